@@ -298,7 +298,7 @@ Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="131"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="457"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="458"/>
         <source>No reference assigned</source>
         <translation>Keine Referenz zugeordnet</translation>
     </message>
@@ -339,7 +339,7 @@ Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="157"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="493"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="494"/>
         <source>Standard QVN mapping: (none)</source>
         <translation>QVN-Standardzuordnung: (keine)</translation>
     </message>
@@ -379,72 +379,72 @@ Alle Rechte vorbehalten.</translation>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="459"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="460"/>
         <source>Reference profile missing</source>
         <translation>Referenzprofil fehlt</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="461"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="462"/>
         <source>Reference profile applied: %1</source>
         <translation>Referenzprofil angewendet: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="469"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
         <source>Amino profile</source>
         <translation>Aminoprofil</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
         <source>Functional tags</source>
         <translation>Funktionale Schlagwörter</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="472"/>
         <source>Secondary classification</source>
         <translation>Zweite Einstufung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="472"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Behavioral metadata</source>
         <translation>Verhaltensmetadaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Nutrition</source>
         <translation>Nährwert</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Density</source>
         <translation>Dichte</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Buoyancy</source>
         <translation>Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="475"/>
         <source>Applied fields: %1</source>
         <translation>Angewendete Felder: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="475"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="476"/>
         <source>Not applied: %1</source>
         <translation>Nicht angewendet: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="478"/>
         <source>Amino profile available</source>
         <translation>Aminoprofil verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="478"/>
         <source>Amino profile unavailable</source>
         <translation>Aminoprofil nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="490"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="491"/>
         <source>Standard QVN mapping: %1</source>
         <translation>QVN-Standardzuordnung: %1</translation>
     </message>
@@ -1692,63 +1692,63 @@ Alle Rechte vorbehalten.</translation>
         <translation>Die Datei des Chargenverlaufs konnte beim Start nicht gelesen werden und blieb, wie sie ist; daher kann keine Charge gespeichert werden. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="143"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="24"/>
         <source>Preparing interface…</source>
         <translation>Oberfläche wird vorbereitet…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="144"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="25"/>
         <source>Creating tabs…</source>
         <translation>Register werden erstellt…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="145"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="26"/>
         <source>Loading settings…</source>
         <translation>Einstellungen werden geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="146"/>
-        <location filename="../src/session/AppSession.cpp" line="147"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="27"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="28"/>
         <source>Creating feature tabs…</source>
         <translation>Funktionsregister werden erstellt…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="148"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="29"/>
         <source>Loading inventory…</source>
         <translation>Lagerbestand wird geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="149"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="30"/>
         <source>Loading recipes…</source>
         <translation>Rezepte werden geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="150"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="31"/>
         <source>Loading production log…</source>
         <translation>Produktionsprotokoll wird geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="151"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="32"/>
         <source>Finalizing UI…</source>
         <translation>Oberfläche wird fertiggestellt…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="152"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="33"/>
         <source>Starting application…</source>
         <translation>Anwendung wird gestartet…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="191"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="72"/>
         <source>Changes cannot be saved</source>
         <translation>Änderungen können nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="302"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="149"/>
         <source>Reference profiles recovered</source>
         <translation>Referenzprofile wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="303"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="150"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1761,12 +1761,12 @@ Die beschädigte Datei wurde aufbewahrt als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="305"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="152"/>
         <source>Reference profiles not recovered</source>
         <translation>Referenzprofile nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="306"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="153"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1779,7 +1779,7 @@ Sie wurde verschoben nach:
 Es werden nur die eingebauten Profile angezeigt; Ihre stehen in der aufbewahrten Datei.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="309"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="156"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1792,27 +1792,27 @@ Sie wurde verschoben nach:
 Es werden nur die eingebauten Profile angezeigt; Ihre stehen in der aufbewahrten Datei.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="312"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="159"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Die Datei Ihrer Referenzprofile ist beschädigt und konnte nicht beiseitegelegt werden. Es werden nur die eingebauten Profile angezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="386"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="65"/>
         <source>Ingredient %1</source>
         <translation>Zutat %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="387"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="66"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 im Bestand, %3 im Verlauf</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="395"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="74"/>
         <source>Stock and history did not agree</source>
         <translation>Bestand und Verlauf stimmten nicht überein</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="396"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="75"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -2250,7 +2250,7 @@ Bitte füllen Sie diese Zutat auf, bevor Sie die Charge buchen.</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="394"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="397"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Charge %1 gebucht (Los %2). Im Produktionsprotokoll erfasst. Lager aktualisiert.</translation>
     </message>
@@ -3489,162 +3489,177 @@ Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</transla
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="48"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="51"/>
         <source>No batches have been committed yet.</source>
         <translation>Es wurden noch keine Chargen gebucht.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="120"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="137"/>
+        <source>v%1 — %2</source>
+        <translation>v%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <source> Production</source>
+        <translation> Produktion</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <source> ✏ Draft</source>
+        <translation> ✏ Entwurf</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="154"/>
         <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
         <translation>Produktionsversion: gesperrt, ihre Zeilen bleiben so, wie sie waren, als eine Charge daraus hergestellt wurde.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="122"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="156"/>
         <source>Draft: its lines can still be changed. Committing a batch of it asks to lock it as a production version.</source>
         <translation>Entwurf: seine Zeilen lassen sich noch ändern. Beim Buchen einer Charge daraus werden Sie gefragt, ob er als Produktionsversion gesperrt werden soll.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="303"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
         <source>Ingredient #%1</source>
         <translation>Zutat Nr. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="329"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="368"/>
         <source>Total cost: %1</source>
         <translation>Gesamtkosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="336"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
         <source>Dry mix
 %1 g</source>
         <translation>Trockenmix
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="337"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="376"/>
         <source>Dry mix
 —</source>
         <translation>Trockenmix
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="381"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Flüssigphase
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="343"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="382"/>
         <source>Liquid phase
 —</source>
         <translation>Flüssigphase
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
         <source>Fresh eggs: %1</source>
         <translation>Frische Eier: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="351"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
         <source>Hydration: %1%</source>
         <translation>Befeuchtung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="352"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="391"/>
         <source>Hydration: —</source>
         <translation>Befeuchtung: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Fertiger Köder: %1 kg
 Ausbeute: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="424"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="463"/>
         <source>Recipe has no ingredients.</source>
         <translation>Das Rezept hat keine Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="433"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Die Zutat „%1“ ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="438"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="477"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Chargengröße von %1 bis %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="505"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 ist jetzt gesperrt: für die Produktion freigegeben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="512"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
         <source>v%1 is now current.</source>
         <translation>v%1 ist jetzt die aktuelle Version.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="513"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="552"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 ist jetzt die aktuelle Version; ihre Mengen weichen von v%2 ab.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="520"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="559"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 ist gesperrt: für die Produktion freigegeben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="523"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="562"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 bleibt bearbeitbar: die gesperrte v%2 hält dasselbe Rezept fest.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="526"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="565"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 bleibt bearbeitbar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="543"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="582"/>
         <source>Current version</source>
         <translation>Aktuelle Version</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="583"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 von „%2“ ist jetzt die aktuelle Version.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="546"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="585"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Sie weicht in den Mengen von v%1 ab, aus der diese Charge hergestellt wurde; Ihre nächsten Änderungen gehen in v%2 ein.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="549"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="588"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Eine neue Version aus v%1 anlegen, um bei dem weiterzumachen, was hergestellt wurde?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="550"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="589"/>
         <source>Create New Version</source>
         <translation>Neue Version anlegen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="590"/>
         <source>Keep v%1</source>
         <translation>v%1 behalten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="557"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="596"/>
         <source>Batch Commit Failed</source>
         <translation>Buchen der Charge fehlgeschlagen</translation>
     </message>
@@ -4027,163 +4042,163 @@ Favoriten, ausgeblendete und eigene Markierungen beginnen in dieser Sitzung leer
         <translation>Flavour</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="101"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
         <source>Search ingredient...</source>
         <translation>Zutat suchen...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="115"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
         <source>All Categories</source>
         <translation>Alle Kategorien</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
         <source>Category</source>
         <translation>Kategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Nach zweiter Zutatenklasse filtern</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="180"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="122"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="184"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>All Types</source>
         <translation>Alle Typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="129"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
         <source>Compact View</source>
         <translation>Kompakte Ansicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="136"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="137"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
         <source>About Ingredient Catalog</source>
         <translation>Über den Zutatenkatalog</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="135"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="139"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="621"/>
         <source>Add Ingredient</source>
         <translation>Zutat hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="138"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="142"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="140"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="144"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="623"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Keine passenden Zutaten
 Versuchen Sie einen anderen Suchbegriff oder heben Sie die aktiven Filter auf.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Unter Meine Zutaten wurden noch keine Zutaten hinzugefügt.
 Klicken Sie mit der rechten Maustaste auf eine Zutat und wählen Sie Zu Meine Zutaten hinzufügen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="554"/>
         <source>No favourite ingredients yet.</source>
         <translation>Noch keine Lieblingszutaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="553"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
         <source>No recently used ingredients.</source>
         <translation>Keine kürzlich verwendeten Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="560"/>
         <source>No hidden ingredients.</source>
         <translation>Keine ausgeblendeten Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="579"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="576"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="580"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 von %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
         <source>All Ingredients</source>
         <translation>Alle Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="586"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="590"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
         <source>My Ingredients</source>
         <translation>Meine Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="587"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="591"/>
         <source>Favourites</source>
         <translation>Favoriten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
         <source>Recent</source>
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="593"/>
         <source>Hidden</source>
         <translation>Ausgeblendet</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtern Sie den Katalog nach Meine Zutaten, Favoriten, Zuletzt verwendet oder Ausgeblendet. Meine Zutaten ist Ihre persönliche Sammlung, kein Lagerbestand.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
         <source>Search ingredient…</source>
         <translation>Zutat suchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="648"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>Ingredient Catalog</source>
         <translation>Zutatenkatalog</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="653"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Alle in QVN verfügbaren Zutaten durchsuchen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Die Zutaten sind nach Typ gruppiert: trocken, flüssig und Flavour.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
         <source>How to use</source>
         <translation>Bedienung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -4194,48 +4209,48 @@ Klicken Sie mit der rechten Maustaste auf eine Zutat und wählen Sie Zu Meine Zu
 • Kompakte Ansicht einschalten, um mehr Zeilen zu sehen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Fügen Sie Zutaten zu Meine Zutaten hinzu, um Ihre persönliche Sammlung aufzubauen. Dadurch entsteht kein Bestand in Mein Lager.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>Inventory indicator</source>
         <translation>Lageranzeige</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Die Markierung in der ersten Spalte zeigt Zutaten, die bereits in Mein Lager vorrätig sind.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
         <source>Showcase example stock</source>
         <translation>Beispielbestand</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <source>In stock</source>
         <translation>Vorrätig</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
         <source>Not in stock</source>
         <translation>Nicht vorrätig</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
         <source>In My Ingredients.</source>
         <translation>In Meine Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="691"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="695"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Diese Zutat aus den Favoriten entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="696"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Diese Zutat zu den Favoriten hinzufügen</translation>
@@ -4411,7 +4426,7 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="242"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="243"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
@@ -4420,7 +4435,7 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="255"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="256"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
@@ -5329,17 +5344,12 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <translation>Es wurden keine Probleme gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="239"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="242"/>
         <source>Checks passed: %1</source>
         <translation>Bestandene Prüfungen: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="240"/>
-        <source>Notes: %1</source>
-        <translation>Hinweise: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="247"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="249"/>
         <source>Technical details</source>
         <translation>Technische Details</translation>
     </message>
@@ -7678,7 +7688,7 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="183"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
         <source>Humectant liquid system</source>
@@ -7688,7 +7698,7 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="182"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
         <source>Preservative support</source>
@@ -7713,7 +7723,7 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="182"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
         <source>Shelf stability</source>
@@ -7729,8 +7739,8 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="234"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="36"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="62"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="83"/>
@@ -7755,10 +7765,10 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="233"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="260"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="280"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="37"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="63"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="84"/>
@@ -7773,10 +7783,10 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="85"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="241"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
@@ -7874,23 +7884,24 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Die Pop-up-/Wafter-Basis wird nicht automatisch aus Budgetgründen ersetzt, weil sie den Auftrieb steuert.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="558"/>
         <source>%1 → %2 — %3 g</source>
         <translation>%1 → %2 — %3 g</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="559"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="560"/>
         <source>%1 → keep %2 g + %3 %4 g</source>
         <translation>%1 → %2 g behalten + %3 %4 g</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="22"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="107"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="159"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="73"/>
@@ -7937,10 +7948,10 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="167"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="111"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="114"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
@@ -7962,7 +7973,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="172"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="119"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
@@ -8128,50 +8139,50 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Es wurden keine Zutaten automatisch hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="130"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="157"/>
         <source>Wafter hookbait</source>
         <translation>Wafter-Hakenköder</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
         <source>Balanced wafter</source>
         <translation>Ausgewogener Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
         <source>High-attraction wafter</source>
         <translation>Wafter mit starker Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="162"/>
         <source>Cold-water wafter</source>
         <translation>Wafter für kaltes Wasser</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
         <source>Long-session wafter</source>
         <translation>Wafter für lange Sessions</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
         <source>Hard wafter</source>
         <translation>Harter Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="166"/>
         <source>Shelf-stable wafter</source>
         <translation>Haltbarer Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="37"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="181"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
@@ -8180,7 +8191,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="132"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
         <source>Pop-up hookbait</source>
         <translation>Pop-up-Hakenköder</translation>
@@ -8222,28 +8233,28 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Haltbares Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="128"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="138"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
         <source>Feeding boilie</source>
         <translation>Futterboilie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="104"/>
         <source>Hookbait</source>
         <translation>Hakenköder</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="76"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="87"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="144"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
@@ -8251,28 +8262,28 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Harter Hakenköder</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="146"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
         <source>Wafter balanced</source>
         <translation>Wafter ausgewogen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="72"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
         <translation>Neutraler Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="73"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="77"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="82"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="191"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="199"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
@@ -8280,37 +8291,37 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Starke Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="74"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="197"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="149"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
         <source>Popup balanced</source>
         <translation>Pop-up ausgewogen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="75"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="199"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="67"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
         <translation>Hoher Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="78"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="201"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
         <translation>Ausgewaschen / optisch</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="79"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="298"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="524"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="152"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="60"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
@@ -8319,8 +8330,8 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Ausgewogen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="80"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="190"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="77"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="180"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
@@ -8328,8 +8339,8 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Sommerköder</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="209"/>
@@ -8338,9 +8349,9 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Winterköder</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="83"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="193"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="204"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
@@ -8348,36 +8359,36 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Auf Verdaulichkeit ausgerichtet</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="84"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="195"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Food bait</source>
         <translation>Futterköder</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>Fast leakage</source>
         <translation>Schnelle Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>Slow leakage</source>
         <translation>Langsame Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="92"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
@@ -8386,10 +8397,10 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Resistenz gegen Weißfische</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="238"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
@@ -8398,15 +8409,15 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Resistenz gegen Krebse / Krabben</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="232"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
@@ -8415,105 +8426,105 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Flavour / Süßstoff</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>Instant action</source>
         <translation>Sofortwirkung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>Long session</source>
         <translation>Lange Session</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>Low leakage</source>
         <translation>Geringe Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>High leakage</source>
         <translation>Hohe Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="208"/>
         <source>New Lab Recipe</source>
         <translation>Neues Laborrezept</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <source>New Winter Bait</source>
         <translation>Neuer Winterköder</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="190"/>
         <source>New Summer Bait</source>
         <translation>Neuer Sommerköder</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="192"/>
         <source>New High Attraction Bait</source>
         <translation>Neuer Köder mit hoher Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="194"/>
         <source>New Digestibility Bait</source>
         <translation>Neuer gut verdaulicher Köder</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="195"/>
         <source>New Food Bait</source>
         <translation>Neuer Futterköder</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
         <source>New Economy Bait</source>
         <translation>Neuer Sparköder</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="197"/>
         <source>New Pop-up</source>
         <translation>Neuer Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
         <source>New Wafter</source>
         <translation>Neuer Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="199"/>
         <source>New High Buoyancy Pop-up</source>
         <translation>Neuer Pop-up mit hohem Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
         <source>New Neutral Wafter</source>
         <translation>Neuer neutraler Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="201"/>
         <source>New Visual Pop-up</source>
         <translation>Neuer auffälliger Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
         <source>New Hard Hookbait</source>
         <translation>Neuer harter Hakenköder</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="218"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="394"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
@@ -8521,7 +8532,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Frische Eier</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="219"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="399"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
@@ -8529,74 +8540,74 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Volleipulver + Wasser</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="220"/>
         <source>Manual / no egg guidance</source>
         <translation>Manuell / keine Eier-Empfehlung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="165"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
         <source>Not considered</source>
         <translation>Nicht berücksichtigt</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="296"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="252"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="205"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="210"/>
         <source>Economy</source>
         <translation>Sparsam</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="296"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="115"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
         <source>Premium</source>
         <translation>Premium</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="232"/>
         <source>Step 1 of 4 — Recipe Target</source>
         <translation>Schritt 1 von 4 — Rezeptziel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
         <source>Step 2 of 4 — Base Mix Categories</source>
         <translation>Schritt 2 von 4 — Kategorien des Basismix</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
         <source>Step 3 of 4 — Functional Layers</source>
         <translation>Schritt 3 von 4 — Funktionsschichten</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="238"/>
         <source>Step 4 of 4 — Review &amp; Create</source>
         <translation>Schritt 4 von 4 — Prüfen &amp; Erstellen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="288"/>
         <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
         <translation>Referenzwarnung: Die aufgelöste Trockensumme beträgt %1 g/kg; erwartet werden 1000 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="297"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
         <translation>Das Budget ist derzeit eine Orientierung für Vorschläge, kein echter Kostenoptimierer.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="299"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
         <source>Balanced budget is neutral guidance.</source>
         <translation>Ein ausgewogenes Budget ist eine neutrale Orientierung.</translation>
@@ -8618,8 +8629,8 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="156"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="66"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="86"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
@@ -8642,10 +8653,10 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="377"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="34"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="61"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="85"/>
@@ -8829,9 +8840,9 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="155"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="224"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="371"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="35"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="65"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="139"/>
@@ -8847,8 +8858,8 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="128"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="181"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="38"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="64"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
@@ -8868,13 +8879,13 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="177"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="39"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="67"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="87"/>
@@ -8895,9 +8906,9 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="40"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="68"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="88"/>
@@ -8916,8 +8927,8 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="211"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="237"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="42"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="70"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="107"/>
@@ -8931,10 +8942,10 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="131"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="183"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="41"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="69"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="89"/>
@@ -8958,11 +8969,11 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="184"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="238"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="264"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="43"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="90"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="108"/>
@@ -9005,7 +9016,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="167"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="95"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
@@ -9495,7 +9506,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="514"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="129"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="134"/>
         <source>Strategy note:</source>
         <translation>Hinweis zur Strategie:</translation>
     </message>
@@ -9696,98 +9707,98 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>PG kann die Wafter-Ausbalancierung beeinflussen — prüfen Sie das Verhalten unter Einblicke</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
         <source>Hardening binder</source>
         <translation>Härtender Binder</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="94"/>
         <source>Durability support</source>
         <translation>Unterstützung der Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
         <source>Attractor carrier</source>
         <translation>Lockstoffträger</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
         <source>Hardness / durability</source>
         <translation>Härte / Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
         <source>Low-leakage structure</source>
         <translation>Struktur mit geringer Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="91"/>
         <source>Oil / energy support</source>
         <translation>Öl- / Energieunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
         <source>Premium competition signal</source>
         <translation>Premium-Signal für Wettkämpfe</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="302"/>
         <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
         <translation>Die Struktur eines harten Hakenköders widerspricht schneller Auslaugung. Zusätze für Auslaugung werden begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="307"/>
         <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
         <translation>Starke Lockwirkung und geringe Auslaugung ziehen in entgegengesetzte Richtungen. Die Vorschläge werden zurückhaltend ausgeglichen.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="312"/>
         <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
         <translation>Ziele für Verdaulichkeit und Widerstandsfähigkeit können sich widersprechen, weil Widerstandsfähigkeit meist die Härte erhöht. Die Vorschläge werden begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="317"/>
         <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
         <translation>Kostengünstige Rezeptur und Premium-Budget widersprechen sich. Budgetvorschläge gelten nur als Hinweise.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="322"/>
         <source>Economy budget limits premium suggestions.</source>
         <translation>Das Sparbudget begrenzt Premium-Vorschläge.</translation>
     </message>
@@ -9823,30 +9834,30 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="82"/>
         <source>Liquid Suggestions</source>
         <translation>Flüssige Vorschläge</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="96"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="158"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="89"/>
         <source>Shelf / Support Suggestions</source>
         <translation>Vorschläge Haltbarkeit / Unterstützung</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="109"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="240"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="116"/>
         <source>Dry Base Mix Suggestions</source>
         <translation>Vorschläge Trocken-Basismix</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="136"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="103"/>
@@ -9855,24 +9866,24 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Trockene funktionelle Vorschläge</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="158"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="237"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="96"/>
         <source>Hookbait / Buoyancy Suggestions</source>
         <translation>Vorschläge Hakenköder / Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
         <source>Other Suggestions</source>
         <translation>Weitere Vorschläge</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="281"/>
         <source>Why these?</source>
         <translation>Warum diese?</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="283"/>
         <source>Show or hide why these ingredients are suggested.</source>
         <translation>Zeigen oder ausblenden, warum diese Zutaten vorgeschlagen werden.</translation>
     </message>
@@ -10024,7 +10035,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="384"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="115"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="120"/>
         <source>Catalog not available.</source>
         <translation>Katalog nicht verfügbar.</translation>
     </message>
@@ -11335,17 +11346,17 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Bitte geben Sie einen Rezeptnamen ein.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="149"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="154"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Kein Referenzrezept im Katalog passt zu dieser Auswahl.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="171"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="176"/>
         <source>Reference base recipe — %1</source>
         <translation>Referenz-Basisrezept — %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="194"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="199"/>
         <source>%1
 Group: %2
 Role: %3
@@ -11356,27 +11367,27 @@ Rolle: %3
 Teil des Referenz-Basisrezepts.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="195"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="200"/>
         <source>Reference Base Recipe</source>
         <translation>Referenz-Basisrezept</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="207"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="212"/>
         <source>Optional Reference Liquids</source>
         <translation>Optionale Referenzflüssigkeiten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="231"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="236"/>
         <source>Budget substitutions</source>
         <translation>Spar-Ersatzzutaten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="232"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="237"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Die Spar-Ersatzzutaten sind geschätzt, weil noch keine Zutatenpreise gespeichert sind. Sie ersetzen voraussichtlich teure Zutaten bei gleicher Rolle. Gewählte Zeilen werden als Ersatz oder Teilaufteilung angewendet, nicht als Zusätze. Entfernen Sie den Haken bei allem, was hochwertig bleiben soll.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="245"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="250"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -11385,32 +11396,32 @@ Modus: %2
 Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="286"/>
         <source>Reference recipe mode.</source>
         <translation>Modus Referenzrezept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="282"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="287"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Das gewählte Basisrezept wird unverändert erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="288"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Optionale Flüssigkeiten werden unten gezeigt, sind aber nicht vorausgewählt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="284"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="289"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Wählen Sie eine Strategie, ein Budget oder eine zusätzliche Ebene, um vorgeschlagene Zusätze zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="286"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="291"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Keine zusätzlichen Zutaten gewählt. Es wird nur das Referenzrezept erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="330"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="335"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Noch keine vorgeschlagenen Zutaten für diese Strategie.</translation>
     </message>
@@ -14874,22 +14885,22 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
 <context>
     <name>IngredientCatalog</name>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="162"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="160"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Diese Zutat aus den Favoriten entfernen</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="163"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="161"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Diese Zutat zu den Favoriten hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="199"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="197"/>
         <source>In stock (My Inventory)</source>
         <translation>Vorrätig (Mein Lager)</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="201"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="199"/>
         <source>Favourites</source>
         <translation>Favoriten</translation>
     </message>
@@ -15174,102 +15185,102 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
         <source>Catalog role metadata</source>
         <translation>Rollen-Metadaten des Katalogs</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="289"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
         <source>Dry</source>
         <translation>Trocken</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="291"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="292"/>
         <source>Liquid</source>
         <translation>Flüssig</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="293"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="294"/>
         <source>Flavour</source>
         <translation>Flavour</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Von den Gesamtnährwerten ausgenommen; als freies Aminosignal genutzt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Von Gesamtprotein, -fett und -faser ausgenommen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Strukturzutat; von den Gesamtnährwerten ausgenommen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
         <source>Colour or look only; excluded from bulk nutrition</source>
         <translation>Nur für Farbe oder Aussehen; von den Gesamtnährwerten ausgenommen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="370"/>
         <source>Used in traces; too little to count in bulk nutrition</source>
         <translation>In Spuren verwendet; zu wenig, um in den Gesamtnährwerten zu zählen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="372"/>
         <source>Counted in bulk nutrition</source>
         <translation>In den Gesamtnährwerten gezählt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
         <source>Supplier data sheet</source>
         <translation>Datenblatt des Lieferanten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
         <source>Manufacturer data sheet</source>
         <translation>Datenblatt des Herstellers</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
         <source>Literature estimate</source>
         <translation>Literaturschätzung</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="392"/>
         <source>Catalog chemical truth</source>
         <translation>Chemische Katalogwerte</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="394"/>
         <source>Estimated from similar ingredients of its kind</source>
         <translation>Geschätzt aus ähnlichen Zutaten derselben Art</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="400"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
         <source>not counted in the recipe&apos;s amino acid profile</source>
         <translation>nicht im Aminosäureprofil des Rezepts gezählt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="402"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="406"/>
         <source>counted as free amino acids (an attraction signal), not as protein</source>
         <translation>als freie Aminosäuren gezählt (ein Locksignal), nicht als Protein</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="408"/>
         <source>counted as protein in the recipe&apos;s amino acid profile</source>
         <translation>als Protein im Aminosäureprofil des Rezepts gezählt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="437"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="441"/>
         <source>No product-specific description available.</source>
         <translation>Keine produktspezifische Beschreibung verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="440"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="444"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -15462,242 +15473,242 @@ Referenzbeschreibung:
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="439"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="365"/>
         <source>Overview</source>
         <translation>Überblick</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="440"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="366"/>
         <source>Functional Knowledge</source>
         <translation>Funktionswissen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="441"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="367"/>
         <source>Ingredient Information</source>
         <translation>Zutateninformation</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="445"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="371"/>
         <source>Nutrition</source>
         <translation>Nährwert</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="446"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="372"/>
         <source>Behaviour</source>
         <translation>Verhalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="447"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="373"/>
         <source>Reference data — informational only</source>
         <translation>Referenzdaten — nur zur Information</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="448"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="374"/>
         <source>Identity</source>
         <translation>Identität</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="449"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="375"/>
         <source>Catalog Notes</source>
         <translation>Katalognotizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="450"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="376"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Katalog- oder Lieferantenbeschreibung — getrennt vom Funktionswissen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Protein</source>
         <translation>Protein</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Fat</source>
         <translation>Fett</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Fiber</source>
         <translation>Faser</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Density</source>
         <translation>Dichte</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Digestibility</source>
         <translation>Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Solubility</source>
         <translation>Löslichkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Binding</source>
         <translation>Bindung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Attraction</source>
         <translation>Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Oil</source>
         <translation>Öl</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="454"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="380"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>Category</source>
         <translation>Kategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>My Ingredients</source>
         <translation>Meine Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>My Inventory</source>
         <translation>Mein Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>Usage</source>
         <translation>Verwendung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="456"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="382"/>
         <source>Tags</source>
         <translation>Schlagwörter</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="458"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="384"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>Meine Zutaten ist Ihre persönliche Zutatensammlung. Sie ist getrennt von den Bestandsmengen in Mein Lager.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="461"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="387"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Zeigt, ob diese Zutat eine Bestandszeile in Mein Lager hat, mit Menge und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="546"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="153"/>
         <source>No image</source>
         <translation>Kein Bild</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="183"/>
         <source>Select an ingredient</source>
         <translation>Zutat wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="244"/>
         <source>Reference basis: %1</source>
         <translation>Referenzgrundlage: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="245"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Dieses Produkt nutzt ausgewählte analytische Merkmale der zugeordneten Referenzzutat. Produktspezifische Werte und ausgeschaltete Übernahmegruppen bleiben lokal.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="688"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="250"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>Die zugeordnete Referenzzutat wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="690"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="252"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>Die zugeordnete Referenzzutat fehlt oder ist unbrauchbar. Es wurde nichts stillschweigend neu zugeordnet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="703"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="265"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="706"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="268"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Lokale Nährwerte nicht gesetzt. Rezeptberechnungen nutzen nur die lokal eingegebenen Nährwerte des Produkts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="713"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="275"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Protein der Referenzzutat: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="276"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Fett der Referenzzutat: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="715"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="277"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Faser der Referenzzutat: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="717"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="279"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>Für dieses Produkt erst in Berechnungen genutzt, wenn als lokale Produktwerte eingegeben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="718"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="280"/>
         <source>Reference: %1</source>
         <translation>Referenz: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="721"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="283"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>Die Referenznährwerte werden nur zum Vergleich gezeigt. Rezeptberechnungen nutzen die lokal eingegebenen Nährwerte des Produkts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="770"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="332"/>
         <source>Inherited from %1</source>
         <translation>Übernommen von %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="775"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="337"/>
         <source>Member of My Ingredients</source>
         <translation>In Meine Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="776"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="338"/>
         <source>Not in My Ingredients</source>
         <translation>Nicht in Meine Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="779"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="341"/>
         <source>Showcase example stock</source>
         <translation>Beispielbestand</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="780"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="342"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>Beim ersten Start wird jede Zutat der Vorzeigerezepte eingelagert, damit sie ausprobiert werden können. Setzen Sie in Mein Lager Ihre eigene Menge, Kosten oder Lieferanten oder entfernen Sie die Zeile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="783"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="345"/>
         <source>In stock</source>
         <translation>Vorrätig</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="783"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="345"/>
         <source>Not in stock</source>
         <translation>Nicht vorrätig</translation>
     </message>
@@ -16865,12 +16876,12 @@ Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigen
 <context>
     <name>IngredientTableModel</name>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="192"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="190"/>
         <source>Amino</source>
         <translation>Amino</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="192"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
@@ -16998,17 +17009,17 @@ Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigen
 <context>
     <name>InputLimits</name>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="19"/>
+        <location filename="../src/platform/InputLimits.cpp" line="20"/>
         <source>The file %1 is larger than %2 and was not read.</source>
         <translation>Die Datei %1 ist größer als %2 und wurde nicht gelesen.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="116"/>
+        <location filename="../src/platform/InputLimits.cpp" line="128"/>
         <source>The file nests its data deeper than %1 levels.</source>
         <translation>Die Datei verschachtelt ihre Daten tiefer als %1 Ebenen.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="124"/>
+        <location filename="../src/platform/InputLimits.cpp" line="136"/>
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>Die Datei enthält bei Byte %1 ein Steuerzeichen in einem Text, was JSON nicht erlaubt.</translation>
     </message>
@@ -18364,242 +18375,242 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <translation>Warum diese Ergebnisse?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="146"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="142"/>
         <source>Select Recipe</source>
         <translation>Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="147"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
         <source>Select the recipe to analyze</source>
         <translation>Das zu analysierende Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="174"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="171"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Haltbarkeitsziel — getrennt vom Zielprofil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="175"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
         <source>Preservation Profile</source>
         <translation>Konservierungsprofil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="208"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
         <source>Reference Profile</source>
         <translation>Referenzprofil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="210"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Das Referenzprofil zeigen, mit dem dieses Rezept verglichen wird</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="218"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
         <source>Open Insights information</source>
         <translation>Informationen zu Einblicke öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="219"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="216"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Hilfe: Optimierungsprofile, Haltbarkeitsprofile, Vorschau und Bewertungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
         <source>Insights</source>
         <translation>Einblicke</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Wählen Sie ein Rezept und dann wahlweise ein Zielprofil und/oder ein Haltbarkeitsprofil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="511"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Das Zielprofil sagt QVN, worauf diese Rezeptversion optimiert werden soll. Die Analyse der Rezeptqualität ändert sich dadurch nicht. Wählen Sie Keines für kein spezielles Ziel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Das Zielprofil ist getrennt von den Hakenköder-Zielprofilen (verbindliche gegenüber bevorzugten Bewertungszielen für Wafter/Pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="515"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Das Haltbarkeitsprofil ist getrennt vom Zielprofil und ergänzt Unterstützung für die Haltbarkeit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Das Haltbarkeitsprofil ist eine eigene Haltbarkeitsebene (3, 6 oder 12+ Monate). Es kann allein oder zusammen mit der Optimierung laufen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Die Haltbarmachung senkt weder den sichtbaren Rezeptqualitätsindex noch die Leistungsbewertung. Angaben zu Haltbarkeit und Konservierung erscheinen in der rechten Vorschauspalte und auf der Karte Geschätzte Haltbarkeit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="521"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Die Karten verbinden Ihren Mix mit dem Katalogwissen — funktionelle Rollen, Löslichkeit, Härte, Haltbarkeitssignale und mehr.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Optimierung anwenden öffnet immer eine zweispaltige Vorschau, bevor etwas ins Rezept geschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Die geschätzte Haltbarkeit (Boilies) gibt die modellierte Wasseraktivität und Feuchthaltemittel/Konservierungsstoffe des Katalogs wieder — sie dient dem Vergleich von Rezepturen, nicht rechtlichen Haltbarkeitsangaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>How to use</source>
         <translation>Bedienung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>• Choose a recipe.</source>
         <translation>• Wählen Sie ein Rezept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Setzen Sie das Zielprofil auf Keines, wenn Sie nur Haltbarmachung oder keine Mixänderungen wollen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Setzen Sie das Haltbarkeitsprofil, wenn Sie Ziele für PG, Sorbat und Salz zur Haltbarkeit wollen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Sehen Sie zuerst auf den Rezeptqualitätsindex (Boilie) oder die Leistung (Pop-up/Wafter); öffnen Sie andere Karten nach Bedarf.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Klicken Sie auf der Karte Rezeptqualitätsindex auf Optimierung anwenden, um die Planung zu starten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• In der Vorschau: linke Spalte = Optimierungsziel und Bewertungsänderung; rechte Spalte = Haltbarkeitsziel, Flüssigkeitsbasis und geplante Zusätze.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Anwenden wird immer gezeigt, wenn es Änderungen gibt. Es ist nur aktiv, wenn alle nötigen Katalogzutaten im Lager sind.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Fehlen Zutaten, nutzen Sie Fehlende Zutaten hinzufügen und starten Sie den Optimierer erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
         <source>What the cards mean</source>
         <translation>Was die Karten bedeuten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Rezeptqualitätsindex / Leistung: Hauptbewertung; Zugang zu Optimierung anwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Zusammensetzung / Struktur: Bindung (Zusammenhalt der Mix-/Kochmatrix — nicht die fertige Härte), Löslichkeit (Lösungs-/Freisetzungspotenzial), Verdaulichkeit, Öllast (funktioneller Lipiddruck — nicht dasselbe wie der Nährwert-Fettanteil des fertigen Köders), Härte, Auslaugung (Austritt aus der Matrix — verwandt mit, aber nicht gleich der Löslichkeit).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• Rezept-DNA: Zusammensetzung nach funktionellen Rollen (der Binderanteil ist nicht die Bindungsbewertung); Zutatenbeitrag hebt die wichtigsten Beitragenden hervor.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Geschätzte Haltbarkeit (Boilies): Bereich und Risikoangabe; verbessert sich, wenn die Haltbarmachung auf das echte Rezept angewendet wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Verhaltensprofil und Angelleistung: ködertypspezifische Leistung; Boilies zeigen zusätzlich die Lockwirkung auf Karpfen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Optionale Karten (Warnungen, Konflikte, Synergien, Mixgleichgewicht, Kostentreiber, Optimierungsvorschläge) erscheinen, wenn die Daten sie stützen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
         <source>Interpretation tips</source>
         <translation>Tipps zur Deutung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Geringe Löslichkeit verlangsamt oft die Freisetzung der Lockwirkung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Sehr hohe Bindung kann Köder am Grund nur langsam zerfallen lassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Hohe Öllast ändert das Verhalten in kaltem Wasser und die Auslaugung; sie ist ein Signal für einen Zielkonflikt der Rezeptur, kein automatisches Versagen des Rezepts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="613"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Haltbarkeit: Lange Zeiträume erfordern Feuchthaltemittel oder Konservierungsstoffe im Katalog (z. B. Propylenglykol, Kaliumsorbat, Salz) — Bindung allein durch Mehle ersetzt das nicht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="615"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG kann Zusatzwasser und Flüssigei ersetzen; funktionelle Flüssigkeiten, Flavours und Öle werden nicht automatisch verringert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="617"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Beachten Sie Warnungen zu Rollen, Haltbarkeit oder Rezepturrisiken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="621"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Zielprofil &amp; Haltbarmachung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="623"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Das Zielprofil steuert, was QVN bei der Optimierung bevorzugt (Keines = kein spezielles Ziel).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="624"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Das Zielprofil ist ein fortlaufendes Optimierungsziel — keine Prüfliste mit Bestanden/Nicht bestanden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Das Zielprofil nutzt nicht die verbindlichen Rückhalteanforderungen der Hakenköder-Ziele; diese gehören nur zu den Hakenköder-Zielprofilen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="628"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Nur Haltbarmachung: Die Bewertungsänderung bleibt in der Vorschau 0; die Haltbarmachung wird angewendet, ohne Rezeptqualitätsindex / Leistung zu senken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="630"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Zielprofil + Haltbarmachung: Die linke Spalte zeigt nur den Leistungsgewinn; die Haltbarmachung steht getrennt rechts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Abbrechen lässt das Rezept unverändert. Nach Anwenden werden Rezepte und abhängige Ansichten aus der aktualisierten Version neu geladen.</translation>
     </message>
@@ -19117,42 +19128,42 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <translation>Wirkung einer Zutat analysieren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="33"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="88"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="93"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="147"/>
         <source>Optimization preview</source>
         <translation>Optimierungsvorschau</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
         <source>Inventory is not available.</source>
         <translation>Das Lager ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="31"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="34"/>
         <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
         <translation>Wählen Sie vor der Optimierung ein Zielprofil, ein Haltbarkeitsprofil oder beides.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="88"/>
         <source>Optimization failed or was cancelled.</source>
         <translation>Die Optimierung ist fehlgeschlagen oder wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="79"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="133"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="94"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="148"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation>Das Rezept hat sich während des Optimierens geändert. Es wurde nichts angewendet; starten Sie den Optimierer erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="142"/>
         <source>Recipe Lab</source>
         <translation>Rezeptlabor</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="128"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="143"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Rezepte im Rezeptlabor dienen nur zum Testen. Speichern Sie sie als Mein Rezept, bevor Sie Produktionsänderungen anwenden.</translation>
     </message>
@@ -19251,7 +19262,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
 <context>
     <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="674"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="668"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Rezept aus dem Rezeptlabor: nur Analyse. Vor der Produktion als Mein Rezept speichern.</translation>
     </message>
@@ -20629,87 +20640,87 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="27"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="28"/>
         <source>Lot details</source>
         <translation>Losdetails</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="44"/>
         <source>Expiry date known</source>
         <translation>Ablaufdatum bekannt</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Unit cost known</source>
         <translation>Stückkosten bekannt</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
         <source>Expiry date</source>
         <translation>Ablaufdatum</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="78"/>
         <source>Unit cost</source>
         <translation>Stückkosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="78"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
         <source>Supplier lot number</source>
         <translation>Losnummer des Lieferanten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="81"/>
         <source>Internal lot number</source>
         <translation>Interne Losnummer</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
         <source>Purchase reference</source>
         <translation>Bestellreferenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
         <source>Received date</source>
         <translation>Eingangsdatum</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="85"/>
         <source>Initial / remaining quantity</source>
         <translation>Anfangs- / Restmenge</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="85"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="86"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="88"/>
         <source>Storage location</source>
         <translation>Lagerort</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="88"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="89"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="89"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="90"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="180"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="181"/>
         <source>Invalid lot</source>
         <translation>Ungültiges Los</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="187"/>
         <source>%1 %2 is about a thousand times this item&apos;s cost of %3 %2: the %4 %5 of this lot would be worth %6.
 
 Save this cost per %7 anyway?</source>
@@ -20718,7 +20729,7 @@ Save this cost per %7 anyway?</source>
 Diese Kosten pro %7 trotzdem speichern?</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="192"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="193"/>
         <source>Check the lot&apos;s cost</source>
         <translation>Kosten des Loses prüfen</translation>
     </message>
@@ -21856,105 +21867,105 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="23"/>
         <source>Inventory Transaction History</source>
         <translation>Buchungsverlauf des Lagers</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="26"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="27"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Schreibgeschützter Prüfpfad. Gesamt- und Losbestände werden nur durch Rücknahme / Löschen der Charge der ursprünglichen Buchung wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="34"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="35"/>
         <source>All types</source>
         <translation>Alle Typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="44"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
         <source>Batch ID</source>
         <translation>Chargen-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="47"/>
         <source>Lot ID</source>
         <translation>Los-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="48"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="53"/>
         <source>From (any)</source>
         <translation>Von (beliebig)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="58"/>
         <source>From</source>
         <translation>Von</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="60"/>
         <source>To</source>
         <translation>Bis</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Timestamp (UTC)</source>
         <translation>Zeitstempel (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Batch</source>
         <translation>Charge</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Lots</source>
         <translation>Lose</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Quantity Δ</source>
         <translation>Menge Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Previous</source>
         <translation>Vorher</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="136"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="137"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Noch keine Lagerbewegungen erfasst. Chargen, Losänderungen, Korrekturen und Importe erscheinen hier.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="140"/>
         <source>No transactions match these filters.</source>
         <translation>Keine Buchungen passen zu diesen Filtern.</translation>
     </message>
@@ -22759,12 +22770,12 @@ Pfad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
         <source>Settings saved</source>
         <translation>Einstellungen gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="665"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Die Einstellungen wurden nicht gespeichert.
@@ -22885,7 +22896,7 @@ Wiederherzustellende Dateien: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
@@ -23047,24 +23058,24 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="621"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="685"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="636"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -23283,42 +23294,42 @@ Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</num
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="186"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
         <source>Recipe not locked</source>
         <translation>Rezept nicht gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="166"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Rezept „%1“ Version %2 ist NICHT gesperrt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="188"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Das Sperren verhindert versehentliche Änderungen in der Produktion.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="189"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
         <source>Commit anyway?</source>
         <translation>Trotzdem buchen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="201"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
         <source>Lot selection</source>
         <translation>Loswahl</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
         <source>Insufficient Stock</source>
         <translation>Nicht genug Bestand</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
         <source>Inventory item highlighted.</source>
         <translation>Lagerartikel hervorgehoben.</translation>
     </message>
@@ -23351,47 +23362,52 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sie bleibt erhalten und wird beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="347"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="365"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
+        <source>Created as v%1</source>
+        <translation>Als v%1 erstellt</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
         <source>Production log</source>
         <translation>Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
         <source>This batch is not in local batch history.</source>
         <translation>Diese Charge ist nicht im lokalen Chargenverlauf.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
         <source>Batch label</source>
         <translation>Chargenetikett</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="327"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="347"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="365"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
         <source>Export label as PDF</source>
         <translation>Etikett als PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
         <source>Export label as PNG</source>
         <translation>Etikett als PNG exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -23471,29 +23487,29 @@ Wählen Sie das Logo im Etiketteneditor erneut.</translation>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="34"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="71"/>
         <source>The export folder could not be created.</source>
         <translation>Der Exportordner konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="55"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="92"/>
         <source>Export completed successfully.</source>
         <translation>Export erfolgreich abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="56"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
         <source>Saved to:
 %1</source>
         <translation>Gespeichert unter:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="57"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="94"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="68"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23508,29 +23524,29 @@ Pfad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="122"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="132"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="142"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="175"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="185"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="195"/>
         <source>Import Failed</source>
         <translation>Import fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="143"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="196"/>
         <source>The selected file could not be imported.</source>
         <translation>Die gewählte Datei konnte nicht importiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="141"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="194"/>
         <source>Existing data was not changed.</source>
         <translation>Die vorhandenen Daten wurden nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="145"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="198"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Prüfen Sie, ob die Datei ein unterstütztes Format hat, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="147"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="200"/>
         <source>Managed file:
 %1</source>
         <translation>Verwaltete Datei:
@@ -26888,126 +26904,126 @@ Zielquelle: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="86"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="87"/>
         <source>About Overview</source>
         <translation>Über den Überblick</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="188"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="189"/>
         <source>Production Dashboard</source>
         <translation>Produktionsübersicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="189"/>
         <location filename="../src/ui/production/OverviewTab.cpp" line="190"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="191"/>
         <source>Previous month</source>
         <translation>Vorheriger Monat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="191"/>
         <location filename="../src/ui/production/OverviewTab.cpp" line="192"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="193"/>
         <source>Next month</source>
         <translation>Nächster Monat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="193"/>
         <location filename="../src/ui/production/OverviewTab.cpp" line="194"/>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="262"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="195"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="263"/>
         <source>Select month</source>
         <translation>Monat wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="195"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Recommended actions</source>
         <translation>Empfohlene Aktionen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
         <source>Monthly performance &amp; system overview</source>
         <translation>Monatsleistung &amp; Systemüberblick</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Production</source>
         <translation>Produktion</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Recipes</source>
         <translation>Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Batches</source>
         <translation>Chargen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Produced kg</source>
         <translation>Hergestellte kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Avg yield %</source>
         <translation>Ø Ausbeute %</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
         <source>Avg cost / kg</source>
         <translation>Ø Kosten / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
         <source>Total cost</source>
         <translation>Gesamtkosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
         <source>Cost trend</source>
         <translation>Kostenentwicklung</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="203"/>
         <source>Top recipe (kg this month)</source>
         <translation>Top-Rezept (kg diesen Monat)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="203"/>
         <source>Inventory status</source>
         <translation>Lagerstatus</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="280"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
         <source>Overview Dashboard</source>
         <translation>Überblick-Dashboard</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
         <source>High-level production performance summary</source>
         <translation>Zusammenfassung der Produktionsleistung</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
         <source>Displays monthly metrics and inventory health</source>
         <translation>Zeigt monatliche Kennzahlen und den Zustand des Lagers</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="283"/>
         <source>This Month</source>
         <translation>Dieser Monat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="283"/>
         <source>• Total batches produced
 • Total kilograms manufactured
 • Average yield (finished vs wet dough)
@@ -27020,22 +27036,22 @@ Zielquelle: %6
 • Gesamte Produktionskosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
         <source>Top Recipe</source>
         <translation>Top-Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
         <source>Shows the recipe with the highest total production volume this month.</source>
         <translation>Zeigt das Rezept mit der höchsten gesamten Produktionsmenge in diesem Monat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="287"/>
         <source>Inventory Alerts</source>
         <translation>Lagerwarnungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="287"/>
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Zeigt, wie viele Zutaten unter dem Mindestbestand liegen.</translation>
     </message>
@@ -27043,12 +27059,12 @@ Zielquelle: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="64"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="25"/>
         <source>Recipes recovered</source>
         <translation>Rezepte wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="65"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="26"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -27061,12 +27077,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="67"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="28"/>
         <source>Recipes not recovered</source>
         <translation>Rezepte nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="68"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="29"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -27079,7 +27095,7 @@ Die beschädigte Datei wurde verschoben nach:
 Meine Rezepte beginnt leer; Ihre Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="71"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="32"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -27092,19 +27108,19 @@ Die beschädigte Datei wurde verschoben nach:
 Meine Rezepte beginnt leer; Ihre Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="74"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="35"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Die automatische Sicherung der Rezepte ist beschädigt und konnte nicht beiseitegelegt werden.
 Das automatische Speichern von Meine Rezepte ist pausiert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="81"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="42"/>
         <source>Recipe Lab recovered</source>
         <translation>Rezeptlabor wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="82"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="43"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -27117,12 +27133,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="45"/>
         <source>Recipe Lab not recovered</source>
         <translation>Rezeptlabor nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="46"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -27135,7 +27151,7 @@ Die beschädigte Datei wurde verschoben nach:
 Das Rezeptlabor beginnt leer; seine Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="49"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -27148,19 +27164,19 @@ Die beschädigte Datei wurde verschoben nach:
 Das Rezeptlabor beginnt leer; seine Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="52"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>Die automatische Sicherung des Rezeptlabors ist beschädigt und konnte nicht beiseitegelegt werden.
 Das automatische Speichern des Rezeptlabors ist pausiert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="59"/>
         <source>Inventory recovered</source>
         <translation>Lager wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="60"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -27173,12 +27189,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="62"/>
         <source>Inventory not recovered</source>
         <translation>Lager nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="63"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27191,7 +27207,7 @@ Sie wurde verschoben nach:
 Das Lager beginnt leer; Ihr Bestand steht in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="66"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -27204,19 +27220,19 @@ Sie wurde verschoben nach:
 Das Lager beginnt leer; Ihr Bestand steht in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="69"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Die Lagerdatei ist beschädigt und konnte nicht beiseitegelegt werden.
 Das Lager wird in dieser Sitzung nicht gespeichert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="76"/>
         <source>Inventory lots recovered</source>
         <translation>Lagerlose wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="77"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -27229,12 +27245,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="79"/>
         <source>Inventory lots not recovered</source>
         <translation>Lagerlose nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="80"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27247,7 +27263,7 @@ Sie wurde verschoben nach:
 Lose und Bestandsbuch beginnen leer; die alten stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="83"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -27260,19 +27276,19 @@ Sie wurde verschoben nach:
 Lose und Bestandsbuch beginnen leer; die alten stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="86"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Die Lagerlosdatei ist beschädigt und konnte nicht beiseitegelegt werden.
 Lose werden in dieser Sitzung nicht gespeichert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="93"/>
         <source>Supplier prices recovered</source>
         <translation>Lieferantenpreise wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="94"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -27285,12 +27301,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="96"/>
         <source>Supplier prices not recovered</source>
         <translation>Lieferantenpreise nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="97"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27303,7 +27319,7 @@ Sie wurde verschoben nach:
 Der Preisverlauf beginnt leer; der alte steht in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="100"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -27316,19 +27332,19 @@ Sie wurde verschoben nach:
 Der Preisverlauf beginnt leer; der alte steht in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="103"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Die Lieferantenpreisdatei ist beschädigt und konnte nicht beiseitegelegt werden.
 Preise werden in dieser Sitzung nicht gespeichert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="110"/>
         <source>Recipes layout recovered</source>
         <translation>Rezeptansicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="111"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -27341,12 +27357,12 @@ Die beschädigte Datei wurde aufbewahrt als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="113"/>
         <source>Recipes layout reset</source>
         <translation>Rezeptansicht zurückgesetzt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="114"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27359,7 +27375,7 @@ Sie wurde verschoben nach:
 Die Rezeptbereiche starten in ihrer Standardgröße.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="117"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -27372,55 +27388,55 @@ Sie wurde verschoben nach:
 Die Rezeptbereiche starten in ihrer Standardgröße.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="119"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Die Layoutdatei des Rezeptbereichs ist beschädigt und konnte nicht beiseitegelegt werden. Die Bereiche starten in ihrer Standardgröße.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="134"/>
         <source>The folder %1 could not be created.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: Davon lässt sich nichts kopieren; es blieb unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="301"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Diese Dateien konnten nicht nach %1 kopiert werden:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="479"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="30"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Das Produktionsprotokoll ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="603"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="404"/>
         <source>%1 was not read (too large), so nothing is saved over it in this session. The changes made to it are kept in memory only.</source>
         <translation>%1 wurde nicht gelesen (zu groß), daher wird in dieser Sitzung nichts darüber gespeichert. Die Änderungen daran bleiben nur im Speicher.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="662"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="803"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="67"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="128"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Einstellungsdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="703"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="108"/>
         <source>The platform settings store could not be written.</source>
         <translation>Der Einstellungsspeicher des Systems konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="761"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="224"/>
         <source>Inventory rows not matched</source>
         <translation>Lagerzeilen nicht zugeordnet</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/PersistenceManager.cpp" line="762"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="225"/>
         <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
 %1
 
@@ -27589,14 +27605,14 @@ Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
         <translation>Eine Datendatei, die die Charge ändern würde, ist beschädigt und blieb, wie sie ist; daher konnte die Charge nicht vollständig gespeichert werden. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="795"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="120"/>
         <source>There are no settings to save.</source>
         <translation>Es gibt keine Einstellungen zu speichern.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="66"/>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="204"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="799"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="124"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Datendateien wurden aus einer Sicherung wiederhergestellt; starten Sie Quorvane neu, um wieder zu speichern.</translation>
     </message>
@@ -27611,22 +27627,22 @@ Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
         <translation>„%1“ konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="861"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="173"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lagerdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="866"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="178"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lagerlosdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1005"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="247"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lieferantenpreisdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1135"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="287"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Das automatische Speichern ist pausiert, weil die beschädigte Datei nicht beiseitegelegt werden konnte.</translation>
     </message>
@@ -29592,12 +29608,12 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="417"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="416"/>
         <source>Production log recovered</source>
         <translation>Produktionsprotokoll wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="418"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="417"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29608,12 +29624,12 @@ Die neueste Sicherung wurde wiederhergestellt.
 Die beschädigte Datei wurde als „%1“ behalten.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="420"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="419"/>
         <source>Production log not recovered</source>
         <translation>Produktionsprotokoll nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="421"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="420"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29624,7 +29640,7 @@ Die beschädigte Datei wurde nach „%1“ verschoben.
 Das Protokoll beginnt leer; seine Einträge stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="424"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="423"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29635,24 +29651,24 @@ Die beschädigte Datei wurde nach „%1“ verschoben.
 Das Protokoll beginnt leer; seine Einträge stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="427"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="426"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Das Produktionsprotokoll ist beschädigt und konnte nicht beiseitegelegt werden.
 Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="381"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>The production log file is damaged.</source>
         <translation>Die Datei des Produktionsprotokolls ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="385"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="384"/>
         <source>Production record</source>
         <translation>Produktionseintrag</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="523"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="522"/>
         <source>Could not open the production log: %1</source>
         <translation>Das Produktionsprotokoll konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -29660,219 +29676,219 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="174"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
         <source>Lot</source>
         <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="171"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="172"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="177"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
         <source>Operator</source>
         <translation>Bearbeiter</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="188"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="189"/>
         <source>Feedback</source>
         <translation>Rückmeldung</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="105"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="106"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="107"/>
         <source>About Production Log</source>
         <translation>Über das Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="113"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="114"/>
         <source>Filters</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="182"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="183"/>
         <source>From</source>
         <translation>Von</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="185"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="186"/>
         <source>To</source>
         <translation>Bis</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="191"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>7d</source>
         <translation>7 T.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
         <source>30d</source>
         <translation>30 T.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
         <source>This Year</source>
         <translation>Dieses Jahr</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="247"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
         <source>Open batch details</source>
         <translation>Chargendetails öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
         <source>Label</source>
         <translation>Etikett</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
         <source>Export label</source>
         <translation>Etikett exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="584"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
         <source>Export as PDF…</source>
         <translation>Als PDF exportieren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="262"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="586"/>
         <source>Export as PNG…</source>
         <translation>Als PNG exportieren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
         <source>Label Editor</source>
         <translation>Etiketteneditor</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
         <source>Edit observations</source>
         <translation>Beobachtungen bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
         <source>View production evidence</source>
         <translation>Produktionsnachweise anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Eingefrorene Nachweise der Funktionssysteme anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Eingefrorenen Rezepterklärungsbericht anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
         <source>Production Intelligence</source>
         <translation>Produktionsintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export CSV (all)</source>
         <translation>CSV exportieren (alle)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export CSV (filtered)</source>
         <translation>CSV exportieren (gefiltert)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export Excel (all)</source>
         <translation>Excel exportieren (alle)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
         <source>Export Excel (filtered)</source>
         <translation>Excel exportieren (gefiltert)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="298"/>
         <source>Export Lot Certificate</source>
         <translation>Loszertifikat exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="582"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="583"/>
         <source>View Label</source>
         <translation>Etikett anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="667"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="688"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="668"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="689"/>
         <source>No rows to export.</source>
         <translation>Keine Zeilen zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="670"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
         <source>Export Production Log CSV</source>
         <translation>Produktionsprotokoll als CSV exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="691"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="692"/>
         <source>Export Production Log Excel</source>
         <translation>Produktionsprotokoll als Excel exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="727"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="728"/>
         <source>Select a production run first.</source>
         <translation>Wählen Sie zuerst einen Produktionslauf.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="731"/>
         <source>Save Lot Certificate</source>
         <translation>Loszertifikat speichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="739"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
         <source>Could not write the PDF file.</source>
         <translation>Die PDF-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Das Produktionsprotokoll listet jede Charge auf, die Sie im Tab Chargen buchen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Jede Zeile ist unveränderliche Rückverfolgbarkeit: Zeit, Identität, Rezeptversion, Gewicht, Bearbeiter und Los.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Suchen, filtern, exportieren, den eingefrorenen Stand öffnen oder Etiketten drucken, ohne diesen Tab zu verlassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
         <source>What gets recorded</source>
         <translation>Was erfasst wird</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29891,24 +29907,24 @@ Together these fields support audits and recall lookups.</source>
 Zusammen unterstützen diese Felder Audits und Rückrufrecherchen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
         <source>Finding production runs</source>
         <translation>Produktionsdurchgänge finden</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Verwenden Sie das Suchfeld für Rezeptname, Bearbeiter, Chargen-ID oder Version.
 Die Auswahllisten für Rezept, Bearbeiter und Los grenzen die Tabelle auf passende Zeilen ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
         <source>Date filtering</source>
         <translation>Datumsfilter</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29925,12 +29941,12 @@ Combine date filters with text search for precise slices.</source>
 Kombinieren Sie Datumsfilter mit der Textsuche für genaue Ausschnitte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="774"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
         <source>Opening batch details</source>
         <translation>Chargendetails öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29941,12 +29957,12 @@ im Tab Chargen (Chargenverlauf) zu springen.
 Verwenden Sie dies, wenn Sie die vollständige gebuchte Mischung, Notizen und den Kontext benötigen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="777"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Labels &amp; certificates</source>
         <translation>Etiketten &amp; Zertifikate</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29955,60 +29971,60 @@ Etikett exportieren speichert PDF oder PNG; der Etiketten-Editor passt das Brand
 Loszertifikat exportieren erstellt ein formelles Losdokument, wenn Sie Unterlagen über den Tabellenexport hinaus benötigen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Traceability &amp; accountability</source>
         <translation>Rückverfolgbarkeit &amp; Verantwortlichkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="783"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Durchgänge bleiben an Bearbeiter und freigegebene Rezeptversionen gebunden,
 sodass Sie belegen können, wer was wann nach welcher Rezeptur produziert hat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="784"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
         <source>Filtered vs full export</source>
         <translation>Gefilterter vs. vollständiger Export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="786"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV und Excel können nur gefilterte Zeilen oder das gesamte Protokoll exportieren.
 Gefilterte Exporte entsprechen der Tabellenansicht — ideal für Berichte an Beteiligte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="787"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
         <source>CSV &amp; Excel export</source>
         <translation>CSV- &amp; Excel-Export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Tabellenexporte enthalten dieselben Spalten wie auf dem Bildschirm, für Buchhaltung,
 QS-Ordner oder Langzeitarchive neben den Sicherungen der App.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="337"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="762"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Production Log</source>
         <translation>Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Rezept / Bearbeiter / Chargen-ID / Version suchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="404"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="405"/>
         <source>All feedback</source>
         <translation>Alle Rückmeldungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="412"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="445"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="413"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="446"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -30086,133 +30102,133 @@ QS-Ordner oder Langzeitarchive neben den Sicherungen der App.</translation>
         <translation>Ausbeute %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="298"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="303"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Keine Produktionseinträge.
 Mit Charge buchen erfasste Chargen erscheinen hier.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="300"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="305"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Keine passenden Produktionseinträge.
 Ändern Sie die Filter oder den Zeitraum.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische Hakenköderdaten nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="326"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Wählen Sie einen Produktionslauf, um das Hakenköder-Verhalten zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="323"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="328"/>
         <source>Hookbait performance not recorded</source>
         <translation>Hakenköder-Verhalten nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Für diese alte Charge nicht erfasst. Herkunft: historische Daten nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="335"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="340"/>
         <source>Weak</source>
         <translation>Schwach</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="337"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
         <source>Strong</source>
         <translation>Stark</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="360"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="365"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="351"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="353"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="354"/>
         <source>Informational</source>
         <translation>Zur Information</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="352"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="357"/>
         <source>Within target</source>
         <translation>Im Zielbereich</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="354"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="359"/>
         <source>Below target</source>
         <translation>Unter dem Ziel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="356"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="361"/>
         <source>Above target</source>
         <translation>Über dem Ziel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="358"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
         <source>Informational prediction</source>
         <translation>Vorhersage zur Information</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="368"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Herkunft: beim Buchen der Charge eingefroren</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="365"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="370"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Auftriebsneigung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="366"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Physikalische Belege: Explizit %1 · Geschätzt %2 · Fehlend %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="376"/>
         <source>Target source: %1</source>
         <translation>Zielquelle: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="372"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="377"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Qualitative Vorhersage. Hakengewicht und Köderdurchmesser werden nicht modelliert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="374"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="379"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · Auftrieb %2 · Sicherheit %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="375"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="380"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Hakenköder-Verhalten (beim Buchen der Charge eingefroren)
@@ -31521,37 +31537,37 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
 <context>
     <name>ProductionWorkbench</name>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="91"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="153"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Wählen Sie einen Produktionslauf, um die Details des Eisystems zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="95"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="157"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="98"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="160"/>
         <source>Raw material lots</source>
         <translation>Rohstofflose</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="100"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="162"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische Hakenköderdaten nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="106"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="168"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Wählen Sie einen Produktionslauf, um die beobachtete Produktionsrückmeldung zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="116"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="178"/>
         <source>Select a production run to view its functional systems evidence.</source>
         <translation>Wählen Sie einen Produktionslauf, um seine Nachweise der Funktionssysteme zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="118"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="180"/>
         <source>Select a production run to view its recipe explainability report.</source>
         <translation>Wählen Sie einen Produktionslauf, um seinen Bericht zur Rezepterklärbarkeit zu sehen.</translation>
     </message>
@@ -37281,7 +37297,7 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="185"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="26"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Eine empfohlene Aktion ist verfügbar. Sie wurde nicht angewendet.</translation>
     </message>
@@ -37317,7 +37333,7 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="603"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="114"/>
         <source>No recommended adjustments</source>
         <translation>Keine empfohlenen Anpassungen</translation>
     </message>
@@ -37361,7 +37377,7 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="53"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="383"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="220"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="92"/>
         <source>Informational</source>
         <translation>Zur Information</translation>
     </message>
@@ -37502,73 +37518,73 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
         <translation>Relativer Verdaulichkeitsindex — kein gemessener Verdauungsprozentsatz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="216"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="88"/>
         <source>Critical</source>
         <translation>Kritisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="218"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="90"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="230"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="102"/>
         <source>Relevant target / range: %1–%2</source>
         <translation>Relevantes Ziel / Bereich: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="267"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="130"/>
         <source>Current value: %1</source>
         <translation>Aktueller Wert: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="276"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="139"/>
         <source>Main drivers: %1</source>
         <translation>Haupttreiber: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="279"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="142"/>
         <source>Recommendation status: %1</source>
         <translation>Status der Empfehlung: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="280"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="143"/>
         <source>Possible corrective action: %1</source>
         <translation>Mögliche Korrektur: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="290"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="153"/>
         <source>Critical Points</source>
         <translation>Kritische Punkte</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="292"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="155"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
         <translation>Wichtige Probleme im aktuellen Rezept. Prüfen Sie sie vor der Produktion.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="525"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="741"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="388"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="252"/>
         <source>No recipe selected</source>
         <translation>Kein Rezept gewählt</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="534"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="45"/>
         <source>Suggested Improvements</source>
         <translation>Verbesserungsvorschläge</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="536"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="47"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Empfohlene Änderungen aus der bestehenden Analyse. Vorschläge werden nicht automatisch angewendet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="175"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="665"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="176"/>
         <source>Preview exact improvement before applying</source>
         <translation>Genaue Verbesserung vor dem Anwenden ansehen</translation>
     </message>
@@ -37600,7 +37616,7 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="65"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="229"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="101"/>
         <source>Preferred: %1 or higher</source>
         <translation>Bevorzugt: %1 oder höher</translation>
     </message>
@@ -40328,31 +40344,31 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Die fertige Matrix ist eventuell zu geschlossen, was die Freisetzung einschränken kann.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="250"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
         <source>Elite</source>
         <translation>Elite</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="249"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="252"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="44"/>
         <source>Very Good</source>
         <translation>Sehr gut</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="46"/>
         <source>Good</source>
         <translation>Gut</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="256"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="48"/>
         <source>Average</source>
         <translation>Durchschnitt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="257"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
         <source>Problematic</source>
         <translation>Problematisch</translation>
@@ -41290,52 +41306,52 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Dieses Rezept ist als harter Hakenköder markiert, aber Struktur/Bindung sind für lange Zeit an der Montage eventuell zu schwach.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="123"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="128"/>
         <source>Neutral buoyancy signal: strong — density and lift are well matched</source>
         <translation>Signal für neutralen Auftrieb: stark — Dichte und Auftrieb passen gut zusammen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="126"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="131"/>
         <source>Neutral buoyancy signal: moderate — near critical balance band</source>
         <translation>Signal für neutralen Auftrieb: mittel — nahe am kritischen Gleichgewichtsbereich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="129"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="134"/>
         <source>Neutral buoyancy signal: weak — mix may skew bottom-heavy or too buoyant</source>
         <translation>Signal für neutralen Auftrieb: schwach — der Mix ist eventuell zu schwer oder zu auftriebsstark</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="136"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="141"/>
         <source>Balance stability (~%1 h soak preview): indeterminate at current physics data</source>
         <translation>Stabilität der Ausbalancierung (~%1 h Soak-Vorschau): mit den aktuellen physikalischen Daten unbestimmt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="142"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="147"/>
         <source>Balance stability (~%1 h soak preview): stable — neutral trim holds well</source>
         <translation>Stabilität der Ausbalancierung (~%1 h Soak-Vorschau): stabil — die neutrale Austarierung hält gut</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="146"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="151"/>
         <source>Balance stability (~%1 h soak preview): shifting — expect some drift in trim</source>
         <translation>Stabilität der Ausbalancierung (~%1 h Soak-Vorschau): wechselnd — etwas Drift der Austarierung zu erwarten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="150"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="155"/>
         <source>Balance stability (~%1 h soak preview): poor — balance may collapse when wet</source>
         <translation>Stabilität der Ausbalancierung (~%1 h Soak-Vorschau): schlecht — die Ausbalancierung kann im Wasser zusammenbrechen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="157"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="162"/>
         <source>Leakage curve: conservative — slower soluble trail (wafter-friendly)</source>
         <translation>Auslaugungskurve: zurückhaltend — langsamere lösliche Spur (wafterfreundlich)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="160"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="165"/>
         <source>Leakage curve: balanced — steady attraction without instant blow-out</source>
         <translation>Auslaugungskurve: ausgewogen — gleichmäßige Lockwirkung ohne sofortiges Ausbluten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="168"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
         <translation>Auslaugungskurve: hoch — schnelle Auswaschung; kann die empfindliche Wafter-Ausbalancierung stören</translation>
     </message>
@@ -41615,170 +41631,368 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="87"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
         <source>Strong</source>
         <translation>Stark</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
         <source>Solid</source>
         <translation>Solide</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="93"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="92"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="94"/>
         <source>Watch area</source>
         <translation>Beobachtungsbereich</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="100"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
         <source>Supports overall recipe quality.</source>
         <translation>Unterstützt die gesamte Rezeptqualität.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="104"/>
         <source>May limit overall recipe quality.</source>
         <translation>Kann die gesamte Rezeptqualität begrenzen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="103"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="105"/>
         <source>Neutral influence on overall recipe quality.</source>
         <translation>Neutraler Einfluss auf die gesamte Rezeptqualität.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Quality band</source>
         <translation>Qualitätsstufe</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="117"/>
         <source>Unavailable</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="118"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
         <source>Carp Attraction</source>
         <translation>Lockwirkung auf Karpfen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="130"/>
         <source>Bait type</source>
         <translation>Ködertyp</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="122"/>
         <source>Confidence</source>
         <translation>Sicherheit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="123"/>
         <source>This breakdown uses public QVN metrics. It is not the internal performance index.</source>
         <translation>Diese Aufschlüsselung nutzt öffentliche QVN-Kennzahlen. Sie ist nicht der interne Leistungsindex.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="125"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
         <source>Public profile metrics</source>
         <translation>Öffentliche Profilkennzahlen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="287"/>
+        <source>Nutrition</source>
+        <translation>Nährwert</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="291"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="86"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="128"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="294"/>
+        <source>Attraction</source>
+        <translation>Lockwirkung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="298"/>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="301"/>
+        <source>Balance</source>
+        <translation>Gleichgewicht</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="304"/>
+        <source>Shelf life</source>
+        <translation>Haltbarkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="330"/>
+        <source>Attraction boost</source>
+        <translation>Attraktionsbonus</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="337"/>
+        <source>Style multiplier</source>
+        <translation>Stilfaktor</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="341"/>
+        <source>Birdfood bonus</source>
+        <translation>Vogelfutterbonus</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="363"/>
+        <source>Amino synergy</source>
+        <translation>Aminosäure-Synergie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="372"/>
+        <source>Feeding signal</source>
+        <translation>Fresssignal</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="383"/>
+        <source>Conflicts</source>
+        <translation>Konflikte</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="386"/>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="389"/>
+        <source>Protein excess</source>
+        <translation>Proteinüberschuss</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="392"/>
+        <source>Energy/solubility</source>
+        <translation>Energie/Löslichkeit</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="395"/>
+        <source>Overbind</source>
+        <translation>Überbindung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="398"/>
+        <source>Protein density</source>
+        <translation>Proteindichte</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="403"/>
+        <source>Premium saturation</source>
+        <translation>Premium-Sättigung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="406"/>
+        <source>Synergy</source>
+        <translation>Synergie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="412"/>
+        <source>Score compression</source>
+        <translation>Score-Kompression</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="417"/>
+        <source>Reference fit</source>
+        <translation>Referenznähe</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="424"/>
+        <source>Ingredient count</source>
+        <translation>Zutatenanzahl</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="428"/>
+        <source>Quality floor</source>
+        <translation>Qualitätsuntergrenze</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="443"/>
+        <source>Quality movement</source>
+        <translation>Qualitätsbewegung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="463"/>
+        <source>Nutritional bonus</source>
+        <translation>Ernährungsbonus</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="477"/>
+        <source>Balance zone</source>
+        <translation>Balancezone</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="511"/>
+        <source>Soluble trigger</source>
+        <translation>Löslicher Auslöser</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="520"/>
+        <source>Elite bonus</source>
+        <translation>Elite-Bonus</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="532"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="242"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="89"/>
+        <source>Score clamp</source>
+        <translation>Score-Begrenzung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="540"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="245"/>
+        <source>Tail compression</source>
+        <translation>Endstauchung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="553"/>
+        <source>Premium cap</source>
+        <translation>Premium-Obergrenze</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="579"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="256"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="94"/>
+        <source>Final rounding</source>
+        <translation>Endrundung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
         <source>Digestibility index</source>
         <translation>Verdaulichkeitsindex</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="217"/>
+        <source>Buoyancy</source>
+        <translation>Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="220"/>
+        <source>Stability</source>
+        <translation>Stabilität</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="224"/>
+        <source>Leakage control</source>
+        <translation>Auslaugungskontrolle</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="227"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="131"/>
         <source>Solubility</source>
         <translation>Löslichkeit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="132"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="230"/>
+        <source>Blend clamp</source>
+        <translation>Mischbegrenzung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="234"/>
+        <source>Buoyancy expectation</source>
+        <translation>Auftriebserwartung</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="238"/>
+        <source>Low-lift nudge</source>
+        <translation>Anhebung bei geringem Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="249"/>
+        <source>Final clamp</source>
+        <translation>Endbegrenzung</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="134"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="152"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
         <source>Profile strengths</source>
         <translation>Stärken des Profils</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="156"/>
         <source>Profile watch areas</source>
         <translation>Beobachtungsbereiche des Profils</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="162"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="164"/>
         <source>Saturation (informational)</source>
         <translation>Sättigung (informativ)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="172"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="174"/>
         <source>Ingredient impact</source>
         <translation>Wirkung der Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="183"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="185"/>
         <source>Showing the %1 largest contributors of %2. Use Show all for the full list.</source>
         <translation>Es werden die %1 größten von %2 Beitragenden gezeigt. Mit Alle zeigen sehen Sie die vollständige Liste.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="206"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="135"/>
         <source>Recipe Quality change</source>
         <translation>Änderung der Rezeptqualität</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="207"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="209"/>
         <source>Baseline source</source>
         <translation>Quelle der Ausgangslage</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="208"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
         <source>Before</source>
         <translation>Vorher</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="212"/>
         <source>After</source>
         <translation>Nachher</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="213"/>
         <source>Change</source>
         <translation>Änderung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="227"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="229"/>
         <source>Profile areas affected</source>
         <translation>Betroffene Profilbereiche</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="242"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
         <source>Protein level is above the preferred balance for this optimization objective.</source>
         <translation>Der Proteingehalt liegt über dem bevorzugten Gleichgewicht für dieses Optimierungsziel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
         <source>Structure or binding is limiting overall balance.</source>
         <translation>Struktur oder Bindung begrenzen das Gesamtgleichgewicht.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="248"/>
         <source>Fat and oil load is limiting preferred balance.</source>
         <translation>Die Fett- und Öllast begrenzt das bevorzugte Gleichgewicht.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="248"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="250"/>
         <source>%1 is limiting overall balance.</source>
         <translation>%1 begrenzt das Gesamtgleichgewicht.</translation>
     </message>
@@ -41903,6 +42117,16 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="147"/>
         <source>Main limitation: %1</source>
         <translation>Hauptbegrenzung: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="78"/>
+        <source>Neutral buoyancy</source>
+        <translation>Neutraler Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="82"/>
+        <source>Balanced leakage</source>
+        <translation>Ausgewogene Auslaugung</translation>
     </message>
 </context>
 <context>
@@ -43596,7 +43820,7 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
         <source>Rolling dough</source>
         <translation>Teig zum Rollen</translation>
     </message>
@@ -43752,7 +43976,7 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Dieser Vorschlag kann nicht auf das aktuelle Rezept angewendet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="386"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Diese Version ist gesperrt. Entsperren Sie sie oder legen Sie eine neue Version an, um Änderungen anzuwenden.</translation>
     </message>
@@ -43826,7 +44050,7 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Neues Laborrezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
@@ -43897,8 +44121,8 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Rezept umbenannt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="262"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
@@ -44001,7 +44225,7 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Zutat aus dem Rezept entfernt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Rezept exportieren</translation>
@@ -44029,8 +44253,8 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Das Rezept konnte nicht exportiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Rezept importieren</translation>
@@ -44093,13 +44317,12 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>Rezept importiert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="94"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="95"/>
         <source>Inventory changes accepted</source>
         <translation>Lageränderungen übernommen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="143"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
@@ -44107,7 +44330,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="42"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -44116,34 +44339,34 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="47"/>
         <source>…and %1 more.
 </source>
         <translation>…und %1 weitere.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="48"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Mit Menge 0 zum Lager hinzufügen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
         <source>Add Missing Ingredients</source>
         <translation>Fehlende Zutaten hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="199"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Alle Zutaten dieses Laborrezepts sind bereits in Ihrem Lager.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 Rezeptzutat konnte keiner Zutat im aktuellen Zutatenkatalog zugeordnet werden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="215"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n Rezeptzutat konnte keiner Zutat im aktuellen Zutatenkatalog zugeordnet werden.</numerusform>
@@ -44157,7 +44380,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>Laborrezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
@@ -44165,27 +44388,27 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="369"/>
         <source>Recipe Lab is empty</source>
         <translation>Das Rezeptlabor ist leer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Beginnen Sie eine vorläufige Rezeptur oder nutzen Sie den geführten Aufbau, bevor Sie sie in Meine Rezepte speichern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
         <source>Start Recipe</source>
         <translation>Rezept beginnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
         <source>No saved recipes</source>
         <translation>Keine gespeicherten Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Legen Sie ein Rezept an oder importieren Sie eines, um mit Meine Rezepte zu beginnen.</translation>
     </message>
@@ -44221,7 +44444,6 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -44248,13 +44470,13 @@ v%2 • %3</source>
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="387"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="389"/>
         <source>Unlock</source>
         <translation>Entsperren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="390"/>
         <source>Lock</source>
         <translation>Sperren</translation>
     </message>
@@ -44371,24 +44593,24 @@ v%2 • %3</translation>
         <translation>unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="154"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nicht zutreffend — fügen Sie Zutaten hinzu, um zu berechnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Rezeptsicherheit: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
         <source>No lab recipe selected</source>
         <translation>Kein Laborrezept gewählt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
         <source>Not applicable</source>
         <translation>Nicht zutreffend</translation>
     </message>
@@ -44408,7 +44630,7 @@ v%2 • %3</translation>
         <translation>Bitte übernehmen Sie die Lageränderungen, bevor Sie das Produktionsblatt exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
@@ -44642,7 +44864,7 @@ Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalte
         <translation>Entsperrt diese für die Produktion freigegebene Version zum Bearbeiten; Sie bestätigen durch Eingabe von UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Ein druckfertiges Produktionsblatt als PDF exportieren.</translation>
@@ -44867,7 +45089,7 @@ Buchen Sie Chargen im Reiter Chargen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
         <source>Version Locked</source>
         <translation>Version gesperrt</translation>
     </message>
@@ -44945,40 +45167,40 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Dadurch werden das Rezept und alle seine Versionen aus Meine Rezepte / Rezeptlabor entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
         <source>Version History</source>
         <translation>Versionsverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Der Versionsverlauf ist in Meine Rezepte verfügbar.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="330"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
         <source>Restore Version</source>
         <translation>Version wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="331"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Eingebaute Vorzeigerezepte können nicht als bearbeitbare Kopien wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
         <source>Restored as v%1</source>
         <translation>Als v%1 wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
         <source>Created as v%1</source>
         <translation>Als v%1 erstellt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
         <source>Create New Version</source>
         <translation>Neue Version erstellen</translation>
     </message>
@@ -45069,94 +45291,94 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Über Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
         <source>Recipe navigation</source>
         <translation>Rezeptnavigation</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
         <source>Recipe list</source>
         <translation>Rezeptliste</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
         <source>Guided Builder</source>
         <translation>Geführter Aufbau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Den geführten Aufbau für Rezeptstrategien öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Ganzes Rezept löschen (alle Versionen)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <source>Export PDF</source>
         <translation>PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="343"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Aus dieser Laborrezeptur ein gespeichertes Rezept in Meine Rezepte anlegen. Dadurch wird weder Produktion erfasst noch Lager verbraucht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Versionsverlauf durchsuchen, vergleichen und wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
         <source>Back to Current</source>
         <translation>Zurück zur aktuellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
         <source>Return to the editable current version</source>
         <translation>Zur bearbeitbaren aktuellen Version zurückkehren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
         <source>Delete the selected version only</source>
         <translation>Nur die gewählte Version löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
         <source>Lab Recipe</source>
         <translation>Laborrezept</translation>
     </message>
@@ -45276,17 +45498,17 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Fehlende Lagerzeilen für Zutaten dieses Laborrezepts anlegen (Menge beginnt bei null). Vorhandene Lagerartikel bleiben unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
         <source>Recipe Quality Score</source>
         <translation>Rezeptqualitätsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Wie vollständig und zuverlässig die verfügbaren Zutaten- und Rezeptdaten sind. Dies ist nicht die Rezeptqualität.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
         <source>Data Confidence</source>
         <translation>Datenvertrauen</translation>
     </message>
@@ -45332,27 +45554,27 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Katalog durchsuchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="105"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Dieses Rezept an die aktuellen Lagermengen und die Verfügbarkeit anpassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="106"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Das Lager passt zu diesem Rezept — nichts zu übernehmen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="107"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Wählen Sie ein Rezept, um Lageränderungen zu übernehmen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="346"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Öffnen Sie ein Laborrezept, bevor Sie es in Meine Rezepte speichern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="347"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Wechseln Sie ins Rezeptlabor, um Als Mein Rezept speichern zu nutzen.</translation>
     </message>
@@ -45367,12 +45589,12 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Wechseln Sie ins Rezeptlabor, um fehlende Zutaten zum Lager hinzuzufügen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Öffnen Sie den geführten Aufbau, um Rezepturmöglichkeiten im Rezeptlabor zu erkunden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Wechseln Sie ins Rezeptlabor, um den geführten Aufbau zu nutzen.</translation>
     </message>
@@ -45407,32 +45629,22 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Die Prozentwerte beziehen sich auf trockene + Flavour-Zutaten. Solange noch keine Masse vorhanden ist, zeigen die Werte 0, bis Sie Mengen eingeben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
-        <source> Production</source>
-        <translation> Produktion</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
-        <source> ✏ Draft</source>
-        <translation> ✏ Entwurf</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="321"/>
         <source>Select a recipe</source>
         <translation>Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="322"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Wählen Sie ein Rezept, um seine Zutaten, Diagnose und Produktionseinstellungen zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="324"/>
         <source>No ingredients in this recipe</source>
         <translation>Keine Zutaten in diesem Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="325"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Fügen Sie Zutaten aus Katalog oder Lager hinzu, um mit der Rezeptur zu beginnen.</translation>
     </message>
@@ -47734,31 +47946,31 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="122"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="672"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="671"/>
         <source>Application Settings</source>
         <translation>Programmeinstellungen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Light</source>
         <translation>Hell</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="152"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Dark</source>
         <translation>Dunkel</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Theme</source>
         <translation>Design</translation>
     </message>
@@ -47809,85 +48021,85 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="168"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
         <source>Currency</source>
         <translation>Währung</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="181"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Metric</source>
         <translation>Metrisch</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
         <source>Imperial</source>
         <translation>Angloamerikanisch</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="184"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Units</source>
         <translation>Einheiten</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="192"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Ingredient names</source>
         <translation>Zutatennamen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
         <source>Ingredient Catalog</source>
         <translation>Zutatenkatalog</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
         <source>Tooltips</source>
         <translation>Kurzinfos</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="209"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Prebuilt recipes</source>
         <translation>Mitgelieferte Rezepte</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="222"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Application updates</source>
         <translation>Programmupdates</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="236"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Welcome</source>
         <translation>Willkommen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="244"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Decimals</source>
         <translation>Dezimalstellen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="253"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Egg cost</source>
         <translation>Eikosten</translation>
     </message>
@@ -47899,189 +48111,189 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="270"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Operator</source>
         <translation>Bearbeiter</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
         <source>Restart required</source>
         <translation>Neustart erforderlich</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>Die neue Sprache wird nach einem Neustart von Quorvane angewendet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="463"/>
         <source>Restart now?</source>
         <translation>Jetzt neu starten?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="465"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
         <source>Restart Now</source>
         <translation>Jetzt neu starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="466"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="465"/>
         <source>Later</source>
         <translation>Später</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="500"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="641"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Standard-Zutatenkatalog wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Standardwerte des Zutatenkatalogs wiederherstellen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="503"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Dadurch wird der mit dieser Programmversion ausgelieferte Zutatenkatalog neu geladen. Ihr aktueller Katalog wird zuerst gesichert. Eigene Zutaten bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="506"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="505"/>
         <source>Restore Defaults</source>
         <translation>Standard wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="525"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="518"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="520"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Der Quorvane-Ordner konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="526"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="525"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Der Quorvane-Ordner konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="546"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="545"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>In dieser Version von Quorvane nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="551"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="550"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Stellt den mit dieser Programmversion ausgelieferten Zutatenkatalog wieder her. Ihr aktueller Katalog wird zuerst gesichert. Eigene Zutaten bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Standardwerte und vom Benutzer bearbeitete Werte des Zutatenkatalogs verwalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Egg liquid</source>
         <translation>Eiflüssigkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>Force ingredient names in English</source>
         <translation>Zutatennamen immer auf Englisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Nützlich beim internationalen Teilen von Rezepten oder bei Verwendung gängiger Fachbegriffe der Köderbranche</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Enable tooltips</source>
         <translation>Kurzinfos einschalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
         <source>Show built-in showcase recipes</source>
         <translation>Eingebaute Vorzeigerezepte zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Wenn ausgeschaltet, werden eingebaute Vorzeigerezepte in der Liste ausgeblendet. Ihre eigenen Rezepte sind nicht betroffen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="649"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Verknüpfte Lieferantenpreise beim Start automatisch aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="651"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Prüft verknüpfte Lieferanten nach dem Start von QVN. Preisänderungen müssen weiterhin geprüft werden, bevor die Lagerkosten aktualisiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
         <source>Automatically check for updates</source>
         <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Wenn eingeschaltet, sucht QVN nach dem Start still nach einer neueren Version. Sie können jederzeit manuell unter Über suchen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
         <source>Show Welcome screen on startup</source>
         <translation>Willkommensbildschirm beim Start zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Wenn eingeschaltet, wird beim Programmstart der Willkommensbildschirm gezeigt. Sie können dies auch über die Option „Beim Start anzeigen“ im Willkommensdialog ändern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="659"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Willkommen &amp;&amp; Schnellstart</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Den Willkommensbildschirm öffnen, ohne Ihre Starteinstellung zu ändern. Auch der Schnellstart ist von dort erreichbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="663"/>
         <source>Data Safety &amp; Support</source>
         <translation>Datenvertrauen &amp; Support</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="665"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Prüfen Sie Ihre lokalen QVN-Datendateien, bevor Sie Sicherungen anlegen oder den Support kontaktieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="667"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
         <source>Create Backup</source>
         <translation>Sicherung anlegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="668"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="667"/>
         <source>Restore Backup</source>
         <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="669"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="668"/>
         <source>Check Data Health</source>
         <translation>Datenzustand prüfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="670"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="669"/>
         <source>Export Support Package</source>
         <translation>Supportpaket exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="671"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="670"/>
         <source>Open Quorvane Folder</source>
         <translation>Quorvane-Ordner öffnen</translation>
     </message>

@@ -298,7 +298,7 @@ Todos los derechos reservados.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="131"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="457"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="458"/>
         <source>No reference assigned</source>
         <translation>Ninguna referencia asignada</translation>
     </message>
@@ -339,7 +339,7 @@ Todos los derechos reservados.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="157"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="493"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="494"/>
         <source>Standard QVN mapping: (none)</source>
         <translation>Asignación estándar de QVN: (ninguna)</translation>
     </message>
@@ -379,72 +379,72 @@ Todos los derechos reservados.</translation>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="459"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="460"/>
         <source>Reference profile missing</source>
         <translation>Falta el perfil de referencia</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="461"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="462"/>
         <source>Reference profile applied: %1</source>
         <translation>Perfil de referencia aplicado: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="469"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
         <source>Amino profile</source>
         <translation>Perfil de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
         <source>Functional tags</source>
         <translation>Etiquetas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="472"/>
         <source>Secondary classification</source>
         <translation>Clasificación secundaria</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="472"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Behavioral metadata</source>
         <translation>Metadatos de comportamiento</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Nutrition</source>
         <translation>Nutrición</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Density</source>
         <translation>Densidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Buoyancy</source>
         <translation>Flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="475"/>
         <source>Applied fields: %1</source>
         <translation>Campos aplicados: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="475"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="476"/>
         <source>Not applied: %1</source>
         <translation>No aplicado: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="478"/>
         <source>Amino profile available</source>
         <translation>Perfil de aminoácidos disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="478"/>
         <source>Amino profile unavailable</source>
         <translation>Perfil de aminoácidos no disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="490"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="491"/>
         <source>Standard QVN mapping: %1</source>
         <translation>Asignación estándar de QVN: %1</translation>
     </message>
@@ -1692,63 +1692,63 @@ Todos los derechos reservados.</translation>
         <translation>El archivo del historial de lotes de fabricación no se pudo leer al iniciar y se dejó tal cual, así que no se puede guardar ningún lote de fabricación. Repare o elimine el archivo y reinicie.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="143"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="24"/>
         <source>Preparing interface…</source>
         <translation>Preparando la interfaz…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="144"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="25"/>
         <source>Creating tabs…</source>
         <translation>Creando pestañas…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="145"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="26"/>
         <source>Loading settings…</source>
         <translation>Cargando ajustes…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="146"/>
-        <location filename="../src/session/AppSession.cpp" line="147"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="27"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="28"/>
         <source>Creating feature tabs…</source>
         <translation>Creando pestañas de funciones…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="148"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="29"/>
         <source>Loading inventory…</source>
         <translation>Cargando inventario…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="149"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="30"/>
         <source>Loading recipes…</source>
         <translation>Cargando recetas…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="150"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="31"/>
         <source>Loading production log…</source>
         <translation>Cargando registro de producción…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="151"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="32"/>
         <source>Finalizing UI…</source>
         <translation>Finalizando la interfaz…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="152"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="33"/>
         <source>Starting application…</source>
         <translation>Iniciando el programa…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="191"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="72"/>
         <source>Changes cannot be saved</source>
         <translation>No se pueden guardar los cambios</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="302"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="149"/>
         <source>Reference profiles recovered</source>
         <translation>Perfiles de referencia recuperados</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="303"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="150"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1761,12 +1761,12 @@ El archivo dañado se guardó como:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="305"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="152"/>
         <source>Reference profiles not recovered</source>
         <translation>Perfiles de referencia no recuperados</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="306"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="153"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1779,7 +1779,7 @@ Se movió a:
 Solo se muestran los perfiles integrados; los suyos están en el archivo guardado.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="309"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="156"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1792,27 +1792,27 @@ Se movió a:
 Solo se muestran los perfiles integrados; los suyos están en el archivo guardado.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="312"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="159"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>El archivo de sus perfiles de referencia está dañado y no se pudo apartar. Solo se muestran los perfiles integrados.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="386"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="65"/>
         <source>Ingredient %1</source>
         <translation>Ingrediente %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="387"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="66"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 en stock, %3 en el historial</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="395"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="74"/>
         <source>Stock and history did not agree</source>
         <translation>El stock y el historial no coincidían</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="396"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="75"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -2250,7 +2250,7 @@ Reponga este ingrediente antes de registrar el lote de fabricación.</translatio
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="394"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="397"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Lote de fabricación %1 registrado (lote %2). Anotado en el registro de producción. Inventario actualizado.</translation>
     </message>
@@ -3489,162 +3489,177 @@ El historial incluye perfil de secado, rendimiento, coste y operario.</translati
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="48"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="51"/>
         <source>No batches have been committed yet.</source>
         <translation>Aún no se ha confirmado ningún lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="120"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="137"/>
+        <source>v%1 — %2</source>
+        <translation>v%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <source> Production</source>
+        <translation> Producción</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <source> ✏ Draft</source>
+        <translation> ✏ Borrador</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="154"/>
         <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
         <translation>Versión de producción: bloqueada, sus líneas se conservan tal como estaban cuando se fabricó un lote con ella.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="122"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="156"/>
         <source>Draft: its lines can still be changed. Committing a batch of it asks to lock it as a production version.</source>
         <translation>Borrador: sus líneas aún se pueden cambiar. Al registrar un lote de fabricación con él, se le preguntará si desea bloquearlo como versión de producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="303"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n.º %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="329"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="368"/>
         <source>Total cost: %1</source>
         <translation>Coste total: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="336"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix seco
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="337"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="376"/>
         <source>Dry mix
 —</source>
         <translation>Mix seco
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="381"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase líquida
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="343"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="382"/>
         <source>Liquid phase
 —</source>
         <translation>Fase líquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
         <source>Fresh eggs: %1</source>
         <translation>Huevos frescos: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="351"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
         <source>Hydration: %1%</source>
         <translation>Hidratación: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="352"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="391"/>
         <source>Hydration: —</source>
         <translation>Hidratación: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Cebo terminado: %1 kg
 Rendimiento: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="424"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="463"/>
         <source>Recipe has no ingredients.</source>
         <translation>La receta no tiene ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="433"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>El ingrediente «%1» no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="438"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="477"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Tamaño del lote de producción de %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="505"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 queda bloqueada: aprobada para producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="512"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
         <source>v%1 is now current.</source>
         <translation>v%1 es ahora la versión actual.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="513"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="552"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 es ahora la versión actual; sus cantidades difieren de las de v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="520"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="559"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 está bloqueada: aprobada para producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="523"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="562"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 sigue editable: la v%2 bloqueada conserva la misma receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="526"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="565"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 sigue editable.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="543"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="582"/>
         <source>Current version</source>
         <translation>Versión actual</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="583"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 de «%2» es ahora la versión actual.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="546"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="585"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Sus cantidades difieren de las de v%1, con la que se elaboró este lote de fabricación; sus próximos cambios irán a v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="549"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="588"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>¿Crear una versión nueva a partir de v%1 para continuar desde lo que se elaboró?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="550"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="589"/>
         <source>Create New Version</source>
         <translation>Crear versión nueva</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="590"/>
         <source>Keep v%1</source>
         <translation>Mantener v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="557"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="596"/>
         <source>Batch Commit Failed</source>
         <translation>Error al registrar el lote de fabricación</translation>
     </message>
@@ -4027,163 +4042,163 @@ Los favoritos y las marcas de ocultos y propios empiezan vacíos en esta sesión
         <translation>Aroma</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="101"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
         <source>Search ingredient...</source>
         <translation>Buscar ingrediente...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="115"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
         <source>All Categories</source>
         <translation>Todas las categorías</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrar por clase secundaria de ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="180"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="122"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="184"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>All Types</source>
         <translation>Todos los tipos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="129"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
         <source>Compact View</source>
         <translation>Vista compacta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="136"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="137"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
         <source>About Ingredient Catalog</source>
         <translation>Acerca del catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="135"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="139"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="621"/>
         <source>Add Ingredient</source>
         <translation>Añadir ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="138"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="142"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="140"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="144"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="623"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>No hay ingredientes coincidentes
 Pruebe otro término de búsqueda o quite los filtros activos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Aún no se han añadido ingredientes a Mis ingredientes.
 Haga clic derecho en un ingrediente y elija Añadir a Mis ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="554"/>
         <source>No favourite ingredients yet.</source>
         <translation>Aún no hay ingredientes favoritos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="553"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
         <source>No recently used ingredients.</source>
         <translation>No hay ingredientes usados recientemente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="560"/>
         <source>No hidden ingredients.</source>
         <translation>No hay ingredientes ocultos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="579"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="576"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="580"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 de %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
         <source>All Ingredients</source>
         <translation>Todos los ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="586"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="590"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
         <source>My Ingredients</source>
         <translation>Mis ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="587"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="591"/>
         <source>Favourites</source>
         <translation>Favoritos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
         <source>Recent</source>
         <translation>Recientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="593"/>
         <source>Hidden</source>
         <translation>Ocultos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtre el catálogo por Mis ingredientes, Favoritos, Recientes u Ocultos. Mis ingredientes es su colección personal, no cantidades en existencias.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
         <source>Search ingredient…</source>
         <translation>Buscar ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="648"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>Ingredient Catalog</source>
         <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="653"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Explore todos los ingredientes disponibles en QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Los ingredientes se agrupan por tipo: seco, líquido y aroma.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
         <source>How to use</source>
         <translation>Cómo usarlo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -4194,48 +4209,48 @@ Haga clic derecho en un ingrediente y elija Añadir a Mis ingredientes.</transla
 • Active la vista compacta para ver más filas</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Añada ingredientes a Mis ingredientes para crear su colección personal. Esto no crea existencias en Mi inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>Inventory indicator</source>
         <translation>Indicador de inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>La marca de la primera columna muestra los ingredientes que ya están en existencias en Mi inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
         <source>Showcase example stock</source>
         <translation>Existencias de ejemplo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <source>In stock</source>
         <translation>En existencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
         <source>Not in stock</source>
         <translation>Sin existencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
         <source>In My Ingredients.</source>
         <translation>En Mis ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="691"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="695"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Quitar este ingrediente de Favoritos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="696"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Añadir este ingrediente a Favoritos</translation>
@@ -4411,7 +4426,7 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="242"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="243"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
@@ -4420,7 +4435,7 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="255"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="256"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
@@ -5329,17 +5344,12 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>No se encontraron problemas.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="239"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="242"/>
         <source>Checks passed: %1</source>
         <translation>Comprobaciones superadas: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="240"/>
-        <source>Notes: %1</source>
-        <translation>Notas: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="247"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="249"/>
         <source>Technical details</source>
         <translation>Detalles técnicos</translation>
     </message>
@@ -7678,7 +7688,7 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="183"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
         <source>Humectant liquid system</source>
@@ -7688,7 +7698,7 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="182"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
         <source>Preservative support</source>
@@ -7713,7 +7723,7 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="182"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
         <source>Shelf stability</source>
@@ -7729,8 +7739,8 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="234"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="36"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="62"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="83"/>
@@ -7755,10 +7765,10 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="233"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="260"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="280"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="37"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="63"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="84"/>
@@ -7773,10 +7783,10 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="85"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="241"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
@@ -7874,23 +7884,24 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>La base de pop-up/wafter no se sustituye automáticamente por presupuesto porque controla la flotabilidad.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="558"/>
         <source>%1 → %2 — %3 g</source>
         <translation>%1 → %2 — %3 g</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="559"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="560"/>
         <source>%1 → keep %2 g + %3 %4 g</source>
         <translation>%1 → mantener %2 g + %3 %4 g</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="22"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="107"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="159"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="73"/>
@@ -7937,10 +7948,10 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="167"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="111"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="114"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
@@ -7962,7 +7973,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="172"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="119"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
@@ -8128,50 +8139,50 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>No se añadió ningún ingrediente automáticamente.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="130"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="157"/>
         <source>Wafter hookbait</source>
         <translation>Cebo de anzuelo wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
         <source>Balanced wafter</source>
         <translation>Wafter equilibrado</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
         <source>High-attraction wafter</source>
         <translation>Wafter de alta atracción</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="162"/>
         <source>Cold-water wafter</source>
         <translation>Wafter para agua fría</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
         <source>Long-session wafter</source>
         <translation>Wafter para sesiones largas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
         <source>Hard wafter</source>
         <translation>Wafter duro</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="166"/>
         <source>Shelf-stable wafter</source>
         <translation>Wafter de larga conservación</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="37"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="181"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
@@ -8180,7 +8191,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="132"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
         <source>Pop-up hookbait</source>
         <translation>Cebo de anzuelo pop-up</translation>
@@ -8222,28 +8233,28 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Pop-up de larga conservación</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="128"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="138"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
         <source>Feeding boilie</source>
         <translation>Boilie de cebado</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="104"/>
         <source>Hookbait</source>
         <translation>Cebo de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="76"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="87"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="144"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
@@ -8251,28 +8262,28 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Cebo de anzuelo duro</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="146"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
         <source>Wafter balanced</source>
         <translation>Wafter equilibrado</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="72"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
         <translation>Flotabilidad neutra</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="73"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="77"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="82"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="191"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="199"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
@@ -8280,37 +8291,37 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Alta atracción</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="74"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="197"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="149"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
         <source>Popup balanced</source>
         <translation>Pop-up equilibrado</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="75"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="199"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="67"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
         <translation>Alta flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="78"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="201"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
         <translation>Desvaído / visual</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="79"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="298"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="524"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="152"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="60"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
@@ -8319,8 +8330,8 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Equilibrado</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="80"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="190"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="77"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="180"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
@@ -8328,8 +8339,8 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Cebo de verano</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="209"/>
@@ -8338,9 +8349,9 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Cebo de invierno</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="83"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="193"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="204"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
@@ -8348,36 +8359,36 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Centrado en la digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="84"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="195"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Food bait</source>
         <translation>Cebo de cebado</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>Fast leakage</source>
         <translation>Exudación rápida</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>Slow leakage</source>
         <translation>Exudación lenta</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="92"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
@@ -8386,10 +8397,10 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Resistencia a peces molestos</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="238"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
@@ -8398,15 +8409,15 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Resistencia a cangrejos de río / cangrejos</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="232"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
@@ -8415,105 +8426,105 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Aroma / edulcorante</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>Instant action</source>
         <translation>Acción inmediata</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>Long session</source>
         <translation>Sesión larga</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>Low leakage</source>
         <translation>Exudación baja</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>High leakage</source>
         <translation>Exudación alta</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="208"/>
         <source>New Lab Recipe</source>
         <translation>Nueva receta de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <source>New Winter Bait</source>
         <translation>Nuevo cebo de invierno</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="190"/>
         <source>New Summer Bait</source>
         <translation>Nuevo cebo de verano</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="192"/>
         <source>New High Attraction Bait</source>
         <translation>Nuevo cebo de alta atracción</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="194"/>
         <source>New Digestibility Bait</source>
         <translation>Nuevo cebo digestible</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="195"/>
         <source>New Food Bait</source>
         <translation>Nuevo cebo alimenticio</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
         <source>New Economy Bait</source>
         <translation>Nuevo cebo económico</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="197"/>
         <source>New Pop-up</source>
         <translation>Nuevo pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
         <source>New Wafter</source>
         <translation>Nuevo wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="199"/>
         <source>New High Buoyancy Pop-up</source>
         <translation>Nuevo pop-up de alta flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
         <source>New Neutral Wafter</source>
         <translation>Nuevo wafter neutro</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="201"/>
         <source>New Visual Pop-up</source>
         <translation>Nuevo pop-up visual</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
         <source>New Hard Hookbait</source>
         <translation>Nuevo cebo de anzuelo duro</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="218"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="394"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
@@ -8521,7 +8532,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Huevos frescos</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="219"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="399"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
@@ -8529,74 +8540,74 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Huevo entero en polvo + agua</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="220"/>
         <source>Manual / no egg guidance</source>
         <translation>Manual / sin indicación de huevos</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="165"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
         <source>Not considered</source>
         <translation>No considerado</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="296"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="252"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="205"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="210"/>
         <source>Economy</source>
         <translation>Económico</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="296"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="115"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
         <source>Premium</source>
         <translation>Premium</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="232"/>
         <source>Step 1 of 4 — Recipe Target</source>
         <translation>Paso 1 de 4 — Objetivo de la receta</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
         <source>Step 2 of 4 — Base Mix Categories</source>
         <translation>Paso 2 de 4 — Categorías del mix base</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
         <source>Step 3 of 4 — Functional Layers</source>
         <translation>Paso 3 de 4 — Capas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="238"/>
         <source>Step 4 of 4 — Review &amp; Create</source>
         <translation>Paso 4 de 4 — Revisar y crear</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="288"/>
         <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
         <translation>Advertencia de referencia: el total seco resuelto es %1 g/kg; se esperaban 1000 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="297"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
         <translation>El presupuesto es por ahora una orientación para las sugerencias, no un verdadero optimizador de costes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="299"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
         <source>Balanced budget is neutral guidance.</source>
         <translation>Un presupuesto equilibrado es una orientación neutra.</translation>
@@ -8618,8 +8629,8 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="156"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="66"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="86"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
@@ -8642,10 +8653,10 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="377"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="34"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="61"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="85"/>
@@ -8829,9 +8840,9 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="155"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="224"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="371"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="35"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="65"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="139"/>
@@ -8847,8 +8858,8 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="128"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="181"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="38"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="64"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
@@ -8868,13 +8879,13 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="177"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="39"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="67"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="87"/>
@@ -8895,9 +8906,9 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="40"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="68"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="88"/>
@@ -8916,8 +8927,8 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="211"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="237"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="42"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="70"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="107"/>
@@ -8931,10 +8942,10 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="131"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="183"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="41"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="69"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="89"/>
@@ -8958,11 +8969,11 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="184"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="238"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="264"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="43"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="90"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="108"/>
@@ -9005,7 +9016,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="167"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="95"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
@@ -9495,7 +9506,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="514"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="129"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="134"/>
         <source>Strategy note:</source>
         <translation>Nota de estrategia:</translation>
     </message>
@@ -9696,98 +9707,98 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>El PG puede afectar al equilibrio del wafter — compruebe el comportamiento en Perspectivas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
         <source>Hardening binder</source>
         <translation>Aglutinante endurecedor</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="94"/>
         <source>Durability support</source>
         <translation>Apoyo a la durabilidad</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
         <source>Attractor carrier</source>
         <translation>Soporte de atrayentes</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
         <source>Hardness / durability</source>
         <translation>Dureza / durabilidad</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
         <source>Low-leakage structure</source>
         <translation>Estructura de baja exudación</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="91"/>
         <source>Oil / energy support</source>
         <translation>Apoyo de aceite / energía</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
         <source>Premium competition signal</source>
         <translation>Señal premium de competición</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="302"/>
         <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
         <translation>La estructura de un cebo de anzuelo duro choca con una exudación rápida. Los añadidos para exudación se limitan.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="307"/>
         <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
         <translation>La alta atracción y la baja exudación tiran en direcciones opuestas. Las sugerencias se equilibran de forma conservadora.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="312"/>
         <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
         <translation>Los objetivos de digestibilidad y resistencia pueden chocar porque la resistencia suele aumentar la dureza. Las sugerencias se limitan.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="317"/>
         <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
         <translation>La formulación de bajo coste y el presupuesto premium chocan. Las sugerencias de presupuesto se tratan solo como orientación.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="322"/>
         <source>Economy budget limits premium suggestions.</source>
         <translation>El presupuesto económico limita las sugerencias premium.</translation>
     </message>
@@ -9823,30 +9834,30 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="82"/>
         <source>Liquid Suggestions</source>
         <translation>Sugerencias de líquidos</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="96"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="158"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="89"/>
         <source>Shelf / Support Suggestions</source>
         <translation>Sugerencias de vida útil / apoyo</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="109"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="240"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="116"/>
         <source>Dry Base Mix Suggestions</source>
         <translation>Sugerencias de mix base seco</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="136"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="103"/>
@@ -9855,24 +9866,24 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Sugerencias funcionales secas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="158"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="237"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="96"/>
         <source>Hookbait / Buoyancy Suggestions</source>
         <translation>Sugerencias de cebo de anzuelo / flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
         <source>Other Suggestions</source>
         <translation>Otras sugerencias</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="281"/>
         <source>Why these?</source>
         <translation>¿Por qué estos?</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="283"/>
         <source>Show or hide why these ingredients are suggested.</source>
         <translation>Mostrar u ocultar por qué se sugieren estos ingredientes.</translation>
     </message>
@@ -10024,7 +10035,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="384"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="115"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="120"/>
         <source>Catalog not available.</source>
         <translation>Catálogo no disponible.</translation>
     </message>
@@ -11335,17 +11346,17 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Introduzca un nombre de receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="149"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="154"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Ninguna receta de referencia del catálogo coincide con estas opciones.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="171"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="176"/>
         <source>Reference base recipe — %1</source>
         <translation>Receta base de referencia — %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="194"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="199"/>
         <source>%1
 Group: %2
 Role: %3
@@ -11356,27 +11367,27 @@ Función: %3
 Parte de la receta base de referencia.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="195"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="200"/>
         <source>Reference Base Recipe</source>
         <translation>Receta base de referencia</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="207"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="212"/>
         <source>Optional Reference Liquids</source>
         <translation>Líquidos de referencia opcionales</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="231"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="236"/>
         <source>Budget substitutions</source>
         <translation>Sustituciones económicas</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="232"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="237"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Las sustituciones económicas son aproximadas porque aún no hay precios de ingredientes guardados. Reducen ingredientes probablemente caros manteniendo la misma función. Las filas seleccionadas se aplican como sustituciones o divisiones parciales, no como añadidos. Desmarque lo que quiera mantener premium.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="245"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="250"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -11385,32 +11396,32 @@ Modo: %2
 Las filas seleccionadas se aplican como sustituciones de la base al crear.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="286"/>
         <source>Reference recipe mode.</source>
         <translation>Modo de receta de referencia.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="282"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="287"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>La receta base seleccionada se creará tal cual.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="288"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Los líquidos opcionales se muestran abajo, pero no están seleccionados por defecto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="284"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="289"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Elija una estrategia, un presupuesto o una capa adicional para ver los añadidos sugeridos.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="286"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="291"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>No hay añadidos seleccionados. Solo se creará la receta de referencia.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="330"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="335"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Aún no hay ingredientes sugeridos para esta estrategia.</translation>
     </message>
@@ -14874,22 +14885,22 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
 <context>
     <name>IngredientCatalog</name>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="162"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="160"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Quitar este ingrediente de Favoritos</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="163"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="161"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Añadir este ingrediente a Favoritos</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="199"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="197"/>
         <source>In stock (My Inventory)</source>
         <translation>En existencias (Mi inventario)</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="201"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="199"/>
         <source>Favourites</source>
         <translation>Favoritos</translation>
     </message>
@@ -15174,102 +15185,102 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
         <source>Catalog role metadata</source>
         <translation>Metadatos de función del catálogo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="289"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
         <source>Dry</source>
         <translation>Seco</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="291"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="292"/>
         <source>Liquid</source>
         <translation>Líquido</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="293"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="294"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Excluido de la nutrición global; se usa como señal de aminoácidos libres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Excluido de la proteína, grasa y fibra globales</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Ingrediente estructural; excluido de la nutrición global</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
         <source>Colour or look only; excluded from bulk nutrition</source>
         <translation>Solo color o aspecto; excluido de la nutrición global</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="370"/>
         <source>Used in traces; too little to count in bulk nutrition</source>
         <translation>Se usa en trazas; demasiado poco para contar en la nutrición global</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="372"/>
         <source>Counted in bulk nutrition</source>
         <translation>Se cuenta en la nutrición global</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
         <source>Supplier data sheet</source>
         <translation>Ficha técnica del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
         <source>Manufacturer data sheet</source>
         <translation>Ficha técnica del fabricante</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
         <source>Literature estimate</source>
         <translation>Estimación bibliográfica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="392"/>
         <source>Catalog chemical truth</source>
         <translation>Datos químicos del catálogo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="394"/>
         <source>Estimated from similar ingredients of its kind</source>
         <translation>Estimado a partir de ingredientes similares de su tipo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="400"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
         <source>not counted in the recipe&apos;s amino acid profile</source>
         <translation>no se cuenta en el perfil de aminoácidos de la receta</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="402"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="406"/>
         <source>counted as free amino acids (an attraction signal), not as protein</source>
         <translation>se cuenta como aminoácidos libres (una señal de atracción), no como proteína</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="408"/>
         <source>counted as protein in the recipe&apos;s amino acid profile</source>
         <translation>se cuenta como proteína en el perfil de aminoácidos de la receta</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="437"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="441"/>
         <source>No product-specific description available.</source>
         <translation>No hay descripción específica del producto.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="440"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="444"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -15462,242 +15473,242 @@ Descripción de referencia:
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="439"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="365"/>
         <source>Overview</source>
         <translation>Resumen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="440"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="366"/>
         <source>Functional Knowledge</source>
         <translation>Conocimiento funcional</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="441"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="367"/>
         <source>Ingredient Information</source>
         <translation>Información del ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="445"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="371"/>
         <source>Nutrition</source>
         <translation>Nutrición</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="446"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="372"/>
         <source>Behaviour</source>
         <translation>Comportamiento</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="447"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="373"/>
         <source>Reference data — informational only</source>
         <translation>Datos de referencia — solo informativos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="448"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="374"/>
         <source>Identity</source>
         <translation>Identidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="449"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="375"/>
         <source>Catalog Notes</source>
         <translation>Notas del catálogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="450"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="376"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Descripción del catálogo o del proveedor — independiente del conocimiento funcional.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Protein</source>
         <translation>Proteína</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Fat</source>
         <translation>Grasa</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Fiber</source>
         <translation>Fibra</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Density</source>
         <translation>Densidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Digestibility</source>
         <translation>Digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Solubility</source>
         <translation>Solubilidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Binding</source>
         <translation>Aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Attraction</source>
         <translation>Atracción</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Oil</source>
         <translation>Aceite</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="454"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="380"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>My Ingredients</source>
         <translation>Mis ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>My Inventory</source>
         <translation>Mi inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>Form</source>
         <translation>Forma</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>Usage</source>
         <translation>Uso</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="456"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="382"/>
         <source>Tags</source>
         <translation>Etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="458"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="384"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>Mis ingredientes es su colección personal de ingredientes. Es independiente de las cantidades en existencias de Mi inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="461"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="387"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Muestra si este ingrediente tiene una fila de existencias en Mi inventario, con cantidad y coste.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="546"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="153"/>
         <source>No image</source>
         <translation>Sin imagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="183"/>
         <source>Select an ingredient</source>
         <translation>Seleccione un ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="244"/>
         <source>Reference basis: %1</source>
         <translation>Base de referencia: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="245"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Este producto usa características analíticas seleccionadas del ingrediente de referencia asignado. Los valores específicos del producto y los grupos de herencia desactivados siguen siendo locales.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="688"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="250"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>No se encontró el ingrediente de referencia asignado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="690"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="252"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>El ingrediente de referencia asignado falta o no es utilizable. No se hizo ninguna reasignación silenciosa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="703"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="265"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="706"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="268"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Nutrición local no indicada. Los cálculos de la receta solo usan los valores nutricionales introducidos localmente para el producto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="713"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="275"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Proteína en el ingrediente de referencia: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="276"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Grasa en el ingrediente de referencia: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="715"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="277"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Fibra en el ingrediente de referencia: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="717"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="279"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>No se usa en los cálculos de este producto hasta que se introduzca como valor local del producto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="718"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="280"/>
         <source>Reference: %1</source>
         <translation>Referencia: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="721"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="283"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>La nutrición de referencia se muestra solo para comparar. Los cálculos de la receta usan los valores nutricionales introducidos localmente para el producto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="770"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="332"/>
         <source>Inherited from %1</source>
         <translation>Heredado de %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="775"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="337"/>
         <source>Member of My Ingredients</source>
         <translation>Incluido en Mis ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="776"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="338"/>
         <source>Not in My Ingredients</source>
         <translation>No está en Mis ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="779"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="341"/>
         <source>Showcase example stock</source>
         <translation>Existencias de ejemplo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="780"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="342"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>En el primer inicio se añaden existencias de cada ingrediente de las recetas de muestra para poder probarlas. Indique su propia cantidad, coste o proveedor en Mi inventario, o quite la fila.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="783"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="345"/>
         <source>In stock</source>
         <translation>En existencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="783"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="345"/>
         <source>Not in stock</source>
         <translation>Sin existencias</translation>
     </message>
@@ -16865,12 +16876,12 @@ El ingrediente personalizado se conserva. El análisis vuelve al comportamiento 
 <context>
     <name>IngredientTableModel</name>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="192"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="190"/>
         <source>Amino</source>
         <translation>Amino</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="192"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
@@ -16998,17 +17009,17 @@ El ingrediente personalizado se conserva. El análisis vuelve al comportamiento 
 <context>
     <name>InputLimits</name>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="19"/>
+        <location filename="../src/platform/InputLimits.cpp" line="20"/>
         <source>The file %1 is larger than %2 and was not read.</source>
         <translation>El archivo %1 es mayor que %2 y no se leyó.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="116"/>
+        <location filename="../src/platform/InputLimits.cpp" line="128"/>
         <source>The file nests its data deeper than %1 levels.</source>
         <translation>El archivo anida sus datos a más de %1 niveles.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="124"/>
+        <location filename="../src/platform/InputLimits.cpp" line="136"/>
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>El archivo contiene un carácter de control dentro de un texto en el byte %1, algo que JSON no permite.</translation>
     </message>
@@ -18364,242 +18375,242 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>¿Por qué estos resultados?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="146"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="142"/>
         <source>Select Recipe</source>
         <translation>Seleccionar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="147"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
         <source>Select the recipe to analyze</source>
         <translation>Seleccione la receta que desea analizar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="174"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="171"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Objetivo de vida útil — independiente del perfil de objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="175"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
         <source>Preservation Profile</source>
         <translation>Perfil de conservación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="208"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
         <source>Reference Profile</source>
         <translation>Perfil de referencia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="210"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Mostrar el perfil de referencia con el que se compara esta receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="218"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
         <source>Open Insights information</source>
         <translation>Abrir información de Perspectivas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="219"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="216"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Ayuda: perfiles de optimización, perfiles de conservación, vista previa y puntuaciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
         <source>Insights</source>
         <translation>Perspectivas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Seleccione una receta y, si quiere, elija un perfil de objetivo y/o un perfil de conservación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="511"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>El perfil de objetivo indica a QVN para qué se quiere optimizar esta versión de la receta. No cambia el análisis de calidad de la receta. Elija Ninguno si no quiere un objetivo especializado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>El perfil de objetivo es independiente de los perfiles objetivo de cebos de anzuelo (objetivos de evaluación obligatorios frente a preferidos en wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="515"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>El perfil de conservación es independiente del perfil de objetivo y añade apoyo a la vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>El perfil de conservación es una capa aparte de vida útil (3, 6 o 12+ meses). Puede usarse solo o junto con la optimización.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>El apoyo a la conservación no baja el índice de calidad de la receta ni la puntuación de rendimiento visibles. Los detalles de vida útil y conservación aparecen en la columna derecha de la vista previa y en la tarjeta Vida útil estimada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="521"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Las tarjetas combinan su mix con el conocimiento del catálogo: funciones, solubilidad, dureza, señales de vida útil y más.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Aplicar optimización siempre abre una vista previa en dos columnas antes de escribir nada en la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>La vida útil estimada (boilies) refleja la actividad del agua modelada y los humectantes/conservantes del catálogo; sirve para comparar fórmulas, no para declaraciones reglamentarias de vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>How to use</source>
         <translation>Cómo usarlo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>• Choose a recipe.</source>
         <translation>• Elija una receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Ponga el perfil de objetivo en Ninguno si solo quiere apoyo a la conservación o ningún cambio en el mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Indique un perfil de conservación cuando quiera objetivos de PG, sorbato y sal para la vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Mire primero el índice de calidad de la receta (boilie) o el rendimiento (pop-up/wafter); abra otras tarjetas según necesite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Haga clic en Aplicar optimización en la tarjeta del índice de calidad de la receta para ejecutar el planificador.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• En la vista previa: columna izquierda = objetivo de optimización y cambio de puntuación; columna derecha = objetivo de conservación, base líquida y añadidos previstos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Aplicar se muestra siempre que haya cambios. Solo se activa cuando todos los ingredientes del catálogo necesarios están en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Si faltan ingredientes, use Añadir ingredientes que faltan y vuelva a ejecutar el optimizador.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
         <source>What the cards mean</source>
         <translation>Qué significan las tarjetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Índice de calidad de la receta / rendimiento: puntuación principal; acceso a Aplicar optimización.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Composición / estructura: aglutinación (cohesión de la matriz del mix/cocción — no es la dureza final), solubilidad (potencial soluble/de liberación), digestibilidad, carga de aceite (presión lipídica funcional — no es lo mismo que el % de grasa nutricional del cebo terminado), dureza, exudación (salida de la matriz — relacionada con la solubilidad pero no idéntica).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• ADN de la receta: composición por funciones (la parte de aglutinantes no es la puntuación de aglutinación); Contribución de ingredientes destaca los principales contribuyentes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Vida útil estimada (boilies): rango y etiqueta de riesgo; mejora cuando se aplica la conservación a la receta real.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Perfil de comportamiento y rendimiento de pesca: rendimiento según el tipo de cebo; los boilies también muestran la atracción de carpas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Las tarjetas opcionales (advertencias, conflictos, sinergias, equilibrio del mix, factores de coste, sugerencias de optimización) aparecen cuando los datos las respaldan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
         <source>Interpretation tips</source>
         <translation>Consejos de interpretación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Una solubilidad baja suele ralentizar la liberación de la atracción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Una aglutinación muy alta puede hacer que los cebos tarden en deshacerse en el fondo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Una carga de aceite alta cambia el comportamiento en agua fría y la exudación; es una señal de compromiso de formulación, no un fallo automático de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="613"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Vida útil: los rangos largos requieren humectantes o conservantes formulados en el catálogo (p. ej., propilenglicol, sorbato potásico, sal); la aglutinación de las harinas no lo sustituye.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="615"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• El PG puede sustituir el agua extra y el aporte de huevo líquido; los líquidos funcionales, aromas y aceites no se reducen automáticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="617"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Tenga en cuenta las advertencias sobre rodado, vida útil o riesgos de formulación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="621"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Perfil de objetivo y conservación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="623"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• El perfil de objetivo orienta lo que QVN prioriza durante la optimización (Ninguno = sin objetivo especializado).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="624"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• El perfil de objetivo es un objetivo de optimización continuo, no una lista de certificación de apto/no apto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• El perfil de objetivo no usa los requisitos obligatorios de retención de los objetivos de cebo de anzuelo; estos pertenecen solo a los perfiles objetivo de cebos de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="628"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Solo conservación: la diferencia de puntuación se queda en 0 en la vista previa; el apoyo a la vida útil se aplica sin bajar el índice de calidad de la receta / rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="630"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Perfil de objetivo + conservación: la columna izquierda muestra solo la ganancia de rendimiento; la conservación se muestra aparte a la derecha.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Cancelar deja la receta sin cambios. Tras Aplicar, las recetas y las vistas dependientes se actualizan a partir de la versión nueva.</translation>
     </message>
@@ -19117,42 +19128,42 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>Analizar el impacto de un ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="33"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="88"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="93"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="147"/>
         <source>Optimization preview</source>
         <translation>Vista previa de la optimización</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
         <source>Inventory is not available.</source>
         <translation>El inventario no está disponible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="31"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="34"/>
         <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
         <translation>Seleccione un perfil de objetivo, un perfil de conservación o ambos antes de optimizar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="88"/>
         <source>Optimization failed or was cancelled.</source>
         <translation>La optimización falló o se canceló.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="79"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="133"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="94"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="148"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation>La receta cambió mientras el optimizador trabajaba. No se aplicó nada; vuelva a ejecutar el optimizador.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="142"/>
         <source>Recipe Lab</source>
         <translation>Laboratorio de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="128"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="143"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Las recetas del Laboratorio de recetas son solo de prueba. Guárdela como Mi receta antes de aplicar cambios de producción.</translation>
     </message>
@@ -19251,7 +19262,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
 <context>
     <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="674"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="668"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Receta del laboratorio de recetas: solo análisis. Guárdela como Mi receta antes de usarla en producción.</translation>
     </message>
@@ -20629,87 +20640,87 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="27"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="28"/>
         <source>Lot details</source>
         <translation>Detalles del lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="44"/>
         <source>Expiry date known</source>
         <translation>Fecha de caducidad conocida</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Unit cost known</source>
         <translation>Coste unitario conocido</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
         <source>Expiry date</source>
         <translation>Fecha de caducidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="78"/>
         <source>Unit cost</source>
         <translation>Coste unitario</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="78"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
         <source>Supplier lot number</source>
         <translation>Número de lote del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="81"/>
         <source>Internal lot number</source>
         <translation>Número de lote interno</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
         <source>Purchase reference</source>
         <translation>Referencia de compra</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
         <source>Received date</source>
         <translation>Fecha de recepción</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="85"/>
         <source>Initial / remaining quantity</source>
         <translation>Cantidad inicial / restante</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="85"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="86"/>
         <source>Unit</source>
         <translation>Unidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="88"/>
         <source>Storage location</source>
         <translation>Ubicación de almacenamiento</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="88"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="89"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="89"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="90"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="180"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="181"/>
         <source>Invalid lot</source>
         <translation>Lote no válido</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="187"/>
         <source>%1 %2 is about a thousand times this item&apos;s cost of %3 %2: the %4 %5 of this lot would be worth %6.
 
 Save this cost per %7 anyway?</source>
@@ -20718,7 +20729,7 @@ Save this cost per %7 anyway?</source>
 ¿Guardar de todos modos este coste por %7?</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="192"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="193"/>
         <source>Check the lot&apos;s cost</source>
         <translation>Revise el coste del lote</translation>
     </message>
@@ -21856,105 +21867,105 @@ Ctrl+Z → deshacer la última eliminación</translation>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="23"/>
         <source>Inventory Transaction History</source>
         <translation>Historial de transacciones del inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="26"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="27"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Registro de auditoría de solo lectura. Los saldos agregados y por lote solo se restauran mediante la reversión / eliminación del lote de fabricación de la transacción original.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="34"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="35"/>
         <source>All types</source>
         <translation>Todos los tipos</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="44"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
         <source>Batch ID</source>
         <translation>ID del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="47"/>
         <source>Lot ID</source>
         <translation>ID de lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="48"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Source</source>
         <translation>Origen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="53"/>
         <source>From (any)</source>
         <translation>Desde (cualquiera)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="58"/>
         <source>From</source>
         <translation>Desde</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="60"/>
         <source>To</source>
         <translation>Hasta</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Timestamp (UTC)</source>
         <translation>Marca de tiempo (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Batch</source>
         <translation>Lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Lots</source>
         <translation>Lotes</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Quantity Δ</source>
         <translation>Cantidad Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Previous</source>
         <translation>Anterior</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Value</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="136"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="137"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Aún no hay movimientos de existencias. Aquí aparecen lotes de producción, cambios de lote, correcciones e importaciones.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="140"/>
         <source>No transactions match these filters.</source>
         <translation>Ninguna transacción coincide con estos filtros.</translation>
     </message>
@@ -22759,12 +22770,12 @@ Ruta:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
         <source>Settings saved</source>
         <translation>Ajustes guardados</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="665"/>
         <source>Settings were not saved.
 %1</source>
         <translation>No se guardaron los ajustes.
@@ -22885,7 +22896,7 @@ Archivos a restaurar: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -23047,24 +23058,24 @@ Sus cambios se perderán al cerrar Quorvane salvo que guarde una copia en otro l
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="621"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="685"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Inteligencia de precios</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="636"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
@@ -23283,42 +23294,42 @@ Quorvane debe reiniciarse ahora para cargar los datos restaurados.</numerusform>
         <translation>Recientes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="186"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
         <source>Recipe not locked</source>
         <translation>Receta no bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="166"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La receta «%1» versión %2 NO está bloqueada.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="188"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>El bloqueo evita cambios accidentales en la producción.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="189"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
         <source>Commit anyway?</source>
         <translation>¿Registrar de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="201"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
         <source>Lot selection</source>
         <translation>Selección de lotes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
         <source>Insufficient Stock</source>
         <translation>Existencias insuficientes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
         <source>Inventory item highlighted.</source>
         <translation>Artículo de inventario resaltado.</translation>
     </message>
@@ -23351,47 +23362,52 @@ It is kept and written again at the next save and when QVN closes.</source>
 Se conserva y se volverá a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="347"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="365"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
+        <source>Created as v%1</source>
+        <translation>Creada como v%1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
         <source>Production log</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
         <source>This batch is not in local batch history.</source>
         <translation>Este lote de fabricación no está en el historial local.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
         <source>Batch label</source>
         <translation>Etiqueta del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="327"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="347"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="365"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
         <source>Export failed</source>
         <translation>La exportación falló</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
         <source>Export label as PDF</source>
         <translation>Exportar etiqueta como PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
         <source>Export label as PNG</source>
         <translation>Exportar etiqueta como PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -23471,29 +23487,29 @@ Vuelva a elegir el logotipo en el Editor de etiquetas.</translation>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="34"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="71"/>
         <source>The export folder could not be created.</source>
         <translation>No se pudo crear la carpeta de exportación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="55"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="92"/>
         <source>Export completed successfully.</source>
         <translation>Exportación completada correctamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="56"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
         <source>Saved to:
 %1</source>
         <translation>Guardado en:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="57"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="94"/>
         <source>Open Folder</source>
         <translation>Abrir carpeta</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="68"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23508,29 +23524,29 @@ Ruta:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="122"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="132"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="142"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="175"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="185"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="195"/>
         <source>Import Failed</source>
         <translation>Error de importación</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="143"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="196"/>
         <source>The selected file could not be imported.</source>
         <translation>No se pudo importar el archivo seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="141"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="194"/>
         <source>Existing data was not changed.</source>
         <translation>Los datos existentes no cambiaron.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="145"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="198"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Compruebe que el archivo tenga un formato compatible y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="147"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="200"/>
         <source>Managed file:
 %1</source>
         <translation>Archivo gestionado:
@@ -26888,126 +26904,126 @@ Origen del objetivo: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="86"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="87"/>
         <source>About Overview</source>
         <translation>Acerca del resumen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="188"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="189"/>
         <source>Production Dashboard</source>
         <translation>Panel de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="189"/>
         <location filename="../src/ui/production/OverviewTab.cpp" line="190"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="191"/>
         <source>Previous month</source>
         <translation>Mes anterior</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="191"/>
         <location filename="../src/ui/production/OverviewTab.cpp" line="192"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="193"/>
         <source>Next month</source>
         <translation>Mes siguiente</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="193"/>
         <location filename="../src/ui/production/OverviewTab.cpp" line="194"/>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="262"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="195"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="263"/>
         <source>Select month</source>
         <translation>Seleccionar mes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="195"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Recommended actions</source>
         <translation>Acciones recomendadas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
         <source>Monthly performance &amp; system overview</source>
         <translation>Rendimiento mensual y resumen del sistema</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Production</source>
         <translation>Producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Recipes</source>
         <translation>Recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Batches</source>
         <translation>Lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Produced kg</source>
         <translation>kg producidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Avg yield %</source>
         <translation>Rendimiento medio %</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
         <source>Avg cost / kg</source>
         <translation>Coste medio / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
         <source>Total cost</source>
         <translation>Coste total</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
         <source>Cost trend</source>
         <translation>Tendencia del coste</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="203"/>
         <source>Top recipe (kg this month)</source>
         <translation>Receta principal (kg este mes)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="203"/>
         <source>Inventory status</source>
         <translation>Estado del inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="280"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
         <source>Overview Dashboard</source>
         <translation>Panel de resumen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
         <source>High-level production performance summary</source>
         <translation>Resumen general del rendimiento de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
         <source>Displays monthly metrics and inventory health</source>
         <translation>Muestra métricas mensuales y el estado del inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="283"/>
         <source>This Month</source>
         <translation>Este mes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="283"/>
         <source>• Total batches produced
 • Total kilograms manufactured
 • Average yield (finished vs wet dough)
@@ -27020,22 +27036,22 @@ Origen del objetivo: %6
 • Coste total de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
         <source>Top Recipe</source>
         <translation>Receta principal</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
         <source>Shows the recipe with the highest total production volume this month.</source>
         <translation>Muestra la receta con mayor volumen total de producción este mes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="287"/>
         <source>Inventory Alerts</source>
         <translation>Alertas de inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="287"/>
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Indica cuántos ingredientes están por debajo de las existencias mínimas.</translation>
     </message>
@@ -27043,12 +27059,12 @@ Origen del objetivo: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="64"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="25"/>
         <source>Recipes recovered</source>
         <translation>Recetas recuperadas</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="65"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="26"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -27061,12 +27077,12 @@ El archivo dañado se conservó como:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="67"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="28"/>
         <source>Recipes not recovered</source>
         <translation>Recetas no recuperadas</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="68"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="29"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -27079,7 +27095,7 @@ El archivo dañado se movió a:
 Mis recetas empieza vacío; sus recetas están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="71"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="32"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -27092,19 +27108,19 @@ El archivo dañado se movió a:
 Mis recetas empieza vacío; sus recetas están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="74"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="35"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>El guardado automático de recetas está dañado y no se pudo apartar.
 El guardado automático de Mis recetas está en pausa para no sobrescribir el archivo.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="81"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="42"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratorio de recetas recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="82"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="43"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -27117,12 +27133,12 @@ El archivo dañado se conservó como:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="45"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratorio de recetas no recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="46"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -27135,7 +27151,7 @@ El archivo dañado se movió a:
 El laboratorio de recetas empieza vacío; sus recetas están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="49"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -27148,19 +27164,19 @@ El archivo dañado se movió a:
 El laboratorio de recetas empieza vacío; sus recetas están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="52"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>El guardado automático del laboratorio de recetas está dañado y no se pudo apartar.
 El guardado automático del laboratorio de recetas está en pausa para no sobrescribir el archivo.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="59"/>
         <source>Inventory recovered</source>
         <translation>Inventario recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="60"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -27173,12 +27189,12 @@ El archivo dañado se conservó como:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="62"/>
         <source>Inventory not recovered</source>
         <translation>Inventario no recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="63"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27191,7 +27207,7 @@ Se movió a:
 El inventario empieza vacío; sus existencias están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="66"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -27204,19 +27220,19 @@ Se movió a:
 El inventario empieza vacío; sus existencias están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="69"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>El archivo de inventario está dañado y no se pudo apartar.
 El inventario no se guarda en esta sesión para no sobrescribir el archivo.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="76"/>
         <source>Inventory lots recovered</source>
         <translation>Lotes de inventario recuperados</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="77"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -27229,12 +27245,12 @@ El archivo dañado se conservó como:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="79"/>
         <source>Inventory lots not recovered</source>
         <translation>Lotes de inventario no recuperados</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="80"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27247,7 +27263,7 @@ Se movió a:
 Los lotes y el libro de existencias empiezan vacíos; los anteriores están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="83"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -27260,19 +27276,19 @@ Se movió a:
 Los lotes y el libro de existencias empiezan vacíos; los anteriores están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="86"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>El archivo de lotes de inventario está dañado y no se pudo apartar.
 Los lotes no se guardan en esta sesión para no sobrescribir el archivo.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="93"/>
         <source>Supplier prices recovered</source>
         <translation>Precios de proveedores recuperados</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="94"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -27285,12 +27301,12 @@ El archivo dañado se conservó como:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="96"/>
         <source>Supplier prices not recovered</source>
         <translation>Precios de proveedores no recuperados</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="97"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27303,7 +27319,7 @@ Se movió a:
 El historial de precios empieza vacío; el anterior está en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="100"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -27316,19 +27332,19 @@ Se movió a:
 El historial de precios empieza vacío; el anterior está en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="103"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>El archivo de precios de proveedores está dañado y no se pudo apartar.
 Los precios no se guardan en esta sesión para no sobrescribir el archivo.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="110"/>
         <source>Recipes layout recovered</source>
         <translation>Diseño de recetas recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="111"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -27341,12 +27357,12 @@ El archivo dañado se guardó como:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="113"/>
         <source>Recipes layout reset</source>
         <translation>Diseño de recetas restablecido</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="114"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27359,7 +27375,7 @@ Se movió a:
 Los paneles de Recetas empiezan con su tamaño predeterminado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="117"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -27372,55 +27388,55 @@ Se movió a:
 Los paneles de Recetas empiezan con su tamaño predeterminado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="119"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>El archivo de diseño del área de Recetas está dañado y no se pudo apartar. Los paneles empiezan con su tamaño predeterminado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="134"/>
         <source>The folder %1 could not be created.</source>
         <translation>No se pudo crear la carpeta %1.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: no se puede copiar nada; se dejó como estaba.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="301"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Estos archivos no se pudieron copiar en %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="479"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="30"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>El registro de producción está dañado y no se sobrescribió. Repare o elimine el archivo y reinicie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="603"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="404"/>
         <source>%1 was not read (too large), so nothing is saved over it in this session. The changes made to it are kept in memory only.</source>
         <translation>%1 no se leyó (demasiado grande), así que en esta sesión no se guarda nada encima. Los cambios hechos en él solo se conservan en memoria.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="662"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="803"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="67"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="128"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>El archivo de ajustes está dañado y no se sobrescribió. Repare o elimine el archivo y reinicie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="703"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="108"/>
         <source>The platform settings store could not be written.</source>
         <translation>No se pudo escribir el almacén de ajustes del sistema.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="761"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="224"/>
         <source>Inventory rows not matched</source>
         <translation>Filas del inventario sin correspondencia</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/PersistenceManager.cpp" line="762"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="225"/>
         <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
 %1
 
@@ -27589,14 +27605,14 @@ Se conserva y se completará en el próximo inicio.</translation>
         <translation>Un archivo de datos que el lote de fabricación cambiaría está dañado y se dejó tal cual, así que el lote no se pudo guardar completo. Repare o elimine el archivo y reinicie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="795"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="120"/>
         <source>There are no settings to save.</source>
         <translation>No hay ajustes que guardar.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="66"/>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="204"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="799"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="124"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Se restauraron archivos de datos desde una copia de seguridad; reinicie Quorvane para volver a guardar.</translation>
     </message>
@@ -27611,22 +27627,22 @@ Se conserva y se completará en el próximo inicio.</translation>
         <translation>No se pudo guardar «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="861"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="173"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>El archivo de inventario está dañado y no se sobrescribió. Repare o elimine el archivo y reinicie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="866"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="178"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>El archivo de lotes de inventario está dañado y no se sobrescribió. Repare o elimine el archivo y reinicie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1005"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="247"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>El archivo de precios de proveedores está dañado y no se sobrescribió. Repare o elimine el archivo y reinicie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1135"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="287"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>El guardado automático está en pausa porque no se pudo apartar el archivo dañado.</translation>
     </message>
@@ -29592,12 +29608,12 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="417"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="416"/>
         <source>Production log recovered</source>
         <translation>Registro de producción recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="418"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="417"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29608,12 +29624,12 @@ Se restauró la copia de seguridad más reciente.
 El archivo dañado se conservó como «%1».</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="420"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="419"/>
         <source>Production log not recovered</source>
         <translation>Registro de producción no recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="421"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="420"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29624,7 +29640,7 @@ El archivo dañado se movió a «%1».
 El registro empieza vacío; sus entradas están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="424"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="423"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29635,24 +29651,24 @@ El archivo dañado se movió a «%1».
 El registro empieza vacío; sus entradas están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="427"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="426"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>El registro de producción está dañado y no se pudo apartar.
 No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="381"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>The production log file is damaged.</source>
         <translation>El archivo del registro de producción está dañado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="385"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="384"/>
         <source>Production record</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="523"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="522"/>
         <source>Could not open the production log: %1</source>
         <translation>No se pudo abrir el registro de producción: %1</translation>
     </message>
@@ -29660,219 +29676,219 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="174"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
         <source>Lot</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="171"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="172"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="177"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
         <source>Operator</source>
         <translation>Operario</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="188"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="189"/>
         <source>Feedback</source>
         <translation>Valoración</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="105"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="106"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="107"/>
         <source>About Production Log</source>
         <translation>Acerca del registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="113"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="114"/>
         <source>Filters</source>
         <translation>Filtros</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="182"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="183"/>
         <source>From</source>
         <translation>Desde</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="185"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="186"/>
         <source>To</source>
         <translation>Hasta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="191"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>7d</source>
         <translation>7 d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
         <source>30d</source>
         <translation>30 d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
         <source>This Year</source>
         <translation>Este año</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="247"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
         <source>Open batch details</source>
         <translation>Abrir detalles del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
         <source>Export label</source>
         <translation>Exportar etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="584"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
         <source>Export as PDF…</source>
         <translation>Exportar como PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="262"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="586"/>
         <source>Export as PNG…</source>
         <translation>Exportar como PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
         <source>Label Editor</source>
         <translation>Editor de etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
         <source>Edit observations</source>
         <translation>Editar observaciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
         <source>View production evidence</source>
         <translation>Ver evidencia de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Ver evidencia congelada de Sistemas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Ver informe congelado de Explicabilidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
         <source>Production Intelligence</source>
         <translation>Inteligencia de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export CSV (all)</source>
         <translation>Exportar CSV (todo)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export CSV (filtered)</source>
         <translation>Exportar CSV (filtrado)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export Excel (all)</source>
         <translation>Exportar Excel (todo)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
         <source>Export Excel (filtered)</source>
         <translation>Exportar Excel (filtrado)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="298"/>
         <source>Export Lot Certificate</source>
         <translation>Exportar certificado de lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="582"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="583"/>
         <source>View Label</source>
         <translation>Ver etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="667"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="688"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="668"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="689"/>
         <source>No rows to export.</source>
         <translation>No hay filas para exportar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="670"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
         <source>Export Production Log CSV</source>
         <translation>Exportar Registro de producción a CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="691"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="692"/>
         <source>Export Production Log Excel</source>
         <translation>Exportar Registro de producción a Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="727"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="728"/>
         <source>Select a production run first.</source>
         <translation>Seleccione primero una tanda de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="731"/>
         <source>Save Lot Certificate</source>
         <translation>Guardar certificado de lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="739"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Export failed</source>
         <translation>La exportación falló</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
         <source>Could not write the PDF file.</source>
         <translation>No se pudo escribir el archivo PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>El Registro de producción enumera cada lote de fabricación que confirma desde la pestaña Lotes de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Cada fila es trazabilidad inmutable: hora, identidad, versión de la receta, peso, operario y lote.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Busque, filtre, exporte, abra la instantánea congelada o imprima etiquetas sin salir de esta pestaña.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
         <source>What gets recorded</source>
         <translation>Qué se registra</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29891,24 +29907,24 @@ Together these fields support audits and recall lookups.</source>
 Juntos, estos campos facilitan auditorías y búsquedas para retiradas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
         <source>Finding production runs</source>
         <translation>Buscar producciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Use el campo de búsqueda para el nombre de la receta, el operario, el ID del lote de fabricación o la versión.
 Las listas de receta, operario y lote limitan la tabla a las filas coincidentes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
         <source>Date filtering</source>
         <translation>Filtro por fecha</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29925,12 +29941,12 @@ Combine date filters with text search for precise slices.</source>
 Combine los filtros de fecha con la búsqueda de texto para obtener selecciones precisas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="774"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
         <source>Opening batch details</source>
         <translation>Abrir detalles del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29941,12 +29957,12 @@ en la pestaña Lotes de fabricación (historial).
 Úselo cuando necesite la mezcla confirmada completa, las notas y el contexto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="777"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Labels &amp; certificates</source>
         <translation>Etiquetas y certificados</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29955,60 +29971,60 @@ Exportar etiqueta guarda un PDF o PNG; el Editor de etiquetas ajusta la marca an
 Exportar certificado de lote genera un documento formal del lote cuando necesita documentación más allá de la exportación de la tabla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Traceability &amp; accountability</source>
         <translation>Trazabilidad y responsabilidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="783"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Las producciones quedan vinculadas a los operarios y a versiones aprobadas de la receta,
 para que pueda demostrar quién produjo qué, cuándo y con qué formulación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="784"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
         <source>Filtered vs full export</source>
         <translation>Exportación filtrada o completa</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="786"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV y Excel pueden exportar solo las filas filtradas o el registro completo.
 Las exportaciones filtradas coinciden con lo que ve en la tabla: ideales para informes a terceros.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="787"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
         <source>CSV &amp; Excel export</source>
         <translation>Exportación a CSV y Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Las exportaciones a hoja de cálculo incluyen las mismas columnas que en pantalla para contabilidad,
 carpetas de calidad o archivos a largo plazo junto a las copias de seguridad de la aplicación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="337"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="762"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Production Log</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Buscar receta / operario / ID de lote de fabricación / versión…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="404"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="405"/>
         <source>All feedback</source>
         <translation>Todas las valoraciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="412"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="445"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="413"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="446"/>
         <source>All</source>
         <translation>Todos</translation>
     </message>
@@ -30086,133 +30102,133 @@ carpetas de calidad o archivos a largo plazo junto a las copias de seguridad de 
         <translation>Rendimiento %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="298"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="303"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>No hay registros de producción.
 Los lotes de fabricación registrados con Registrar lote de fabricación aparecerán aquí.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="300"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="305"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>No hay registros de producción coincidentes.
 Cambie los filtros o el rango de fechas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Datos históricos del cebo de anzuelo no disponibles</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="326"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Seleccione una tanda de producción para ver el rendimiento del cebo de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="323"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="328"/>
         <source>Hookbait performance not recorded</source>
         <translation>Rendimiento del cebo de anzuelo no registrado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>No registrado para este lote de fabricación antiguo. Procedencia: datos históricos no disponibles.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="335"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="340"/>
         <source>Weak</source>
         <translation>Débil</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="337"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
         <source>Moderate</source>
         <translation>Moderado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
         <source>Strong</source>
         <translation>Fuerte</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="360"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="365"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="351"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="353"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="354"/>
         <source>Informational</source>
         <translation>Informativo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="352"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="357"/>
         <source>Within target</source>
         <translation>Dentro del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="354"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="359"/>
         <source>Below target</source>
         <translation>Por debajo del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="356"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="361"/>
         <source>Above target</source>
         <translation>Por encima del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="358"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
         <source>Informational prediction</source>
         <translation>Predicción informativa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="368"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Procedencia: congelado al registrar el lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="365"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="370"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Tendencia de flotación: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="366"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Evidencia física: explícita %1 · estimada %2 · ausente %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="376"/>
         <source>Target source: %1</source>
         <translation>Origen del objetivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="372"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="377"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Predicción cualitativa. No se modelan el peso del anzuelo ni el diámetro del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="374"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="379"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · flotación %2 · confianza %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="375"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="380"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Rendimiento del cebo de anzuelo (congelado al registrar el lote de fabricación)
@@ -31521,37 +31537,37 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
 <context>
     <name>ProductionWorkbench</name>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="91"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="153"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Seleccione una tanda de producción para ver los detalles del sistema de huevo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="95"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="157"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="98"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="160"/>
         <source>Raw material lots</source>
         <translation>Lotes de materias primas</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="100"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="162"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Datos históricos del cebo de anzuelo no disponibles</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="106"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="168"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Seleccione una tanda de producción para ver la valoración de la producción observada.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="116"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="178"/>
         <source>Select a production run to view its functional systems evidence.</source>
         <translation>Seleccione una tanda de producción para ver su evidencia de los sistemas funcionales.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="118"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="180"/>
         <source>Select a production run to view its recipe explainability report.</source>
         <translation>Seleccione una tanda de producción para ver su informe de explicabilidad de la receta.</translation>
     </message>
@@ -37281,7 +37297,7 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="185"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="26"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Hay una acción recomendada disponible. No se ha aplicado.</translation>
     </message>
@@ -37317,7 +37333,7 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="603"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="114"/>
         <source>No recommended adjustments</source>
         <translation>No hay ajustes recomendados</translation>
     </message>
@@ -37361,7 +37377,7 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="53"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="383"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="220"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="92"/>
         <source>Informational</source>
         <translation>Informativo</translation>
     </message>
@@ -37502,73 +37518,73 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <translation>Índice relativo de digestibilidad — no es un porcentaje de digestión medido.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="216"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="88"/>
         <source>Critical</source>
         <translation>Crítico</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="218"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="90"/>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="230"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="102"/>
         <source>Relevant target / range: %1–%2</source>
         <translation>Objetivo / rango relevante: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="267"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="130"/>
         <source>Current value: %1</source>
         <translation>Valor actual: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="276"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="139"/>
         <source>Main drivers: %1</source>
         <translation>Factores principales: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="279"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="142"/>
         <source>Recommendation status: %1</source>
         <translation>Estado de la recomendación: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="280"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="143"/>
         <source>Possible corrective action: %1</source>
         <translation>Posible corrección: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="290"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="153"/>
         <source>Critical Points</source>
         <translation>Puntos críticos</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="292"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="155"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
         <translation>Problemas importantes detectados en la receta actual. Revíselos antes de producir.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="525"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="741"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="388"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="252"/>
         <source>No recipe selected</source>
         <translation>Ninguna receta seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="534"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="45"/>
         <source>Suggested Improvements</source>
         <translation>Mejoras sugeridas</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="536"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="47"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Cambios orientativos generados a partir del análisis existente. Las sugerencias no se aplican automáticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="175"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="665"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="176"/>
         <source>Preview exact improvement before applying</source>
         <translation>Ver la mejora exacta antes de aplicarla</translation>
     </message>
@@ -37600,7 +37616,7 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="65"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="229"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="101"/>
         <source>Preferred: %1 or higher</source>
         <translation>Preferido: %1 o más</translation>
     </message>
@@ -40328,31 +40344,31 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>La matriz final puede estar demasiado cerrada, lo que puede limitar la liberación.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="250"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
         <source>Elite</source>
         <translation>Élite</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="249"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="252"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="44"/>
         <source>Very Good</source>
         <translation>Muy bueno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="46"/>
         <source>Good</source>
         <translation>Bueno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="256"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="48"/>
         <source>Average</source>
         <translation>Medio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="257"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
         <source>Problematic</source>
         <translation>Problemático</translation>
@@ -41290,52 +41306,52 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Esta receta está marcada como cebo de anzuelo duro, pero la estructura/aglutinación puede ser débil para una exposición larga en el montaje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="123"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="128"/>
         <source>Neutral buoyancy signal: strong — density and lift are well matched</source>
         <translation>Señal de flotabilidad neutra: fuerte — densidad y flotación bien ajustadas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="126"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="131"/>
         <source>Neutral buoyancy signal: moderate — near critical balance band</source>
         <translation>Señal de flotabilidad neutra: moderada — cerca de la banda crítica de equilibrio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="129"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="134"/>
         <source>Neutral buoyancy signal: weak — mix may skew bottom-heavy or too buoyant</source>
         <translation>Señal de flotabilidad neutra: débil — el mix puede quedar demasiado pesado o demasiado flotante</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="136"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="141"/>
         <source>Balance stability (~%1 h soak preview): indeterminate at current physics data</source>
         <translation>Estabilidad del equilibrio (vista previa de remojo de ~%1 h): indeterminada con los datos físicos actuales</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="142"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="147"/>
         <source>Balance stability (~%1 h soak preview): stable — neutral trim holds well</source>
         <translation>Estabilidad del equilibrio (vista previa de remojo de ~%1 h): estable — el ajuste neutro se mantiene bien</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="146"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="151"/>
         <source>Balance stability (~%1 h soak preview): shifting — expect some drift in trim</source>
         <translation>Estabilidad del equilibrio (vista previa de remojo de ~%1 h): variable — cabe esperar cierta deriva del ajuste</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="150"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="155"/>
         <source>Balance stability (~%1 h soak preview): poor — balance may collapse when wet</source>
         <translation>Estabilidad del equilibrio (vista previa de remojo de ~%1 h): mala — el equilibrio puede perderse al mojarse</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="157"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="162"/>
         <source>Leakage curve: conservative — slower soluble trail (wafter-friendly)</source>
         <translation>Curva de exudación: conservadora — rastro soluble más lento (adecuado para wafters)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="160"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="165"/>
         <source>Leakage curve: balanced — steady attraction without instant blow-out</source>
         <translation>Curva de exudación: equilibrada — atracción constante sin vaciado inmediato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="168"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
         <translation>Curva de exudación: alta — lavado rápido; puede alterar el delicado equilibrio del wafter</translation>
     </message>
@@ -41615,170 +41631,368 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="87"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
         <source>Strong</source>
         <translation>Fuerte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
         <source>Solid</source>
         <translation>Sólido</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="93"/>
         <source>Moderate</source>
         <translation>Moderado</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="92"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="94"/>
         <source>Watch area</source>
         <translation>Área a vigilar</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="100"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
         <source>Supports overall recipe quality.</source>
         <translation>Favorece la calidad global de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="104"/>
         <source>May limit overall recipe quality.</source>
         <translation>Puede limitar la calidad global de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="103"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="105"/>
         <source>Neutral influence on overall recipe quality.</source>
         <translation>Influencia neutra en la calidad global de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Quality band</source>
         <translation>Banda de calidad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="117"/>
         <source>Unavailable</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="118"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
         <source>Carp Attraction</source>
         <translation>Atracción de carpas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="130"/>
         <source>Bait type</source>
         <translation>Tipo de cebo</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="122"/>
         <source>Confidence</source>
         <translation>Confianza</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="123"/>
         <source>This breakdown uses public QVN metrics. It is not the internal performance index.</source>
         <translation>Este desglose usa métricas públicas de QVN. No es el índice interno de rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="125"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
         <source>Public profile metrics</source>
         <translation>Métricas públicas del perfil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="287"/>
+        <source>Nutrition</source>
+        <translation>Nutrición</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="291"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="86"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="128"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="294"/>
+        <source>Attraction</source>
+        <translation>Atracción</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="298"/>
+        <source>Energy</source>
+        <translation>Energía</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="301"/>
+        <source>Balance</source>
+        <translation>Equilibrio</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="304"/>
+        <source>Shelf life</source>
+        <translation>Vida útil</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="330"/>
+        <source>Attraction boost</source>
+        <translation>Bonificación de atracción</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="337"/>
+        <source>Style multiplier</source>
+        <translation>Multiplicador de estilo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="341"/>
+        <source>Birdfood bonus</source>
+        <translation>Bonificación de birdfood</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="363"/>
+        <source>Amino synergy</source>
+        <translation>Sinergia de aminoácidos</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="372"/>
+        <source>Feeding signal</source>
+        <translation>Señal de alimentación</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="383"/>
+        <source>Conflicts</source>
+        <translation>Conflictos</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="386"/>
+        <source>Warnings</source>
+        <translation>Advertencias</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="389"/>
+        <source>Protein excess</source>
+        <translation>Exceso de proteína</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="392"/>
+        <source>Energy/solubility</source>
+        <translation>Energía/solubilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="395"/>
+        <source>Overbind</source>
+        <translation>Exceso de ligado</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="398"/>
+        <source>Protein density</source>
+        <translation>Densidad proteica</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="403"/>
+        <source>Premium saturation</source>
+        <translation>Saturación premium</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="406"/>
+        <source>Synergy</source>
+        <translation>Sinergia</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="412"/>
+        <source>Score compression</source>
+        <translation>Compresión de puntuación</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="417"/>
+        <source>Reference fit</source>
+        <translation>Ajuste a la referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="424"/>
+        <source>Ingredient count</source>
+        <translation>Número de ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="428"/>
+        <source>Quality floor</source>
+        <translation>Suelo de calidad</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="443"/>
+        <source>Quality movement</source>
+        <translation>Movimiento de calidad</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="463"/>
+        <source>Nutritional bonus</source>
+        <translation>Bonificación nutricional</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="477"/>
+        <source>Balance zone</source>
+        <translation>Zona de equilibrio</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="511"/>
+        <source>Soluble trigger</source>
+        <translation>Disparador soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="520"/>
+        <source>Elite bonus</source>
+        <translation>Bonificación élite</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="532"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="242"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="89"/>
+        <source>Score clamp</source>
+        <translation>Límite de puntuación</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="540"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="245"/>
+        <source>Tail compression</source>
+        <translation>Compresión de cola</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="553"/>
+        <source>Premium cap</source>
+        <translation>Tope premium</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="579"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="256"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="94"/>
+        <source>Final rounding</source>
+        <translation>Redondeo final</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
         <source>Digestibility index</source>
         <translation>Índice de digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="217"/>
+        <source>Buoyancy</source>
+        <translation>Flotabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="220"/>
+        <source>Stability</source>
+        <translation>Estabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="224"/>
+        <source>Leakage control</source>
+        <translation>Control de la exudación</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="227"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="131"/>
         <source>Solubility</source>
         <translation>Solubilidad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="132"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="230"/>
+        <source>Blend clamp</source>
+        <translation>Límite de mezcla</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="234"/>
+        <source>Buoyancy expectation</source>
+        <translation>Flotabilidad esperada</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="238"/>
+        <source>Low-lift nudge</source>
+        <translation>Ajuste por baja flotación</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="249"/>
+        <source>Final clamp</source>
+        <translation>Límite final</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="134"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="152"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
         <source>Profile strengths</source>
         <translation>Puntos fuertes del perfil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="156"/>
         <source>Profile watch areas</source>
         <translation>Áreas a vigilar del perfil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="162"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="164"/>
         <source>Saturation (informational)</source>
         <translation>Saturación (informativa)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="172"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="174"/>
         <source>Ingredient impact</source>
         <translation>Impacto de los ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="183"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="185"/>
         <source>Showing the %1 largest contributors of %2. Use Show all for the full list.</source>
         <translation>Se muestran los %1 mayores contribuyentes de %2. Use Mostrar todo para ver la lista completa.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="206"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="135"/>
         <source>Recipe Quality change</source>
         <translation>Cambio en la calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="207"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="209"/>
         <source>Baseline source</source>
         <translation>Origen del estado inicial</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="208"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
         <source>Before</source>
         <translation>Antes</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="212"/>
         <source>After</source>
         <translation>Después</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="213"/>
         <source>Change</source>
         <translation>Cambio</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="227"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="229"/>
         <source>Profile areas affected</source>
         <translation>Áreas del perfil afectadas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="242"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
         <source>Protein level is above the preferred balance for this optimization objective.</source>
         <translation>El nivel de proteína está por encima del equilibrio preferido para este objetivo de optimización.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
         <source>Structure or binding is limiting overall balance.</source>
         <translation>La estructura o la aglutinación limitan el equilibrio global.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="248"/>
         <source>Fat and oil load is limiting preferred balance.</source>
         <translation>La carga de grasa y aceite limita el equilibrio preferido.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="248"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="250"/>
         <source>%1 is limiting overall balance.</source>
         <translation>%1 limita el equilibrio global.</translation>
     </message>
@@ -41903,6 +42117,16 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="147"/>
         <source>Main limitation: %1</source>
         <translation>Limitación principal: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="78"/>
+        <source>Neutral buoyancy</source>
+        <translation>Flotabilidad neutra</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="82"/>
+        <source>Balanced leakage</source>
+        <translation>Exudación equilibrada</translation>
     </message>
 </context>
 <context>
@@ -43596,7 +43820,7 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
         <source>Rolling dough</source>
         <translation>Masa para rodar</translation>
     </message>
@@ -43752,7 +43976,7 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Esta sugerencia no se puede aplicar a la receta actual.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="386"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Esta versión está bloqueada. Desbloquéela o cree una versión nueva para aplicar cambios.</translation>
     </message>
@@ -43826,7 +44050,7 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Nueva receta de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
@@ -43897,8 +44121,8 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Nombre de la receta cambiado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="262"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
@@ -44001,7 +44225,7 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Ingrediente quitado de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Exportar receta</translation>
@@ -44029,8 +44253,8 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>No se pudo exportar la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Importar receta</translation>
@@ -44093,13 +44317,12 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Receta importada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="94"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="95"/>
         <source>Inventory changes accepted</source>
         <translation>Cambios de inventario aceptados</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="143"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
@@ -44107,7 +44330,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="42"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -44116,34 +44339,34 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="47"/>
         <source>…and %1 more.
 </source>
         <translation>…y %1 más.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="48"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>¿Añadirlos al inventario con cantidad 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
         <source>Add Missing Ingredients</source>
         <translation>Añadir ingredientes que faltan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="199"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Todos los ingredientes de esta receta de laboratorio ya están en su inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrediente de la receta no se pudo asignar al catálogo de ingredientes actual.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="215"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrediente de la receta no se pudo asignar al catálogo de ingredientes actual.</numerusform>
@@ -44157,7 +44380,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Recetas de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
@@ -44165,27 +44388,27 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="369"/>
         <source>Recipe Lab is empty</source>
         <translation>El laboratorio de recetas está vacío</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Empiece una fórmula provisional o use el constructor guiado antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
         <source>Start Recipe</source>
         <translation>Empezar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
         <source>No saved recipes</source>
         <translation>No hay recetas guardadas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Cree una receta o importe una para empezar a trabajar en Mis recetas.</translation>
     </message>
@@ -44221,7 +44444,6 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -44248,13 +44470,13 @@ v%2 • %3</source>
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="387"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="389"/>
         <source>Unlock</source>
         <translation>Desbloquear</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="390"/>
         <source>Lock</source>
         <translation>Bloquear</translation>
     </message>
@@ -44371,24 +44593,24 @@ v%2 • %3</translation>
         <translation>incompleto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="154"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>No aplicable — añada ingredientes para calcular.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Confianza de la receta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
         <source>No lab recipe selected</source>
         <translation>Ninguna receta de laboratorio seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
         <source>Not applicable</source>
         <translation>No aplicable</translation>
     </message>
@@ -44408,7 +44630,7 @@ v%2 • %3</translation>
         <translation>Acepte los cambios de inventario antes de exportar la hoja de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
@@ -44642,7 +44864,7 @@ Los huevos frescos y los líquidos no se incluyen en este total del mix base.</t
         <translation>Desbloquea esta versión aprobada para producción para editarla; se confirma escribiendo UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Exportar una hoja de producción lista para imprimir en PDF.</translation>
@@ -44867,7 +45089,7 @@ Registre los lotes de fabricación desde la pestaña Lotes de fabricación.</tra
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
         <source>Version Locked</source>
         <translation>Versión bloqueada</translation>
     </message>
@@ -44945,40 +45167,40 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Esto quita la receta y todas sus versiones de Mis recetas / laboratorio de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
         <source>Version History</source>
         <translation>Historial de versiones</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
         <source>Version History is available in My Recipes.</source>
         <translation>El historial de versiones está disponible en Mis recetas.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="330"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
         <source>Restore Version</source>
         <translation>Restaurar versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="331"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Las recetas de muestra integradas no se pueden restaurar como copias editables.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
         <source>Restored as v%1</source>
         <translation>Restaurada como v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
         <source>Created as v%1</source>
         <translation>Creada como v%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
         <source>Create New Version</source>
         <translation>Crear nueva versión</translation>
     </message>
@@ -45069,94 +45291,94 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Acerca de las recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
         <source>Recipe navigation</source>
         <translation>Navegación de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
         <source>Recipe list</source>
         <translation>Lista de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
         <source>Guided Builder</source>
         <translation>Constructor guiado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Abrir el constructor guiado de estrategias de receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
         <source>Rename</source>
         <translation>Cambiar nombre</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Eliminar la receta entera (todas las versiones)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <source>Export PDF</source>
         <translation>Exportar PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="343"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Crear una receta guardada en Mis recetas a partir de esta fórmula de laboratorio. No registra producción ni consume inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
         <source>History</source>
         <translation>Historial</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Explorar el historial de versiones, comparar y restaurar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
         <source>Back to Current</source>
         <translation>Volver a la actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
         <source>Return to the editable current version</source>
         <translation>Volver a la versión actual editable</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
         <source>Delete the selected version only</source>
         <translation>Eliminar solo la versión seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
         <source>Lab Recipe</source>
         <translation>Receta de laboratorio</translation>
     </message>
@@ -45276,17 +45498,17 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Crear las filas de inventario que faltan para los ingredientes de esta receta de laboratorio (la cantidad empieza en cero). Los artículos de inventario existentes no cambian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Lo completos y fiables que son los datos disponibles de ingredientes y de la receta. No es la calidad de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
         <source>Data Confidence</source>
         <translation>Confianza de los datos</translation>
     </message>
@@ -45332,27 +45554,27 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Buscar en el catálogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="105"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Actualizar esta receta según las cantidades y la disponibilidad actuales del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="106"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>El inventario coincide con esta receta — no hay nada que aceptar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="107"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Seleccione una receta para aceptar los cambios de inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="346"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Abra una receta de laboratorio antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="347"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Cambie al laboratorio de recetas para usar Guardar como Mi receta.</translation>
     </message>
@@ -45367,12 +45589,12 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Cambie al laboratorio de recetas para añadir al inventario los ingredientes que faltan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Abra el constructor guiado para explorar opciones de formulación en el laboratorio de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Cambie al laboratorio de recetas para usar el constructor guiado.</translation>
     </message>
@@ -45407,32 +45629,22 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Los porcentajes son relativos a los ingredientes secos + aromas. Mientras no haya masa, los valores se muestran como 0 hasta que añada cantidades.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
-        <source> Production</source>
-        <translation> Producción</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
-        <source> ✏ Draft</source>
-        <translation> ✏ Borrador</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="321"/>
         <source>Select a recipe</source>
         <translation>Seleccione una receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="322"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Elija una receta para ver sus ingredientes, su diagnóstico y los controles de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="324"/>
         <source>No ingredients in this recipe</source>
         <translation>No hay ingredientes en esta receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="325"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Añada ingredientes del catálogo o del inventario para empezar la fórmula.</translation>
     </message>
@@ -47734,31 +47946,31 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="122"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="672"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="671"/>
         <source>Application Settings</source>
         <translation>Ajustes del programa</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Light</source>
         <translation>Claro</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="152"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Dark</source>
         <translation>Oscuro</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
@@ -47809,85 +48021,85 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="168"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
         <source>Currency</source>
         <translation>Moneda</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="181"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Metric</source>
         <translation>Métrica</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
         <source>Imperial</source>
         <translation>Imperial</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="184"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Units</source>
         <translation>Unidades</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="192"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Ingredient names</source>
         <translation>Nombres de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
         <source>Ingredient Catalog</source>
         <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
         <source>Tooltips</source>
         <translation>Información sobre herramientas</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="209"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Prebuilt recipes</source>
         <translation>Recetas predefinidas</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Price Intelligence</source>
         <translation>Inteligencia de precios</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="222"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Application updates</source>
         <translation>Actualizaciones del programa</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="236"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Welcome</source>
         <translation>Bienvenida</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="244"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Decimals</source>
         <translation>Decimales</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="253"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Egg cost</source>
         <translation>Coste del huevo</translation>
     </message>
@@ -47899,189 +48111,189 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="270"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Operator</source>
         <translation>Operario</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
         <source>Restart required</source>
         <translation>Reinicio necesario</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>El nuevo idioma se aplicará después de reiniciar Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="463"/>
         <source>Restart now?</source>
         <translation>¿Reiniciar ahora?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="465"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
         <source>Restart Now</source>
         <translation>Reiniciar ahora</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="466"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="465"/>
         <source>Later</source>
         <translation>Más tarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="500"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="641"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Restaurar el catálogo de ingredientes predeterminado</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>¿Restaurar los valores predeterminados del catálogo de ingredientes?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="503"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Se volverá a cargar el catálogo de ingredientes incluido en esta versión del programa. Antes se hará una copia de seguridad de su catálogo actual. Los ingredientes personalizados se conservan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="506"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="505"/>
         <source>Restore Defaults</source>
         <translation>Restaurar predeterminados</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="525"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="518"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Open Folder</source>
         <translation>Abrir carpeta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="520"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>No se pudo crear la carpeta de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="526"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="525"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>No se pudo abrir la carpeta de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="546"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="545"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>No disponible en esta versión de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="551"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="550"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Restaura el catálogo de ingredientes incluido en esta versión del programa. Antes se hace una copia de seguridad de su catálogo actual. Los ingredientes personalizados se conservan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Gestionar los valores predeterminados del catálogo de ingredientes y los valores editados por el usuario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Egg liquid</source>
         <translation>Líquido del huevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>Force ingredient names in English</source>
         <translation>Forzar los nombres de ingredientes en inglés</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Útil para compartir recetas a nivel internacional o usar la terminología habitual del sector de los cebos</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Enable tooltips</source>
         <translation>Activar la información sobre herramientas</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
         <source>Show built-in showcase recipes</source>
         <translation>Mostrar las recetas de muestra integradas</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Si se desactiva, las recetas de muestra integradas se ocultan de la lista. Sus propias recetas no se ven afectadas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="649"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Actualizar automáticamente al iniciar los precios de proveedores vinculados</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="651"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Comprueba los proveedores vinculados tras iniciar QVN. Los cambios de precio siguen requiriendo revisión antes de actualizar los costes del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
         <source>Automatically check for updates</source>
         <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Si se activa, QVN busca discretamente una versión más reciente tras el inicio. Siempre puede buscar manualmente desde Acerca de.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
         <source>Show Welcome screen on startup</source>
         <translation>Mostrar la pantalla de bienvenida al iniciar</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Si se activa, la pantalla de bienvenida se muestra al iniciar el programa. También puede cambiarlo con la opción «Mostrar al iniciar» del diálogo de bienvenida.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="659"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Bienvenida &amp;&amp; inicio rápido</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Abrir la pantalla de bienvenida sin cambiar su preferencia de inicio. El inicio rápido también está disponible desde ahí.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="663"/>
         <source>Data Safety &amp; Support</source>
         <translation>Seguridad de los datos y soporte</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="665"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Compruebe sus archivos de datos locales de QVN antes de crear copias de seguridad o contactar con el soporte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="667"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
         <source>Create Backup</source>
         <translation>Crear copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="668"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="667"/>
         <source>Restore Backup</source>
         <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="669"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="668"/>
         <source>Check Data Health</source>
         <translation>Comprobar estado de los datos</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="670"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="669"/>
         <source>Export Support Package</source>
         <translation>Exportar paquete de soporte</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="671"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="670"/>
         <source>Open Quorvane Folder</source>
         <translation>Abrir la carpeta de Quorvane</translation>
     </message>

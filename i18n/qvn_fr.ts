@@ -298,7 +298,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="131"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="457"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="458"/>
         <source>No reference assigned</source>
         <translation>Aucune référence attribuée</translation>
     </message>
@@ -339,7 +339,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="157"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="493"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="494"/>
         <source>Standard QVN mapping: (none)</source>
         <translation>Association standard QVN : (aucune)</translation>
     </message>
@@ -379,72 +379,72 @@ Tous droits réservés.</translation>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="459"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="460"/>
         <source>Reference profile missing</source>
         <translation>Profil de référence manquant</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="461"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="462"/>
         <source>Reference profile applied: %1</source>
         <translation>Profil de référence appliqué : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="469"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
         <source>Amino profile</source>
         <translation>Profil d&apos;acides aminés</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
         <source>Functional tags</source>
         <translation>Étiquettes fonctionnelles</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="472"/>
         <source>Secondary classification</source>
         <translation>Classification secondaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="472"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Behavioral metadata</source>
         <translation>Métadonnées de comportement</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Nutrition</source>
         <translation>Nutrition</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Density</source>
         <translation>Densité</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Buoyancy</source>
         <translation>Flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="475"/>
         <source>Applied fields: %1</source>
         <translation>Champs appliqués : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="475"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="476"/>
         <source>Not applied: %1</source>
         <translation>Non appliqué : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="478"/>
         <source>Amino profile available</source>
         <translation>Profil d&apos;acides aminés disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="478"/>
         <source>Amino profile unavailable</source>
         <translation>Profil d&apos;acides aminés indisponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="490"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="491"/>
         <source>Standard QVN mapping: %1</source>
         <translation>Association standard QVN : %1</translation>
     </message>
@@ -1692,63 +1692,63 @@ Tous droits réservés.</translation>
         <translation>Le fichier de l&apos;historique des lots de fabrication n&apos;a pas pu être lu au démarrage et a été laissé tel quel ; aucun lot de fabrication ne peut donc être enregistré. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="143"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="24"/>
         <source>Preparing interface…</source>
         <translation>Préparation de l&apos;interface…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="144"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="25"/>
         <source>Creating tabs…</source>
         <translation>Création des onglets…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="145"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="26"/>
         <source>Loading settings…</source>
         <translation>Chargement des paramètres…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="146"/>
-        <location filename="../src/session/AppSession.cpp" line="147"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="27"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="28"/>
         <source>Creating feature tabs…</source>
         <translation>Création des onglets de fonctions…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="148"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="29"/>
         <source>Loading inventory…</source>
         <translation>Chargement du stock…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="149"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="30"/>
         <source>Loading recipes…</source>
         <translation>Chargement des recettes…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="150"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="31"/>
         <source>Loading production log…</source>
         <translation>Chargement du journal de production…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="151"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="32"/>
         <source>Finalizing UI…</source>
         <translation>Finalisation de l&apos;interface…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="152"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="33"/>
         <source>Starting application…</source>
         <translation>Démarrage de l&apos;application…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="191"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="72"/>
         <source>Changes cannot be saved</source>
         <translation>Impossible d&apos;enregistrer les modifications</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="302"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="149"/>
         <source>Reference profiles recovered</source>
         <translation>Profils de référence récupérés</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="303"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="150"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1761,12 +1761,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="305"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="152"/>
         <source>Reference profiles not recovered</source>
         <translation>Profils de référence non récupérés</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="306"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="153"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1779,7 +1779,7 @@ Il a été déplacé vers :
 Seuls les profils intégrés sont affichés ; les vôtres sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="309"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="156"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1792,27 +1792,27 @@ Il a été déplacé vers :
 Seuls les profils intégrés sont affichés ; les vôtres sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="312"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="159"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Le fichier de vos profils de référence est endommagé et n&apos;a pas pu être mis de côté. Seuls les profils intégrés sont affichés.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="386"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="65"/>
         <source>Ingredient %1</source>
         <translation>Ingrédient %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="387"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="66"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1 : %2 en stock, %3 dans l&apos;historique</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="395"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="74"/>
         <source>Stock and history did not agree</source>
         <translation>Le stock et l&apos;historique ne concordaient pas</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="396"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="75"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -2250,7 +2250,7 @@ Réapprovisionnez cet ingrédient avant de valider le lot.</translation>
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="394"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="397"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Lot de fabrication %1 validé (lot %2). Enregistré dans le journal de production. Stock mis à jour.</translation>
     </message>
@@ -3489,162 +3489,177 @@ L&apos;historique comprend le profil de séchage, le rendement, le coût et l&ap
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="48"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="51"/>
         <source>No batches have been committed yet.</source>
         <translation>Aucun lot de fabrication n&apos;a encore été validé.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="120"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="137"/>
+        <source>v%1 — %2</source>
+        <translation>v%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <source> Production</source>
+        <translation> Production</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <source> ✏ Draft</source>
+        <translation> ✏ Brouillon</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="154"/>
         <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
         <translation>Version de production : verrouillée, ses lignes restent telles qu&apos;elles étaient quand un lot de fabrication en a été tiré.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="122"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="156"/>
         <source>Draft: its lines can still be changed. Committing a batch of it asks to lock it as a production version.</source>
         <translation>Brouillon : ses lignes peuvent encore être modifiées. Valider un lot de fabrication à partir de ce brouillon propose de le verrouiller comme version de production.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="303"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
         <source>Ingredient #%1</source>
         <translation>Ingrédient n° %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="329"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="368"/>
         <source>Total cost: %1</source>
         <translation>Coût total : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="336"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix sec
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="337"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="376"/>
         <source>Dry mix
 —</source>
         <translation>Mix sec
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="381"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Phase liquide
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="343"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="382"/>
         <source>Liquid phase
 —</source>
         <translation>Phase liquide
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
         <source>Fresh eggs: %1</source>
         <translation>Œufs frais : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
         <source>Not recorded</source>
         <translation>Non enregistré</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="351"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
         <source>Hydration: %1%</source>
         <translation>Hydratation : %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="352"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="391"/>
         <source>Hydration: —</source>
         <translation>Hydratation : —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Appât fini : %1 kg
 Rendement : %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="424"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="463"/>
         <source>Recipe has no ingredients.</source>
         <translation>La recette n&apos;a pas d&apos;ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="433"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrédient « %1 » n&apos;est pas valide.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="438"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="477"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Taille du lot de fabrication de %1 à %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="505"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 est désormais verrouillée : approuvée pour la production.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="512"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
         <source>v%1 is now current.</source>
         <translation>v%1 est désormais la version actuelle.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="513"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="552"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 est désormais la version actuelle ; ses quantités diffèrent de celles de v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="520"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="559"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 est verrouillée : approuvée pour la production.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="523"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="562"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 reste modifiable : la v%2 verrouillée conserve la même recette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="526"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="565"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 reste modifiable.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="543"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="582"/>
         <source>Current version</source>
         <translation>Version actuelle</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="583"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 de « %2 » est désormais la version actuelle.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="546"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="585"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Ses quantités diffèrent de celles de v%1, à partir de laquelle ce lot de fabrication a été fait ; vos prochaines modifications iront dans v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="549"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="588"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Créer une nouvelle version à partir de v%1 pour repartir de ce qui a été fabriqué ?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="550"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="589"/>
         <source>Create New Version</source>
         <translation>Créer une nouvelle version</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="590"/>
         <source>Keep v%1</source>
         <translation>Garder v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="557"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="596"/>
         <source>Batch Commit Failed</source>
         <translation>Échec de la validation du lot de fabrication</translation>
     </message>
@@ -4027,163 +4042,163 @@ Les favoris et les marques masqué et possédé repartent vides pour cette sessi
         <translation>Arôme</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="101"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
         <source>Search ingredient...</source>
         <translation>Rechercher un ingrédient...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="115"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
         <source>All Categories</source>
         <translation>Toutes les catégories</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrer par classe secondaire d&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="180"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="122"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="184"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>All Types</source>
         <translation>Tous les types</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="129"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
         <source>Compact View</source>
         <translation>Vue compacte</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="136"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="137"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
         <source>About Ingredient Catalog</source>
         <translation>À propos du catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="135"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="139"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="621"/>
         <source>Add Ingredient</source>
         <translation>Ajouter un ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="138"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="142"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="140"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="144"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="623"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Aucun ingrédient correspondant
 Essayez un autre terme ou retirez les filtres actifs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Aucun ingrédient n&apos;a encore été ajouté à Mes ingrédients.
 Faites un clic droit sur un ingrédient et choisissez Ajouter à Mes ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="554"/>
         <source>No favourite ingredients yet.</source>
         <translation>Pas encore d&apos;ingrédients favoris.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="553"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
         <source>No recently used ingredients.</source>
         <translation>Aucun ingrédient utilisé récemment.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="560"/>
         <source>No hidden ingredients.</source>
         <translation>Aucun ingrédient masqué.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="579"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="576"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="580"/>
         <source>%1: %2 of %3</source>
         <translation>%1 : %2 sur %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
         <source>All Ingredients</source>
         <translation>Tous les ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="586"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="590"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
         <source>My Ingredients</source>
         <translation>Mes ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="587"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="591"/>
         <source>Favourites</source>
         <translation>Favoris</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
         <source>Recent</source>
         <translation>Récents</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="593"/>
         <source>Hidden</source>
         <translation>Masqués</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtrez le catalogue par Mes ingrédients, Favoris, Récents ou Masqués. Mes ingrédients est votre collection personnelle, pas des quantités en stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
         <source>Search ingredient…</source>
         <translation>Rechercher un ingrédient…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="648"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="653"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Parcourez tous les ingrédients disponibles dans QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Les ingrédients sont regroupés par type : sec, liquide et arôme.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
         <source>How to use</source>
         <translation>Utilisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -4194,48 +4209,48 @@ Faites un clic droit sur un ingrédient et choisissez Ajouter à Mes ingrédient
 • La vue compacte affiche plus de lignes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Ajoutez des ingrédients à Mes ingrédients pour constituer votre collection personnelle. Cela ne crée pas de stock dans Mon stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>Inventory indicator</source>
         <translation>Indicateur de stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>La marque de la première colonne signale les ingrédients déjà en stock dans Mon stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
         <source>Showcase example stock</source>
         <translation>Stock d&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <source>In stock</source>
         <translation>En stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
         <source>Not in stock</source>
         <translation>Pas en stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
         <source>In My Ingredients.</source>
         <translation>Dans Mes ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="691"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="695"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Retirer cet ingrédient des favoris</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="696"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Ajouter cet ingrédient aux favoris</translation>
@@ -4411,7 +4426,7 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="242"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="243"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
@@ -4420,7 +4435,7 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="255"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="256"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
@@ -5329,17 +5344,12 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <translation>Aucun problème n&apos;a été trouvé.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="239"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="242"/>
         <source>Checks passed: %1</source>
         <translation>Contrôles réussis : %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="240"/>
-        <source>Notes: %1</source>
-        <translation>Remarques : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="247"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="249"/>
         <source>Technical details</source>
         <translation>Détails techniques</translation>
     </message>
@@ -7678,7 +7688,7 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="183"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
         <source>Humectant liquid system</source>
@@ -7688,7 +7698,7 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="182"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
         <source>Preservative support</source>
@@ -7713,7 +7723,7 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="182"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
         <source>Shelf stability</source>
@@ -7729,8 +7739,8 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="234"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="36"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="62"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="83"/>
@@ -7755,10 +7765,10 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="233"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="260"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="280"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="37"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="63"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="84"/>
@@ -7773,10 +7783,10 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="85"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="241"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
@@ -7874,23 +7884,24 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>La base pop-up/wafter n&apos;est pas substituée automatiquement pour le budget car elle contrôle la flottabilité.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="558"/>
         <source>%1 → %2 — %3 g</source>
         <translation>%1 → %2 — %3 g</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="559"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="560"/>
         <source>%1 → keep %2 g + %3 %4 g</source>
         <translation>%1 → garder %2 g + %3 %4 g</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="22"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="107"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="159"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="73"/>
@@ -7937,10 +7948,10 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="167"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="111"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="114"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
@@ -7962,7 +7973,7 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="172"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="119"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
@@ -8128,50 +8139,50 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Aucun ingrédient n&apos;a été ajouté automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="130"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="157"/>
         <source>Wafter hookbait</source>
         <translation>Esche wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
         <source>Balanced wafter</source>
         <translation>Wafter équilibré</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
         <source>High-attraction wafter</source>
         <translation>Wafter à forte attraction</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="162"/>
         <source>Cold-water wafter</source>
         <translation>Wafter eau froide</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
         <source>Long-session wafter</source>
         <translation>Wafter longues sessions</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
         <source>Hard wafter</source>
         <translation>Wafter dur</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="166"/>
         <source>Shelf-stable wafter</source>
         <translation>Wafter longue conservation</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="37"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="181"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
@@ -8180,7 +8191,7 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="132"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
         <source>Pop-up hookbait</source>
         <translation>Esche pop-up</translation>
@@ -8222,28 +8233,28 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Pop-up longue conservation</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="128"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="138"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
         <source>Feeding boilie</source>
         <translation>Bouillette d&apos;amorçage</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="104"/>
         <source>Hookbait</source>
         <translation>Esche</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="76"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="87"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="144"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
@@ -8251,28 +8262,28 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Esche dure</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="146"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
         <source>Wafter balanced</source>
         <translation>Wafter équilibré</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="72"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
         <translation>Flottabilité neutre</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="73"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="77"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="82"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="191"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="199"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
@@ -8280,37 +8291,37 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Forte attraction</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="74"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="197"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="149"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
         <source>Popup balanced</source>
         <translation>Pop-up équilibré</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="75"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="199"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="67"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
         <translation>Forte flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="78"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="201"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
         <translation>Délavé / visuel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="79"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="298"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="524"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="152"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="60"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
@@ -8319,8 +8330,8 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Équilibré</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="80"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="190"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="77"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="180"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
@@ -8328,8 +8339,8 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Appât d&apos;été</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="209"/>
@@ -8338,9 +8349,9 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Appât d&apos;hiver</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="83"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="193"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="204"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
@@ -8348,36 +8359,36 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Axé digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="84"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="195"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Food bait</source>
         <translation>Appât d&apos;amorçage</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>Fast leakage</source>
         <translation>Diffusion rapide</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>Slow leakage</source>
         <translation>Diffusion lente</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="92"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
@@ -8386,10 +8397,10 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Résistance aux poissons indésirables</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="238"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
@@ -8398,15 +8409,15 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Résistance aux écrevisses / crabes</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="232"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
@@ -8415,105 +8426,105 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Arôme / édulcorant</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>Instant action</source>
         <translation>Action immédiate</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>Long session</source>
         <translation>Longue session</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>Low leakage</source>
         <translation>Diffusion faible</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>High leakage</source>
         <translation>Diffusion élevée</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="208"/>
         <source>New Lab Recipe</source>
         <translation>Nouvelle recette de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <source>New Winter Bait</source>
         <translation>Nouvel appât d&apos;hiver</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="190"/>
         <source>New Summer Bait</source>
         <translation>Nouvel appât d&apos;été</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="192"/>
         <source>New High Attraction Bait</source>
         <translation>Nouvel appât à forte attraction</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="194"/>
         <source>New Digestibility Bait</source>
         <translation>Nouvel appât digeste</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="195"/>
         <source>New Food Bait</source>
         <translation>Nouvel appât nourrissant</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
         <source>New Economy Bait</source>
         <translation>Nouvel appât économique</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="197"/>
         <source>New Pop-up</source>
         <translation>Nouveau pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
         <source>New Wafter</source>
         <translation>Nouveau wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="199"/>
         <source>New High Buoyancy Pop-up</source>
         <translation>Nouveau pop-up à forte flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
         <source>New Neutral Wafter</source>
         <translation>Nouveau wafter neutre</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="201"/>
         <source>New Visual Pop-up</source>
         <translation>Nouveau pop-up visuel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
         <source>New Hard Hookbait</source>
         <translation>Nouvelle esche dure</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="218"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="394"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
@@ -8521,7 +8532,7 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Œufs frais</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="219"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="399"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
@@ -8529,74 +8540,74 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Œuf entier en poudre + eau</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="220"/>
         <source>Manual / no egg guidance</source>
         <translation>Manuel / sans indication d&apos;œufs</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="165"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
         <source>Not considered</source>
         <translation>Non pris en compte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="296"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="252"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="205"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="210"/>
         <source>Economy</source>
         <translation>Économique</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="296"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="115"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
         <source>Premium</source>
         <translation>Premium</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="232"/>
         <source>Step 1 of 4 — Recipe Target</source>
         <translation>Étape 1 sur 4 — Cible de la recette</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
         <source>Step 2 of 4 — Base Mix Categories</source>
         <translation>Étape 2 sur 4 — Catégories du mix de base</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
         <source>Step 3 of 4 — Functional Layers</source>
         <translation>Étape 3 sur 4 — Couches fonctionnelles</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="238"/>
         <source>Step 4 of 4 — Review &amp; Create</source>
         <translation>Étape 4 sur 4 — Vérifier et créer</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="288"/>
         <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
         <translation>Avertissement de référence : le total sec résolu est de %1 g/kg ; 1000 g/kg attendus.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="297"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
         <translation>Le budget sert pour l&apos;instant d&apos;orientation pour les suggestions, ce n&apos;est pas un vrai optimiseur de coûts.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="299"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
         <source>Balanced budget is neutral guidance.</source>
         <translation>Un budget équilibré est une orientation neutre.</translation>
@@ -8618,8 +8629,8 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="156"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="66"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="86"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
@@ -8642,10 +8653,10 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="377"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="34"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="61"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="85"/>
@@ -8829,9 +8840,9 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="155"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="224"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="371"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="35"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="65"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="139"/>
@@ -8847,8 +8858,8 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="128"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="181"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="38"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="64"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
@@ -8868,13 +8879,13 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="177"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="39"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="67"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="87"/>
@@ -8895,9 +8906,9 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="40"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="68"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="88"/>
@@ -8916,8 +8927,8 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="211"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="237"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="42"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="70"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="107"/>
@@ -8931,10 +8942,10 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="131"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="183"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="41"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="69"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="89"/>
@@ -8958,11 +8969,11 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="184"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="238"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="264"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="43"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="90"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="108"/>
@@ -9005,7 +9016,7 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="167"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="95"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
@@ -9495,7 +9506,7 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="514"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="129"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="134"/>
         <source>Strategy note:</source>
         <translation>Note de stratégie :</translation>
     </message>
@@ -9696,98 +9707,98 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Le PG peut influer sur l&apos;équilibre du wafter — vérifiez le comportement dans Aperçus</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
         <source>Hardening binder</source>
         <translation>Liant durcissant</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="94"/>
         <source>Durability support</source>
         <translation>Soutien de la durabilité</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
         <source>Attractor carrier</source>
         <translation>Support d&apos;attractants</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
         <source>Hardness / durability</source>
         <translation>Dureté / durabilité</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
         <source>Low-leakage structure</source>
         <translation>Structure à faible diffusion</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="91"/>
         <source>Oil / energy support</source>
         <translation>Soutien huile / énergie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
         <source>Premium competition signal</source>
         <translation>Signal premium de compétition</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="302"/>
         <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
         <translation>La structure d&apos;une esche dure s&apos;oppose à une diffusion rapide. Les ajouts pour la diffusion sont limités.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="307"/>
         <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
         <translation>Forte attraction et faible diffusion tirent en sens opposés. Les suggestions sont équilibrées avec prudence.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="312"/>
         <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
         <translation>Digestibilité et résistance peuvent s&apos;opposer car la résistance augmente généralement la dureté. Les suggestions sont limitées.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="317"/>
         <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
         <translation>Formule à bas coût et budget premium s&apos;opposent. Les suggestions budgétaires ne sont qu&apos;indicatives.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="322"/>
         <source>Economy budget limits premium suggestions.</source>
         <translation>Le budget économique limite les suggestions premium.</translation>
     </message>
@@ -9823,30 +9834,30 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="82"/>
         <source>Liquid Suggestions</source>
         <translation>Suggestions de liquides</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="96"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="158"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="89"/>
         <source>Shelf / Support Suggestions</source>
         <translation>Suggestions conservation / soutien</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="109"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="240"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="116"/>
         <source>Dry Base Mix Suggestions</source>
         <translation>Suggestions de mix de base sec</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="136"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="103"/>
@@ -9855,24 +9866,24 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Suggestions fonctionnelles sèches</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="158"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="237"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="96"/>
         <source>Hookbait / Buoyancy Suggestions</source>
         <translation>Suggestions esche / flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
         <source>Other Suggestions</source>
         <translation>Autres suggestions</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="281"/>
         <source>Why these?</source>
         <translation>Pourquoi ceux-ci ?</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="283"/>
         <source>Show or hide why these ingredients are suggested.</source>
         <translation>Afficher ou masquer pourquoi ces ingrédients sont suggérés.</translation>
     </message>
@@ -10024,7 +10035,7 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="384"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="115"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="120"/>
         <source>Catalog not available.</source>
         <translation>Catalogue non disponible.</translation>
     </message>
@@ -11335,17 +11346,17 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Veuillez saisir un nom de recette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="149"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="154"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Aucune recette de référence du catalogue ne correspond à ces choix.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="171"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="176"/>
         <source>Reference base recipe — %1</source>
         <translation>Recette de base de référence — %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="194"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="199"/>
         <source>%1
 Group: %2
 Role: %3
@@ -11356,27 +11367,27 @@ Rôle : %3
 Fait partie de la recette de base de référence.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="195"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="200"/>
         <source>Reference Base Recipe</source>
         <translation>Recette de base de référence</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="207"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="212"/>
         <source>Optional Reference Liquids</source>
         <translation>Liquides de référence facultatifs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="231"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="236"/>
         <source>Budget substitutions</source>
         <translation>Substitutions économiques</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="232"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="237"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Les substitutions économiques sont approximatives car aucun prix d&apos;ingrédient n&apos;est encore enregistré. Elles réduisent les ingrédients probablement chers en gardant le même rôle. Les lignes sélectionnées sont appliquées comme remplacements ou répartitions partielles, pas comme ajouts. Décochez ce que vous voulez garder premium.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="245"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="250"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -11385,32 +11396,32 @@ Mode : %2
 Les lignes sélectionnées sont appliquées comme remplacements de la base à la création.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="286"/>
         <source>Reference recipe mode.</source>
         <translation>Mode recette de référence.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="282"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="287"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>La recette de base sélectionnée sera créée telle quelle.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="288"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Les liquides facultatifs sont affichés ci-dessous mais ne sont pas sélectionnés par défaut.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="284"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="289"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Choisissez une stratégie, un budget ou une couche supplémentaire pour voir les ajouts suggérés.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="286"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="291"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Aucun ajout sélectionné. Seule la recette de référence sera créée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="330"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="335"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Pas encore d&apos;ingrédients suggérés pour cette stratégie.</translation>
     </message>
@@ -14874,22 +14885,22 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
 <context>
     <name>IngredientCatalog</name>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="162"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="160"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Retirer cet ingrédient des favoris</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="163"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="161"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Ajouter cet ingrédient aux favoris</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="199"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="197"/>
         <source>In stock (My Inventory)</source>
         <translation>En stock (Mon stock)</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="201"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="199"/>
         <source>Favourites</source>
         <translation>Favoris</translation>
     </message>
@@ -15174,102 +15185,102 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
         <source>Catalog role metadata</source>
         <translation>Métadonnées de rôle du catalogue</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="289"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
         <source>Dry</source>
         <translation>Sec</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="291"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="292"/>
         <source>Liquid</source>
         <translation>Liquide</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="293"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="294"/>
         <source>Flavour</source>
         <translation>Arôme</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Exclu de la nutrition globale ; utilisé comme signal d&apos;acides aminés libres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Exclu des protéines, matières grasses et fibres globales</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Ingrédient structurel ; exclu de la nutrition globale</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
         <source>Colour or look only; excluded from bulk nutrition</source>
         <translation>Couleur ou aspect uniquement ; exclu de la nutrition globale</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="370"/>
         <source>Used in traces; too little to count in bulk nutrition</source>
         <translation>Utilisé à l&apos;état de traces ; trop peu pour compter dans la nutrition globale</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="372"/>
         <source>Counted in bulk nutrition</source>
         <translation>Compté dans la nutrition globale</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
         <source>Supplier data sheet</source>
         <translation>Fiche technique du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
         <source>Manufacturer data sheet</source>
         <translation>Fiche technique du fabricant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
         <source>Literature estimate</source>
         <translation>Estimation bibliographique</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="392"/>
         <source>Catalog chemical truth</source>
         <translation>Données chimiques du catalogue</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="394"/>
         <source>Estimated from similar ingredients of its kind</source>
         <translation>Estimé d&apos;après des ingrédients similaires de son type</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="400"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
         <source>not counted in the recipe&apos;s amino acid profile</source>
         <translation>non compté dans le profil d&apos;acides aminés de la recette</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="402"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="406"/>
         <source>counted as free amino acids (an attraction signal), not as protein</source>
         <translation>compté comme acides aminés libres (un signal d&apos;attraction), pas comme protéines</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="408"/>
         <source>counted as protein in the recipe&apos;s amino acid profile</source>
         <translation>compté comme protéines dans le profil d&apos;acides aminés de la recette</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="437"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="441"/>
         <source>No product-specific description available.</source>
         <translation>Aucune description propre au produit disponible.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="440"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="444"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -15462,242 +15473,242 @@ Description de référence :
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="439"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="365"/>
         <source>Overview</source>
         <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="440"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="366"/>
         <source>Functional Knowledge</source>
         <translation>Connaissances fonctionnelles</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="441"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="367"/>
         <source>Ingredient Information</source>
         <translation>Informations sur l&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="445"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="371"/>
         <source>Nutrition</source>
         <translation>Nutrition</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="446"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="372"/>
         <source>Behaviour</source>
         <translation>Comportement</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="447"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="373"/>
         <source>Reference data — informational only</source>
         <translation>Données de référence — à titre indicatif</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="448"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="374"/>
         <source>Identity</source>
         <translation>Identité</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="449"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="375"/>
         <source>Catalog Notes</source>
         <translation>Notes du catalogue</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="450"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="376"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Description du catalogue ou du fournisseur — distincte des connaissances fonctionnelles.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Protein</source>
         <translation>Protéines</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Fat</source>
         <translation>Matières grasses</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Fiber</source>
         <translation>Fibres</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Density</source>
         <translation>Densité</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Digestibility</source>
         <translation>Digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Solubility</source>
         <translation>Solubilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Binding</source>
         <translation>Liaison</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Attraction</source>
         <translation>Attraction</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Oil</source>
         <translation>Huile</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="454"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="380"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>My Ingredients</source>
         <translation>Mes ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>My Inventory</source>
         <translation>Mon stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>Form</source>
         <translation>Forme</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>Usage</source>
         <translation>Usage</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="456"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="382"/>
         <source>Tags</source>
         <translation>Étiquettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="458"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="384"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>Mes ingrédients est votre collection personnelle d&apos;ingrédients. Elle est distincte des quantités en stock de Mon stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="461"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="387"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Indique si cet ingrédient a une ligne de stock dans Mon stock, avec quantité et coût.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="546"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="153"/>
         <source>No image</source>
         <translation>Pas d&apos;image</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="183"/>
         <source>Select an ingredient</source>
         <translation>Choisissez un ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="244"/>
         <source>Reference basis: %1</source>
         <translation>Base de référence : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="245"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Ce produit utilise certaines caractéristiques analytiques de l&apos;ingrédient de référence attribué. Les valeurs propres au produit et les groupes d&apos;héritage désactivés restent locaux.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="688"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="250"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>L&apos;ingrédient de référence attribué est introuvable.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="690"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="252"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>L&apos;ingrédient de référence attribué est absent ou inutilisable. Aucune réattribution silencieuse n&apos;a été faite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="703"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="265"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="706"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="268"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Nutrition locale non renseignée. Les calculs de recette n&apos;utilisent que les valeurs nutritionnelles saisies localement pour le produit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="713"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="275"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Protéines de l&apos;ingrédient de référence : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="276"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Matières grasses de l&apos;ingrédient de référence : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="715"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="277"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Fibres de l&apos;ingrédient de référence : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="717"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="279"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>Non utilisé dans les calculs de ce produit tant que ce n&apos;est pas saisi comme valeur locale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="718"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="280"/>
         <source>Reference: %1</source>
         <translation>Référence : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="721"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="283"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>La nutrition de référence n&apos;est affichée que pour comparaison. Les calculs de recette utilisent les valeurs nutritionnelles saisies localement pour le produit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="770"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="332"/>
         <source>Inherited from %1</source>
         <translation>Hérité de %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="775"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="337"/>
         <source>Member of My Ingredients</source>
         <translation>Dans Mes ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="776"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="338"/>
         <source>Not in My Ingredients</source>
         <translation>Pas dans Mes ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="779"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="341"/>
         <source>Showcase example stock</source>
         <translation>Stock d&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="780"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="342"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>Au premier démarrage, chaque ingrédient des recettes vitrines est mis en stock pour pouvoir les essayer. Indiquez votre propre quantité, coût ou fournisseur dans Mon stock, ou retirez la ligne.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="783"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="345"/>
         <source>In stock</source>
         <translation>En stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="783"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="345"/>
         <source>Not in stock</source>
         <translation>Pas en stock</translation>
     </message>
@@ -16865,12 +16876,12 @@ L&apos;ingrédient personnalisé est conservé. L&apos;analyse revient au compor
 <context>
     <name>IngredientTableModel</name>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="192"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="190"/>
         <source>Amino</source>
         <translation>Amino</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="192"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
@@ -16998,17 +17009,17 @@ L&apos;ingrédient personnalisé est conservé. L&apos;analyse revient au compor
 <context>
     <name>InputLimits</name>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="19"/>
+        <location filename="../src/platform/InputLimits.cpp" line="20"/>
         <source>The file %1 is larger than %2 and was not read.</source>
         <translation>Le fichier %1 dépasse %2 et n&apos;a pas été lu.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="116"/>
+        <location filename="../src/platform/InputLimits.cpp" line="128"/>
         <source>The file nests its data deeper than %1 levels.</source>
         <translation>Le fichier imbrique ses données sur plus de %1 niveaux.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="124"/>
+        <location filename="../src/platform/InputLimits.cpp" line="136"/>
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>Le fichier contient un caractère de contrôle dans un texte à l&apos;octet %1, ce que JSON n&apos;autorise pas.</translation>
     </message>
@@ -18364,242 +18375,242 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <translation>Pourquoi ces résultats ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="146"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="142"/>
         <source>Select Recipe</source>
         <translation>Choisir une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="147"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
         <source>Select the recipe to analyze</source>
         <translation>Choisissez la recette à analyser</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="174"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="171"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Cible de conservation — distincte du profil d&apos;objectif.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="175"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
         <source>Preservation Profile</source>
         <translation>Profil de conservation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="208"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
         <source>Reference Profile</source>
         <translation>Profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="210"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Afficher le profil de référence auquel cette recette est comparée</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="218"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
         <source>Open Insights information</source>
         <translation>Ouvrir les informations d&apos;Aperçus</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="219"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="216"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Aide : profils d&apos;optimisation, profils de conservation, aperçu et scores</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
         <source>Insights</source>
         <translation>Aperçus</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Choisissez une recette puis, si vous le souhaitez, un profil d&apos;objectif et/ou un profil de conservation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="511"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Le profil d&apos;objectif indique à QVN ce que cette version de la recette doit optimiser. Il ne change pas l&apos;analyse de qualité de la recette. Choisissez Aucun pour ne pas avoir d&apos;objectif spécialisé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Le profil d&apos;objectif est distinct des profils cibles d&apos;esche (cibles d&apos;évaluation obligatoires ou préférées pour wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="515"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Le profil de conservation est distinct du profil d&apos;objectif et ajoute un soutien à la conservation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Le profil de conservation est une couche de conservation à part (3, 6 ou 12+ mois). Il peut s&apos;utiliser seul ou avec l&apos;optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Le soutien à la conservation ne baisse ni l&apos;indice de qualité de la recette ni le score de performance affichés. Les détails de conservation apparaissent dans la colonne droite de l&apos;aperçu et sur la carte Durée de conservation estimée.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="521"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Les cartes combinent votre mix avec les connaissances du catalogue : rôles fonctionnels, solubilité, dureté, signaux de conservation, etc.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Appliquer l&apos;optimisation ouvre toujours un aperçu en deux colonnes avant d&apos;écrire quoi que ce soit dans la recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>La durée de conservation estimée (bouillettes) reflète l&apos;activité de l&apos;eau modélisée et les humectants/conservateurs du catalogue ; elle sert à comparer des formules, pas à des allégations réglementaires.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>How to use</source>
         <translation>Utilisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>• Choose a recipe.</source>
         <translation>• Choisissez une recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Mettez le profil d&apos;objectif sur Aucun si vous voulez seulement un soutien à la conservation ou aucune modification du mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Définissez un profil de conservation pour obtenir des cibles de PG, sorbate et sel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Regardez d&apos;abord l&apos;indice de qualité de la recette (bouillette) ou la performance (pop-up/wafter) ; ouvrez les autres cartes au besoin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Cliquez sur Appliquer l&apos;optimisation sur la carte de l&apos;indice de qualité de la recette pour lancer le planificateur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• Dans l&apos;aperçu : colonne gauche = objectif d&apos;optimisation et variation du score ; colonne droite = cible de conservation, base liquide et ajouts prévus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Appliquer s&apos;affiche dès qu&apos;il y a des modifications. Il n&apos;est actif que si tous les ingrédients du catalogue nécessaires sont en stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• S&apos;il manque des ingrédients, utilisez Ajouter les ingrédients manquants puis relancez l&apos;optimiseur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
         <source>What the cards mean</source>
         <translation>Signification des cartes</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Indice de qualité de la recette / performance : score principal ; accès à Appliquer l&apos;optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Composition / structure : liaison (cohésion de la matrice mix/cuisson — pas la dureté finale), solubilité (potentiel soluble/de libération), digestibilité, charge en huile (pression lipidique fonctionnelle — pas le % de matières grasses nutritionnelles de l&apos;appât fini), dureté, diffusion (sortie de la matrice — liée à la solubilité mais pas identique).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• ADN de la recette : composition par rôles fonctionnels (la part de liants n&apos;est pas le score de liaison) ; Contribution des ingrédients met en avant les principaux contributeurs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Durée de conservation estimée (bouillettes) : plage et niveau de risque ; s&apos;améliore quand la conservation est appliquée à la recette réelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profil de comportement et performance de pêche : performance selon le type d&apos;appât ; les bouillettes affichent aussi l&apos;attraction des carpes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Les cartes facultatives (avertissements, conflits, synergies, équilibre du mix, facteurs de coût, suggestions d&apos;optimisation) apparaissent quand les données les justifient.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
         <source>Interpretation tips</source>
         <translation>Conseils d&apos;interprétation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Une faible solubilité ralentit souvent la libération de l&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Une liaison très élevée peut ralentir la désagrégation des appâts au fond.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Une forte charge en huile change le comportement en eau froide et la diffusion ; c&apos;est un signal de compromis de formulation, pas un échec automatique de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="613"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Conservation : les longues durées demandent des humectants ou conservateurs formulés dans le catalogue (p. ex. propylène glycol, sorbate de potassium, sel) — la liaison des farines seule ne les remplace pas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="615"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• Le PG peut remplacer l&apos;eau supplémentaire et l&apos;apport d&apos;œuf liquide ; les liquides fonctionnels, arômes et huiles ne sont pas réduits automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="617"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Tenez compte des avertissements sur le roulage, la conservation ou les risques de formulation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="621"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Profil d&apos;objectif et conservation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="623"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Le profil d&apos;objectif oriente ce que QVN privilégie pendant l&apos;optimisation (Aucun = pas d&apos;objectif spécialisé).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="624"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Le profil d&apos;objectif est un objectif d&apos;optimisation continu — pas une liste de certification réussi/échoué.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Le profil d&apos;objectif n&apos;utilise pas les exigences obligatoires de rétention des cibles d&apos;esche ; elles appartiennent uniquement aux profils cibles d&apos;esche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="628"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Conservation seule : la variation de score reste à 0 dans l&apos;aperçu ; le soutien à la conservation est appliqué sans baisser l&apos;indice de qualité / la performance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="630"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Profil d&apos;objectif + conservation : la colonne gauche n&apos;affiche que le gain de performance ; la conservation est affichée à part à droite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Annuler laisse la recette inchangée. Après Appliquer, les recettes et les vues dépendantes sont actualisées depuis la nouvelle version.</translation>
     </message>
@@ -19117,42 +19128,42 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <translation>Analyser l&apos;impact d&apos;un ingrédient…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="33"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="88"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="93"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="147"/>
         <source>Optimization preview</source>
         <translation>Aperçu de l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
         <source>Inventory is not available.</source>
         <translation>Le stock n&apos;est pas disponible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="31"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="34"/>
         <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
         <translation>Choisissez un profil d&apos;objectif, un profil de conservation ou les deux avant d&apos;optimiser.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="88"/>
         <source>Optimization failed or was cancelled.</source>
         <translation>L&apos;optimisation a échoué ou a été annulée.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="79"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="133"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="94"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="148"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation>La recette a changé pendant l&apos;optimisation. Rien n&apos;a été appliqué ; relancez l&apos;optimiseur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="142"/>
         <source>Recipe Lab</source>
         <translation>Laboratoire de recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="128"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="143"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Les recettes du Laboratoire de recettes servent uniquement aux essais. Enregistrez-la comme Ma recette avant d&apos;appliquer des modifications de production.</translation>
     </message>
@@ -19251,7 +19262,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
 <context>
     <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="674"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="668"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Recette du laboratoire : analyse seulement. Enregistrez-la comme Ma recette avant de l&apos;utiliser en production.</translation>
     </message>
@@ -20629,87 +20640,87 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="27"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="28"/>
         <source>Lot details</source>
         <translation>Détails du lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="44"/>
         <source>Expiry date known</source>
         <translation>Date de péremption connue</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Unit cost known</source>
         <translation>Coût unitaire connu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
         <source>Expiry date</source>
         <translation>Date de péremption</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="78"/>
         <source>Unit cost</source>
         <translation>Coût unitaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="78"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
         <source>Supplier lot number</source>
         <translation>Numéro de lot du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="81"/>
         <source>Internal lot number</source>
         <translation>Numéro de lot interne</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
         <source>Purchase reference</source>
         <translation>Référence d&apos;achat</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
         <source>Received date</source>
         <translation>Date de réception</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="85"/>
         <source>Initial / remaining quantity</source>
         <translation>Quantité initiale / restante</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="85"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="86"/>
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="88"/>
         <source>Storage location</source>
         <translation>Emplacement de stockage</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="88"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="89"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="89"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="90"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="180"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="181"/>
         <source>Invalid lot</source>
         <translation>Lot invalide</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="187"/>
         <source>%1 %2 is about a thousand times this item&apos;s cost of %3 %2: the %4 %5 of this lot would be worth %6.
 
 Save this cost per %7 anyway?</source>
@@ -20718,7 +20729,7 @@ Save this cost per %7 anyway?</source>
 Enregistrer quand même ce coût par %7 ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="192"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="193"/>
         <source>Check the lot&apos;s cost</source>
         <translation>Vérifiez le coût du lot</translation>
     </message>
@@ -21856,105 +21867,105 @@ Ctrl+Z → annuler le dernier retrait</translation>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="23"/>
         <source>Inventory Transaction History</source>
         <translation>Historique des transactions de stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="26"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="27"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Piste d&apos;audit en lecture seule. Les soldes globaux et par lot ne sont restaurés que par annulation / suppression du lot de fabrication de la transaction d&apos;origine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="34"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="35"/>
         <source>All types</source>
         <translation>Tous les types</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="44"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
         <source>Batch ID</source>
         <translation>ID du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="47"/>
         <source>Lot ID</source>
         <translation>ID du lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="48"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Source</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="53"/>
         <source>From (any)</source>
         <translation>Depuis (tout)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="58"/>
         <source>From</source>
         <translation>Du</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="60"/>
         <source>To</source>
         <translation>Au</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Timestamp (UTC)</source>
         <translation>Horodatage (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Batch</source>
         <translation>Lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Lots</source>
         <translation>Lots</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Quantity Δ</source>
         <translation>Quantité Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Previous</source>
         <translation>Précédent</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Value</source>
         <translation>Valeur</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="136"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="137"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Aucun mouvement de stock enregistré. Les lots de production, changements de lot, corrections et imports apparaissent ici.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="140"/>
         <source>No transactions match these filters.</source>
         <translation>Aucune transaction ne correspond à ces filtres.</translation>
     </message>
@@ -22759,12 +22770,12 @@ Chemin :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
         <source>Settings saved</source>
         <translation>Paramètres enregistrés</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="665"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Les paramètres n&apos;ont pas été enregistrés.
@@ -22885,7 +22896,7 @@ Fichiers à restaurer : %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -23047,24 +23058,24 @@ Leurs modifications seront perdues à la fermeture de Quorvane sauf si une copie
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="621"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="685"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="636"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
@@ -23283,42 +23294,42 @@ Quorvane doit redémarrer maintenant pour charger les données restaurées.</num
         <translation>Récents</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="186"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
         <source>Recipe not locked</source>
         <translation>Recette non verrouillée</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="166"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La recette « %1 » version %2 n&apos;est PAS verrouillée.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="188"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Le verrouillage évite les modifications accidentelles en production.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="189"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
         <source>Commit anyway?</source>
         <translation>Valider quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="201"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
         <source>Lot selection</source>
         <translation>Choix des lots</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
         <source>Insufficient Stock</source>
         <translation>Stock insuffisant</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
         <source>Inventory item highlighted.</source>
         <translation>Article de stock mis en évidence.</translation>
     </message>
@@ -23351,47 +23362,52 @@ It is kept and written again at the next save and when QVN closes.</source>
 Elle est conservée et sera réécrite au prochain enregistrement et à la fermeture de QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="347"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="365"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
+        <source>Created as v%1</source>
+        <translation>Créée en v%1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
         <source>Production log</source>
         <translation>Journal de production</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
         <source>This batch is not in local batch history.</source>
         <translation>Ce lot de fabrication n&apos;est pas dans l&apos;historique local.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
         <source>Batch label</source>
         <translation>Étiquette du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="327"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="347"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="365"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
         <source>Export failed</source>
         <translation>L&apos;export a échoué</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
         <source>Export label as PDF</source>
         <translation>Exporter l&apos;étiquette en PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
         <source>Export label as PNG</source>
         <translation>Exporter l&apos;étiquette en PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -23471,29 +23487,29 @@ Choisissez à nouveau le logo dans l’Éditeur d’étiquettes.</translation>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="34"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="71"/>
         <source>The export folder could not be created.</source>
         <translation>Le dossier d&apos;export n&apos;a pas pu être créé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="55"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="92"/>
         <source>Export completed successfully.</source>
         <translation>Export terminé avec succès.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="56"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
         <source>Saved to:
 %1</source>
         <translation>Enregistré dans :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="57"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="94"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="68"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23508,29 +23524,29 @@ Chemin :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="122"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="132"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="142"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="175"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="185"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="195"/>
         <source>Import Failed</source>
         <translation>Échec de l&apos;import</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="143"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="196"/>
         <source>The selected file could not be imported.</source>
         <translation>Le fichier sélectionné n&apos;a pas pu être importé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="141"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="194"/>
         <source>Existing data was not changed.</source>
         <translation>Les données existantes n&apos;ont pas été modifiées.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="145"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="198"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Vérifiez que le fichier est dans un format pris en charge et réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="147"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="200"/>
         <source>Managed file:
 %1</source>
         <translation>Fichier géré :
@@ -26888,126 +26904,126 @@ Source de la cible : %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="86"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="87"/>
         <source>About Overview</source>
         <translation>À propos de la vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="188"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="189"/>
         <source>Production Dashboard</source>
         <translation>Tableau de bord de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="189"/>
         <location filename="../src/ui/production/OverviewTab.cpp" line="190"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="191"/>
         <source>Previous month</source>
         <translation>Mois précédent</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="191"/>
         <location filename="../src/ui/production/OverviewTab.cpp" line="192"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="193"/>
         <source>Next month</source>
         <translation>Mois suivant</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="193"/>
         <location filename="../src/ui/production/OverviewTab.cpp" line="194"/>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="262"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="195"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="263"/>
         <source>Select month</source>
         <translation>Choisir le mois</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="195"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Recommended actions</source>
         <translation>Actions recommandées</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
         <source>Monthly performance &amp; system overview</source>
         <translation>Performances mensuelles et vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Production</source>
         <translation>Production</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Recipes</source>
         <translation>Recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Produced kg</source>
         <translation>kg produits</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Avg yield %</source>
         <translation>Rendement moyen %</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
         <source>Avg cost / kg</source>
         <translation>Coût moyen / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
         <source>Total cost</source>
         <translation>Coût total</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
         <source>Cost trend</source>
         <translation>Évolution des coûts</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="203"/>
         <source>Top recipe (kg this month)</source>
         <translation>Recette principale (kg ce mois-ci)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="203"/>
         <source>Inventory status</source>
         <translation>État du stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="280"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
         <source>Overview Dashboard</source>
         <translation>Tableau de bord de la vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
         <source>High-level production performance summary</source>
         <translation>Synthèse des performances de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
         <source>Displays monthly metrics and inventory health</source>
         <translation>Affiche les indicateurs mensuels et l&apos;état du stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="283"/>
         <source>This Month</source>
         <translation>Ce mois-ci</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="283"/>
         <source>• Total batches produced
 • Total kilograms manufactured
 • Average yield (finished vs wet dough)
@@ -27020,22 +27036,22 @@ Source de la cible : %6
 • Coût de production total</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
         <source>Top Recipe</source>
         <translation>Recette phare</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
         <source>Shows the recipe with the highest total production volume this month.</source>
         <translation>Affiche la recette ayant le plus grand volume de production total ce mois-ci.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="287"/>
         <source>Inventory Alerts</source>
         <translation>Alertes de stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="287"/>
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Indique combien d&apos;ingrédients sont sous leur stock minimum.</translation>
     </message>
@@ -27043,12 +27059,12 @@ Source de la cible : %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="64"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="25"/>
         <source>Recipes recovered</source>
         <translation>Recettes récupérées</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="65"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="26"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -27061,12 +27077,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="67"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="28"/>
         <source>Recipes not recovered</source>
         <translation>Recettes non récupérées</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="68"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="29"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -27079,7 +27095,7 @@ Le fichier endommagé a été déplacé vers :
 Mes recettes repart vide ; vos recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="71"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="32"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -27092,19 +27108,19 @@ Le fichier endommagé a été déplacé vers :
 Mes recettes repart vide ; vos recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="74"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="35"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>La sauvegarde automatique des recettes est endommagée et n&apos;a pas pu être mise de côté.
 L&apos;enregistrement automatique de Mes recettes est suspendu pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="81"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="42"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratoire de recettes récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="82"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="43"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -27117,12 +27133,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="45"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratoire de recettes non récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="46"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -27135,7 +27151,7 @@ Le fichier endommagé a été déplacé vers :
 Le laboratoire repart vide ; ses recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="49"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -27148,19 +27164,19 @@ Le fichier endommagé a été déplacé vers :
 Le laboratoire repart vide ; ses recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="52"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>La sauvegarde automatique du laboratoire de recettes est endommagée et n&apos;a pas pu être mise de côté.
 L&apos;enregistrement automatique du laboratoire est suspendu pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="59"/>
         <source>Inventory recovered</source>
         <translation>Stock récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="60"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -27173,12 +27189,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="62"/>
         <source>Inventory not recovered</source>
         <translation>Stock non récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="63"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27191,7 +27207,7 @@ Il a été déplacé vers :
 Le stock repart vide ; votre stock est dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="66"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -27204,19 +27220,19 @@ Il a été déplacé vers :
 Le stock repart vide ; votre stock est dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="69"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Le fichier de stock est endommagé et n&apos;a pas pu être mis de côté.
 Le stock n&apos;est pas enregistré pendant cette session pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="76"/>
         <source>Inventory lots recovered</source>
         <translation>Lots de stock récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="77"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -27229,12 +27245,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="79"/>
         <source>Inventory lots not recovered</source>
         <translation>Lots de stock non récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="80"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27247,7 +27263,7 @@ Il a été déplacé vers :
 Les lots et le registre de stock repartent vides ; les anciens sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="83"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -27260,19 +27276,19 @@ Il a été déplacé vers :
 Les lots et le registre de stock repartent vides ; les anciens sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="86"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Le fichier des lots de stock est endommagé et n&apos;a pas pu être mis de côté.
 Les lots ne sont pas enregistrés pendant cette session pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="93"/>
         <source>Supplier prices recovered</source>
         <translation>Prix fournisseurs récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="94"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -27285,12 +27301,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="96"/>
         <source>Supplier prices not recovered</source>
         <translation>Prix fournisseurs non récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="97"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27303,7 +27319,7 @@ Il a été déplacé vers :
 L&apos;historique des prix repart vide ; l&apos;ancien est dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="100"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -27316,19 +27332,19 @@ Il a été déplacé vers :
 L&apos;historique des prix repart vide ; l&apos;ancien est dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="103"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Le fichier des prix fournisseurs est endommagé et n&apos;a pas pu être mis de côté.
 Les prix ne sont pas enregistrés pendant cette session pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="110"/>
         <source>Recipes layout recovered</source>
         <translation>Disposition des recettes récupérée</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="111"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -27341,12 +27357,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="113"/>
         <source>Recipes layout reset</source>
         <translation>Disposition des recettes réinitialisée</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="114"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27359,7 +27375,7 @@ Il a été déplacé vers :
 Les panneaux Recettes démarrent à leur taille par défaut.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="117"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -27372,55 +27388,55 @@ Il a été déplacé vers :
 Les panneaux Recettes démarrent à leur taille par défaut.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="119"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Le fichier de disposition de l&apos;espace Recettes est endommagé et n&apos;a pas pu être mis de côté. Les panneaux démarrent à leur taille par défaut.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="134"/>
         <source>The folder %1 could not be created.</source>
         <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1 : rien ne peut en être copié ; il a été laissé tel quel.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="301"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Ces fichiers n&apos;ont pas pu être copiés dans %1 :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="479"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="30"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le journal de production est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="603"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="404"/>
         <source>%1 was not read (too large), so nothing is saved over it in this session. The changes made to it are kept in memory only.</source>
         <translation>%1 n&apos;a pas été lu (trop volumineux), donc rien n&apos;est enregistré par-dessus pendant cette session. Les modifications qui y ont été faites sont conservées en mémoire uniquement.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="662"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="803"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="67"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="128"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des paramètres est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="703"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="108"/>
         <source>The platform settings store could not be written.</source>
         <translation>Le magasin de paramètres du système n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="761"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="224"/>
         <source>Inventory rows not matched</source>
         <translation>Lignes de stock sans correspondance</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/PersistenceManager.cpp" line="762"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="225"/>
         <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
 %1
 
@@ -27589,14 +27605,14 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
         <translation>Un fichier de données que le lot de fabrication modifierait est endommagé et a été laissé tel quel ; le lot n&apos;a donc pas pu être enregistré en entier. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="795"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="120"/>
         <source>There are no settings to save.</source>
         <translation>Aucun paramètre à enregistrer.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="66"/>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="204"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="799"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="124"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Des fichiers de données ont été restaurés depuis une sauvegarde ; redémarrez Quorvane pour enregistrer à nouveau.</translation>
     </message>
@@ -27611,22 +27627,22 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
         <translation>Impossible d&apos;enregistrer « %1 » : %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="861"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="173"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier de stock est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="866"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="178"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des lots de stock est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1005"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="247"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des prix fournisseurs est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1135"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="287"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>L&apos;enregistrement automatique est suspendu car le fichier endommagé n&apos;a pas pu être mis de côté.</translation>
     </message>
@@ -29592,12 +29608,12 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="417"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="416"/>
         <source>Production log recovered</source>
         <translation>Journal de production récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="418"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="417"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29608,12 +29624,12 @@ La sauvegarde la plus récente a été restaurée.
 Le fichier endommagé a été conservé sous « %1 ».</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="420"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="419"/>
         <source>Production log not recovered</source>
         <translation>Journal de production non récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="421"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="420"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29624,7 +29640,7 @@ Le fichier endommagé a été déplacé vers « %1 ».
 Le journal repart vide ; ses enregistrements sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="424"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="423"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29635,24 +29651,24 @@ Le fichier endommagé a été déplacé vers « %1 ».
 Le journal repart vide ; ses enregistrements sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="427"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="426"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Le journal de production est endommagé et n&apos;a pas pu être mis de côté.
 Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="381"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>The production log file is damaged.</source>
         <translation>Le fichier du journal de production est endommagé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="385"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="384"/>
         <source>Production record</source>
         <translation>Enregistrement de production</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="523"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="522"/>
         <source>Could not open the production log: %1</source>
         <translation>Impossible d&apos;ouvrir le journal de production : %1</translation>
     </message>
@@ -29660,219 +29676,219 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="174"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
         <source>Lot</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="171"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="172"/>
         <source>Recipe</source>
         <translation>Recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="177"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
         <source>Operator</source>
         <translation>Opérateur</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="188"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="189"/>
         <source>Feedback</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="105"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="106"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="107"/>
         <source>About Production Log</source>
         <translation>À propos du journal de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="113"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="114"/>
         <source>Filters</source>
         <translation>Filtres</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="182"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="183"/>
         <source>From</source>
         <translation>Du</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="185"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="186"/>
         <source>To</source>
         <translation>Au</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="191"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>7d</source>
         <translation>7 j</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
         <source>30d</source>
         <translation>30 j</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
         <source>This Year</source>
         <translation>Cette année</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="247"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
         <source>Open batch details</source>
         <translation>Ouvrir les détails du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
         <source>Label</source>
         <translation>Étiquette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
         <source>Export label</source>
         <translation>Exporter l&apos;étiquette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="584"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
         <source>Export as PDF…</source>
         <translation>Exporter en PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="262"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="586"/>
         <source>Export as PNG…</source>
         <translation>Exporter en PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
         <source>Label Editor</source>
         <translation>Éditeur d&apos;étiquettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
         <source>Edit observations</source>
         <translation>Modifier les observations</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
         <source>View production evidence</source>
         <translation>Voir les preuves de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Voir les preuves figées des Systèmes fonctionnels</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Voir le rapport figé d&apos;Explicabilité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
         <source>Production Intelligence</source>
         <translation>Analyse de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export CSV (all)</source>
         <translation>Exporter en CSV (tout)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export CSV (filtered)</source>
         <translation>Exporter en CSV (filtré)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export Excel (all)</source>
         <translation>Exporter en Excel (tout)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
         <source>Export Excel (filtered)</source>
         <translation>Exporter en Excel (filtré)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="298"/>
         <source>Export Lot Certificate</source>
         <translation>Exporter le certificat de lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="582"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="583"/>
         <source>View Label</source>
         <translation>Voir l&apos;étiquette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="667"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="688"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="668"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="689"/>
         <source>No rows to export.</source>
         <translation>Aucune ligne à exporter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="670"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
         <source>Export Production Log CSV</source>
         <translation>Exporter le Journal de production en CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="691"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="692"/>
         <source>Export Production Log Excel</source>
         <translation>Exporter le Journal de production en Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="727"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="728"/>
         <source>Select a production run first.</source>
         <translation>Sélectionnez d&apos;abord une production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="731"/>
         <source>Save Lot Certificate</source>
         <translation>Enregistrer le certificat de lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="739"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Export failed</source>
         <translation>L&apos;export a échoué</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
         <source>Could not write the PDF file.</source>
         <translation>Impossible d&apos;écrire le fichier PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Le Journal de production liste chaque lot de fabrication que vous validez depuis l&apos;onglet Lots de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Chaque ligne est une trace immuable : heure, identité, version de recette, poids, opérateur et lot.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Recherchez, filtrez, exportez, ouvrez l&apos;instantané figé ou imprimez des étiquettes sans quitter cet onglet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
         <source>What gets recorded</source>
         <translation>Ce qui est enregistré</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29891,24 +29907,24 @@ Together these fields support audits and recall lookups.</source>
 Ensemble, ces champs facilitent les audits et les recherches en cas de rappel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
         <source>Finding production runs</source>
         <translation>Retrouver des productions</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Utilisez le champ de recherche pour le nom de recette, l&apos;opérateur, l&apos;ID du lot de fabrication ou la version.
 Les listes Recette, Opérateur et Lot limitent le tableau aux lignes correspondantes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
         <source>Date filtering</source>
         <translation>Filtrage par date</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29925,12 +29941,12 @@ Combine date filters with text search for precise slices.</source>
 Combinez les filtres de date avec la recherche de texte pour des sélections précises.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="774"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
         <source>Opening batch details</source>
         <translation>Ouvrir les détails du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29941,12 +29957,12 @@ dans l&apos;onglet Lots de fabrication (historique).
 Utilisez-le lorsque vous avez besoin du mélange validé complet, des notes et du contexte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="777"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Labels &amp; certificates</source>
         <translation>Étiquettes et certificats</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29955,60 +29971,60 @@ Exporter l&apos;étiquette enregistre en PDF ou PNG ; l&apos;Éditeur d&apos;ét
 Exporter le certificat de lot produit un document de lot formel lorsque vous avez besoin de documents au-delà de l&apos;export du tableau.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Traceability &amp; accountability</source>
         <translation>Traçabilité et responsabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="783"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Les productions restent liées aux opérateurs et aux versions de recette approuvées,
 ce qui vous permet de montrer qui a produit quoi, quand et selon quelle formulation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="784"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
         <source>Filtered vs full export</source>
         <translation>Export filtré ou complet</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="786"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV et Excel peuvent exporter uniquement les lignes filtrées ou tout le journal.
 Les exports filtrés correspondent à ce que vous voyez dans le tableau — idéal pour les rapports aux parties prenantes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="787"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
         <source>CSV &amp; Excel export</source>
         <translation>Export CSV et Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Les exports tableur contiennent les mêmes colonnes qu&apos;à l&apos;écran pour la comptabilité,
 les dossiers qualité ou l&apos;archivage à long terme à côté des sauvegardes de l&apos;application.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="337"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="762"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Production Log</source>
         <translation>Journal de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Rechercher recette / opérateur / ID de lot de fabrication / version…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="404"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="405"/>
         <source>All feedback</source>
         <translation>Tous les retours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="412"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="445"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="413"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="446"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
@@ -30086,133 +30102,133 @@ les dossiers qualité ou l&apos;archivage à long terme à côté des sauvegarde
         <translation>Rendement %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="298"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="303"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Aucun enregistrement de production.
 Les lots validés avec Valider le lot de fabrication apparaîtront ici.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="300"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="305"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Aucun enregistrement de production correspondant.
 Modifiez les filtres ou la période.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Données historiques d&apos;esche indisponibles</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="326"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Sélectionnez une production pour voir la performance de l&apos;esche.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="323"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="328"/>
         <source>Hookbait performance not recorded</source>
         <translation>Performance de l&apos;esche non enregistrée</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Non enregistrée pour cet ancien lot de fabrication. Provenance : données historiques indisponibles.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="335"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="340"/>
         <source>Weak</source>
         <translation>Faible</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="337"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
         <source>Moderate</source>
         <translation>Modéré</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
         <source>Strong</source>
         <translation>Fort</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="360"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="365"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="351"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="353"/>
         <source>High</source>
         <translation>Élevée</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="354"/>
         <source>Informational</source>
         <translation>Informatif</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="352"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="357"/>
         <source>Within target</source>
         <translation>Dans la cible</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="354"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="359"/>
         <source>Below target</source>
         <translation>Sous la cible</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="356"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="361"/>
         <source>Above target</source>
         <translation>Au-dessus de la cible</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="358"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
         <source>Informational prediction</source>
         <translation>Prévision indicative</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="368"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Provenance : figée à la validation du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="365"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="370"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Tendance à flotter : %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="366"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Preuves physiques : explicites %1 · estimées %2 · manquantes %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="376"/>
         <source>Target source: %1</source>
         <translation>Source de la cible : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="372"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="377"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Prévision qualitative. Le poids de l&apos;hameçon et le diamètre de l&apos;appât ne sont pas modélisés.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="374"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="379"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · portance %2 · confiance %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="375"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="380"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Performance de l&apos;esche (figée à la validation du lot de fabrication)
@@ -31521,37 +31537,37 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
 <context>
     <name>ProductionWorkbench</name>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="91"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="153"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Sélectionnez une production pour voir les détails du système œuf.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="95"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="157"/>
         <source>Not recorded</source>
         <translation>Non enregistré</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="98"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="160"/>
         <source>Raw material lots</source>
         <translation>Lots de matières premières</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="100"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="162"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Données historiques d&apos;esche indisponibles</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="106"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="168"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Sélectionnez une production pour voir le retour de production observé.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="116"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="178"/>
         <source>Select a production run to view its functional systems evidence.</source>
         <translation>Sélectionnez une production pour voir ses preuves des systèmes fonctionnels.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="118"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="180"/>
         <source>Select a production run to view its recipe explainability report.</source>
         <translation>Sélectionnez une production pour voir son rapport d&apos;explicabilité de la recette.</translation>
     </message>
@@ -37281,7 +37297,7 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="185"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="26"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Une action recommandée est disponible. Elle n&apos;a pas été appliquée.</translation>
     </message>
@@ -37317,7 +37333,7 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="603"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="114"/>
         <source>No recommended adjustments</source>
         <translation>Aucun ajustement recommandé</translation>
     </message>
@@ -37361,7 +37377,7 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="53"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="383"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="220"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="92"/>
         <source>Informational</source>
         <translation>Informatif</translation>
     </message>
@@ -37502,73 +37518,73 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
         <translation>Indice relatif de digestibilité — pas un pourcentage de digestion mesuré.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="216"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="88"/>
         <source>Critical</source>
         <translation>Critique</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="218"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="90"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="230"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="102"/>
         <source>Relevant target / range: %1–%2</source>
         <translation>Cible / plage pertinente : %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="267"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="130"/>
         <source>Current value: %1</source>
         <translation>Valeur actuelle : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="276"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="139"/>
         <source>Main drivers: %1</source>
         <translation>Facteurs principaux : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="279"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="142"/>
         <source>Recommendation status: %1</source>
         <translation>État de la recommandation : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="280"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="143"/>
         <source>Possible corrective action: %1</source>
         <translation>Correction possible : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="290"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="153"/>
         <source>Critical Points</source>
         <translation>Points critiques</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="292"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="155"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
         <translation>Problèmes importants détectés dans la recette actuelle. Vérifiez-les avant la production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="525"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="741"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="388"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="252"/>
         <source>No recipe selected</source>
         <translation>Aucune recette sélectionnée</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="534"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="45"/>
         <source>Suggested Improvements</source>
         <translation>Améliorations suggérées</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="536"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="47"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Modifications indicatives issues de l&apos;analyse existante. Les suggestions ne sont pas appliquées automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="175"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="665"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="176"/>
         <source>Preview exact improvement before applying</source>
         <translation>Voir l&apos;amélioration exacte avant de l&apos;appliquer</translation>
     </message>
@@ -37600,7 +37616,7 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="65"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="229"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="101"/>
         <source>Preferred: %1 or higher</source>
         <translation>Préféré : %1 ou plus</translation>
     </message>
@@ -40328,31 +40344,31 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>La matrice finale est peut-être trop fermée, ce qui peut limiter la libération.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="250"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
         <source>Elite</source>
         <translation>Élite</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="249"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="252"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="44"/>
         <source>Very Good</source>
         <translation>Très bon</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="46"/>
         <source>Good</source>
         <translation>Bon</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="256"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="48"/>
         <source>Average</source>
         <translation>Moyen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="257"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
         <source>Problematic</source>
         <translation>Problématique</translation>
@@ -41290,52 +41306,52 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Cette recette est marquée esche dure, mais la structure/liaison est peut-être faible pour une longue exposition sur le montage.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="123"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="128"/>
         <source>Neutral buoyancy signal: strong — density and lift are well matched</source>
         <translation>Signal de flottabilité neutre : fort — densité et portance bien accordées</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="126"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="131"/>
         <source>Neutral buoyancy signal: moderate — near critical balance band</source>
         <translation>Signal de flottabilité neutre : modéré — proche de la zone d&apos;équilibre critique</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="129"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="134"/>
         <source>Neutral buoyancy signal: weak — mix may skew bottom-heavy or too buoyant</source>
         <translation>Signal de flottabilité neutre : faible — le mix peut être trop lourd ou trop flottant</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="136"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="141"/>
         <source>Balance stability (~%1 h soak preview): indeterminate at current physics data</source>
         <translation>Stabilité de l&apos;équilibre (aperçu de trempage ~%1 h) : indéterminée avec les données physiques actuelles</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="142"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="147"/>
         <source>Balance stability (~%1 h soak preview): stable — neutral trim holds well</source>
         <translation>Stabilité de l&apos;équilibre (aperçu de trempage ~%1 h) : stable — le réglage neutre tient bien</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="146"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="151"/>
         <source>Balance stability (~%1 h soak preview): shifting — expect some drift in trim</source>
         <translation>Stabilité de l&apos;équilibre (aperçu de trempage ~%1 h) : variable — une certaine dérive du réglage est à prévoir</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="150"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="155"/>
         <source>Balance stability (~%1 h soak preview): poor — balance may collapse when wet</source>
         <translation>Stabilité de l&apos;équilibre (aperçu de trempage ~%1 h) : mauvaise — l&apos;équilibre peut se perdre une fois mouillé</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="157"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="162"/>
         <source>Leakage curve: conservative — slower soluble trail (wafter-friendly)</source>
         <translation>Courbe de diffusion : prudente — traînée soluble plus lente (adaptée aux wafters)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="160"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="165"/>
         <source>Leakage curve: balanced — steady attraction without instant blow-out</source>
         <translation>Courbe de diffusion : équilibrée — attraction régulière sans épuisement immédiat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="168"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
         <translation>Courbe de diffusion : élevée — lessivage rapide ; peut perturber l&apos;équilibre délicat du wafter</translation>
     </message>
@@ -41615,170 +41631,368 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="87"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
         <source>Strong</source>
         <translation>Fort</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
         <source>Solid</source>
         <translation>Solide</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="93"/>
         <source>Moderate</source>
         <translation>Modéré</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="92"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="94"/>
         <source>Watch area</source>
         <translation>Point à surveiller</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="100"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
         <source>Supports overall recipe quality.</source>
         <translation>Soutient la qualité globale de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="104"/>
         <source>May limit overall recipe quality.</source>
         <translation>Peut limiter la qualité globale de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="103"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="105"/>
         <source>Neutral influence on overall recipe quality.</source>
         <translation>Influence neutre sur la qualité globale de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Quality band</source>
         <translation>Niveau de qualité</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="117"/>
         <source>Unavailable</source>
         <translation>Indisponible</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="118"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
         <source>Carp Attraction</source>
         <translation>Attraction des carpes</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="130"/>
         <source>Bait type</source>
         <translation>Type d&apos;appât</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="122"/>
         <source>Confidence</source>
         <translation>Confiance</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="123"/>
         <source>This breakdown uses public QVN metrics. It is not the internal performance index.</source>
         <translation>Ce détail utilise des indicateurs QVN publics. Ce n&apos;est pas l&apos;indice de performance interne.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="125"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
         <source>Public profile metrics</source>
         <translation>Indicateurs publics du profil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="287"/>
+        <source>Nutrition</source>
+        <translation>Nutrition</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="291"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="86"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="128"/>
         <source>Structure</source>
         <translation>Structure</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="294"/>
+        <source>Attraction</source>
+        <translation>Attraction</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="298"/>
+        <source>Energy</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="301"/>
+        <source>Balance</source>
+        <translation>Équilibre</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="304"/>
+        <source>Shelf life</source>
+        <translation>Conservation</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="330"/>
+        <source>Attraction boost</source>
+        <translation>Bonus d&apos;attraction</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="337"/>
+        <source>Style multiplier</source>
+        <translation>Multiplicateur de style</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="341"/>
+        <source>Birdfood bonus</source>
+        <translation>Bonus birdfood</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="363"/>
+        <source>Amino synergy</source>
+        <translation>Synergie des acides aminés</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="372"/>
+        <source>Feeding signal</source>
+        <translation>Signal alimentaire</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="383"/>
+        <source>Conflicts</source>
+        <translation>Conflits</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="386"/>
+        <source>Warnings</source>
+        <translation>Avertissements</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="389"/>
+        <source>Protein excess</source>
+        <translation>Excès de protéines</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="392"/>
+        <source>Energy/solubility</source>
+        <translation>Énergie/solubilité</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="395"/>
+        <source>Overbind</source>
+        <translation>Liaison excessive</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="398"/>
+        <source>Protein density</source>
+        <translation>Densité protéique</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="403"/>
+        <source>Premium saturation</source>
+        <translation>Saturation premium</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="406"/>
+        <source>Synergy</source>
+        <translation>Synergie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="412"/>
+        <source>Score compression</source>
+        <translation>Compression du score</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="417"/>
+        <source>Reference fit</source>
+        <translation>Proximité de la référence</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="424"/>
+        <source>Ingredient count</source>
+        <translation>Nombre d&apos;ingrédients</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="428"/>
+        <source>Quality floor</source>
+        <translation>Plancher de qualité</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="443"/>
+        <source>Quality movement</source>
+        <translation>Mouvement de qualité</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="463"/>
+        <source>Nutritional bonus</source>
+        <translation>Bonus nutritionnel</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="477"/>
+        <source>Balance zone</source>
+        <translation>Zone d&apos;équilibre</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="511"/>
+        <source>Soluble trigger</source>
+        <translation>Déclencheur soluble</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="520"/>
+        <source>Elite bonus</source>
+        <translation>Bonus élite</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="532"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="242"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="89"/>
+        <source>Score clamp</source>
+        <translation>Plafonnement du score</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="540"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="245"/>
+        <source>Tail compression</source>
+        <translation>Compression de queue</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="553"/>
+        <source>Premium cap</source>
+        <translation>Plafond premium</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="579"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="256"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="94"/>
+        <source>Final rounding</source>
+        <translation>Arrondi final</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
         <source>Digestibility index</source>
         <translation>Indice de digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="217"/>
+        <source>Buoyancy</source>
+        <translation>Flottabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="220"/>
+        <source>Stability</source>
+        <translation>Stabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="224"/>
+        <source>Leakage control</source>
+        <translation>Maîtrise de la diffusion</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="227"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="131"/>
         <source>Solubility</source>
         <translation>Solubilité</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="132"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="230"/>
+        <source>Blend clamp</source>
+        <translation>Plafonnement du mélange</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="234"/>
+        <source>Buoyancy expectation</source>
+        <translation>Flottabilité attendue</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="238"/>
+        <source>Low-lift nudge</source>
+        <translation>Coup de pouce faible flottabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="249"/>
+        <source>Final clamp</source>
+        <translation>Plafonnement final</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="134"/>
         <source>Leakage</source>
         <translation>Diffusion</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="152"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
         <source>Profile strengths</source>
         <translation>Points forts du profil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="156"/>
         <source>Profile watch areas</source>
         <translation>Points à surveiller du profil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="162"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="164"/>
         <source>Saturation (informational)</source>
         <translation>Saturation (indicative)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="172"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="174"/>
         <source>Ingredient impact</source>
         <translation>Impact des ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="183"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="185"/>
         <source>Showing the %1 largest contributors of %2. Use Show all for the full list.</source>
         <translation>Affichage des %1 plus gros contributeurs sur %2. Utilisez Tout afficher pour la liste complète.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="206"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="135"/>
         <source>Recipe Quality change</source>
         <translation>Variation de la qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="207"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="209"/>
         <source>Baseline source</source>
         <translation>Source de l&apos;état initial</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="208"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
         <source>Before</source>
         <translation>Avant</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="212"/>
         <source>After</source>
         <translation>Après</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="213"/>
         <source>Change</source>
         <translation>Modification</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="227"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="229"/>
         <source>Profile areas affected</source>
         <translation>Domaines du profil concernés</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="242"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
         <source>Protein level is above the preferred balance for this optimization objective.</source>
         <translation>Le taux de protéines dépasse l&apos;équilibre préféré pour cet objectif d&apos;optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
         <source>Structure or binding is limiting overall balance.</source>
         <translation>La structure ou la liaison limite l&apos;équilibre global.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="248"/>
         <source>Fat and oil load is limiting preferred balance.</source>
         <translation>La charge en graisses et huiles limite l&apos;équilibre préféré.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="248"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="250"/>
         <source>%1 is limiting overall balance.</source>
         <translation>%1 limite l&apos;équilibre global.</translation>
     </message>
@@ -41903,6 +42117,16 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="147"/>
         <source>Main limitation: %1</source>
         <translation>Limite principale : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="78"/>
+        <source>Neutral buoyancy</source>
+        <translation>Flottabilité neutre</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="82"/>
+        <source>Balanced leakage</source>
+        <translation>Diffusion équilibrée</translation>
     </message>
 </context>
 <context>
@@ -43596,7 +43820,7 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
         <source>Rolling dough</source>
         <translation>Pâte à rouler</translation>
     </message>
@@ -43752,7 +43976,7 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Cette suggestion ne peut pas être appliquée à la recette actuelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="386"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Cette version est verrouillée. Déverrouillez-la ou créez une nouvelle version pour appliquer des modifications.</translation>
     </message>
@@ -43826,7 +44050,7 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Nouvelle recette de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
@@ -43897,8 +44121,8 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Recette renommée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="262"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
@@ -44001,7 +44225,7 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Ingrédient retiré de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Exporter la recette</translation>
@@ -44029,8 +44253,8 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>La recette n&apos;a pas pu être exportée.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Importer une recette</translation>
@@ -44093,13 +44317,12 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>Recette importée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="94"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="95"/>
         <source>Inventory changes accepted</source>
         <translation>Modifications du stock acceptées</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="143"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
@@ -44107,7 +44330,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="42"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -44116,34 +44339,34 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="47"/>
         <source>…and %1 more.
 </source>
         <translation>…et %1 de plus.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="48"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Les ajouter au stock avec une quantité de 0 ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
         <source>Add Missing Ingredients</source>
         <translation>Ajouter les ingrédients manquants</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="199"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Tous les ingrédients de cette recette de laboratoire sont déjà dans votre stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrédient de la recette n&apos;a pas pu être associé au catalogue d&apos;ingrédients actuel.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="215"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrédient de la recette n&apos;a pas pu être associé au catalogue d&apos;ingrédients actuel.</numerusform>
@@ -44157,7 +44380,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>Recettes de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
@@ -44165,27 +44388,27 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>Recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="369"/>
         <source>Recipe Lab is empty</source>
         <translation>Le laboratoire de recettes est vide</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Commencez une formule provisoire ou utilisez le créateur guidé avant de l&apos;enregistrer dans Mes recettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
         <source>Start Recipe</source>
         <translation>Commencer une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
         <source>No saved recipes</source>
         <translation>Aucune recette enregistrée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Créez ou importez une recette pour commencer à travailler dans Mes recettes.</translation>
     </message>
@@ -44221,7 +44444,6 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -44248,13 +44470,13 @@ v%2 • %3</source>
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="387"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="389"/>
         <source>Unlock</source>
         <translation>Déverrouiller</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="390"/>
         <source>Lock</source>
         <translation>Verrouiller</translation>
     </message>
@@ -44371,24 +44593,24 @@ v%2 • %3</translation>
         <translation>incomplet</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="154"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Sans objet — ajoutez des ingrédients pour calculer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Confiance de la recette : %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
         <source>No lab recipe selected</source>
         <translation>Aucune recette de laboratoire sélectionnée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
         <source>Not applicable</source>
         <translation>Sans objet</translation>
     </message>
@@ -44408,7 +44630,7 @@ v%2 • %3</translation>
         <translation>Veuillez accepter les modifications du stock avant d&apos;exporter la fiche de production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
@@ -44642,7 +44864,7 @@ Les œufs frais et les liquides ne sont pas inclus dans ce total.</translation>
         <translation>Déverrouille cette version approuvée pour la production afin de la modifier ; vous confirmez en tapant UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Exporter une fiche de production prête à imprimer en PDF.</translation>
@@ -44867,7 +45089,7 @@ Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
         <source>Version Locked</source>
         <translation>Version verrouillée</translation>
     </message>
@@ -44945,40 +45167,40 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Cela retire la recette et toutes ses versions de Mes recettes / du laboratoire.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
         <source>Version History</source>
         <translation>Historique des versions</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
         <source>Version History is available in My Recipes.</source>
         <translation>L&apos;historique des versions est disponible dans Mes recettes.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="330"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
         <source>Restore Version</source>
         <translation>Restaurer la version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="331"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Les recettes vitrines intégrées ne peuvent pas être restaurées en copies modifiables.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
         <source>Restored as v%1</source>
         <translation>Restaurée en v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
         <source>Created as v%1</source>
         <translation>Créée en v%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
         <source>Create New Version</source>
         <translation>Créer une nouvelle version</translation>
     </message>
@@ -45069,94 +45291,94 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>À propos des recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
         <source>Recipe navigation</source>
         <translation>Navigation des recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
         <source>Recipe list</source>
         <translation>Liste des recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
         <source>Guided Builder</source>
         <translation>Créateur guidé</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Ouvrir le créateur guidé de stratégie de recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Supprimer toute la recette (toutes les versions)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <source>Export PDF</source>
         <translation>Exporter en PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="343"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Créer une recette enregistrée dans Mes recettes à partir de cette formule de laboratoire. Cela n&apos;enregistre pas de production et ne consomme pas de stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
         <source>History</source>
         <translation>Historique</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Parcourir l&apos;historique des versions, comparer et restaurer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
         <source>Back to Current</source>
         <translation>Retour à l&apos;actuelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
         <source>Return to the editable current version</source>
         <translation>Revenir à la version actuelle modifiable</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
         <source>Delete the selected version only</source>
         <translation>Supprimer seulement la version sélectionnée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
         <source>Lab Recipe</source>
         <translation>Recette de laboratoire</translation>
     </message>
@@ -45276,17 +45498,17 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Créer les lignes de stock manquantes pour les ingrédients de cette recette de laboratoire (quantité à zéro). Les articles de stock existants ne changent pas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
         <source>Recipe Quality Score</source>
         <translation>Score de qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Complétude et fiabilité des données disponibles sur les ingrédients et la recette. Ce n&apos;est pas la qualité de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
         <source>Data Confidence</source>
         <translation>Confiance des données</translation>
     </message>
@@ -45332,27 +45554,27 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Rechercher dans le catalogue…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="105"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Mettre à jour cette recette selon les quantités et la disponibilité actuelles du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="106"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Le stock correspond à cette recette — rien à accepter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="107"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Choisissez une recette pour accepter les modifications du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="346"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Ouvrez une recette de laboratoire avant de l&apos;enregistrer dans Mes recettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="347"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Passez au laboratoire pour utiliser Enregistrer comme Ma recette.</translation>
     </message>
@@ -45367,12 +45589,12 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Passez au laboratoire pour ajouter au stock les ingrédients manquants.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Ouvrez le créateur guidé pour explorer des options de formulation dans le laboratoire.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Passez au laboratoire pour utiliser le créateur guidé.</translation>
     </message>
@@ -45407,32 +45629,22 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Les pourcentages se rapportent aux ingrédients secs + arômes. Sans masse, les valeurs affichent 0 jusqu&apos;à ce que vous saisissiez des quantités.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
-        <source> Production</source>
-        <translation> Production</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
-        <source> ✏ Draft</source>
-        <translation> ✏ Brouillon</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="321"/>
         <source>Select a recipe</source>
         <translation>Choisissez une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="322"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Choisissez une recette pour voir ses ingrédients, son diagnostic et les réglages de production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="324"/>
         <source>No ingredients in this recipe</source>
         <translation>Aucun ingrédient dans cette recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="325"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Ajoutez des ingrédients du catalogue ou du stock pour commencer la formule.</translation>
     </message>
@@ -47734,31 +47946,31 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="122"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="672"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="671"/>
         <source>Application Settings</source>
         <translation>Paramètres de l&apos;application</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Light</source>
         <translation>Clair</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="152"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Dark</source>
         <translation>Sombre</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Theme</source>
         <translation>Thème</translation>
     </message>
@@ -47809,85 +48021,85 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="168"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
         <source>Currency</source>
         <translation>Devise</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="181"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Metric</source>
         <translation>Métrique</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
         <source>Imperial</source>
         <translation>Impérial</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="184"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Units</source>
         <translation>Unités</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="192"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Ingredient names</source>
         <translation>Noms des ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
         <source>Tooltips</source>
         <translation>Infobulles</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="209"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Prebuilt recipes</source>
         <translation>Recettes prêtes à l&apos;emploi</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="222"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Application updates</source>
         <translation>Mises à jour de l&apos;application</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="236"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Welcome</source>
         <translation>Accueil</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="244"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Decimals</source>
         <translation>Décimales</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="253"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Egg cost</source>
         <translation>Coût de l&apos;œuf</translation>
     </message>
@@ -47899,189 +48111,189 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="270"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Operator</source>
         <translation>Opérateur</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
         <source>Restart required</source>
         <translation>Redémarrage nécessaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>La nouvelle langue sera appliquée après le redémarrage de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="463"/>
         <source>Restart now?</source>
         <translation>Redémarrer maintenant ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="465"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
         <source>Restart Now</source>
         <translation>Redémarrer maintenant</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="466"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="465"/>
         <source>Later</source>
         <translation>Plus tard</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="500"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="641"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Restaurer le catalogue d&apos;ingrédients par défaut</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Restaurer les valeurs par défaut du catalogue d&apos;ingrédients ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="503"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Le catalogue d&apos;ingrédients fourni avec cette version de l&apos;application sera rechargé. Votre catalogue actuel sera d&apos;abord sauvegardé. Les ingrédients personnalisés sont conservés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="506"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="505"/>
         <source>Restore Defaults</source>
         <translation>Restaurer les valeurs par défaut</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="525"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="518"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="520"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Impossible de créer le dossier Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="526"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="525"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Impossible d&apos;ouvrir le dossier Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="546"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="545"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Non disponible dans cette version de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="551"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="550"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Restaure le catalogue d&apos;ingrédients fourni avec cette version de l&apos;application. Votre catalogue actuel est d&apos;abord sauvegardé. Les ingrédients personnalisés sont conservés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Gérer les valeurs par défaut du catalogue d&apos;ingrédients et les valeurs modifiées par l&apos;utilisateur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Egg liquid</source>
         <translation>Liquide de l&apos;œuf</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>Force ingredient names in English</source>
         <translation>Forcer les noms d&apos;ingrédients en anglais</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Utile pour partager des recettes à l&apos;international ou employer la terminologie courante du secteur des appâts</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Enable tooltips</source>
         <translation>Activer les infobulles</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
         <source>Show built-in showcase recipes</source>
         <translation>Afficher les recettes vitrines intégrées</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Si désactivé, les recettes vitrines intégrées sont masquées dans la liste. Vos propres recettes ne sont pas concernées.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="649"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Mettre à jour automatiquement au démarrage les prix des fournisseurs liés</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="651"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Vérifie les fournisseurs liés après le démarrage de QVN. Les changements de prix restent à valider avant la mise à jour des coûts du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
         <source>Automatically check for updates</source>
         <translation>Rechercher automatiquement les mises à jour</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Si activé, QVN recherche discrètement une nouvelle version après le démarrage. Vous pouvez toujours vérifier manuellement depuis À propos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
         <source>Show Welcome screen on startup</source>
         <translation>Afficher l&apos;écran d&apos;accueil au démarrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Si activé, l&apos;écran d&apos;accueil s&apos;affiche au démarrage de l&apos;application. Vous pouvez aussi le changer avec l&apos;option « Afficher au démarrage » de la fenêtre d&apos;accueil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="659"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Bienvenue &amp;&amp; démarrage rapide</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Ouvrir l&apos;écran d&apos;accueil sans changer votre préférence de démarrage. Le démarrage rapide est aussi accessible depuis cet écran.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="663"/>
         <source>Data Safety &amp; Support</source>
         <translation>Sécurité des données et assistance</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="665"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Vérifiez vos fichiers de données QVN locaux avant de créer des sauvegardes ou de contacter l&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="667"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
         <source>Create Backup</source>
         <translation>Créer une sauvegarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="668"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="667"/>
         <source>Restore Backup</source>
         <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="669"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="668"/>
         <source>Check Data Health</source>
         <translation>Vérifier l&apos;état des données</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="670"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="669"/>
         <source>Export Support Package</source>
         <translation>Exporter un paquet d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="671"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="670"/>
         <source>Open Quorvane Folder</source>
         <translation>Ouvrir le dossier Quorvane</translation>
     </message>

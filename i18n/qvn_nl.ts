@@ -298,7 +298,7 @@ Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="131"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="457"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="458"/>
         <source>No reference assigned</source>
         <translation>Geen referentie toegewezen</translation>
     </message>
@@ -339,7 +339,7 @@ Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="157"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="493"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="494"/>
         <source>Standard QVN mapping: (none)</source>
         <translation>Standaard QVN-koppeling: (geen)</translation>
     </message>
@@ -379,72 +379,72 @@ Alle rechten voorbehouden.</translation>
         <translation>Opslaan</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="459"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="460"/>
         <source>Reference profile missing</source>
         <translation>Referentieprofiel ontbreekt</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="461"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="462"/>
         <source>Reference profile applied: %1</source>
         <translation>Referentieprofiel toegepast: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="469"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
         <source>Amino profile</source>
         <translation>Aminoprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
         <source>Functional tags</source>
         <translation>Functionele tags</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="472"/>
         <source>Secondary classification</source>
         <translation>Secundaire classificatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="472"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Behavioral metadata</source>
         <translation>Gedragsmetadata</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Nutrition</source>
         <translation>Voedingswaarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Density</source>
         <translation>Dichtheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Buoyancy</source>
         <translation>Drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="475"/>
         <source>Applied fields: %1</source>
         <translation>Toegepaste velden: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="475"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="476"/>
         <source>Not applied: %1</source>
         <translation>Niet toegepast: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="478"/>
         <source>Amino profile available</source>
         <translation>Aminoprofiel beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="478"/>
         <source>Amino profile unavailable</source>
         <translation>Aminoprofiel niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="490"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="491"/>
         <source>Standard QVN mapping: %1</source>
         <translation>Standaard QVN-koppeling: %1</translation>
     </message>
@@ -1692,63 +1692,63 @@ Alle rechten voorbehouden.</translation>
         <translation>Het bestand met de batchgeschiedenis kon bij het starten niet worden gelezen en is gelaten zoals het is, dus er kan geen batch worden opgeslagen. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="143"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="24"/>
         <source>Preparing interface…</source>
         <translation>Interface voorbereiden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="144"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="25"/>
         <source>Creating tabs…</source>
         <translation>Tabbladen aanmaken…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="145"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="26"/>
         <source>Loading settings…</source>
         <translation>Instellingen laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="146"/>
-        <location filename="../src/session/AppSession.cpp" line="147"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="27"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="28"/>
         <source>Creating feature tabs…</source>
         <translation>Functietabbladen aanmaken…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="148"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="29"/>
         <source>Loading inventory…</source>
         <translation>Voorraad laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="149"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="30"/>
         <source>Loading recipes…</source>
         <translation>Recepten laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="150"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="31"/>
         <source>Loading production log…</source>
         <translation>Productielogboek laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="151"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="32"/>
         <source>Finalizing UI…</source>
         <translation>Gebruikersinterface afronden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="152"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="33"/>
         <source>Starting application…</source>
         <translation>Applicatie starten…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="191"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="72"/>
         <source>Changes cannot be saved</source>
         <translation>Wijzigingen kunnen niet worden opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="302"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="149"/>
         <source>Reference profiles recovered</source>
         <translation>Referentieprofielen hersteld</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="303"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="150"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1761,12 +1761,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="305"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="152"/>
         <source>Reference profiles not recovered</source>
         <translation>Referentieprofielen niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="306"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="153"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1779,7 +1779,7 @@ Het is verplaatst naar:
 Alleen de ingebouwde profielen worden getoond; de jouwe staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="309"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="156"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1792,27 +1792,27 @@ Het is verplaatst naar:
 Alleen de ingebouwde profielen worden getoond; de jouwe staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="312"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="159"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Het bestand met je referentieprofielen is beschadigd en kon niet opzij worden gezet. Alleen de ingebouwde profielen worden getoond.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="386"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="65"/>
         <source>Ingredient %1</source>
         <translation>Ingrediënt %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="387"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="66"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 op voorraad, %3 in de geschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="395"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="74"/>
         <source>Stock and history did not agree</source>
         <translation>Voorraad en geschiedenis kwamen niet overeen</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="396"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="75"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -2250,7 +2250,7 @@ Vul dit ingrediënt aan voordat je de batch vastlegt.</translation>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="394"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="397"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Batch %1 vastgelegd (partij %2). Vastgelegd in het productielogboek. Voorraad bijgewerkt.</translation>
     </message>
@@ -3489,162 +3489,177 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="48"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="51"/>
         <source>No batches have been committed yet.</source>
         <translation>Er zijn nog geen batches vastgelegd.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="120"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="137"/>
+        <source>v%1 — %2</source>
+        <translation>v%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <source> Production</source>
+        <translation> Productie</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <source> ✏ Draft</source>
+        <translation> ✏ Concept</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="154"/>
         <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
         <translation>Productieversie: vergrendeld, de regels blijven zoals ze waren toen er een batch van werd gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="122"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="156"/>
         <source>Draft: its lines can still be changed. Committing a batch of it asks to lock it as a production version.</source>
         <translation>Concept: de regels kunnen nog worden gewijzigd. Als je er een batch van vastlegt, wordt gevraagd het als productieversie te vergrendelen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="303"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediënt #%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="329"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="368"/>
         <source>Total cost: %1</source>
         <translation>Totale kosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="336"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
         <source>Dry mix
 %1 g</source>
         <translation>Droge mix
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="337"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="376"/>
         <source>Dry mix
 —</source>
         <translation>Droge mix
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="381"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Vloeibare fase
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="343"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="382"/>
         <source>Liquid phase
 —</source>
         <translation>Vloeibare fase
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
         <source>Fresh eggs: %1</source>
         <translation>Verse eieren: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="351"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
         <source>Hydration: %1%</source>
         <translation>Hydratatie: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="352"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="391"/>
         <source>Hydration: —</source>
         <translation>Hydratatie: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Afgewerkt aas: %1 kg
 Opbrengst: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="424"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="463"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept heeft geen ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="433"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Ingrediënt &quot;%1&quot; is ongeldig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="438"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="477"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Batchgrootte van %1 tot %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="505"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 is nu vergrendeld: goedgekeurd voor productie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="512"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
         <source>v%1 is now current.</source>
         <translation>v%1 is nu de huidige versie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="513"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="552"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 is nu de huidige versie; de hoeveelheden verschillen van die van v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="520"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="559"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 is vergrendeld: goedgekeurd voor productie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="523"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="562"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 blijft bewerkbaar: de vergrendelde v%2 bewaart hetzelfde recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="526"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="565"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 blijft bewerkbaar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="543"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="582"/>
         <source>Current version</source>
         <translation>Huidige versie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="583"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 van „%2” is nu de huidige versie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="546"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="585"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>De hoeveelheden verschillen van die van v%1, waarvan deze batch is gemaakt; je volgende bewerkingen komen in v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="549"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="588"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Een nieuwe versie maken van v%1 om verder te gaan vanaf wat er gemaakt is?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="550"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="589"/>
         <source>Create New Version</source>
         <translation>Nieuwe versie maken</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="590"/>
         <source>Keep v%1</source>
         <translation>v%1 behouden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="557"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="596"/>
         <source>Batch Commit Failed</source>
         <translation>Batch vastleggen mislukt</translation>
     </message>
@@ -4027,163 +4042,163 @@ Favorieten, verborgen en eigen markeringen beginnen in deze sessie leeg.</transl
         <translation>Flavour</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="101"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
         <source>Search ingredient...</source>
         <translation>Ingrediënt zoeken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="115"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
         <source>All Categories</source>
         <translation>Alle categorieën</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
         <source>Category</source>
         <translation>Categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filteren op secundaire ingrediëntklasse</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="180"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="122"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="184"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>All Types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="129"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
         <source>Compact View</source>
         <translation>Compacte weergave</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="136"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="137"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
         <source>About Ingredient Catalog</source>
         <translation>Over de ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="135"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="139"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="621"/>
         <source>Add Ingredient</source>
         <translation>Ingrediënt toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="138"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="142"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="140"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="144"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="623"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Geen overeenkomende ingrediënten
 Probeer een andere zoekterm of wis de actieve filters.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Er zijn nog geen ingrediënten aan Mijn ingrediënten toegevoegd.
 Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="554"/>
         <source>No favourite ingredients yet.</source>
         <translation>Nog geen favoriete ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="553"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
         <source>No recently used ingredients.</source>
         <translation>Geen recent gebruikte ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="560"/>
         <source>No hidden ingredients.</source>
         <translation>Geen verborgen ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="579"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="576"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="580"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 van %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
         <source>All Ingredients</source>
         <translation>Alle ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="586"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="590"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
         <source>My Ingredients</source>
         <translation>Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="587"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="591"/>
         <source>Favourites</source>
         <translation>Favorieten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
         <source>Recent</source>
         <translation>Recent</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="593"/>
         <source>Hidden</source>
         <translation>Verborgen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filter de catalogus op Mijn ingrediënten, Favorieten, Recent of Verborgen. Mijn ingrediënten is je persoonlijke verzameling, geen voorraadhoeveelheden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
         <source>Search ingredient…</source>
         <translation>Ingrediënt zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="648"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="653"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Blader door alle ingrediënten die in QVN beschikbaar zijn.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Ingrediënten zijn gegroepeerd per type: droog, vloeibaar en flavour.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
         <source>How to use</source>
         <translation>Gebruik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -4194,48 +4209,48 @@ Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</tr
 • Schakel Compacte weergave in om meer rijen te zien</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Voeg ingrediënten toe aan Mijn ingrediënten om je persoonlijke verzameling op te bouwen. Dit maakt geen voorraad aan in Mijn voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>Inventory indicator</source>
         <translation>Voorraadindicator</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>De markering in de eerste kolom toont ingrediënten die al in Mijn voorraad op voorraad zijn.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
         <source>Showcase example stock</source>
         <translation>Voorbeeldvoorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <source>In stock</source>
         <translation>Op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
         <source>Not in stock</source>
         <translation>Niet op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
         <source>In My Ingredients.</source>
         <translation>In Mijn ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="691"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="695"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Dit ingrediënt uit Favorieten verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="696"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dit ingrediënt aan Favorieten toevoegen</translation>
@@ -4411,7 +4426,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="242"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="243"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
@@ -4420,7 +4435,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="255"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="256"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
@@ -5329,17 +5344,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Er zijn geen problemen gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="239"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="242"/>
         <source>Checks passed: %1</source>
         <translation>Geslaagde controles: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="240"/>
-        <source>Notes: %1</source>
-        <translation>Opmerkingen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="247"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="249"/>
         <source>Technical details</source>
         <translation>Technische details</translation>
     </message>
@@ -7678,7 +7688,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="183"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
         <source>Humectant liquid system</source>
@@ -7688,7 +7698,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="182"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
         <source>Preservative support</source>
@@ -7713,7 +7723,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="182"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
         <source>Shelf stability</source>
@@ -7729,8 +7739,8 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="234"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="36"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="62"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="83"/>
@@ -7755,10 +7765,10 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="233"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="260"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="280"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="37"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="63"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="84"/>
@@ -7773,10 +7783,10 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="85"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="241"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
@@ -7874,23 +7884,24 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>De pop-up-/wafterbasis wordt niet automatisch vervangen voor het budget, omdat ze het drijfvermogen bepaalt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="558"/>
         <source>%1 → %2 — %3 g</source>
         <translation>%1 → %2 — %3 g</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="559"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="560"/>
         <source>%1 → keep %2 g + %3 %4 g</source>
         <translation>%1 → %2 g behouden + %3 %4 g</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="22"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="107"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="159"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="73"/>
@@ -7937,10 +7948,10 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="167"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="111"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="114"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
@@ -7962,7 +7973,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="172"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="119"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
@@ -8128,50 +8139,50 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Er zijn geen ingrediënten automatisch toegevoegd.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="130"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="157"/>
         <source>Wafter hookbait</source>
         <translation>Wafter-haakaas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
         <source>Balanced wafter</source>
         <translation>Gebalanceerde wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
         <source>High-attraction wafter</source>
         <translation>Wafter met hoge aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="162"/>
         <source>Cold-water wafter</source>
         <translation>Koudwater-wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
         <source>Long-session wafter</source>
         <translation>Wafter voor lange sessies</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
         <source>Hard wafter</source>
         <translation>Harde wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="166"/>
         <source>Shelf-stable wafter</source>
         <translation>Houdbare wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="37"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="181"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
@@ -8180,7 +8191,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="132"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
         <source>Pop-up hookbait</source>
         <translation>Pop-up-haakaas</translation>
@@ -8222,28 +8233,28 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Houdbare pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="128"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="138"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
         <source>Feeding boilie</source>
         <translation>Voerboilie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="104"/>
         <source>Hookbait</source>
         <translation>Haakaas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="76"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="87"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="144"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
@@ -8251,28 +8262,28 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Hard haakaas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="146"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
         <source>Wafter balanced</source>
         <translation>Wafter gebalanceerd</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="72"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
         <translation>Neutraal drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="73"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="77"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="82"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="191"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="199"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
@@ -8280,37 +8291,37 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Hoge aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="74"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="197"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="149"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
         <source>Popup balanced</source>
         <translation>Pop-up gebalanceerd</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="75"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="199"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="67"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
         <translation>Hoog drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="78"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="201"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
         <translation>Uitgewassen / visueel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="79"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="298"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="524"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="152"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="60"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
@@ -8319,8 +8330,8 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Gebalanceerd</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="80"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="190"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="77"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="180"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
@@ -8328,8 +8339,8 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Zomeraas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="209"/>
@@ -8338,9 +8349,9 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Winteraas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="83"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="193"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="204"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
@@ -8348,36 +8359,36 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Gericht op verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="84"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="195"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Food bait</source>
         <translation>Voedingsaas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>Fast leakage</source>
         <translation>Snelle afgifte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>Slow leakage</source>
         <translation>Langzame afgifte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="92"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
@@ -8386,10 +8397,10 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Bestendigheid tegen ongewenste vis</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="238"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
@@ -8398,15 +8409,15 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Bestendigheid tegen rivierkreeft / krab</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="232"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
@@ -8415,105 +8426,105 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Flavour / zoetstof</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>Instant action</source>
         <translation>Directe werking</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>Long session</source>
         <translation>Lange sessie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>Low leakage</source>
         <translation>Weinig afgifte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>High leakage</source>
         <translation>Veel afgifte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="208"/>
         <source>New Lab Recipe</source>
         <translation>Nieuw labrecept</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <source>New Winter Bait</source>
         <translation>Nieuw winteraas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="190"/>
         <source>New Summer Bait</source>
         <translation>Nieuw zomeraas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="192"/>
         <source>New High Attraction Bait</source>
         <translation>Nieuw aas met hoge aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="194"/>
         <source>New Digestibility Bait</source>
         <translation>Nieuw verteerbaar aas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="195"/>
         <source>New Food Bait</source>
         <translation>Nieuw voedingsaas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
         <source>New Economy Bait</source>
         <translation>Nieuw voordelig aas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="197"/>
         <source>New Pop-up</source>
         <translation>Nieuwe pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
         <source>New Wafter</source>
         <translation>Nieuwe wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="199"/>
         <source>New High Buoyancy Pop-up</source>
         <translation>Nieuwe pop-up met hoog drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
         <source>New Neutral Wafter</source>
         <translation>Nieuwe neutrale wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="201"/>
         <source>New Visual Pop-up</source>
         <translation>Nieuwe visuele pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
         <source>New Hard Hookbait</source>
         <translation>Nieuw hard haakaas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="218"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="394"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
@@ -8521,7 +8532,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Verse eieren</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="219"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="399"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
@@ -8529,74 +8540,74 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Heel-eipoeder + water</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="220"/>
         <source>Manual / no egg guidance</source>
         <translation>Handmatig / geen eiadvies</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="165"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
         <source>Not considered</source>
         <translation>Niet meegenomen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="296"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="252"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="205"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="210"/>
         <source>Economy</source>
         <translation>Voordelig</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="296"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="115"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
         <source>Premium</source>
         <translation>Premium</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="232"/>
         <source>Step 1 of 4 — Recipe Target</source>
         <translation>Stap 1 van 4 — Receptdoel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
         <source>Step 2 of 4 — Base Mix Categories</source>
         <translation>Stap 2 van 4 — Categorieën basismix</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
         <source>Step 3 of 4 — Functional Layers</source>
         <translation>Stap 3 van 4 — Functionele lagen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="238"/>
         <source>Step 4 of 4 — Review &amp; Create</source>
         <translation>Stap 4 van 4 — Controleren en aanmaken</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="288"/>
         <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
         <translation>Referentiewaarschuwing: het bepaalde droge totaal is %1 g/kg; verwacht is 1000 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="297"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
         <translation>Het budget is momenteel een richtlijn voor suggesties, geen echte kostenoptimalisatie.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="299"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
         <source>Balanced budget is neutral guidance.</source>
         <translation>Een gebalanceerd budget is een neutrale richtlijn.</translation>
@@ -8618,8 +8629,8 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="156"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="66"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="86"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
@@ -8642,10 +8653,10 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="377"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="34"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="61"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="85"/>
@@ -8829,9 +8840,9 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="155"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="224"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="371"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="35"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="65"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="139"/>
@@ -8847,8 +8858,8 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="128"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="181"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="38"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="64"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
@@ -8868,13 +8879,13 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="177"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="39"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="67"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="87"/>
@@ -8895,9 +8906,9 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="40"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="68"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="88"/>
@@ -8916,8 +8927,8 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="211"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="237"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="42"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="70"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="107"/>
@@ -8931,10 +8942,10 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="131"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="183"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="41"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="69"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="89"/>
@@ -8958,11 +8969,11 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="184"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="238"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="264"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="43"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="90"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="108"/>
@@ -9005,7 +9016,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="167"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="95"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
@@ -9495,7 +9506,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="514"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="129"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="134"/>
         <source>Strategy note:</source>
         <translation>Strategienotitie:</translation>
     </message>
@@ -9696,98 +9707,98 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>PG kan de wafterbalans beïnvloeden — controleer het gedrag in Inzichten</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
         <source>Hardening binder</source>
         <translation>Hardend bindmiddel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="94"/>
         <source>Durability support</source>
         <translation>Ondersteuning duurzaamheid</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
         <source>Attractor carrier</source>
         <translation>Lokstofdrager</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
         <source>Hardness / durability</source>
         <translation>Hardheid / duurzaamheid</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
         <source>Low-leakage structure</source>
         <translation>Structuur met weinig afgifte</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="91"/>
         <source>Oil / energy support</source>
         <translation>Ondersteuning olie / energie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
         <source>Premium competition signal</source>
         <translation>Premium wedstrijdsignaal</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="302"/>
         <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
         <translation>Een harde haakaasstructuur botst met snelle afgifte. Toevoegingen voor afgifte worden beperkt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="307"/>
         <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
         <translation>Hoge aantrekkingskracht en weinig afgifte werken tegen elkaar in. Suggesties worden voorzichtig gebalanceerd.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="312"/>
         <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
         <translation>Doelen voor verteerbaarheid en weerstand kunnen botsen, omdat weerstand meestal de hardheid verhoogt. Suggesties worden beperkt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="317"/>
         <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
         <translation>Goedkope samenstelling en Premium-budget botsen. Budgetsuggesties gelden alleen als richtlijn.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="322"/>
         <source>Economy budget limits premium suggestions.</source>
         <translation>Het voordelige budget beperkt premiumsuggesties.</translation>
     </message>
@@ -9823,30 +9834,30 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="82"/>
         <source>Liquid Suggestions</source>
         <translation>Vloeistofsuggesties</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="96"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="158"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="89"/>
         <source>Shelf / Support Suggestions</source>
         <translation>Suggesties voor houdbaarheid / ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="109"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="240"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="116"/>
         <source>Dry Base Mix Suggestions</source>
         <translation>Suggesties voor de droge basismix</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="136"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="103"/>
@@ -9855,24 +9866,24 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Droge functionele suggesties</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="158"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="237"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="96"/>
         <source>Hookbait / Buoyancy Suggestions</source>
         <translation>Suggesties voor haakaas / drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
         <source>Other Suggestions</source>
         <translation>Overige suggesties</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="281"/>
         <source>Why these?</source>
         <translation>Waarom deze?</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="283"/>
         <source>Show or hide why these ingredients are suggested.</source>
         <translation>Tonen of verbergen waarom deze ingrediënten worden voorgesteld.</translation>
     </message>
@@ -10024,7 +10035,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="384"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="115"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="120"/>
         <source>Catalog not available.</source>
         <translation>Catalogus niet beschikbaar.</translation>
     </message>
@@ -11335,17 +11346,17 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Voer een receptnaam in.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="149"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="154"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Geen referentierecept in de catalogus past bij deze keuzes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="171"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="176"/>
         <source>Reference base recipe — %1</source>
         <translation>Referentiebasisrecept — %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="194"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="199"/>
         <source>%1
 Group: %2
 Role: %3
@@ -11356,27 +11367,27 @@ Rol: %3
 Deel van het referentiebasisrecept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="195"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="200"/>
         <source>Reference Base Recipe</source>
         <translation>Referentiebasisrecept</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="207"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="212"/>
         <source>Optional Reference Liquids</source>
         <translation>Optionele referentievloeistoffen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="231"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="236"/>
         <source>Budget substitutions</source>
         <translation>Budgetvervangingen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="232"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="237"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Budgetvervangingen zijn een schatting omdat er nog geen ingrediëntprijzen zijn opgeslagen. Ze verminderen waarschijnlijk dure ingrediënten met dezelfde rol. Gekozen regels worden toegepast als vervanging of gedeeltelijke splitsing, niet als toevoeging. Vink uit wat premium moet blijven.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="245"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="250"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -11385,32 +11396,32 @@ Modus: %2
 Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="286"/>
         <source>Reference recipe mode.</source>
         <translation>Modus referentierecept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="282"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="287"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Het gekozen basisrecept wordt ongewijzigd gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="288"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Optionele vloeistoffen staan hieronder maar zijn standaard niet geselecteerd.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="284"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="289"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Kies een strategie, budget of extra laag om voorgestelde toevoegingen te zien.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="286"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="291"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Geen extra toevoegingen gekozen. Alleen het referentierecept wordt gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="330"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="335"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Nog geen voorgestelde ingrediënten voor deze strategie.</translation>
     </message>
@@ -14874,22 +14885,22 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
 <context>
     <name>IngredientCatalog</name>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="162"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="160"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Dit ingrediënt uit Favorieten verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="163"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="161"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dit ingrediënt aan Favorieten toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="199"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="197"/>
         <source>In stock (My Inventory)</source>
         <translation>Op voorraad (Mijn voorraad)</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="201"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="199"/>
         <source>Favourites</source>
         <translation>Favorieten</translation>
     </message>
@@ -15174,102 +15185,102 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
         <source>Catalog role metadata</source>
         <translation>Metadata catalogusrol</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="289"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
         <source>Dry</source>
         <translation>Droog</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="291"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="292"/>
         <source>Liquid</source>
         <translation>Vloeibaar</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="293"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="294"/>
         <source>Flavour</source>
         <translation>Flavour</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Uitgesloten van bulkvoeding; gebruikt als vrij aminosignaal</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Uitgesloten van bulkeiwit, -vet en -vezels</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Structureel ingrediënt; uitgesloten van bulkvoeding</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
         <source>Colour or look only; excluded from bulk nutrition</source>
         <translation>Alleen kleur of uiterlijk; uitgesloten van bulkvoeding</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="370"/>
         <source>Used in traces; too little to count in bulk nutrition</source>
         <translation>Gebruikt in sporen; te weinig om mee te tellen in bulkvoeding</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="372"/>
         <source>Counted in bulk nutrition</source>
         <translation>Telt mee in bulkvoeding</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
         <source>Supplier data sheet</source>
         <translation>Gegevensblad leverancier</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
         <source>Manufacturer data sheet</source>
         <translation>Gegevensblad fabrikant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
         <source>Literature estimate</source>
         <translation>Literatuurschatting</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="392"/>
         <source>Catalog chemical truth</source>
         <translation>Chemische catalogusgegevens</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="394"/>
         <source>Estimated from similar ingredients of its kind</source>
         <translation>Geschat op basis van vergelijkbare ingrediënten van dezelfde soort</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="400"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
         <source>not counted in the recipe&apos;s amino acid profile</source>
         <translation>telt niet mee in het aminozuurprofiel van het recept</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="402"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="406"/>
         <source>counted as free amino acids (an attraction signal), not as protein</source>
         <translation>telt als vrije aminozuren (een aantrekkingssignaal), niet als eiwit</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="408"/>
         <source>counted as protein in the recipe&apos;s amino acid profile</source>
         <translation>telt als eiwit in het aminozuurprofiel van het recept</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="437"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="441"/>
         <source>No product-specific description available.</source>
         <translation>Geen productspecifieke beschrijving beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="440"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="444"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -15462,242 +15473,242 @@ Referentiebeschrijving:
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="439"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="365"/>
         <source>Overview</source>
         <translation>Overzicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="440"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="366"/>
         <source>Functional Knowledge</source>
         <translation>Functionele kennis</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="441"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="367"/>
         <source>Ingredient Information</source>
         <translation>Ingrediëntinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="445"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="371"/>
         <source>Nutrition</source>
         <translation>Voedingswaarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="446"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="372"/>
         <source>Behaviour</source>
         <translation>Gedrag</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="447"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="373"/>
         <source>Reference data — informational only</source>
         <translation>Referentiegegevens — alleen ter informatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="448"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="374"/>
         <source>Identity</source>
         <translation>Identiteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="449"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="375"/>
         <source>Catalog Notes</source>
         <translation>Catalogusnotities</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="450"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="376"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Beschrijving uit catalogus of van leverancier — los van Functionele kennis.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Protein</source>
         <translation>Eiwit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Fat</source>
         <translation>Vet</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Fiber</source>
         <translation>Vezels</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Density</source>
         <translation>Dichtheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Solubility</source>
         <translation>Oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Binding</source>
         <translation>Binding</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Attraction</source>
         <translation>Aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Oil</source>
         <translation>Olie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="454"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="380"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>Category</source>
         <translation>Categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>My Ingredients</source>
         <translation>Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>My Inventory</source>
         <translation>Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>Form</source>
         <translation>Vorm</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>Usage</source>
         <translation>Gebruik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="456"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="382"/>
         <source>Tags</source>
         <translation>Tags</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="458"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="384"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>Mijn ingrediënten is je persoonlijke ingrediëntenverzameling. Deze staat los van de voorraadhoeveelheden in Mijn voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="461"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="387"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Toont of dit ingrediënt een voorraadrij in Mijn voorraad heeft, inclusief hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="546"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="153"/>
         <source>No image</source>
         <translation>Geen afbeelding</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="183"/>
         <source>Select an ingredient</source>
         <translation>Kies een ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="244"/>
         <source>Reference basis: %1</source>
         <translation>Referentiebasis: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="245"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Dit product gebruikt gekozen analytische kenmerken van het toegewezen referentie-ingrediënt. Productspecifieke waarden en uitgeschakelde overervingsgroepen blijven lokaal.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="688"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="250"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>Het toegewezen referentie-ingrediënt kon niet worden gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="690"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="252"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>Het toegewezen referentie-ingrediënt ontbreekt of is onbruikbaar. Er is niet stilzwijgend opnieuw toegewezen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="703"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="265"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="706"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="268"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Lokale voedingswaarden niet ingesteld. Receptberekeningen gebruiken alleen de lokaal ingevoerde voedingswaarden van het product.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="713"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="275"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Eiwit in referentie-ingrediënt: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="276"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Vet in referentie-ingrediënt: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="715"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="277"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Vezels in referentie-ingrediënt: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="717"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="279"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>Wordt voor dit product niet in berekeningen gebruikt totdat het als lokale productwaarden is ingevoerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="718"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="280"/>
         <source>Reference: %1</source>
         <translation>Referentie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="721"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="283"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>Referentievoedingswaarden worden alleen ter vergelijking getoond. Receptberekeningen gebruiken de lokaal ingevoerde voedingswaarden van het product.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="770"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="332"/>
         <source>Inherited from %1</source>
         <translation>Overgenomen van %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="775"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="337"/>
         <source>Member of My Ingredients</source>
         <translation>Lid van Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="776"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="338"/>
         <source>Not in My Ingredients</source>
         <translation>Niet in Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="779"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="341"/>
         <source>Showcase example stock</source>
         <translation>Voorbeeldvoorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="780"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="342"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>Bij de eerste start wordt elk ingrediënt van de voorbeeldrecepten op voorraad gezet, zodat je ze kunt uitproberen. Stel in Mijn voorraad je eigen hoeveelheid, kosten of leverancier in, of verwijder de rij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="783"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="345"/>
         <source>In stock</source>
         <translation>Op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="783"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="345"/>
         <source>Not in stock</source>
         <translation>Niet op voorraad</translation>
     </message>
@@ -16865,12 +16876,12 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
 <context>
     <name>IngredientTableModel</name>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="192"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="190"/>
         <source>Amino</source>
         <translation>Amino</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="192"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
@@ -16998,17 +17009,17 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
 <context>
     <name>InputLimits</name>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="19"/>
+        <location filename="../src/platform/InputLimits.cpp" line="20"/>
         <source>The file %1 is larger than %2 and was not read.</source>
         <translation>Het bestand %1 is groter dan %2 en is niet gelezen.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="116"/>
+        <location filename="../src/platform/InputLimits.cpp" line="128"/>
         <source>The file nests its data deeper than %1 levels.</source>
         <translation>Het bestand nest zijn gegevens dieper dan %1 niveaus.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="124"/>
+        <location filename="../src/platform/InputLimits.cpp" line="136"/>
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>Het bestand bevat op byte %1 een stuurteken in een tekst, wat JSON niet toestaat.</translation>
     </message>
@@ -18364,242 +18375,242 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>Waarom deze resultaten?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="146"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="142"/>
         <source>Select Recipe</source>
         <translation>Recept kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="147"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
         <source>Select the recipe to analyze</source>
         <translation>Kies het recept dat je wilt analyseren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="174"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="171"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Houdbaarheidsdoel — los van het doelprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="175"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
         <source>Preservation Profile</source>
         <translation>Conserveringsprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="208"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
         <source>Reference Profile</source>
         <translation>Referentieprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="210"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Het referentieprofiel tonen waarmee dit recept wordt vergeleken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="218"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
         <source>Open Insights information</source>
         <translation>Informatie over Inzichten openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="219"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="216"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Help: optimalisatieprofielen, conserveringsprofielen, voorbeeld en scores</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
         <source>Insights</source>
         <translation>Inzichten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Kies een recept en kies daarna eventueel een doelprofiel en/of een conserveringsprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="511"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Het doelprofiel vertelt QVN waarop deze receptversie moet worden geoptimaliseerd. Het verandert de analyse van de receptkwaliteit niet. Kies Geen voor geen specifiek doel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Het doelprofiel staat los van de haakaas-doelprofielen (vereiste vs. gewenste evaluatiedoelen voor haakaas bij wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="515"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Het conserveringsprofiel staat los van het doelprofiel en voegt ondersteuning voor houdbaarheid toe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Het conserveringsprofiel is een aparte houdbaarheidslaag (3, 6 of 12+ maanden). Het kan alleen of samen met optimalisatie worden gebruikt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Conserveringsondersteuning verlaagt de zichtbare Receptkwaliteitsindex of prestatiescore niet. Details over houdbaarheid en conservering verschijnen in de rechterkolom van het voorbeeld en op de kaart Geschatte houdbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="521"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Kaarten combineren je mix met catalogusinformatie — functionele rollen, oplosbaarheid, hardheid, houdbaarheidssignalen en meer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Optimalisatie toepassen opent altijd eerst een voorbeeld in twee kolommen voordat er iets in het recept wordt geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Geschatte houdbaarheid (boilies) weerspiegelt de gemodelleerde wateractiviteit en bevochtigingsmiddelen/conserveermiddelen uit de catalogus — het helpt samenstellingen te vergelijken, maar is geen wettelijke houdbaarheidsclaim.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>How to use</source>
         <translation>Gebruik</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>• Choose a recipe.</source>
         <translation>• Kies een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Zet het doelprofiel op Geen als je alleen conserveringsondersteuning of geen mixwijzigingen wilt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Stel een conserveringsprofiel in als je doelen voor PG, sorbaat en zout voor houdbaarheid wilt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Bekijk eerst de Receptkwaliteitsindex (boilie) of Prestaties (pop-up/wafter); open andere kaarten als dat nodig is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Klik op Optimalisatie toepassen op de kaart Receptkwaliteitsindex om de planner te starten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• In het voorbeeld: linkerkolom = optimalisatiedoel en scorewijziging; rechterkolom = conserveringsdoel, vloeistofbasis en geplande toevoegingen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Toepassen wordt altijd getoond als er wijzigingen zijn. Het is alleen ingeschakeld als alle vereiste catalogusingrediënten in de voorraad staan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Als er ingrediënten ontbreken, gebruik dan Ontbrekende ingrediënten toevoegen en start de optimalisatie opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
         <source>What the cards mean</source>
         <translation>Wat de kaarten betekenen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Receptkwaliteitsindex / Prestaties: hoofdscore; toegang tot Optimalisatie toepassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Samenstelling / Structuur: binding (cohesie van de matrix bij mengen/koken — niet de hardheid van het afgewerkte aas), oplosbaarheid (oplosbaar/afgiftepotentieel), verteerbaarheid, olielading (functionele vetdruk — niet hetzelfde als het voedingsvet-% van het afgewerkte aas), hardheid, afgifte (ontsnapping uit de matrix — verwant aan maar niet gelijk aan oplosbaarheid).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• Recept-DNA: samenstelling naar functionele rol (het aandeel bindmiddel is niet de numerieke bindingsscore); Ingrediëntbijdrage laat de grootste bijdragers zien.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Geschatte houdbaarheid (boilies): bereik en risicolabel; verbetert wanneer conservering op het echte recept wordt toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Gedragsprofiel en visprestaties: prestaties per aastype; boilies tonen ook de aantrekkingskracht op karper.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Optionele kaarten (waarschuwingen, conflicten, synergieën, mixbalans, kostenbepalers, optimalisatiesuggesties) verschijnen wanneer de gegevens dat toelaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
         <source>Interpretation tips</source>
         <translation>Tips voor interpretatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Lage oplosbaarheid vertraagt vaak de afgifte van aantrekkingskracht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Zeer sterke binding kan ervoor zorgen dat aas op de bodem langzaam afbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Een hoge olielading verandert het gedrag in koud water en de afgifte; het is een signaal van een afweging in de samenstelling, geen automatisch mislukt recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="613"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Houdbaarheid: lange bereiken vereisen samengestelde bevochtigingsmiddelen of conserveermiddelen in de catalogus (bijv. propyleenglycol, kaliumsorbaat, zout) — binding door melen alleen vervangt dat niet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="615"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG kan extra water en de bijdrage van vloeibare eieren vervangen; functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="617"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Let op waarschuwingen over rollen, houdbaarheid of risico&apos;s in de samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="621"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Doelprofiel &amp; conservering</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="623"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Het doelprofiel bepaalt waar QVN prioriteit aan geeft tijdens optimalisatie (Geen = geen specifiek doel).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="624"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Het doelprofiel is een doorlopend optimalisatiedoel — geen certificeringschecklist met geslaagd/gezakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Het doelprofiel gebruikt geen verplichte retentie-eisen van haakaasdoelen; die horen alleen bij haakaas-doelprofielen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="628"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Alleen conservering: het scoreverschil blijft 0 in het voorbeeld; ondersteuning voor houdbaarheid wordt toegepast zonder de Receptkwaliteitsindex / Prestaties te verlagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="630"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Doelprofiel + conservering: de linkerkolom toont alleen de prestatiewinst; conservering wordt apart rechts getoond.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Annuleren laat het recept ongewijzigd. Na Toepassen worden Recepten en afhankelijke weergaven vernieuwd vanuit de bijgewerkte versie.</translation>
     </message>
@@ -19117,42 +19128,42 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>Impact van ingrediënten analyseren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="33"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="88"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="93"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="147"/>
         <source>Optimization preview</source>
         <translation>Voorbeeld optimalisatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
         <source>Inventory is not available.</source>
         <translation>Voorraad is niet beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="31"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="34"/>
         <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
         <translation>Kies een doelprofiel, een conserveringsprofiel of beide voordat je optimaliseert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="88"/>
         <source>Optimization failed or was cancelled.</source>
         <translation>Optimalisatie mislukt of geannuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="79"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="133"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="94"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="148"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation>Het recept is gewijzigd terwijl de optimalisatie liep. Er is niets toegepast; start de optimalisatie opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="142"/>
         <source>Recipe Lab</source>
         <translation>Receptenlab</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="128"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="143"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productiewijzigingen toepast.</translation>
     </message>
@@ -19251,7 +19262,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 <context>
     <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="674"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="668"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Receptenlab-recept: alleen analyse. Sla op als Mijn recept voordat je het voor productie gebruikt.</translation>
     </message>
@@ -20629,87 +20640,87 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="27"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="28"/>
         <source>Lot details</source>
         <translation>Partijdetails</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="44"/>
         <source>Expiry date known</source>
         <translation>Houdbaarheidsdatum bekend</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Unit cost known</source>
         <translation>Eenheidskosten bekend</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
         <source>Expiry date</source>
         <translation>Houdbaarheidsdatum</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="78"/>
         <source>Unit cost</source>
         <translation>Eenheidskosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="78"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
         <source>Supplier lot number</source>
         <translation>Partijnummer leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="81"/>
         <source>Internal lot number</source>
         <translation>Intern partijnummer</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
         <source>Purchase reference</source>
         <translation>Inkoopreferentie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
         <source>Received date</source>
         <translation>Ontvangstdatum</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="85"/>
         <source>Initial / remaining quantity</source>
         <translation>Begin- / resterende hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="85"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="86"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="88"/>
         <source>Storage location</source>
         <translation>Opslaglocatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="88"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="89"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="89"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="90"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="180"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="181"/>
         <source>Invalid lot</source>
         <translation>Ongeldige partij</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="187"/>
         <source>%1 %2 is about a thousand times this item&apos;s cost of %3 %2: the %4 %5 of this lot would be worth %6.
 
 Save this cost per %7 anyway?</source>
@@ -20718,7 +20729,7 @@ Save this cost per %7 anyway?</source>
 Deze kosten per %7 toch opslaan?</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="192"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="193"/>
         <source>Check the lot&apos;s cost</source>
         <translation>Controleer de kosten van de partij</translation>
     </message>
@@ -21856,105 +21867,105 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="23"/>
         <source>Inventory Transaction History</source>
         <translation>Geschiedenis voorraadtransacties</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="26"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="27"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Alleen-lezen audittrail. Totaal- en partijsaldi worden alleen hersteld door terugdraaien / batch verwijderen van de oorspronkelijke transactie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="34"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="35"/>
         <source>All types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="44"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
         <source>Batch ID</source>
         <translation>Batch-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="47"/>
         <source>Lot ID</source>
         <translation>Partij-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="48"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Source</source>
         <translation>Bron</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="53"/>
         <source>From (any)</source>
         <translation>Van (willekeurig)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="58"/>
         <source>From</source>
         <translation>Van</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="60"/>
         <source>To</source>
         <translation>Tot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Timestamp (UTC)</source>
         <translation>Tijdstempel (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Batch</source>
         <translation>Batch</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Lots</source>
         <translation>Partijen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Quantity Δ</source>
         <translation>Hoeveelheid Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Previous</source>
         <translation>Vorige</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Value</source>
         <translation>Waarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="136"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="137"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Nog geen voorraadmutaties vastgelegd. Productiebatches, lotwijzigingen, correcties en imports verschijnen hier.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="140"/>
         <source>No transactions match these filters.</source>
         <translation>Geen transacties passen bij deze filters.</translation>
     </message>
@@ -22759,12 +22770,12 @@ Pad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
         <source>Settings saved</source>
         <translation>Instellingen opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="665"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Instellingen zijn niet opgeslagen.
@@ -22885,7 +22896,7 @@ Te herstellen bestanden: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
@@ -23047,24 +23058,24 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="621"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="685"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="636"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
         <source>Ready</source>
         <translation>Gereed</translation>
     </message>
@@ -23283,42 +23294,42 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
         <translation>Recent</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="186"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
         <source>Recipe not locked</source>
         <translation>Recept niet vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="166"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept &quot;%1&quot; versie %2 is NIET vergrendeld.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="188"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Vergrendelen voorkomt onbedoelde productiewijzigingen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="189"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
         <source>Commit anyway?</source>
         <translation>Toch vastleggen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="201"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
         <source>Lot selection</source>
         <translation>Partijselectie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
         <source>Insufficient Stock</source>
         <translation>Onvoldoende voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
         <source>Inventory item highlighted.</source>
         <translation>Voorraaditem gemarkeerd.</translation>
     </message>
@@ -23351,47 +23362,52 @@ It is kept and written again at the next save and when QVN closes.</source>
 De wijziging blijft bewaard en wordt opnieuw geschreven bij de volgende opslag en wanneer QVN afsluit.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="347"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="365"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
+        <source>Created as v%1</source>
+        <translation>Gemaakt als v%1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
         <source>Production log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
         <source>This batch is not in local batch history.</source>
         <translation>Deze batch staat niet in de lokale batchgeschiedenis.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
         <source>Batch label</source>
         <translation>Batchlabel</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="327"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="347"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="365"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
         <source>Export failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
         <source>Export label as PDF</source>
         <translation>Label exporteren als PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
         <source>Export label as PNG</source>
         <translation>Label exporteren als PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -23471,29 +23487,29 @@ Kies het logo opnieuw in de Labeleditor.</translation>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="34"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="71"/>
         <source>The export folder could not be created.</source>
         <translation>De exportmap kon niet worden aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="55"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="92"/>
         <source>Export completed successfully.</source>
         <translation>Export voltooid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="56"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
         <source>Saved to:
 %1</source>
         <translation>Opgeslagen in:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="57"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="94"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="68"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23508,29 +23524,29 @@ Pad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="122"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="132"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="142"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="175"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="185"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="195"/>
         <source>Import Failed</source>
         <translation>Importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="143"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="196"/>
         <source>The selected file could not be imported.</source>
         <translation>Het gekozen bestand kon niet worden geïmporteerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="141"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="194"/>
         <source>Existing data was not changed.</source>
         <translation>Bestaande gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="145"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="198"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Controleer of het bestand een ondersteund formaat heeft en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="147"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="200"/>
         <source>Managed file:
 %1</source>
         <translation>Beheerd bestand:
@@ -26888,126 +26904,126 @@ Doelbron: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="86"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="87"/>
         <source>About Overview</source>
         <translation>Over Overzicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="188"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="189"/>
         <source>Production Dashboard</source>
         <translation>Productiedashboard</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="189"/>
         <location filename="../src/ui/production/OverviewTab.cpp" line="190"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="191"/>
         <source>Previous month</source>
         <translation>Vorige maand</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="191"/>
         <location filename="../src/ui/production/OverviewTab.cpp" line="192"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="193"/>
         <source>Next month</source>
         <translation>Volgende maand</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="193"/>
         <location filename="../src/ui/production/OverviewTab.cpp" line="194"/>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="262"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="195"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="263"/>
         <source>Select month</source>
         <translation>Maand kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="195"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Recommended actions</source>
         <translation>Aanbevolen acties</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
         <source>Monthly performance &amp; system overview</source>
         <translation>Maandprestaties &amp; systeemoverzicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Production</source>
         <translation>Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Recipes</source>
         <translation>Recepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Batches</source>
         <translation>Batches</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Produced kg</source>
         <translation>Geproduceerde kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Avg yield %</source>
         <translation>Gem. opbrengst %</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
         <source>Avg cost / kg</source>
         <translation>Gem. kosten / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
         <source>Total cost</source>
         <translation>Totale kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
         <source>Cost trend</source>
         <translation>Kostentrend</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="203"/>
         <source>Top recipe (kg this month)</source>
         <translation>Toprecept (kg deze maand)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="203"/>
         <source>Inventory status</source>
         <translation>Voorraadstatus</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="280"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
         <source>Overview Dashboard</source>
         <translation>Overzichtsdashboard</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
         <source>High-level production performance summary</source>
         <translation>Beknopt overzicht van de productieprestaties</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
         <source>Displays monthly metrics and inventory health</source>
         <translation>Toont maandcijfers en de gezondheid van de voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="283"/>
         <source>This Month</source>
         <translation>Deze maand</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="283"/>
         <source>• Total batches produced
 • Total kilograms manufactured
 • Average yield (finished vs wet dough)
@@ -27020,22 +27036,22 @@ Doelbron: %6
 • Totale productiekosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
         <source>Top Recipe</source>
         <translation>Toprecept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
         <source>Shows the recipe with the highest total production volume this month.</source>
         <translation>Toont het recept met het grootste totale productievolume deze maand.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="287"/>
         <source>Inventory Alerts</source>
         <translation>Voorraadwaarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="287"/>
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Geeft aan hoeveel ingrediënten onder de minimumvoorraad liggen.</translation>
     </message>
@@ -27043,12 +27059,12 @@ Doelbron: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="64"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="25"/>
         <source>Recipes recovered</source>
         <translation>Recepten hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="65"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="26"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -27061,12 +27077,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="67"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="28"/>
         <source>Recipes not recovered</source>
         <translation>Recepten niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="68"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="29"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -27079,7 +27095,7 @@ Het beschadigde bestand is verplaatst naar:
 Mijn recepten begint leeg; je recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="71"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="32"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -27092,19 +27108,19 @@ Het beschadigde bestand is verplaatst naar:
 Mijn recepten begint leeg; je recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="74"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="35"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>De automatische opslag van recepten is beschadigd en kon niet opzij worden gezet.
 Automatisch opslaan van Mijn recepten is gepauzeerd zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="81"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="42"/>
         <source>Recipe Lab recovered</source>
         <translation>Receptenlab hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="82"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="43"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -27117,12 +27133,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="45"/>
         <source>Recipe Lab not recovered</source>
         <translation>Receptenlab niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="46"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -27135,7 +27151,7 @@ Het beschadigde bestand is verplaatst naar:
 Receptenlab begint leeg; de recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="49"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -27148,19 +27164,19 @@ Het beschadigde bestand is verplaatst naar:
 Receptenlab begint leeg; de recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="52"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>De automatische opslag van Receptenlab is beschadigd en kon niet opzij worden gezet.
 Automatisch opslaan van Receptenlab is gepauzeerd zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="59"/>
         <source>Inventory recovered</source>
         <translation>Voorraad hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="60"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -27173,12 +27189,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="62"/>
         <source>Inventory not recovered</source>
         <translation>Voorraad niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="63"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27191,7 +27207,7 @@ Het is verplaatst naar:
 De voorraad begint leeg; je voorraad staat in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="66"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -27204,19 +27220,19 @@ Het is verplaatst naar:
 De voorraad begint leeg; je voorraad staat in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="69"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Het voorraadbestand is beschadigd en kon niet opzij worden gezet.
 De voorraad wordt in deze sessie niet opgeslagen zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="76"/>
         <source>Inventory lots recovered</source>
         <translation>Voorraadpartijen hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="77"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -27229,12 +27245,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="79"/>
         <source>Inventory lots not recovered</source>
         <translation>Voorraadpartijen niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="80"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27247,7 +27263,7 @@ Het is verplaatst naar:
 Partijen en het voorraadgrootboek beginnen leeg; de oude staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="83"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -27260,19 +27276,19 @@ Het is verplaatst naar:
 Partijen en het voorraadgrootboek beginnen leeg; de oude staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="86"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Het bestand met voorraadpartijen is beschadigd en kon niet opzij worden gezet.
 Partijen worden in deze sessie niet opgeslagen zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="93"/>
         <source>Supplier prices recovered</source>
         <translation>Leveranciersprijzen hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="94"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -27285,12 +27301,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="96"/>
         <source>Supplier prices not recovered</source>
         <translation>Leveranciersprijzen niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="97"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27303,7 +27319,7 @@ Het is verplaatst naar:
 De prijsgeschiedenis begint leeg; de oude staat in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="100"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -27316,19 +27332,19 @@ Het is verplaatst naar:
 De prijsgeschiedenis begint leeg; de oude staat in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="103"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Het bestand met leveranciersprijzen is beschadigd en kon niet opzij worden gezet.
 Prijzen worden in deze sessie niet opgeslagen zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="110"/>
         <source>Recipes layout recovered</source>
         <translation>Receptenindeling hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="111"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -27341,12 +27357,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="113"/>
         <source>Recipes layout reset</source>
         <translation>Receptenindeling teruggezet</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="114"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27359,7 +27375,7 @@ Het is verplaatst naar:
 De receptpanelen beginnen op hun standaardgrootte.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="117"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -27372,55 +27388,55 @@ Het is verplaatst naar:
 De receptpanelen beginnen op hun standaardgrootte.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="119"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Het indelingsbestand van de receptenwerkruimte is beschadigd en kon niet opzij worden gezet. De panelen beginnen op hun standaardgrootte.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="134"/>
         <source>The folder %1 could not be created.</source>
         <translation>De map %1 kon niet worden aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: er kan niets van worden gekopieerd; het is gelaten zoals het was.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="301"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Deze bestanden konden niet naar %1 worden gekopieerd:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="479"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="30"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het productielogboek is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="603"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="404"/>
         <source>%1 was not read (too large), so nothing is saved over it in this session. The changes made to it are kept in memory only.</source>
         <translation>%1 is niet gelezen (te groot), dus in deze sessie wordt er niets overheen opgeslagen. De wijzigingen die erin zijn gemaakt, blijven alleen in het geheugen.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="662"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="803"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="67"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="128"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het instellingenbestand is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="703"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="108"/>
         <source>The platform settings store could not be written.</source>
         <translation>De instellingenopslag van het platform kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="761"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="224"/>
         <source>Inventory rows not matched</source>
         <translation>Voorraadregels zonder overeenkomst</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/PersistenceManager.cpp" line="762"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="225"/>
         <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
 %1
 
@@ -27589,14 +27605,14 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
         <translation>Een gegevensbestand dat de batch zou wijzigen is beschadigd en gelaten zoals het is, dus de batch kon niet in zijn geheel worden opgeslagen. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="795"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="120"/>
         <source>There are no settings to save.</source>
         <translation>Er zijn geen instellingen om op te slaan.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="66"/>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="204"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="799"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="124"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Gegevensbestanden zijn teruggezet uit een back-up; start Quorvane opnieuw om weer op te slaan.</translation>
     </message>
@@ -27611,22 +27627,22 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
         <translation>„%1” kon niet worden opgeslagen: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="861"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="173"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het voorraadbestand is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="866"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="178"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het bestand met voorraadpartijen is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1005"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="247"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het bestand met leveranciersprijzen is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1135"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="287"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Automatisch opslaan is gepauzeerd omdat het beschadigde bestand niet opzij kon worden gezet.</translation>
     </message>
@@ -29592,12 +29608,12 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="417"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="416"/>
         <source>Production log recovered</source>
         <translation>Productielogboek hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="418"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="417"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29608,12 +29624,12 @@ De meest recente back-up is teruggezet.
 Het beschadigde bestand is bewaard als &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="420"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="419"/>
         <source>Production log not recovered</source>
         <translation>Productielogboek niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="421"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="420"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29624,7 +29640,7 @@ Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
 Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="424"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="423"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29635,24 +29651,24 @@ Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
 Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="427"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="426"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Het productielogboek is beschadigd en kon niet opzij worden gezet.
 Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="381"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>The production log file is damaged.</source>
         <translation>Het bestand van het productielogboek is beschadigd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="385"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="384"/>
         <source>Production record</source>
         <translation>Productierecord</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="523"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="522"/>
         <source>Could not open the production log: %1</source>
         <translation>Het productielogboek kon niet worden geopend: %1</translation>
     </message>
@@ -29660,219 +29676,219 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="174"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="171"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="172"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="177"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
         <source>Operator</source>
         <translation>Bediener</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="188"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="189"/>
         <source>Feedback</source>
         <translation>Feedback</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="105"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="106"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="107"/>
         <source>About Production Log</source>
         <translation>Over Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="113"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="114"/>
         <source>Filters</source>
         <translation>Filters</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="182"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="183"/>
         <source>From</source>
         <translation>Van</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="185"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="186"/>
         <source>To</source>
         <translation>Tot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="191"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>7d</source>
         <translation>7d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
         <source>30d</source>
         <translation>30d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
         <source>This Year</source>
         <translation>Dit jaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
         <source>Clear</source>
         <translation>Wissen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="247"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
         <source>Open batch details</source>
         <translation>Batchdetails openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
         <source>Label</source>
         <translation>Label</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
         <source>Export label</source>
         <translation>Label exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="584"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
         <source>Export as PDF…</source>
         <translation>Exporteren als PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="262"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="586"/>
         <source>Export as PNG…</source>
         <translation>Exporteren als PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
         <source>Label Editor</source>
         <translation>Labeleditor</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
         <source>Edit observations</source>
         <translation>Waarnemingen bewerken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
         <source>View production evidence</source>
         <translation>Productiebewijs bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Bevroren bewijs voor functionele systemen bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Bevroren rapport over receptverklaarbaarheid bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
         <source>Production Intelligence</source>
         <translation>Productie-inzicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export CSV (all)</source>
         <translation>CSV exporteren (alles)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export CSV (filtered)</source>
         <translation>CSV exporteren (gefilterd)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export Excel (all)</source>
         <translation>Excel exporteren (alles)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
         <source>Export Excel (filtered)</source>
         <translation>Excel exporteren (gefilterd)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="298"/>
         <source>Export Lot Certificate</source>
         <translation>Partijcertificaat exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="582"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="583"/>
         <source>View Label</source>
         <translation>Label bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="667"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="688"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="668"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="689"/>
         <source>No rows to export.</source>
         <translation>Geen rijen om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="670"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
         <source>Export Production Log CSV</source>
         <translation>Productielogboek exporteren als CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="691"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="692"/>
         <source>Export Production Log Excel</source>
         <translation>Productielogboek exporteren als Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="727"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="728"/>
         <source>Select a production run first.</source>
         <translation>Kies eerst een productierun.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="731"/>
         <source>Save Lot Certificate</source>
         <translation>Partijcertificaat opslaan</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="739"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Export failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
         <source>Could not write the PDF file.</source>
         <translation>Het PDF-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Het productielogboek toont elke batch die je vanuit het tabblad Batches vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Elke rij is onveranderlijke traceerbaarheid: tijd, identiteit, receptversie, gewicht, bediener en partij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Zoek, filter, exporteer, open de bevroren momentopname of druk labels af zonder dit tabblad te verlaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
         <source>What gets recorded</source>
         <translation>Wat wordt vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29891,24 +29907,24 @@ Together these fields support audits and recall lookups.</source>
 Samen ondersteunen deze velden audits en het opzoeken bij terugroepacties.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
         <source>Finding production runs</source>
         <translation>Productieruns vinden</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Gebruik het zoekveld voor receptnaam, bediener, batch-ID of versie.
 De keuzelijsten voor recept, bediener en partij beperken de tabel tot overeenkomende rijen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
         <source>Date filtering</source>
         <translation>Filteren op datum</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29925,12 +29941,12 @@ Combine date filters with text search for precise slices.</source>
 Combineer datumfilters met tekstzoeken voor nauwkeurige selecties.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="774"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
         <source>Opening batch details</source>
         <translation>Batchdetails openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29941,12 +29957,12 @@ in het tabblad Batches (batchgeschiedenis) te gaan.
 Gebruik dit wanneer je de volledige vastgelegde mix, notities en context nodig hebt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="777"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Labels &amp; certificates</source>
         <translation>Labels &amp; certificaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29955,60 +29971,60 @@ Label exporteren slaat PDF of PNG op; de labeleditor past de huisstijl aan vóó
 Partijcertificaat exporteren maakt een formeel partijdocument wanneer je meer papierwerk nodig hebt dan de tabelexport.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Traceability &amp; accountability</source>
         <translation>Traceerbaarheid &amp; verantwoording</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="783"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Runs blijven gekoppeld aan bedieners en goedgekeurde receptversies,
 zodat je kunt aantonen wie wat heeft geproduceerd, wanneer en op basis van welke samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="784"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
         <source>Filtered vs full export</source>
         <translation>Gefilterde vs. volledige export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="786"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV en Excel kunnen alleen gefilterde rijen of het hele logboek exporteren.
 Gefilterde exports komen overeen met wat je in de tabel ziet — ideaal voor rapportages aan belanghebbenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="787"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
         <source>CSV &amp; Excel export</source>
         <translation>CSV &amp; Excel-export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Spreadsheetexports bevatten dezelfde kolommen als op het scherm, voor de boekhouding,
 QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="337"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="762"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Production Log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Recept / bediener / batch-ID / versie zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="404"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="405"/>
         <source>All feedback</source>
         <translation>Alle feedback</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="412"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="445"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="413"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="446"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
@@ -30086,133 +30102,133 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
         <translation>Opbrengst %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="298"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="303"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Geen productierecords.
 Batches die met Batch vastleggen zijn vastgelegd, verschijnen hier.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="300"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="305"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Geen overeenkomende productierecords.
 Wijzig de filters of het datumbereik.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische haakaasgegevens niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="326"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Kies een productierun om de haakaasprestaties te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="323"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="328"/>
         <source>Hookbait performance not recorded</source>
         <translation>Haakaasprestaties niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Niet vastgelegd voor deze oudere batch. Herkomst: historische gegevens niet beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="335"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="340"/>
         <source>Weak</source>
         <translation>Zwak</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="337"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
         <source>Moderate</source>
         <translation>Matig</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
         <source>Strong</source>
         <translation>Sterk</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="360"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="365"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="351"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="353"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="354"/>
         <source>Informational</source>
         <translation>Informatief</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="352"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="357"/>
         <source>Within target</source>
         <translation>Binnen doel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="354"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="359"/>
         <source>Below target</source>
         <translation>Onder doel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="356"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="361"/>
         <source>Above target</source>
         <translation>Boven doel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="358"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
         <source>Informational prediction</source>
         <translation>Informatieve voorspelling</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="368"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Herkomst: bevroren bij het vastleggen van de batch</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="365"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="370"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Neiging tot drijven: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="366"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Fysisch bewijs: expliciet %1 · geschat %2 · ontbrekend %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="376"/>
         <source>Target source: %1</source>
         <translation>Doelbron: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="372"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="377"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Kwalitatieve voorspelling. Haakgewicht en aasdiameter worden niet gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="374"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="379"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · %2 lift · %3 betrouwbaarheid · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="375"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="380"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Haakaasprestaties (bevroren bij het vastleggen van de batch)
@@ -31521,37 +31537,37 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
 <context>
     <name>ProductionWorkbench</name>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="91"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="153"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Kies een productierun om details van het eisysteem te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="95"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="157"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="98"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="160"/>
         <source>Raw material lots</source>
         <translation>Grondstofpartijen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="100"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="162"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische haakaasgegevens niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="106"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="168"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Kies een productierun om de waargenomen productiefeedback te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="116"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="178"/>
         <source>Select a production run to view its functional systems evidence.</source>
         <translation>Kies een productierun om het bewijs van functionele systemen te zien.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="118"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="180"/>
         <source>Select a production run to view its recipe explainability report.</source>
         <translation>Kies een productierun om het verklaringsrapport van het recept te zien.</translation>
     </message>
@@ -37281,7 +37297,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="185"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="26"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Er is een aanbevolen actie beschikbaar. Deze is niet toegepast.</translation>
     </message>
@@ -37317,7 +37333,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="603"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="114"/>
         <source>No recommended adjustments</source>
         <translation>Geen aanbevolen aanpassingen</translation>
     </message>
@@ -37361,7 +37377,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="53"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="383"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="220"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="92"/>
         <source>Informational</source>
         <translation>Informatief</translation>
     </message>
@@ -37502,73 +37518,73 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
         <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="216"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="88"/>
         <source>Critical</source>
         <translation>Kritiek</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="218"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="90"/>
         <source>Warning</source>
         <translation>Waarschuwing</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="230"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="102"/>
         <source>Relevant target / range: %1–%2</source>
         <translation>Relevant doel / bereik: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="267"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="130"/>
         <source>Current value: %1</source>
         <translation>Huidige waarde: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="276"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="139"/>
         <source>Main drivers: %1</source>
         <translation>Belangrijkste oorzaken: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="279"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="142"/>
         <source>Recommendation status: %1</source>
         <translation>Status van de aanbeveling: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="280"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="143"/>
         <source>Possible corrective action: %1</source>
         <translation>Mogelijke correctie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="290"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="153"/>
         <source>Critical Points</source>
         <translation>Kritieke punten</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="292"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="155"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
         <translation>Belangrijke problemen gevonden in het huidige recept. Bekijk ze vóór de productie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="525"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="741"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="388"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="252"/>
         <source>No recipe selected</source>
         <translation>Geen recept gekozen</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="534"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="45"/>
         <source>Suggested Improvements</source>
         <translation>Voorgestelde verbeteringen</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="536"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="47"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Adviserende wijzigingen op basis van de bestaande analyse. Suggesties worden niet automatisch toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="175"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="665"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="176"/>
         <source>Preview exact improvement before applying</source>
         <translation>Bekijk de exacte verbetering voordat je die toepast</translation>
     </message>
@@ -37600,7 +37616,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="65"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="229"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="101"/>
         <source>Preferred: %1 or higher</source>
         <translation>Gewenst: %1 of hoger</translation>
     </message>
@@ -40328,31 +40344,31 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>De afgewerkte matrix kan te gesloten zijn, wat de afgifte kan beperken.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="250"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
         <source>Elite</source>
         <translation>Elite</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="249"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="252"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="44"/>
         <source>Very Good</source>
         <translation>Zeer goed</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="46"/>
         <source>Good</source>
         <translation>Goed</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="256"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="48"/>
         <source>Average</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="257"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
         <source>Problematic</source>
         <translation>Problematisch</translation>
@@ -41290,52 +41306,52 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Dit recept is gemarkeerd als hard haakaas, maar structuur/binding kan te zwak zijn om lang aan de rig te liggen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="123"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="128"/>
         <source>Neutral buoyancy signal: strong — density and lift are well matched</source>
         <translation>Signaal neutraal drijfvermogen: sterk — dichtheid en lift passen goed bij elkaar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="126"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="131"/>
         <source>Neutral buoyancy signal: moderate — near critical balance band</source>
         <translation>Signaal neutraal drijfvermogen: matig — dicht bij de kritieke balansband</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="129"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="134"/>
         <source>Neutral buoyancy signal: weak — mix may skew bottom-heavy or too buoyant</source>
         <translation>Signaal neutraal drijfvermogen: zwak — de mix kan te zwaar of te drijvend uitvallen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="136"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="141"/>
         <source>Balance stability (~%1 h soak preview): indeterminate at current physics data</source>
         <translation>Stabiliteit van de balans (voorbeeld na ~%1 u inweken): met de huidige fysische gegevens niet te bepalen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="142"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="147"/>
         <source>Balance stability (~%1 h soak preview): stable — neutral trim holds well</source>
         <translation>Stabiliteit van de balans (voorbeeld na ~%1 u inweken): stabiel — de neutrale balans blijft goed behouden</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="146"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="151"/>
         <source>Balance stability (~%1 h soak preview): shifting — expect some drift in trim</source>
         <translation>Stabiliteit van de balans (voorbeeld na ~%1 u inweken): verschuivend — verwacht enige afwijking in de balans</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="150"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="155"/>
         <source>Balance stability (~%1 h soak preview): poor — balance may collapse when wet</source>
         <translation>Stabiliteit van de balans (voorbeeld na ~%1 u inweken): slecht — de balans kan instorten als het aas nat wordt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="157"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="162"/>
         <source>Leakage curve: conservative — slower soluble trail (wafter-friendly)</source>
         <translation>Afgiftecurve: voorzichtig — langzamer oplosbaar spoor (geschikt voor wafters)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="160"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="165"/>
         <source>Leakage curve: balanced — steady attraction without instant blow-out</source>
         <translation>Afgiftecurve: evenwichtig — gelijkmatige aantrekking zonder directe uitbarsting</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="168"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
         <translation>Afgiftecurve: hoog — snel uitwassen; kan een gevoelige wafterbalans verstoren</translation>
     </message>
@@ -41615,170 +41631,368 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="87"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
         <source>Strong</source>
         <translation>Sterk</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
         <source>Solid</source>
         <translation>Solide</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="93"/>
         <source>Moderate</source>
         <translation>Matig</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="92"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="94"/>
         <source>Watch area</source>
         <translation>Aandachtspunt</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="100"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
         <source>Supports overall recipe quality.</source>
         <translation>Ondersteunt de totale receptkwaliteit.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="104"/>
         <source>May limit overall recipe quality.</source>
         <translation>Kan de totale receptkwaliteit beperken.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="103"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="105"/>
         <source>Neutral influence on overall recipe quality.</source>
         <translation>Neutrale invloed op de totale receptkwaliteit.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Quality band</source>
         <translation>Kwaliteitsband</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="117"/>
         <source>Unavailable</source>
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="118"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
         <source>Carp Attraction</source>
         <translation>Aantrekkingskracht voor karper</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="130"/>
         <source>Bait type</source>
         <translation>Aastype</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="122"/>
         <source>Confidence</source>
         <translation>Betrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="123"/>
         <source>This breakdown uses public QVN metrics. It is not the internal performance index.</source>
         <translation>Dit overzicht gebruikt openbare QVN-maatstaven. Het is niet de interne prestatie-index.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="125"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
         <source>Public profile metrics</source>
         <translation>Openbare profielmaatstaven</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="287"/>
+        <source>Nutrition</source>
+        <translation>Voedingswaarde</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="291"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="86"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="128"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="294"/>
+        <source>Attraction</source>
+        <translation>Aantrekkingskracht</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="298"/>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="301"/>
+        <source>Balance</source>
+        <translation>Balans</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="304"/>
+        <source>Shelf life</source>
+        <translation>Houdbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="330"/>
+        <source>Attraction boost</source>
+        <translation>Aantrekkingsbonus</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="337"/>
+        <source>Style multiplier</source>
+        <translation>Stijlfactor</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="341"/>
+        <source>Birdfood bonus</source>
+        <translation>Vogelvoerbonus</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="363"/>
+        <source>Amino synergy</source>
+        <translation>Aminozuursynergie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="372"/>
+        <source>Feeding signal</source>
+        <translation>Voedingssignaal</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="383"/>
+        <source>Conflicts</source>
+        <translation>Conflicten</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="386"/>
+        <source>Warnings</source>
+        <translation>Waarschuwingen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="389"/>
+        <source>Protein excess</source>
+        <translation>Eiwitoverschot</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="392"/>
+        <source>Energy/solubility</source>
+        <translation>Energie/oplosbaarheid</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="395"/>
+        <source>Overbind</source>
+        <translation>Te sterke binding</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="398"/>
+        <source>Protein density</source>
+        <translation>Eiwitdichtheid</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="403"/>
+        <source>Premium saturation</source>
+        <translation>Premiumverzadiging</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="406"/>
+        <source>Synergy</source>
+        <translation>Synergie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="412"/>
+        <source>Score compression</source>
+        <translation>Scorecompressie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="417"/>
+        <source>Reference fit</source>
+        <translation>Nabijheid referentie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="424"/>
+        <source>Ingredient count</source>
+        <translation>Aantal ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="428"/>
+        <source>Quality floor</source>
+        <translation>Kwaliteitsondergrens</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="443"/>
+        <source>Quality movement</source>
+        <translation>Kwaliteitsverschuiving</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="463"/>
+        <source>Nutritional bonus</source>
+        <translation>Voedingsbonus</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="477"/>
+        <source>Balance zone</source>
+        <translation>Balanszone</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="511"/>
+        <source>Soluble trigger</source>
+        <translation>Oplosbare trigger</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="520"/>
+        <source>Elite bonus</source>
+        <translation>Elitebonus</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="532"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="242"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="89"/>
+        <source>Score clamp</source>
+        <translation>Scorebegrenzing</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="540"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="245"/>
+        <source>Tail compression</source>
+        <translation>Staartcompressie</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="553"/>
+        <source>Premium cap</source>
+        <translation>Premiumplafond</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="579"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="256"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="94"/>
+        <source>Final rounding</source>
+        <translation>Eindafronding</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
         <source>Digestibility index</source>
         <translation>Verteerbaarheidsindex</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="217"/>
+        <source>Buoyancy</source>
+        <translation>Drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="220"/>
+        <source>Stability</source>
+        <translation>Stabiliteit</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="224"/>
+        <source>Leakage control</source>
+        <translation>Afgiftebeheersing</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="227"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="131"/>
         <source>Solubility</source>
         <translation>Oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="132"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="230"/>
+        <source>Blend clamp</source>
+        <translation>Mengselbegrenzing</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="234"/>
+        <source>Buoyancy expectation</source>
+        <translation>Verwacht drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="238"/>
+        <source>Low-lift nudge</source>
+        <translation>Duwtje bij weinig drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="249"/>
+        <source>Final clamp</source>
+        <translation>Eindbegrenzing</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="134"/>
         <source>Leakage</source>
         <translation>Afgifte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="152"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
         <source>Profile strengths</source>
         <translation>Sterke punten van het profiel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="156"/>
         <source>Profile watch areas</source>
         <translation>Aandachtspunten van het profiel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="162"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="164"/>
         <source>Saturation (informational)</source>
         <translation>Verzadiging (informatief)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="172"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="174"/>
         <source>Ingredient impact</source>
         <translation>Invloed van ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="183"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="185"/>
         <source>Showing the %1 largest contributors of %2. Use Show all for the full list.</source>
         <translation>De %1 grootste bijdragers van %2 worden getoond. Gebruik Alles tonen voor de volledige lijst.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="206"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="135"/>
         <source>Recipe Quality change</source>
         <translation>Wijziging receptkwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="207"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="209"/>
         <source>Baseline source</source>
         <translation>Bron van de basis</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="208"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
         <source>Before</source>
         <translation>Voor</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="212"/>
         <source>After</source>
         <translation>Na</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="213"/>
         <source>Change</source>
         <translation>Wijziging</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="227"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="229"/>
         <source>Profile areas affected</source>
         <translation>Betrokken profielgebieden</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="242"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
         <source>Protein level is above the preferred balance for this optimization objective.</source>
         <translation>Het eiwitniveau ligt boven de gewenste balans voor dit optimalisatiedoel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
         <source>Structure or binding is limiting overall balance.</source>
         <translation>Structuur of binding beperkt de totale balans.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="248"/>
         <source>Fat and oil load is limiting preferred balance.</source>
         <translation>De vet- en olielading beperkt de gewenste balans.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="248"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="250"/>
         <source>%1 is limiting overall balance.</source>
         <translation>%1 beperkt de totale balans.</translation>
     </message>
@@ -41903,6 +42117,16 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="147"/>
         <source>Main limitation: %1</source>
         <translation>Belangrijkste beperking: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="78"/>
+        <source>Neutral buoyancy</source>
+        <translation>Neutraal drijfvermogen</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="82"/>
+        <source>Balanced leakage</source>
+        <translation>Gebalanceerde afgifte</translation>
     </message>
 </context>
 <context>
@@ -43596,7 +43820,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
         <source>Rolling dough</source>
         <translation>Rolbaar deeg</translation>
     </message>
@@ -43752,7 +43976,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>Deze suggestie kan niet op het huidige recept worden toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="386"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Deze versie is vergrendeld. Ontgrendel haar of maak een nieuwe versie om wijzigingen toe te passen.</translation>
     </message>
@@ -43826,7 +44050,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>Nieuw labrecept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
@@ -43897,8 +44121,8 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>Recept hernoemd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="262"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
@@ -44001,7 +44225,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>Ingrediënt uit recept verwijderd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Recept exporteren</translation>
@@ -44029,8 +44253,8 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>Het recept kon niet worden geëxporteerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Recept importeren</translation>
@@ -44093,13 +44317,12 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>Recept geïmporteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="94"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="95"/>
         <source>Inventory changes accepted</source>
         <translation>Voorraadwijzigingen geaccepteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="143"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
@@ -44107,7 +44330,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="42"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -44116,34 +44339,34 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="47"/>
         <source>…and %1 more.
 </source>
         <translation>…en nog %1.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="48"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Met hoeveelheid 0 aan de voorraad toevoegen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
         <source>Add Missing Ingredients</source>
         <translation>Ontbrekende ingrediënten toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="199"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Alle ingrediënten van dit labrecept staan al in je voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 receptingrediënt kon niet aan de huidige ingrediëntencatalogus worden gekoppeld.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="215"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n receptingrediënt kon niet aan de huidige ingrediëntencatalogus worden gekoppeld.</numerusform>
@@ -44157,7 +44380,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>Labrecepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
@@ -44165,27 +44388,27 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>Recepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="369"/>
         <source>Recipe Lab is empty</source>
         <translation>Receptenlab is leeg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Begin een tijdelijke samenstelling of gebruik de begeleide bouwer voordat je haar opslaat in Mijn recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
         <source>Start Recipe</source>
         <translation>Recept beginnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
         <source>No saved recipes</source>
         <translation>Geen opgeslagen recepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Maak of importeer een recept om in Mijn recepten aan de slag te gaan.</translation>
     </message>
@@ -44221,7 +44444,6 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -44248,13 +44470,13 @@ v%2 • %3</source>
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="387"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="389"/>
         <source>Unlock</source>
         <translation>Ontgrendelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="390"/>
         <source>Lock</source>
         <translation>Vergrendelen</translation>
     </message>
@@ -44371,24 +44593,24 @@ v%2 • %3</translation>
         <translation>onvolledig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="154"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Niet van toepassing — voeg ingrediënten toe om te berekenen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Receptbetrouwbaarheid: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
         <source>No lab recipe selected</source>
         <translation>Geen labrecept gekozen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
         <source>Not applicable</source>
         <translation>Niet van toepassing</translation>
     </message>
@@ -44408,7 +44630,7 @@ v%2 • %3</translation>
         <translation>Accepteer de voorraadwijzigingen voordat je het productieblad exporteert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
@@ -44642,7 +44864,7 @@ Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</tra
         <translation>Ontgrendelt deze voor productie goedgekeurde versie voor bewerking; je bevestigt door UNLOCK te typen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Een afdrukklaar productieblad als PDF exporteren.</translation>
@@ -44867,7 +45089,7 @@ Leg batches vast vanuit het tabblad Batches.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
         <source>Version Locked</source>
         <translation>Versie vergrendeld</translation>
     </message>
@@ -44945,40 +45167,40 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Hiermee worden het recept en al zijn versies uit Mijn recepten / Receptenlab verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
         <source>Version History</source>
         <translation>Versiegeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Versiegeschiedenis is beschikbaar in Mijn recepten.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="330"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
         <source>Restore Version</source>
         <translation>Versie terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="331"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Ingebouwde voorbeeldrecepten kunnen niet als bewerkbare kopieën worden teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
         <source>Restored as v%1</source>
         <translation>Teruggezet als v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
         <source>Created as v%1</source>
         <translation>Gemaakt als v%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
         <source>Create New Version</source>
         <translation>Nieuwe versie maken</translation>
     </message>
@@ -45069,94 +45291,94 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Over Recepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
         <source>Recipe navigation</source>
         <translation>Receptnavigatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
         <source>Recipe list</source>
         <translation>Receptenlijst</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
         <source>Guided Builder</source>
         <translation>Begeleide bouwer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>De begeleide receptstrategiebouwer openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
         <source>Rename</source>
         <translation>Hernoemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Volledig recept verwijderen (alle versies)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <source>Export PDF</source>
         <translation>PDF exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="343"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Maak van deze labsamenstelling een opgeslagen recept in Mijn recepten. Dit legt geen productie vast en verbruikt geen voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <source>Version</source>
         <translation>Versie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
         <source>History</source>
         <translation>Geschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Versiegeschiedenis bekijken, vergelijken en terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
         <source>Back to Current</source>
         <translation>Terug naar huidig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
         <source>Return to the editable current version</source>
         <translation>Terug naar de bewerkbare huidige versie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
         <source>Delete the selected version only</source>
         <translation>Alleen de gekozen versie verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
         <source>Lab Recipe</source>
         <translation>Labrecept</translation>
     </message>
@@ -45276,17 +45498,17 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Maak ontbrekende voorraadrijen aan voor ingrediënten in dit labrecept (hoeveelheid begint bij nul). Bestaande voorraaditems blijven ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
         <source>Recipe Quality Score</source>
         <translation>Receptkwaliteitsscore</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Hoe volledig en betrouwbaar de beschikbare ingrediënt- en receptgegevens zijn. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
         <source>Data Confidence</source>
         <translation>Gegevensbetrouwbaarheid</translation>
     </message>
@@ -45332,27 +45554,27 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Catalogus doorzoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="105"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Dit recept bijwerken zodat het overeenkomt met de huidige voorraadhoeveelheden en beschikbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="106"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>De voorraad komt overeen met dit recept — niets te accepteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="107"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Kies een recept om voorraadwijzigingen te accepteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="346"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Open een labrecept voordat je het opslaat in Mijn recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="347"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Schakel over naar Receptenlab om Opslaan als Mijn recept te gebruiken.</translation>
     </message>
@@ -45367,12 +45589,12 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Schakel over naar Receptenlab om ontbrekende ingrediënten aan de voorraad toe te voegen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Open de begeleide bouwer om samenstellingsopties in Receptenlab te verkennen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Schakel over naar Receptenlab om de begeleide bouwer te gebruiken.</translation>
     </message>
@@ -45407,32 +45629,22 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Percentages zijn relatief ten opzichte van droge + flavouringrediënten. Zolang er nog geen massa is, tonen de waarden 0 tot je hoeveelheden toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
-        <source> Production</source>
-        <translation> Productie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
-        <source> ✏ Draft</source>
-        <translation> ✏ Concept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="321"/>
         <source>Select a recipe</source>
         <translation>Kies een recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="322"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Kies een recept om de ingrediënten, de diagnose en de productie-instellingen te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="324"/>
         <source>No ingredients in this recipe</source>
         <translation>Geen ingrediënten in dit recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="325"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Voeg ingrediënten toe uit de catalogus of de voorraad om met de samenstelling te beginnen.</translation>
     </message>
@@ -47734,31 +47946,31 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="122"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="672"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="671"/>
         <source>Application Settings</source>
         <translation>Applicatie-instellingen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Light</source>
         <translation>Licht</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="152"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Dark</source>
         <translation>Donker</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Theme</source>
         <translation>Thema</translation>
     </message>
@@ -47809,85 +48021,85 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="168"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>Language</source>
         <translation>Taal</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="181"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Metric</source>
         <translation>Metrisch</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
         <source>Imperial</source>
         <translation>Imperiaal</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="184"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Units</source>
         <translation>Eenheden</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="192"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Ingredient names</source>
         <translation>Ingrediëntnamen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
         <source>Tooltips</source>
         <translation>Knopinfo</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="209"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Prebuilt recipes</source>
         <translation>Vooraf gemaakte recepten</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="222"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Application updates</source>
         <translation>Applicatie-updates</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="236"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Welcome</source>
         <translation>Welkom</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="244"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Decimals</source>
         <translation>Decimalen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="253"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Egg cost</source>
         <translation>Eikosten</translation>
     </message>
@@ -47899,189 +48111,189 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="270"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Operator</source>
         <translation>Bediener</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
         <source>Restart required</source>
         <translation>Herstart vereist</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>De nieuwe taal wordt toegepast nadat je Quorvane opnieuw hebt gestart.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="463"/>
         <source>Restart now?</source>
         <translation>Nu opnieuw starten?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="465"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
         <source>Restart Now</source>
         <translation>Nu opnieuw starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="466"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="465"/>
         <source>Later</source>
         <translation>Later</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="500"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="641"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Standaard-ingrediëntencatalogus herstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Standaardwaarden van de ingrediëntencatalogus herstellen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="503"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Hiermee wordt de ingrediëntencatalogus van deze appversie opnieuw geladen. Eerst wordt een back-up van je huidige catalogus gemaakt. Eigen ingrediënten blijven behouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="506"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="505"/>
         <source>Restore Defaults</source>
         <translation>Standaardwaarden herstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="525"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="518"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="520"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>De Quorvane-map kon niet worden aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="526"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="525"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>De Quorvane-map kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="546"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="545"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Niet beschikbaar in deze versie van Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="551"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="550"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Herstelt de ingrediëntencatalogus van deze appversie. Eerst wordt een back-up van je huidige catalogus gemaakt. Eigen ingrediënten blijven behouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Beheer de standaardwaarden van de ingrediëntencatalogus en door de gebruiker bewerkte waarden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Egg liquid</source>
         <translation>Eivloeistof</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>Force ingredient names in English</source>
         <translation>Ingrediëntnamen altijd in het Engels</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Handig bij het internationaal delen van recepten of bij gebruik van gangbare aasindustrietermen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Enable tooltips</source>
         <translation>Knopinfo inschakelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
         <source>Show built-in showcase recipes</source>
         <translation>Ingebouwde voorbeeldrecepten tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Indien uit, worden ingebouwde voorbeeldrecepten in de lijst verborgen. Je eigen recepten worden niet beïnvloed.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="649"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Gekoppelde leveranciersprijzen automatisch bijwerken bij het opstarten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="651"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Controleert gekoppelde leveranciers nadat QVN is gestart. Prijswijzigingen moeten nog steeds worden beoordeeld voordat voorraadkosten worden bijgewerkt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
         <source>Automatically check for updates</source>
         <translation>Automatisch naar updates zoeken</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Indien ingeschakeld zoekt QVN na het opstarten op de achtergrond naar een nieuwere versie. Je kunt altijd handmatig zoeken via Over.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
         <source>Show Welcome screen on startup</source>
         <translation>Welkomstscherm tonen bij opstarten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Indien ingeschakeld wordt het welkomstscherm getoond wanneer de applicatie start. Je kunt dit ook wijzigen met de optie &quot;Dit tonen bij opstarten&quot; in het welkomstvenster.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="659"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Welkom &amp;&amp; snelstart</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Het welkomstscherm openen zonder je opstartvoorkeur te wijzigen. Snelstart is ook vanaf daar bereikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="663"/>
         <source>Data Safety &amp; Support</source>
         <translation>Gegevensveiligheid &amp; ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="665"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Controleer je lokale QVN-gegevensbestanden voordat je back-ups maakt of contact opneemt met ondersteuning.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="667"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
         <source>Create Backup</source>
         <translation>Back-up maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="668"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="667"/>
         <source>Restore Backup</source>
         <translation>Back-up terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="669"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="668"/>
         <source>Check Data Health</source>
         <translation>Gegevensgezondheid controleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="670"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="669"/>
         <source>Export Support Package</source>
         <translation>Ondersteuningspakket exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="671"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="670"/>
         <source>Open Quorvane Folder</source>
         <translation>Quorvane-map openen</translation>
     </message>

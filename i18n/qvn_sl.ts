@@ -298,7 +298,7 @@ Vse pravice pridržane.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="131"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="457"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="458"/>
         <source>No reference assigned</source>
         <translation>Referenca ni dodeljena</translation>
     </message>
@@ -339,7 +339,7 @@ Vse pravice pridržane.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="157"/>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="493"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="494"/>
         <source>Standard QVN mapping: (none)</source>
         <translation>Standardna preslikava QVN: (brez)</translation>
     </message>
@@ -379,72 +379,72 @@ Vse pravice pridržane.</translation>
         <translation>Shrani</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="459"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="460"/>
         <source>Reference profile missing</source>
         <translation>Referenčni profil manjka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="461"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="462"/>
         <source>Reference profile applied: %1</source>
         <translation>Uporabljen referenčni profil: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="469"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
         <source>Amino profile</source>
         <translation>Aminokislinski profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
         <source>Functional tags</source>
         <translation>Funkcionalne oznake</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="472"/>
         <source>Secondary classification</source>
         <translation>Sekundarna razvrstitev</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="472"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Behavioral metadata</source>
         <translation>Metapodatki o obnašanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Nutrition</source>
         <translation>Prehrana</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Density</source>
         <translation>Gostota</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Buoyancy</source>
         <translation>Plovnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="475"/>
         <source>Applied fields: %1</source>
         <translation>Uporabljena polja: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="475"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="476"/>
         <source>Not applied: %1</source>
         <translation>Ni uporabljeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="478"/>
         <source>Amino profile available</source>
         <translation>Aminokislinski profil je na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="478"/>
         <source>Amino profile unavailable</source>
         <translation>Aminokislinski profil ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="490"/>
+        <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="491"/>
         <source>Standard QVN mapping: %1</source>
         <translation>Standardna preslikava QVN: %1</translation>
     </message>
@@ -1692,63 +1692,63 @@ Vse pravice pridržane.</translation>
         <translation>Datoteke zgodovine proizvodnih serij ob zagonu ni bilo mogoče prebrati in je ostala, kakršna je, zato ni mogoče shraniti nobene proizvodne serije. Popravite ali odstranite datoteko in nato znova zaženite.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="143"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="24"/>
         <source>Preparing interface…</source>
         <translation>Priprava vmesnika …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="144"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="25"/>
         <source>Creating tabs…</source>
         <translation>Ustvarjanje zavihkov …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="145"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="26"/>
         <source>Loading settings…</source>
         <translation>Nalaganje nastavitev …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="146"/>
-        <location filename="../src/session/AppSession.cpp" line="147"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="27"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="28"/>
         <source>Creating feature tabs…</source>
         <translation>Ustvarjanje zavihkov funkcij …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="148"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="29"/>
         <source>Loading inventory…</source>
         <translation>Nalaganje zaloge …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="149"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="30"/>
         <source>Loading recipes…</source>
         <translation>Nalaganje receptov …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="150"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="31"/>
         <source>Loading production log…</source>
         <translation>Nalaganje dnevnika proizvodnje …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="151"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="32"/>
         <source>Finalizing UI…</source>
         <translation>Zaključevanje vmesnika …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="152"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="33"/>
         <source>Starting application…</source>
         <translation>Zagon programa …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="191"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="72"/>
         <source>Changes cannot be saved</source>
         <translation>Sprememb ni mogoče shraniti</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="302"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="149"/>
         <source>Reference profiles recovered</source>
         <translation>Referenčni profili obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="303"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="150"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1761,12 +1761,12 @@ Poškodovana datoteka je shranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="305"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="152"/>
         <source>Reference profiles not recovered</source>
         <translation>Referenčni profili niso obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="306"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="153"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1779,7 +1779,7 @@ Premaknjena je v:
 Prikazani so le vgrajeni profili; vaši so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="309"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="156"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1792,27 +1792,27 @@ Premaknjena je v:
 Prikazani so le vgrajeni profili; vaši so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="312"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="159"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Datoteka vaših referenčnih profilov je poškodovana in je ni bilo mogoče umakniti. Prikazani so le vgrajeni profili.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="386"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="65"/>
         <source>Ingredient %1</source>
         <translation>Sestavina %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="387"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="66"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 na zalogi, %3 v zgodovini</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="395"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="74"/>
         <source>Stock and history did not agree</source>
         <translation>Zaloga in zgodovina se nista ujemali</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="396"/>
+        <location filename="../src/session/AppSessionInventory.cpp" line="75"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -2254,7 +2254,7 @@ Pred potrditvijo proizvodne serije dopolnite zalogo te sestavine.</translation>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="394"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="397"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Proizvodna serija %1 je potrjena (šarža %2). Zabeleženo v dnevniku proizvodnje. Zaloga je posodobljena.</translation>
     </message>
@@ -3497,162 +3497,177 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
 <context>
     <name>BatchesWorkbench</name>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="48"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="51"/>
         <source>No batches have been committed yet.</source>
         <translation>Nobena proizvodna serija še ni bila potrjena.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="120"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="137"/>
+        <source>v%1 — %2</source>
+        <translation>v%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <source> Production</source>
+        <translation> Proizvodnja</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <source> ✏ Draft</source>
+        <translation> ✏ Osnutek</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="154"/>
         <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
         <translation>Proizvodna različica: zaklenjena, njene vrstice ostanejo take, kot so bile, ko je bila iz nje izdelana serija.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="122"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="156"/>
         <source>Draft: its lines can still be changed. Committing a batch of it asks to lock it as a production version.</source>
         <translation>Osnutek: njegove vrstice je še mogoče spreminjati. Ko iz njega potrdite serijo, boste vprašani, ali ga želite zakleniti kot proizvodno različico.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="303"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
         <source>Ingredient #%1</source>
         <translation>Sestavina št. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="329"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="368"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="336"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha mešanica
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="337"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="376"/>
         <source>Dry mix
 —</source>
         <translation>Suha mešanica
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="381"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekoča faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="343"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="382"/>
         <source>Liquid phase
 —</source>
         <translation>Tekoča faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
         <source>Fresh eggs: %1</source>
         <translation>Sveža jajca: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="348"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="351"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="352"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="391"/>
         <source>Hydration: —</source>
         <translation>Hidracija: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Končana vaba: %1 kg
 Izkoristek: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="424"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="463"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nima sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="433"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sestavina »%1« ni veljavna.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="438"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="477"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Velikost proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="505"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 je zdaj zaklenjena: odobrena za proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="512"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
         <source>v%1 is now current.</source>
         <translation>v%1 je zdaj trenutna različica.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="513"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="552"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 je zdaj trenutna različica; njene količine se razlikujejo od količin različice v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="520"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="559"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 je zaklenjena: odobrena za proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="523"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="562"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 ostane urejljiva: zaklenjena v%2 hrani isti recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="526"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="565"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 ostane urejljiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="543"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="582"/>
         <source>Current version</source>
         <translation>Trenutna različica</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="583"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 recepta »%2« je zdaj trenutna različica.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="546"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="585"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Njene količine se razlikujejo od količin različice v%1, iz katere je bila izdelana ta proizvodna serija; vaše naslednje spremembe se shranijo v različico v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="549"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="588"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Ustvarim novo različico iz v%1, da nadaljujete od tistega, kar je bilo izdelano?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="550"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="589"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="590"/>
         <source>Keep v%1</source>
         <translation>Obdrži v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="557"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="596"/>
         <source>Batch Commit Failed</source>
         <translation>Potrditev proizvodne serije ni uspela</translation>
     </message>
@@ -4035,163 +4050,163 @@ Priljubljene, skrite in lastne oznake se v tej seji začnejo prazne.</translatio
         <translation>Aroma</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="101"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
         <source>Search ingredient...</source>
         <translation>Iskanje sestavine ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="115"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
         <source>All Categories</source>
         <translation>Vse kategorije</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
         <source>Category</source>
         <translation>Kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj po sekundarnem razredu sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="180"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="122"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="184"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>All Types</source>
         <translation>Vse vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="129"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
         <source>Compact View</source>
         <translation>Strnjen pogled</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="136"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="137"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
         <source>About Ingredient Catalog</source>
         <translation>O katalogu sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="135"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="139"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="621"/>
         <source>Add Ingredient</source>
         <translation>Dodaj sestavino</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="138"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="142"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
         <source>Edit</source>
         <translation>Uredi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="140"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="144"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="623"/>
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Ni ujemajočih se sestavin
 Poskusite z drugim iskalnim izrazom ali počistite dejavne filtre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>V Moje sestavine še ni dodanih sestavin.
 Z desnim klikom na sestavino izberite Dodaj v Moje sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="554"/>
         <source>No favourite ingredients yet.</source>
         <translation>Še ni priljubljenih sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="553"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
         <source>No recently used ingredients.</source>
         <translation>Ni nedavno uporabljenih sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="560"/>
         <source>No hidden ingredients.</source>
         <translation>Ni skritih sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="579"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="576"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="580"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 od %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
         <source>All Ingredients</source>
         <translation>Vse sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="586"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="590"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
         <source>My Ingredients</source>
         <translation>Moje sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="587"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="591"/>
         <source>Favourites</source>
         <translation>Priljubljene</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
         <source>Recent</source>
         <translation>Nedavne</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="593"/>
         <source>Hidden</source>
         <translation>Skrite</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtrirajte katalog po Mojih sestavinah, Priljubljenih, Nedavnih ali Skritih. Moje sestavine so vaša osebna zbirka, ne količine na zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
         <source>Search ingredient…</source>
         <translation>Iskanje sestavine …</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="648"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="653"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Prebrskajte vse sestavine, ki so na voljo v QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Sestavine so razvrščene po vrsti: suhe, tekoče in arome.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
         <source>How to use</source>
         <translation>Kako uporabljati</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="651"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -4202,48 +4217,48 @@ Z desnim klikom na sestavino izberite Dodaj v Moje sestavine.</translation>
 • Vklopite strnjen pogled za prikaz več vrstic</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Dodajte sestavine v Moje sestavine in si ustvarite osebno zbirko. To ne ustvari zaloge v Moji zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>Inventory indicator</source>
         <translation>Kazalnik zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Oznaka v prvem stolpcu prikazuje sestavine, ki so že na zalogi v Moji zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
         <source>Showcase example stock</source>
         <translation>Vzorčna zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <source>In stock</source>
         <translation>Na zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
         <source>Not in stock</source>
         <translation>Ni na zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
         <source>In My Ingredients.</source>
         <translation>V Mojih sestavinah.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="691"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="695"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Odstrani to sestavino iz Priljubljenih</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="696"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dodaj to sestavino med Priljubljene</translation>
@@ -4419,7 +4434,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="242"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="243"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
@@ -4428,7 +4443,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="255"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="256"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
@@ -5337,17 +5352,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Ni bilo najdenih težav.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="239"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="242"/>
         <source>Checks passed: %1</source>
         <translation>Uspešna preverjanja: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="240"/>
-        <source>Notes: %1</source>
-        <translation>Opombe: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="247"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="249"/>
         <source>Technical details</source>
         <translation>Tehnične podrobnosti</translation>
     </message>
@@ -7686,7 +7696,7 @@ Znova analizirajte za posodobljen predlog.</translation>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="183"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
         <source>Humectant liquid system</source>
@@ -7696,7 +7706,7 @@ Znova analizirajte za posodobljen predlog.</translation>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="182"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="145"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="286"/>
         <source>Preservative support</source>
@@ -7721,7 +7731,7 @@ Znova analizirajte za posodobljen predlog.</translation>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="192"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="182"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="148"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
         <source>Shelf stability</source>
@@ -7737,8 +7747,8 @@ Znova analizirajte za posodobljen predlog.</translation>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="234"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="36"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="62"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="83"/>
@@ -7763,10 +7773,10 @@ Znova analizirajte za posodobljen predlog.</translation>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="233"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="260"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="280"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="37"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="63"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="84"/>
@@ -7781,10 +7791,10 @@ Znova analizirajte za posodobljen predlog.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="225"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="87"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="85"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="51"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="241"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
@@ -7882,23 +7892,24 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Pop-up/wafter osnova se ne zamenja samodejno zaradi proračuna, ker nadzoruje plovnost.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="558"/>
         <source>%1 → %2 — %3 g</source>
         <translation>%1 → %2 — %3 g</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="559"/>
+        <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="560"/>
         <source>%1 → keep %2 g + %3 %4 g</source>
         <translation>%1 → obdrži %2 g + %3 %4 g</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="22"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="107"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="250"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="159"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="73"/>
@@ -7945,10 +7956,10 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="180"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="261"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="167"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="82"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="112"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="111"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="114"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
@@ -7970,7 +7981,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="172"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="119"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
@@ -8136,50 +8147,50 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Nobena sestavina ni bila dodana samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="130"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="157"/>
         <source>Wafter hookbait</source>
         <translation>Wafter vaba za trnek</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
         <source>Balanced wafter</source>
         <translation>Uravnotežen wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
         <source>High-attraction wafter</source>
         <translation>Wafter z visoko privlačnostjo</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="162"/>
         <source>Cold-water wafter</source>
         <translation>Wafter za hladno vodo</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
         <source>Long-session wafter</source>
         <translation>Wafter za dolge seanse</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
         <source>Hard wafter</source>
         <translation>Trd wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="166"/>
         <source>Shelf-stable wafter</source>
         <translation>Obstojen wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="37"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="181"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
@@ -8188,7 +8199,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="132"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
         <source>Pop-up hookbait</source>
         <translation>Pop-up vaba za trnek</translation>
@@ -8230,28 +8241,28 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Obstojen pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="169"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="128"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="138"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="238"/>
         <source>Feeding boilie</source>
         <translation>Boili za krmljenje</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="104"/>
         <source>Hookbait</source>
         <translation>Vaba za trnek</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="49"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="59"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="76"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="87"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="144"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
@@ -8259,28 +8270,28 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Trda vaba za trnek</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="145"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="146"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
         <source>Wafter balanced</source>
         <translation>Uravnotežen wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="72"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
         <translation>Nevtralna plovnost</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="64"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="73"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="77"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="82"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="191"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="78"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="199"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
@@ -8288,37 +8299,37 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Visoka privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="148"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="74"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="197"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="149"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
         <source>Popup balanced</source>
         <translation>Uravnotežen pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="75"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="199"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="67"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
         <translation>Visoka plovnost</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="65"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="78"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="201"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
         <translation>Izprano / vizualno</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="262"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="79"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="298"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="524"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="152"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="60"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
@@ -8327,8 +8338,8 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Uravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="67"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="80"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="190"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="77"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="180"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
@@ -8336,8 +8347,8 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Poletna vaba</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="209"/>
@@ -8346,9 +8357,9 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Zimska vaba</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="83"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="193"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="204"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
@@ -8356,36 +8367,36 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Usmerjeno v prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="71"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="84"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="195"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Food bait</source>
         <translation>Hranilna vaba</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>Fast leakage</source>
         <translation>Hitro izločanje</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>Slow leakage</source>
         <translation>Počasno izločanje</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="40"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="92"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
@@ -8394,10 +8405,10 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Odpornost na nadležne ribe</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="120"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="71"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="111"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="119"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="238"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
@@ -8406,15 +8417,15 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Odpornost na rake / rakovice</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="112"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="284"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="79"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="232"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
@@ -8423,105 +8434,105 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Aroma / sladilo</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>Instant action</source>
         <translation>Takojšnje delovanje</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="57"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="115"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>Long session</source>
         <translation>Dolga seansa</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="116"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>Low leakage</source>
         <translation>Majhno izločanje</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="118"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>High leakage</source>
         <translation>Veliko izločanje</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="151"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="208"/>
         <source>New Lab Recipe</source>
         <translation>Nov laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="152"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
         <source>New Winter Bait</source>
         <translation>Nova zimska vaba</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="153"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="190"/>
         <source>New Summer Bait</source>
         <translation>Nova poletna vaba</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="192"/>
         <source>New High Attraction Bait</source>
         <translation>Nova vaba z visoko privlačnostjo</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="157"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="194"/>
         <source>New Digestibility Bait</source>
         <translation>Nova lahko prebavljiva vaba</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="158"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="195"/>
         <source>New Food Bait</source>
         <translation>Nova hranilna vaba</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="159"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
         <source>New Economy Bait</source>
         <translation>Nova ekonomična vaba</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="160"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="197"/>
         <source>New Pop-up</source>
         <translation>Nov pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
         <source>New Wafter</source>
         <translation>Nov wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="199"/>
         <source>New High Buoyancy Pop-up</source>
         <translation>Nov pop-up z visoko plovnostjo</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="163"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
         <source>New Neutral Wafter</source>
         <translation>Nov nevtralen wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="164"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="201"/>
         <source>New Visual Pop-up</source>
         <translation>Nov vizualni pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="165"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
         <source>New Hard Hookbait</source>
         <translation>Nova trda vaba za trnek</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="181"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="218"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="394"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="94"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="581"/>
@@ -8529,7 +8540,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="182"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="219"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="399"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="96"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="586"/>
@@ -8537,74 +8548,74 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Cela jajca v prahu + voda</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="183"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="220"/>
         <source>Manual / no egg guidance</source>
         <translation>Ročno / brez smernic za jajca</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="165"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
         <source>Not considered</source>
         <translation>Ni upoštevano</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="296"/>
         <location filename="../src/guided/GuidedLabCreation.cpp" line="123"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="252"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="520"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="86"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="114"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="205"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="210"/>
         <source>Economy</source>
         <translation>Ekonomično</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="189"/>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="260"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="127"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="296"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="521"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="115"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
         <source>Premium</source>
         <translation>Premium</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="196"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="232"/>
         <source>Step 1 of 4 — Recipe Target</source>
         <translation>Korak 1 od 4 – Cilj recepta</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="198"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
         <source>Step 2 of 4 — Base Mix Categories</source>
         <translation>Korak 2 od 4 – Kategorije osnovne mešanice</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="200"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
         <source>Step 3 of 4 — Functional Layers</source>
         <translation>Korak 3 od 4 – Funkcionalne plasti</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="202"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="238"/>
         <source>Step 4 of 4 — Review &amp; Create</source>
         <translation>Korak 4 od 4 – Pregled in ustvarjanje</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="252"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="288"/>
         <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
         <translation>Referenčno opozorilo: razrešena skupna suha snov je %1 g/kg; pričakovano 1000 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="261"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="297"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="522"/>
         <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
         <translation>Proračun je trenutno le smernica za predloge, ne pravi optimizator stroškov.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedDialogRules.cpp" line="263"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="299"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="525"/>
         <source>Balanced budget is neutral guidance.</source>
         <translation>Uravnotežen proračun je nevtralna smernica.</translation>
@@ -8626,8 +8637,8 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="155"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="281"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="158"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="375"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="156"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="66"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="86"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="102"/>
@@ -8650,10 +8661,10 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="232"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="259"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="279"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="376"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="377"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="34"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="61"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="85"/>
@@ -8837,9 +8848,9 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="157"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="223"/>
-        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="370"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="155"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="224"/>
+        <location filename="../src/guided/GuidedStructuredPlan.cpp" line="371"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="35"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="65"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="139"/>
@@ -8855,8 +8866,8 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="128"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="181"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="235"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="45"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="58"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="38"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="64"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
@@ -8876,13 +8887,13 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="304"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="331"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
-        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="179"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
+        <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="177"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="39"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="67"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="87"/>
@@ -8903,9 +8914,9 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="236"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="262"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="282"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="40"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="68"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="88"/>
@@ -8924,8 +8935,8 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="211"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="237"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="283"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="46"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="47"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="50"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="42"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="70"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="107"/>
@@ -8939,10 +8950,10 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="131"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="183"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="43"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="44"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="56"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="67"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="78"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="41"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="69"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="89"/>
@@ -8966,11 +8977,11 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="184"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="238"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="264"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="48"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="52"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="59"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="53"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="60"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="64"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="43"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="90"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="108"/>
@@ -9013,7 +9024,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="305"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="167"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="95"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="113"/>
@@ -9503,7 +9514,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="514"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="129"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="134"/>
         <source>Strategy note:</source>
         <translation>Opomba o strategiji:</translation>
     </message>
@@ -9704,98 +9715,98 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>PG lahko vpliva na ravnovesje wafterja — preverite obnašanje v razdelku Vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
         <source>Hardening binder</source>
         <translation>Utrjevalno vezivo</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="94"/>
         <source>Durability support</source>
         <translation>Podpora trpežnosti</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="84"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="93"/>
         <source>Attractor carrier</source>
         <translation>Nosilec atraktanta</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="35"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="39"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="63"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
         <source>Hardness / durability</source>
         <translation>Trdota / trpežnost</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="61"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="38"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="69"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
         <source>Low-leakage structure</source>
         <translation>Struktura z malo izločanja</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="54"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
-        <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="55"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="77"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="91"/>
         <source>Oil / energy support</source>
         <translation>Podpora olja / energije</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="117"/>
         <source>Premium competition signal</source>
         <translation>Premium tekmovalni signal</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="302"/>
         <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
         <translation>Struktura trde vabe za trnek je v nasprotju s hitrim izločanjem. Dodatki za izločanje so omejeni.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="307"/>
         <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
         <translation>Visoka privlačnost in majhno izločanje vlečeta v nasprotni smeri. Predlogi so previdno uravnoteženi.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="312"/>
         <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
         <translation>Cilja prebavljivosti in odpornosti sta lahko v nasprotju, ker odpornost običajno poveča trdoto. Predlogi so omejeni.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="317"/>
         <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
         <translation>Nizkocenovna sestava in premium proračun sta v nasprotju. Proračunski predlogi so le smernice.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
+        <location filename="../src/guided/GuidedSelection.cpp" line="322"/>
         <source>Economy budget limits premium suggestions.</source>
         <translation>Ekonomični proračun omejuje premium predloge.</translation>
     </message>
@@ -9831,30 +9842,30 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="74"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="82"/>
         <source>Liquid Suggestions</source>
         <translation>Predlogi tekočin</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="97"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="96"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="158"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="89"/>
         <source>Shelf / Support Suggestions</source>
         <translation>Predlogi za obstojnost / podporo</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="110"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="241"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="109"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="240"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="116"/>
         <source>Dry Base Mix Suggestions</source>
         <translation>Predlogi za suho osnovno mešanico</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="137"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="136"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="103"/>
@@ -9863,24 +9874,24 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Predlogi suhih funkcionalnih sestavin</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="159"/>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="238"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="158"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="237"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="96"/>
         <source>Hookbait / Buoyancy Suggestions</source>
         <translation>Predlogi za vabo za trnek / plovnost</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="161"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="160"/>
         <source>Other Suggestions</source>
         <translation>Drugi predlogi</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="282"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="281"/>
         <source>Why these?</source>
         <translation>Zakaj ti?</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="284"/>
+        <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="283"/>
         <source>Show or hide why these ingredients are suggested.</source>
         <translation>Prikaži ali skrij, zakaj so predlagane te sestavine.</translation>
     </message>
@@ -10032,7 +10043,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="384"/>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="115"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="120"/>
         <source>Catalog not available.</source>
         <translation>Katalog ni na voljo.</translation>
     </message>
@@ -11343,17 +11354,17 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Vnesite ime recepta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="149"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="154"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Noben referenčni recept v katalogu se ne ujema s temi izbirami.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="171"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="176"/>
         <source>Reference base recipe — %1</source>
         <translation>Referenčni osnovni recept — %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="194"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="199"/>
         <source>%1
 Group: %2
 Role: %3
@@ -11364,27 +11375,27 @@ Vloga: %3
 Del referenčnega osnovnega recepta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="195"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="200"/>
         <source>Reference Base Recipe</source>
         <translation>Referenčni osnovni recept</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="207"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="212"/>
         <source>Optional Reference Liquids</source>
         <translation>Neobvezne referenčne tekočine</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="231"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="236"/>
         <source>Budget substitutions</source>
         <translation>Cenejše zamenjave</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="232"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="237"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Cenejše zamenjave so ocena, ker cene sestavin še niso shranjene. Zmanjšajo verjetno drage sestavine ob isti vlogi. Izbrane vrstice se uporabijo kot zamenjave ali delne razdelitve, ne kot dodatki. Odznačite vse, kar naj ostane premium.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="245"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="250"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -11393,32 +11404,32 @@ Način: %2
 Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="281"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="286"/>
         <source>Reference recipe mode.</source>
         <translation>Način referenčnega recepta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="282"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="287"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Izbrani osnovni recept bo ustvarjen nespremenjen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="283"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="288"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Neobvezne tekočine so prikazane spodaj, vendar privzeto niso izbrane.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="284"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="289"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Izberite strategijo, proračun ali dodatni sloj, da vidite predlagane dodatke.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="286"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="291"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Ni izbranih dodatnih sestavin. Ustvarjen bo le referenčni recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="330"/>
+        <location filename="../src/workbench/guided/GuidedBuilderWorkbenchPreview.cpp" line="335"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Za to strategijo še ni predlaganih sestavin.</translation>
     </message>
@@ -14882,22 +14893,22 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
 <context>
     <name>IngredientCatalog</name>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="162"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="160"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Odstrani to sestavino iz Priljubljenih</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="163"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="161"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dodaj to sestavino med Priljubljene</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="199"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="197"/>
         <source>In stock (My Inventory)</source>
         <translation>Na zalogi (Moja zaloga)</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="201"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="199"/>
         <source>Favourites</source>
         <translation>Priljubljene</translation>
     </message>
@@ -15182,102 +15193,102 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
         <source>Catalog role metadata</source>
         <translation>Metapodatki o vlogi v katalogu</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="289"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
         <source>Dry</source>
         <translation>Suho</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="291"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="292"/>
         <source>Liquid</source>
         <translation>Tekoče</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="293"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="294"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Izključeno iz skupne prehrane; uporablja se kot signal prostih aminokislin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Izključeno iz skupnih beljakovin, maščob in vlaknin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Strukturna sestavina; izključena iz skupne prehrane</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
         <source>Colour or look only; excluded from bulk nutrition</source>
         <translation>Samo barva ali videz; izključeno iz skupne prehrane</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="370"/>
         <source>Used in traces; too little to count in bulk nutrition</source>
         <translation>Uporablja se v sledovih; premalo, da bi štelo v skupno prehrano</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="372"/>
         <source>Counted in bulk nutrition</source>
         <translation>Šteje se v skupno prehrano</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
         <source>Supplier data sheet</source>
         <translation>Podatkovni list dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
         <source>Manufacturer data sheet</source>
         <translation>Podatkovni list proizvajalca</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
         <source>Literature estimate</source>
         <translation>Ocena iz literature</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="392"/>
         <source>Catalog chemical truth</source>
         <translation>Kemijski podatki kataloga</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="394"/>
         <source>Estimated from similar ingredients of its kind</source>
         <translation>Ocenjeno iz podobnih sestavin iste vrste</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="400"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
         <source>not counted in the recipe&apos;s amino acid profile</source>
         <translation>ne šteje se v aminokislinski profil recepta</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="402"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="406"/>
         <source>counted as free amino acids (an attraction signal), not as protein</source>
         <translation>šteje se kot proste aminokisline (signal privlačnosti), ne kot beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="404"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="408"/>
         <source>counted as protein in the recipe&apos;s amino acid profile</source>
         <translation>šteje se kot beljakovine v aminokislinskem profilu recepta</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="437"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="441"/>
         <source>No product-specific description available.</source>
         <translation>Opis, specifičen za izdelek, ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="440"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="444"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -15470,242 +15481,242 @@ Referenčni opis:
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="439"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="365"/>
         <source>Overview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="440"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="366"/>
         <source>Functional Knowledge</source>
         <translation>Funkcionalno znanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="441"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="367"/>
         <source>Ingredient Information</source>
         <translation>Podatki o sestavini</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="445"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="371"/>
         <source>Nutrition</source>
         <translation>Prehrana</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="446"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="372"/>
         <source>Behaviour</source>
         <translation>Obnašanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="447"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="373"/>
         <source>Reference data — informational only</source>
         <translation>Referenčni podatki – samo informativno</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="448"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="374"/>
         <source>Identity</source>
         <translation>Identiteta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="449"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="375"/>
         <source>Catalog Notes</source>
         <translation>Opombe kataloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="450"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="376"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Opis iz kataloga ali od dobavitelja – ločeno od funkcionalnega znanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Protein</source>
         <translation>Beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Fat</source>
         <translation>Maščobe</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Fiber</source>
         <translation>Vlaknine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="451"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
         <source>Density</source>
         <translation>Gostota</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Digestibility</source>
         <translation>Prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Solubility</source>
         <translation>Topnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Binding</source>
         <translation>Vezava</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Attraction</source>
         <translation>Privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="453"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="379"/>
         <source>Oil</source>
         <translation>Olje</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="454"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="380"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>Category</source>
         <translation>Kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>My Ingredients</source>
         <translation>Moje sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>My Inventory</source>
         <translation>Moja zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>Form</source>
         <translation>Oblika</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="455"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="381"/>
         <source>Usage</source>
         <translation>Uporaba</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="456"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="382"/>
         <source>Tags</source>
         <translation>Oznake</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="458"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="384"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>Moje sestavine so vaša osebna zbirka sestavin. Ločene so od količin na zalogi v Moji zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="461"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="387"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Prikazuje, ali ima ta sestavina vrstico zaloge v Moji zalogi, vključno s količino in ceno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="546"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="153"/>
         <source>No image</source>
         <translation>Ni slike</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="183"/>
         <source>Select an ingredient</source>
         <translation>Izberite sestavino</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="244"/>
         <source>Reference basis: %1</source>
         <translation>Referenčna osnova: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="245"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Ta izdelek uporablja izbrane analitične značilnosti dodeljene referenčne sestavine. Vrednosti, specifične za izdelek, in onemogočene skupine dedovanja ostanejo lokalne.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="688"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="250"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>Dodeljene referenčne sestavine ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="690"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="252"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>Dodeljena referenčna sestavina manjka ali ni uporabna. Tiha ponovna dodelitev ni bila izvedena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="703"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="265"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="706"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="268"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Lokalna prehrana ni nastavljena. Izračuni receptov uporabljajo samo lokalno vnesene prehranske vrednosti izdelka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="713"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="275"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Beljakovine v referenčni sestavini: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="714"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="276"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Maščobe v referenčni sestavini: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="715"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="277"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Vlaknine v referenčni sestavini: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="717"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="279"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>Za ta izdelek se ne uporablja v izračunih, dokler ni vneseno kot lokalne vrednosti izdelka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="718"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="280"/>
         <source>Reference: %1</source>
         <translation>Referenca: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="721"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="283"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>Referenčna prehrana je prikazana samo za primerjavo. Izračuni receptov uporabljajo lokalno vnesene prehranske vrednosti izdelka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="770"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="332"/>
         <source>Inherited from %1</source>
         <translation>Podedovano od %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="775"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="337"/>
         <source>Member of My Ingredients</source>
         <translation>Član Mojih sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="776"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="338"/>
         <source>Not in My Ingredients</source>
         <translation>Ni v Mojih sestavinah</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="779"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="341"/>
         <source>Showcase example stock</source>
         <translation>Vzorčna zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="780"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="342"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>Ob prvem zagonu se na zalogo doda vsaka sestavina vzorčnih receptov, da jih lahko preizkusite. V Moji zalogi nastavite svojo količino, ceno ali dobavitelja ali pa vrstico odstranite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="783"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="345"/>
         <source>In stock</source>
         <translation>Na zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="783"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="345"/>
         <source>Not in stock</source>
         <translation>Ni na zalogi</translation>
     </message>
@@ -16873,12 +16884,12 @@ Sestavina po meri se ohrani. Analiza se vrne na vedenje po meri/nerazrešeno.</t
 <context>
     <name>IngredientTableModel</name>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="192"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="190"/>
         <source>Amino</source>
         <translation>Amino</translation>
     </message>
     <message>
-        <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
+        <location filename="../src/models/IngredientTableModel.cpp" line="192"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
@@ -17008,17 +17019,17 @@ Sestavina po meri se ohrani. Analiza se vrne na vedenje po meri/nerazrešeno.</t
 <context>
     <name>InputLimits</name>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="19"/>
+        <location filename="../src/platform/InputLimits.cpp" line="20"/>
         <source>The file %1 is larger than %2 and was not read.</source>
         <translation>Datoteka %1 je večja od %2 in ni bila prebrana.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="116"/>
+        <location filename="../src/platform/InputLimits.cpp" line="128"/>
         <source>The file nests its data deeper than %1 levels.</source>
         <translation>Datoteka gnezdi podatke globlje od %1 ravni.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="124"/>
+        <location filename="../src/platform/InputLimits.cpp" line="136"/>
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>Datoteka vsebuje krmilni znak znotraj besedila na bajtu %1, česar JSON ne dovoljuje.</translation>
     </message>
@@ -18374,242 +18385,242 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <translation>Zakaj ti rezultati?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="146"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="142"/>
         <source>Select Recipe</source>
         <translation>Izberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="147"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
         <source>Select the recipe to analyze</source>
         <translation>Izberite recept za analizo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="174"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="171"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Cilj konzerviranja za obstojnost – ločen od ciljnega profila.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="175"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
         <source>Preservation Profile</source>
         <translation>Profil konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="208"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
         <source>Reference Profile</source>
         <translation>Referenčni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="210"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Pokaži referenčni profil, s katerim se primerja ta recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="218"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
         <source>Open Insights information</source>
         <translation>Odpri informacije o Vpogledih</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="219"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="216"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Pomoč: profili optimizacije, profili konzerviranja, predogled in ocene</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
         <source>Insights</source>
         <translation>Vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Izberite recept in po želji ciljni profil in/ali profil konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="511"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Ciljni profil pove QVN, za kaj naj bo ta različica recepta optimizirana. Ne spremeni analize kakovosti recepta. Izberite Brez, če ne želite posebnega cilja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Ciljni profil je ločen od ciljnih profilov vabe za trnek (obvezni in želeni cilji vrednotenja vabe za trnek pri wafterju/pop-upu).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="515"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Profil konzerviranja je ločen od ciljnega profila in dodaja podporo obstojnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Profil konzerviranja je ločena plast obstojnosti (3, 6 ali 12+ mesecev). Deluje lahko sam ali skupaj z optimizacijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Podpora konzerviranja ne zniža prikazanega indeksa kakovosti recepta ali ocene učinkovitosti. Podrobnosti o obstojnosti in konzerviranju so prikazane v desnem stolpcu predogleda in na kartici Ocenjena obstojnost.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="521"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Kartice združujejo vašo mešanico s podatki iz kataloga – funkcionalne vloge, topnost, trdota, signali obstojnosti in drugo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Uporabi optimizacijo vedno odpre predogled v dveh stolpcih, preden se karkoli zapiše v recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Ocenjena obstojnost (boiliji) odraža modelirano vodno aktivnost ter vlažilce/konzervanse iz kataloga – podpira primerjavo receptur, ne pa regulativnih trditev o obstojnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
         <source>How to use</source>
         <translation>Kako uporabljati</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>• Choose a recipe.</source>
         <translation>• Izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Ciljni profil nastavite na Brez, če želite le podporo konzerviranja ali brez sprememb mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Profil konzerviranja nastavite, ko želite cilje za PG, sorbat in sol za obstojnost.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Najprej preglejte indeks kakovosti recepta (boili) ali učinkovitost (pop-up/wafter); druge kartice odprite po potrebi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Kliknite Uporabi optimizacijo na kartici Indeks kakovosti recepta, da zaženete načrtovalnik.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• V predogledu: levi stolpec = cilj optimizacije in sprememba ocene; desni stolpec = cilj konzerviranja, osnova tekočin in načrtovani dodatki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="583"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Uporabi je vedno prikazano, kadar so spremembe. Omogočeno je le, ko so vse potrebne sestavine iz kataloga v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Če sestavine manjkajo, uporabite Dodaj manjkajoče sestavine in nato znova zaženite optimizator.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
         <source>What the cards mean</source>
         <translation>Kaj pomenijo kartice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Indeks kakovosti recepta / učinkovitost: glavna ocena; vstop v Uporabi optimizacijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Sestava / struktura: vezava (kohezija matrice pri mešanju/kuhanju – ne trdota končane vabe), topnost (topni potencial / potencial sproščanja), prebavljivost, obremenitev z olji (funkcionalni lipidni pritisk – ni isto kot prehranski delež maščob v končani vabi), trdota, izločanje (uhajanje iz matrice – povezano s topnostjo, a ne enako).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="596"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNK recepta: sestava po funkcionalnih vlogah (delež veziva ni številčna ocena vezave); prispevek sestavin poudari glavne prispevke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="598"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Ocenjena obstojnost (boiliji): razpon in oznaka tveganja; izboljša se, ko je konzerviranje uporabljeno v dejanskem receptu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="600"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profil obnašanja in ribolovna učinkovitost: učinkovitost glede na vrsto vabe; pri boilijih je prikazana tudi privlačnost za krapa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="602"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Neobvezne kartice (opozorila, konflikti, sinergije, ravnovesje mešanice, dejavniki stroškov, predlogi optimizacije) se prikažejo, ko jih podatki podpirajo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="607"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
         <source>Interpretation tips</source>
         <translation>Nasveti za razlago</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Nizka topnost pogosto upočasni sproščanje privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Zelo močna vezava lahko povzroči, da vaba na dnu počasi razpada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="611"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Visoka obremenitev z olji spremeni obnašanje v hladni vodi in izločanje; to je signal kompromisa v recepturi, ne samodejna napaka recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="613"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Obstojnost: dolgi razponi zahtevajo vlažilce ali konzervanse v katalogu (npr. propilenglikol, kalijev sorbat, sol) – vezava samih mok tega ne nadomesti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="615"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG lahko nadomesti dodatno vodo in prispevek tekočih jajc; funkcionalne tekočine, arome in olja se ne zmanjšajo samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="617"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Upoštevajte opozorila glede valjanja, obstojnosti ali tveganj recepture.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="621"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Ciljni profil in konzerviranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="623"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Ciljni profil usmerja, čemu QVN med optimizacijo daje prednost (Brez = brez posebnega cilja).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="624"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Ciljni profil je stalen cilj optimizacije – ne kontrolni seznam za potrdilo uspešno/neuspešno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="626"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Ciljni profil ne uporablja obveznih zahtev zadrževanja cilja vabe za trnek; te spadajo samo k ciljnim profilom vabe za trnek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="628"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Samo konzerviranje: sprememba ocene v predogledu ostane 0; podpora obstojnosti se uporabi brez znižanja indeksa kakovosti recepta / učinkovitosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="630"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Ciljni profil + konzerviranje: levi stolpec prikazuje samo izboljšanje učinkovitosti; konzerviranje je prikazano ločeno na desni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Prekliči pusti recept nespremenjen. Po Uporabi se Recepti in odvisni pogledi osvežijo iz posodobljene različice.</translation>
     </message>
@@ -19127,42 +19138,42 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <translation>Analiziraj vpliv sestavine …</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="33"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="88"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="93"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="147"/>
         <source>Optimization preview</source>
         <translation>Predogled optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
         <source>Inventory is not available.</source>
         <translation>Zaloga ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="31"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="34"/>
         <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
         <translation>Pred zagonom optimizacije izberite ciljni profil, profil konzerviranja ali oboje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="88"/>
         <source>Optimization failed or was cancelled.</source>
         <translation>Optimizacija ni uspela ali je bila preklicana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="79"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="133"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="94"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="148"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation>Recept se je spremenil med delovanjem optimizatorja. Nič ni bilo uporabljeno; znova zaženite optimizator.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="142"/>
         <source>Recipe Lab</source>
         <translation>Laboratorij receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="128"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="143"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Recepti v Laboratoriju receptov so samo za preizkus. Pred uporabo proizvodnih sprememb jih shranite kot Moj recept.</translation>
     </message>
@@ -19261,7 +19272,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 <context>
     <name>InsightsWorkbench</name>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="674"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="668"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Recept iz Laboratorija receptov: samo analiza. Pred uporabo v proizvodnji ga shranite kot Moj recept.</translation>
     </message>
@@ -20679,87 +20690,87 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="27"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="28"/>
         <source>Lot details</source>
         <translation>Podrobnosti šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="44"/>
         <source>Expiry date known</source>
         <translation>Rok uporabe je znan</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Unit cost known</source>
         <translation>Cena na enoto je znana</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
         <source>Expiry date</source>
         <translation>Rok uporabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="78"/>
         <source>Unit cost</source>
         <translation>Cena na enoto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="78"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
         <source>Supplier lot number</source>
         <translation>Številka šarže dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="81"/>
         <source>Internal lot number</source>
         <translation>Interna številka šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
         <source>Purchase reference</source>
         <translation>Referenca nakupa</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
         <source>Received date</source>
         <translation>Datum prejema</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="85"/>
         <source>Initial / remaining quantity</source>
         <translation>Začetna / preostala količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="85"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="86"/>
         <source>Unit</source>
         <translation>Enota</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="88"/>
         <source>Storage location</source>
         <translation>Mesto shranjevanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="88"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="89"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="89"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="90"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="180"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="181"/>
         <source>Invalid lot</source>
         <translation>Neveljavna šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="187"/>
         <source>%1 %2 is about a thousand times this item&apos;s cost of %3 %2: the %4 %5 of this lot would be worth %6.
 
 Save this cost per %7 anyway?</source>
@@ -20768,7 +20779,7 @@ Save this cost per %7 anyway?</source>
 Vseeno shraniti ta strošek na %7?</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="192"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="193"/>
         <source>Check the lot&apos;s cost</source>
         <translation>Preverite strošek šarže</translation>
     </message>
@@ -21920,105 +21931,105 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
 <context>
     <name>InventoryTransactionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="23"/>
         <source>Inventory Transaction History</source>
         <translation>Zgodovina transakcij zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="26"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="27"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Revizijska sled samo za branje. Skupna stanja in stanja šarž se obnovijo samo s povrnitvijo / izbrisom proizvodne serije izvirne transakcije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="34"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="35"/>
         <source>All types</source>
         <translation>Vse vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="44"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="47"/>
         <source>Lot ID</source>
         <translation>ID šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="48"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Source</source>
         <translation>Vir</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="53"/>
         <source>From (any)</source>
         <translation>Od (katero koli)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="58"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="60"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Timestamp (UTC)</source>
         <translation>Časovni žig (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Type</source>
         <translation>Vrsta</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Batch</source>
         <translation>Proizvodna serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
         <source>Lots</source>
         <translation>Šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Quantity Δ</source>
         <translation>Količina Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Previous</source>
         <translation>Prejšnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>New</source>
         <translation>Nov</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
         <source>Value</source>
         <translation>Vrednost</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="136"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="137"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Premikov zaloge še ni zabeleženih. Tu se prikažejo proizvodne serije, spremembe šarž surovin, popravki in uvozi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="140"/>
         <source>No transactions match these filters.</source>
         <translation>Nobena transakcija ne ustreza tem filtrom.</translation>
     </message>
@@ -22823,12 +22834,12 @@ Pot:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
         <source>Settings saved</source>
         <translation>Nastavitve so shranjene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="665"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Nastavitve niso bile shranjene.
@@ -22949,7 +22960,7 @@ Datoteke za obnovitev: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
@@ -23115,24 +23126,24 @@ Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shr
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="621"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="685"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="636"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
         <source>Ready</source>
         <translation>Pripravljen</translation>
     </message>
@@ -23363,42 +23374,42 @@ Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform
         <translation>Nedavne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="186"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
         <source>Recipe not locked</source>
         <translation>Recept ni zaklenjen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="166"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept »%1«, različica %2, NI zaklenjen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="188"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaklepanje preprečuje nenamerne spremembe v proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="189"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
         <source>Commit anyway?</source>
         <translation>Vseeno potrdim?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="201"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
         <source>Lot selection</source>
         <translation>Izbira šarže</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
         <source>Insufficient Stock</source>
         <translation>Zaloga ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="213"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
         <source>Inventory item highlighted.</source>
         <translation>Postavka zaloge je označena.</translation>
     </message>
@@ -23431,47 +23442,52 @@ It is kept and written again at the next save and when QVN closes.</source>
 Ohranjena je in bo znova zapisana ob naslednjem shranjevanju in ob zaprtju QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="347"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="365"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="371"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
+        <source>Created as v%1</source>
+        <translation>Ustvarjeno kot v%1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
         <source>This batch is not in local batch history.</source>
         <translation>Te proizvodne serije ni v lokalni zgodovini proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="327"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="347"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="365"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
         <source>Export failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
         <source>Export label as PDF</source>
         <translation>Izvozi oznako kot PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
         <source>Export label as PNG</source>
         <translation>Izvozi oznako kot PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="379"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -23551,29 +23567,29 @@ Logotip znova izberite v Urejevalniku oznak.</translation>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="34"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="71"/>
         <source>The export folder could not be created.</source>
         <translation>Mape za izvoz ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="55"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="92"/>
         <source>Export completed successfully.</source>
         <translation>Izvoz je bil uspešno končan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="56"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
         <source>Saved to:
 %1</source>
         <translation>Shranjeno v:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="57"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="94"/>
         <source>Open Folder</source>
         <translation>Odpri mapo</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="68"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -23588,29 +23604,29 @@ Pot:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="122"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="132"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="142"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="175"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="185"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="195"/>
         <source>Import Failed</source>
         <translation>Uvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="143"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="196"/>
         <source>The selected file could not be imported.</source>
         <translation>Izbrane datoteke ni bilo mogoče uvoziti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="141"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="194"/>
         <source>Existing data was not changed.</source>
         <translation>Obstoječi podatki niso bili spremenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="145"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="198"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Preverite, ali je datoteka v podprti obliki, in poskusite znova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="147"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="200"/>
         <source>Managed file:
 %1</source>
         <translation>Upravljana datoteka:
@@ -26970,126 +26986,126 @@ Vir cilja: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="86"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="87"/>
         <source>About Overview</source>
         <translation>O pregledu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="188"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="189"/>
         <source>Production Dashboard</source>
         <translation>Nadzorna plošča proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="189"/>
         <location filename="../src/ui/production/OverviewTab.cpp" line="190"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="191"/>
         <source>Previous month</source>
         <translation>Prejšnji mesec</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="191"/>
         <location filename="../src/ui/production/OverviewTab.cpp" line="192"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="193"/>
         <source>Next month</source>
         <translation>Naslednji mesec</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="193"/>
         <location filename="../src/ui/production/OverviewTab.cpp" line="194"/>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="262"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="195"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="263"/>
         <source>Select month</source>
         <translation>Izberite mesec</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="195"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Recommended actions</source>
         <translation>Priporočena dejanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
         <source>Monthly performance &amp; system overview</source>
         <translation>Mesečna učinkovitost in pregled sistema</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="197"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="198"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Produced kg</source>
         <translation>Proizvedeni kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Avg yield %</source>
         <translation>Povpr. izkoristek %</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
         <source>Avg cost / kg</source>
         <translation>Povpr. stroški / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
         <source>Total cost</source>
         <translation>Skupni stroški</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
         <source>Cost trend</source>
         <translation>Trend stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="203"/>
         <source>Top recipe (kg this month)</source>
         <translation>Najboljši recept (kg ta mesec)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="202"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="203"/>
         <source>Inventory status</source>
         <translation>Stanje zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="280"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
         <source>Overview Dashboard</source>
         <translation>Nadzorna plošča pregleda</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
         <source>High-level production performance summary</source>
         <translation>Povzetek učinkovitosti proizvodnje na visoki ravni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
         <source>Displays monthly metrics and inventory health</source>
         <translation>Prikazuje mesečne meritve in stanje zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="283"/>
         <source>This Month</source>
         <translation>Ta mesec</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="282"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="283"/>
         <source>• Total batches produced
 • Total kilograms manufactured
 • Average yield (finished vs wet dough)
@@ -27102,22 +27118,22 @@ Vir cilja: %6
 • Skupni stroški proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
         <source>Top Recipe</source>
         <translation>Najboljši recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
         <source>Shows the recipe with the highest total production volume this month.</source>
         <translation>Prikazuje recept z največjo skupno količino proizvodnje ta mesec.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="287"/>
         <source>Inventory Alerts</source>
         <translation>Opozorila o zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/OverviewTab.cpp" line="286"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="287"/>
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Prikazuje, koliko sestavin je pod najmanjšo ravnjo zaloge.</translation>
     </message>
@@ -27125,12 +27141,12 @@ Vir cilja: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="64"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="25"/>
         <source>Recipes recovered</source>
         <translation>Recepti so obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="65"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="26"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -27143,12 +27159,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="67"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="28"/>
         <source>Recipes not recovered</source>
         <translation>Recepti niso obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="68"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="29"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -27161,7 +27177,7 @@ Poškodovana datoteka je bila premaknjena v:
 Moji recepti se začnejo prazni; vaši recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="71"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="32"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -27174,19 +27190,19 @@ Poškodovana datoteka je bila premaknjena v:
 Moji recepti se začnejo prazni; vaši recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="74"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="35"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Samodejno shranjena datoteka receptov je poškodovana in je ni bilo mogoče umakniti.
 Samodejno shranjevanje Mojih receptov je zaustavljeno, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="81"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="42"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratorij receptov je obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="82"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="43"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -27199,12 +27215,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="45"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratorij receptov ni obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="46"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -27217,7 +27233,7 @@ Poškodovana datoteka je bila premaknjena v:
 Laboratorij receptov se začne prazen; njegovi recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="49"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -27230,19 +27246,19 @@ Poškodovana datoteka je bila premaknjena v:
 Laboratorij receptov se začne prazen; njegovi recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="52"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>Samodejno shranjena datoteka Laboratorija receptov je poškodovana in je ni bilo mogoče umakniti.
 Samodejno shranjevanje Laboratorija receptov je zaustavljeno, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="59"/>
         <source>Inventory recovered</source>
         <translation>Zaloga je obnovljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="60"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -27255,12 +27271,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="62"/>
         <source>Inventory not recovered</source>
         <translation>Zaloga ni obnovljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="63"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27273,7 +27289,7 @@ Premaknjena je bila v:
 Zaloga se začne prazna; vaša zaloga je v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="66"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -27286,19 +27302,19 @@ Premaknjena je bila v:
 Zaloga se začne prazna; vaša zaloga je v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="69"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka zaloge je poškodovana in je ni bilo mogoče umakniti.
 Zaloga se v tej seji ne shranjuje, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="76"/>
         <source>Inventory lots recovered</source>
         <translation>Šarže zaloge so obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="77"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -27311,12 +27327,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="79"/>
         <source>Inventory lots not recovered</source>
         <translation>Šarže zaloge niso obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="80"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27329,7 +27345,7 @@ Premaknjena je bila v:
 Šarže in knjiga zaloge se začnejo prazne; stare so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="83"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -27342,19 +27358,19 @@ Premaknjena je bila v:
 Šarže in knjiga zaloge se začnejo prazne; stare so v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="86"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka šarž zaloge je poškodovana in je ni bilo mogoče umakniti.
 Šarže se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="93"/>
         <source>Supplier prices recovered</source>
         <translation>Cene dobaviteljev so obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="94"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -27367,12 +27383,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="96"/>
         <source>Supplier prices not recovered</source>
         <translation>Cene dobaviteljev niso obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="97"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27385,7 +27401,7 @@ Premaknjena je bila v:
 Zgodovina cen se začne prazna; stara je v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="100"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -27398,19 +27414,19 @@ Premaknjena je bila v:
 Zgodovina cen se začne prazna; stara je v ohranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="103"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Datoteka cen dobaviteljev je poškodovana in je ni bilo mogoče umakniti.
 Cene se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="110"/>
         <source>Recipes layout recovered</source>
         <translation>Postavitev receptov obnovljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="111"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -27423,12 +27439,12 @@ Poškodovana datoteka je shranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="113"/>
         <source>Recipes layout reset</source>
         <translation>Postavitev receptov ponastavljena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="114"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -27441,7 +27457,7 @@ Premaknjena je v:
 Plošče receptov se začnejo v privzeti velikosti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="117"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -27454,55 +27470,55 @@ Premaknjena je v:
 Plošče receptov se začnejo v privzeti velikosti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="119"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Datoteka postavitve delovnega prostora Recepti je poškodovana in je ni bilo mogoče umakniti. Plošče se začnejo v privzeti velikosti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="134"/>
         <source>The folder %1 could not be created.</source>
         <translation>Mape %1 ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: ničesar od tega ni mogoče kopirati; ostalo je nespremenjeno.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="301"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Teh datotek ni bilo mogoče kopirati v %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="479"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="30"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Dnevnik proizvodnje je poškodovan in ni bil prepisan. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="603"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="404"/>
         <source>%1 was not read (too large), so nothing is saved over it in this session. The changes made to it are kept in memory only.</source>
         <translation>Datoteka %1 ni bila prebrana (prevelika je), zato se v tej seji čeznjo nič ne shrani. Spremembe v njej so shranjene le v pomnilniku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="662"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="803"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="67"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="128"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka nastavitev je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="703"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="108"/>
         <source>The platform settings store could not be written.</source>
         <translation>V sistemsko shrambo nastavitev ni bilo mogoče pisati.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="761"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="224"/>
         <source>Inventory rows not matched</source>
         <translation>Vrstice zaloge brez ujemanja</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/PersistenceManager.cpp" line="762"/>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="225"/>
         <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
 %1
 
@@ -27679,14 +27695,14 @@ Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
         <translation>Podatkovna datoteka, ki bi jo serija spremenila, je poškodovana in je ostala, kakršna je, zato serije ni bilo mogoče shraniti v celoti. Popravite ali odstranite datoteko in nato znova zaženite.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="795"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="120"/>
         <source>There are no settings to save.</source>
         <translation>Ni nastavitev za shranjevanje.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceConfirmedChanges.cpp" line="66"/>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="204"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="799"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="124"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Podatkovne datoteke so bile obnovljene iz varnostne kopije; za ponovno shranjevanje znova zaženite Quorvane.</translation>
     </message>
@@ -27701,22 +27717,22 @@ Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
         <translation>Spremembe »%1« ni bilo mogoče shraniti: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="861"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="173"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="866"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="178"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka šarž zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1005"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="247"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka cen dobaviteljev je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1135"/>
+        <location filename="../src/storage/PersistenceSaves.cpp" line="287"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Samodejno shranjevanje je zaustavljeno, ker poškodovane datoteke ni bilo mogoče umakniti.</translation>
     </message>
@@ -29702,12 +29718,12 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="417"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="416"/>
         <source>Production log recovered</source>
         <translation>Dnevnik proizvodnje je obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="418"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="417"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -29718,12 +29734,12 @@ Obnovljena je najnovejša varnostna kopija.
 Poškodovana datoteka je bila shranjena kot »%1«.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="420"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="419"/>
         <source>Production log not recovered</source>
         <translation>Dnevnik proizvodnje ni obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="421"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="420"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29734,7 +29750,7 @@ Poškodovana datoteka je bila premaknjena v »%1«.
 Dnevnik se začne prazen; njegovi zapisi so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="424"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="423"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -29745,24 +29761,24 @@ Poškodovana datoteka je bila premaknjena v »%1«.
 Dnevnik se začne prazen; njegovi zapisi so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="427"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="426"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Dnevnik proizvodnje je poškodovan in ga ni bilo mogoče odstaviti.
 Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="381"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="380"/>
         <source>The production log file is damaged.</source>
         <translation>Datoteka dnevnika proizvodnje je poškodovana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="385"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="384"/>
         <source>Production record</source>
         <translation>Zapis proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="523"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="522"/>
         <source>Could not open the production log: %1</source>
         <translation>Dnevnika proizvodnje ni bilo mogoče odpreti: %1</translation>
     </message>
@@ -29770,219 +29786,219 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="174"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="171"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="172"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="177"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
         <source>Operator</source>
         <translation>Izvajalec</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="188"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="189"/>
         <source>Feedback</source>
         <translation>Povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="105"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="106"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="107"/>
         <source>About Production Log</source>
         <translation>O dnevniku proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="113"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="114"/>
         <source>Filters</source>
         <translation>Filtri</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="182"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="183"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="185"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="186"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="191"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>7d</source>
         <translation>7 d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
         <source>30d</source>
         <translation>30 d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
         <source>This Year</source>
         <translation>To leto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
         <source>Clear</source>
         <translation>Počisti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="247"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
         <source>Open batch details</source>
         <translation>Odpri podrobnosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
         <source>Label</source>
         <translation>Oznaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
         <source>Export label</source>
         <translation>Izvozi oznako</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="584"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
         <source>Export as PDF…</source>
         <translation>Izvozi kot PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="262"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="586"/>
         <source>Export as PNG…</source>
         <translation>Izvozi kot PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
         <source>Label Editor</source>
         <translation>Urejevalnik oznak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
         <source>Edit observations</source>
         <translation>Uredi opažanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
         <source>View production evidence</source>
         <translation>Prikaži dokaze o proizvodnji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Prikaži zamrznjene dokaze o funkcionalnih sistemih</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Prikaži zamrznjeno poročilo o razložljivosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
         <source>Production Intelligence</source>
         <translation>Proizvodni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export CSV (all)</source>
         <translation>Izvozi CSV (vse)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export CSV (filtered)</source>
         <translation>Izvozi CSV (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export Excel (all)</source>
         <translation>Izvozi Excel (vse)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
         <source>Export Excel (filtered)</source>
         <translation>Izvozi Excel (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="298"/>
         <source>Export Lot Certificate</source>
         <translation>Izvozi potrdilo šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="582"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="583"/>
         <source>View Label</source>
         <translation>Prikaži oznako</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="667"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="688"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="668"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="689"/>
         <source>No rows to export.</source>
         <translation>Ni vrstic za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="670"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
         <source>Export Production Log CSV</source>
         <translation>Izvozi dnevnik proizvodnje v CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="691"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="692"/>
         <source>Export Production Log Excel</source>
         <translation>Izvozi dnevnik proizvodnje v Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="727"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="728"/>
         <source>Select a production run first.</source>
         <translation>Najprej izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="731"/>
         <source>Save Lot Certificate</source>
         <translation>Shrani potrdilo šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="739"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Export failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
         <source>Could not write the PDF file.</source>
         <translation>Datoteke PDF ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dnevnik proizvodnje navaja vsako proizvodno serijo, ki jo potrdite v zavihku Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Vsaka vrstica je nespremenljiva sled: čas, identiteta, različica recepta, teža, izvajalec in šarža.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Iščite, filtrirajte, izvažajte, odprite zamrznjeni posnetek ali natisnite oznake, ne da bi zapustili ta zavihek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
         <source>What gets recorded</source>
         <translation>Kaj se zabeleži</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -30001,24 +30017,24 @@ Together these fields support audits and recall lookups.</source>
 Skupaj ta polja podpirajo revizije in iskanje ob odpoklicu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="769"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
         <source>Finding production runs</source>
         <translation>Iskanje proizvodnih zagonov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Iskalno polje uporabite za ime recepta, izvajalca, ID proizvodne serije ali različico.
 Spustni seznami za recept, izvajalca in šaržo zožijo tabelo na ujemajoče se vrstice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
         <source>Date filtering</source>
         <translation>Filtriranje po datumu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -30035,12 +30051,12 @@ Combine date filters with text search for precise slices.</source>
 Za natančne izseke združite datumske filtre z iskanjem po besedilu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="774"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
         <source>Opening batch details</source>
         <translation>Odpiranje podrobnosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -30051,12 +30067,12 @@ v zavihku Proizvodne serije (zgodovina proizvodnih serij).
 To uporabite, ko potrebujete celotno potrjeno mešanico, opombe in kontekst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="777"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Labels &amp; certificates</source>
         <translation>Oznake in potrdila</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -30065,60 +30081,60 @@ Izvozi oznako shrani PDF ali PNG; urejevalnik oznak pred izvozom prilagodi blago
 Izvozi potrdilo šarže ustvari uradni dokument šarže, ko potrebujete dokumentacijo poleg izvoza tabele.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Traceability &amp; accountability</source>
         <translation>Sledljivost in odgovornost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="783"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Zagoni ostanejo povezani z izvajalci in odobrenimi različicami receptov,
 tako da lahko dokažete, kdo je kaj izdelal, kdaj in iz katere recepture.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="784"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
         <source>Filtered vs full export</source>
         <translation>Filtriran ali celoten izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="786"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV in Excel lahko izvozita samo filtrirane vrstice ali celoten dnevnik.
 Filtrirani izvozi se ujemajo s tem, kar vidite v tabeli – idealno za poročila deležnikom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="787"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
         <source>CSV &amp; Excel export</source>
         <translation>Izvoz CSV in Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Izvozi preglednic vključujejo iste stolpce kot na zaslonu za računovodstvo,
 mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih kopij programa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="337"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="762"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Iskanje recepta / izvajalca / ID proizvodne serije / različice …</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="404"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="405"/>
         <source>All feedback</source>
         <translation>Vse povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="412"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="445"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="413"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="446"/>
         <source>All</source>
         <translation>Vse</translation>
     </message>
@@ -30196,133 +30212,133 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
         <translation>Izkoristek %</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="298"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="303"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Ni zapisov o proizvodnji.
 Tukaj bodo prikazane proizvodne serije, zabeležene s Potrdi proizvodno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="300"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="305"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Ni ujemajočih se zapisov o proizvodnji.
 Spremenite filtre ali časovno obdobje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="319"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Zgodovinski podatki o vabi za trnek niso na voljo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="321"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="326"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Za ogled učinkovitosti vabe za trnek izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="323"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="328"/>
         <source>Hookbait performance not recorded</source>
         <translation>Učinkovitost vabe za trnek ni zabeležena</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="324"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="329"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Za to starejšo proizvodno serijo ni zabeleženo. Izvor: zgodovinski podatki niso na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="335"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="340"/>
         <source>Weak</source>
         <translation>Šibko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="337"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="339"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
         <source>Strong</source>
         <translation>Močno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="341"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="342"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="360"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="347"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="365"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="344"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="346"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="351"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="348"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="353"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="349"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="354"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="352"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="357"/>
         <source>Within target</source>
         <translation>V okviru cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="354"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="359"/>
         <source>Below target</source>
         <translation>Pod ciljem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="356"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="361"/>
         <source>Above target</source>
         <translation>Nad ciljem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="358"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
         <source>Informational prediction</source>
         <translation>Informativna napoved</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="363"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="368"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Izvor: zamrznjeno ob potrditvi proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="365"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="370"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Težnja k plovnosti: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="366"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Fizikalni dokazi: izrecno %1 · ocenjeno %2 · manjka %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="371"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="376"/>
         <source>Target source: %1</source>
         <translation>Vir cilja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="372"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="377"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Kvalitativna napoved. Teža trnka in premer vabe nista modelirana.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="374"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="379"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · vzgon %2 · zanesljivost %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="375"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="380"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Učinkovitost vabe za trnek (zamrznjeno ob potrditvi proizvodne serije)
@@ -31643,37 +31659,37 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
 <context>
     <name>ProductionWorkbench</name>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="91"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="153"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Za ogled podrobnosti jajčnega sistema izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="95"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="157"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="98"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="160"/>
         <source>Raw material lots</source>
         <translation>Šarže surovin</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="100"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="162"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Zgodovinski podatki o vabi za trnek niso na voljo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="106"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="168"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Za ogled opaženih povratnih informacij o proizvodnji izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="116"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="178"/>
         <source>Select a production run to view its functional systems evidence.</source>
         <translation>Izberite proizvodni zagon, da vidite njegove dokaze funkcionalnih sistemov.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="118"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="180"/>
         <source>Select a production run to view its recipe explainability report.</source>
         <translation>Izberite proizvodni zagon, da vidite njegovo poročilo o razložljivosti recepta.</translation>
     </message>
@@ -37409,7 +37425,7 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     <name>RecipeDiagnosis</name>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="185"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="26"/>
         <source>Recommended action is available. It has not been applied.</source>
         <translation>Priporočeno dejanje je na voljo, vendar ni bilo uporabljeno.</translation>
     </message>
@@ -37445,7 +37461,7 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="603"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="114"/>
         <source>No recommended adjustments</source>
         <translation>Ni priporočenih prilagoditev</translation>
     </message>
@@ -37489,7 +37505,7 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="53"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="383"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="220"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="92"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
@@ -37630,73 +37646,73 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
         <translation>Relativni indeks prebavljivosti – ne izmerjeni odstotek prebave.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="216"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="88"/>
         <source>Critical</source>
         <translation>Kritično</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="218"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="90"/>
         <source>Warning</source>
         <translation>Opozorilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="230"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="102"/>
         <source>Relevant target / range: %1–%2</source>
         <translation>Ustrezni cilj / razpon: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="267"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="130"/>
         <source>Current value: %1</source>
         <translation>Trenutna vrednost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="276"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="139"/>
         <source>Main drivers: %1</source>
         <translation>Glavni vzroki: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="279"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="142"/>
         <source>Recommendation status: %1</source>
         <translation>Stanje priporočila: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="280"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="143"/>
         <source>Possible corrective action: %1</source>
         <translation>Možen popravek: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="290"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="153"/>
         <source>Critical Points</source>
         <translation>Kritične točke</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="292"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="155"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
         <translation>V trenutnem receptu so zaznane pomembne težave. Preglejte jih pred proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="525"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="741"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="388"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="252"/>
         <source>No recipe selected</source>
         <translation>Noben recept ni izbran</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="534"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="45"/>
         <source>Suggested Improvements</source>
         <translation>Predlagane izboljšave</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="536"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="47"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Svetovalne spremembe, ustvarjene iz obstoječe analize. Predlogi se ne uporabijo samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="175"/>
         <source>Preview</source>
         <translation>Predogled</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="665"/>
+        <location filename="../src/ui/diagnosis/RecipeSuggestedImprovementsPanel.cpp" line="176"/>
         <source>Preview exact improvement before applying</source>
         <translation>Pred uporabo si oglejte natančno izboljšanje</translation>
     </message>
@@ -37728,7 +37744,7 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="65"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="229"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="101"/>
         <source>Preferred: %1 or higher</source>
         <translation>Želeno: %1 ali več</translation>
     </message>
@@ -40466,31 +40482,31 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Končna matrica je lahko preveč zaprta, kar lahko omeji sproščanje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="250"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="42"/>
         <source>Elite</source>
         <translation>Vrhunsko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="249"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="252"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="44"/>
         <source>Very Good</source>
         <translation>Zelo dobro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="46"/>
         <source>Good</source>
         <translation>Dobro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="256"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="48"/>
         <source>Average</source>
         <translation>Povprečno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="257"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
         <source>Problematic</source>
         <translation>Problematično</translation>
@@ -41428,52 +41444,52 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Ta recept je označen kot trda vaba za trnek, vendar je struktura/vezava morda prešibka za dolgo izpostavljenost na montaži.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="123"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="128"/>
         <source>Neutral buoyancy signal: strong — density and lift are well matched</source>
         <translation>Signal nevtralne plovnosti: močan – gostota in vzgon se dobro ujemata</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="126"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="131"/>
         <source>Neutral buoyancy signal: moderate — near critical balance band</source>
         <translation>Signal nevtralne plovnosti: zmeren – blizu kritičnega pasu ravnovesja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="129"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="134"/>
         <source>Neutral buoyancy signal: weak — mix may skew bottom-heavy or too buoyant</source>
         <translation>Signal nevtralne plovnosti: šibek – mešanica je lahko pretežka na dnu ali preveč plovna</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="136"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="141"/>
         <source>Balance stability (~%1 h soak preview): indeterminate at current physics data</source>
         <translation>Stabilnost ravnovesja (predogled namakanja ~%1 h): pri trenutnih fizikalnih podatkih nedoločljiva</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="142"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="147"/>
         <source>Balance stability (~%1 h soak preview): stable — neutral trim holds well</source>
         <translation>Stabilnost ravnovesja (predogled namakanja ~%1 h): stabilna – nevtralna uravnoteženost se dobro drži</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="146"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="151"/>
         <source>Balance stability (~%1 h soak preview): shifting — expect some drift in trim</source>
         <translation>Stabilnost ravnovesja (predogled namakanja ~%1 h): spremenljiva – pričakujte nekaj odmika v uravnoteženosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="150"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="155"/>
         <source>Balance stability (~%1 h soak preview): poor — balance may collapse when wet</source>
         <translation>Stabilnost ravnovesja (predogled namakanja ~%1 h): slaba – ravnovesje se lahko poruši, ko je vaba mokra</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="157"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="162"/>
         <source>Leakage curve: conservative — slower soluble trail (wafter-friendly)</source>
         <translation>Krivulja izločanja: zadržana – počasnejša topna sled (primerno za wafterje)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="160"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="165"/>
         <source>Leakage curve: balanced — steady attraction without instant blow-out</source>
         <translation>Krivulja izločanja: uravnotežena – enakomerna privlačnost brez takojšnjega izbruha</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="168"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
         <translation>Krivulja izločanja: visoka – hitro izpiranje; lahko poruši občutljivo ravnovesje wafterja</translation>
     </message>
@@ -41753,170 +41769,368 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="87"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
         <source>Strong</source>
         <translation>Močno</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
         <source>Solid</source>
         <translation>Trdno</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="93"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="92"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="94"/>
         <source>Watch area</source>
         <translation>Področje za pozornost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="100"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
         <source>Supports overall recipe quality.</source>
         <translation>Podpira splošno kakovost recepta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="104"/>
         <source>May limit overall recipe quality.</source>
         <translation>Lahko omeji splošno kakovost recepta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="103"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="105"/>
         <source>Neutral influence on overall recipe quality.</source>
         <translation>Nevtralen vpliv na splošno kakovost recepta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Quality band</source>
         <translation>Pas kakovosti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="117"/>
         <source>Unavailable</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="118"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
         <source>Carp Attraction</source>
         <translation>Privlačnost za krapa</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="130"/>
         <source>Bait type</source>
         <translation>Vrsta vabe</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="122"/>
         <source>Confidence</source>
         <translation>Zanesljivost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="123"/>
         <source>This breakdown uses public QVN metrics. It is not the internal performance index.</source>
         <translation>Ta razčlenitev uporablja javne meritve QVN. To ni notranji indeks učinkovitosti.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="125"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
         <source>Public profile metrics</source>
         <translation>Javne meritve profila</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="287"/>
+        <source>Nutrition</source>
+        <translation>Prehrana</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="291"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="86"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="128"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="294"/>
+        <source>Attraction</source>
+        <translation>Privlačnost</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="298"/>
+        <source>Energy</source>
+        <translation>Energija</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="301"/>
+        <source>Balance</source>
+        <translation>Ravnovesje</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="304"/>
+        <source>Shelf life</source>
+        <translation>Obstojnost</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="330"/>
+        <source>Attraction boost</source>
+        <translation>Bonus privlačnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="337"/>
+        <source>Style multiplier</source>
+        <translation>Faktor sloga</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="341"/>
+        <source>Birdfood bonus</source>
+        <translation>Bonus ptičje hrane</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="363"/>
+        <source>Amino synergy</source>
+        <translation>Sinergija aminokislin</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="372"/>
+        <source>Feeding signal</source>
+        <translation>Signal hranjenja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="383"/>
+        <source>Conflicts</source>
+        <translation>Konflikti</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="386"/>
+        <source>Warnings</source>
+        <translation>Opozorila</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="389"/>
+        <source>Protein excess</source>
+        <translation>Presežek beljakovin</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="392"/>
+        <source>Energy/solubility</source>
+        <translation>Energija/topnost</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="395"/>
+        <source>Overbind</source>
+        <translation>Premočno vezanje</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="398"/>
+        <source>Protein density</source>
+        <translation>Gostota beljakovin</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="403"/>
+        <source>Premium saturation</source>
+        <translation>Premium nasičenost</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="406"/>
+        <source>Synergy</source>
+        <translation>Sinergija</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="412"/>
+        <source>Score compression</source>
+        <translation>Stiskanje ocene</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="417"/>
+        <source>Reference fit</source>
+        <translation>Bližina referenci</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="424"/>
+        <source>Ingredient count</source>
+        <translation>Število sestavin</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="428"/>
+        <source>Quality floor</source>
+        <translation>Spodnja meja kakovosti</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="443"/>
+        <source>Quality movement</source>
+        <translation>Premik kakovosti</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="463"/>
+        <source>Nutritional bonus</source>
+        <translation>Prehranski bonus</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="477"/>
+        <source>Balance zone</source>
+        <translation>Območje ravnovesja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="511"/>
+        <source>Soluble trigger</source>
+        <translation>Topni sprožilec</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="520"/>
+        <source>Elite bonus</source>
+        <translation>Elitni bonus</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="532"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="242"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="89"/>
+        <source>Score clamp</source>
+        <translation>Omejitev ocene</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="540"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="245"/>
+        <source>Tail compression</source>
+        <translation>Stiskanje repa</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="553"/>
+        <source>Premium cap</source>
+        <translation>Premium zgornja meja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="579"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="256"/>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="94"/>
+        <source>Final rounding</source>
+        <translation>Končno zaokroževanje</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
         <source>Digestibility index</source>
         <translation>Indeks prebavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="217"/>
+        <source>Buoyancy</source>
+        <translation>Plovnost</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="220"/>
+        <source>Stability</source>
+        <translation>Stabilnost</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="224"/>
+        <source>Leakage control</source>
+        <translation>Nadzor izločanja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="227"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="131"/>
         <source>Solubility</source>
         <translation>Topnost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="132"/>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="230"/>
+        <source>Blend clamp</source>
+        <translation>Omejitev mešanice</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="234"/>
+        <source>Buoyancy expectation</source>
+        <translation>Pričakovani vzgon</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="238"/>
+        <source>Low-lift nudge</source>
+        <translation>Spodbuda pri šibkem vzgonu</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/PopupScorer.cpp" line="249"/>
+        <source>Final clamp</source>
+        <translation>Končna omejitev</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="134"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="152"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
         <source>Profile strengths</source>
         <translation>Prednosti profila</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="156"/>
         <source>Profile watch areas</source>
         <translation>Področja profila za pozornost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="162"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="164"/>
         <source>Saturation (informational)</source>
         <translation>Nasičenost (informativno)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="172"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="174"/>
         <source>Ingredient impact</source>
         <translation>Vpliv sestavin</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="183"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="185"/>
         <source>Showing the %1 largest contributors of %2. Use Show all for the full list.</source>
         <translation>Prikazanih je %1 največjih prispevkov od %2. Za celoten seznam uporabite Prikaži vse.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="206"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="135"/>
         <source>Recipe Quality change</source>
         <translation>Sprememba kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="207"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="209"/>
         <source>Baseline source</source>
         <translation>Vir izhodišča</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="208"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
         <source>Before</source>
         <translation>Pred</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="212"/>
         <source>After</source>
         <translation>Po</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="213"/>
         <source>Change</source>
         <translation>Sprememba</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="227"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="229"/>
         <source>Profile areas affected</source>
         <translation>Prizadeta področja profila</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="242"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
         <source>Protein level is above the preferred balance for this optimization objective.</source>
         <translation>Raven beljakovin je nad želenim ravnovesjem za ta cilj optimizacije.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
         <source>Structure or binding is limiting overall balance.</source>
         <translation>Struktura ali vezava omejuje splošno ravnovesje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="248"/>
         <source>Fat and oil load is limiting preferred balance.</source>
         <translation>Obremenitev z maščobami in olji omejuje želeno ravnovesje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="248"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="250"/>
         <source>%1 is limiting overall balance.</source>
         <translation>%1 omejuje splošno ravnovesje.</translation>
     </message>
@@ -42041,6 +42255,16 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="147"/>
         <source>Main limitation: %1</source>
         <translation>Glavna omejitev: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="78"/>
+        <source>Neutral buoyancy</source>
+        <translation>Nevtralna plovnost</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/insights/WafterScorer.cpp" line="82"/>
+        <source>Balanced leakage</source>
+        <translation>Uravnoteženo izločanje</translation>
     </message>
 </context>
 <context>
@@ -43734,7 +43958,7 @@ Znova analizirajte za posodobljen predlog.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="162"/>
         <source>Rolling dough</source>
         <translation>Valjanje testa</translation>
     </message>
@@ -43890,7 +44114,7 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Tega predloga ni mogoče uporabiti za trenutni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="386"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ta različica je zaklenjena. Odklenite jo ali ustvarite novo različico za uporabo sprememb.</translation>
     </message>
@@ -43964,7 +44188,7 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Nov laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
@@ -44035,8 +44259,8 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Recept je preimenovan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="262"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
@@ -44139,7 +44363,7 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Sestavina je odstranjena iz recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Izvozi recept</translation>
@@ -44167,8 +44391,8 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Recepta ni bilo mogoče izvoziti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Uvozi recept</translation>
@@ -44239,13 +44463,12 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>Recept je uvožen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="94"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="95"/>
         <source>Inventory changes accepted</source>
         <translation>Spremembe zaloge so sprejete</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="143"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
         <source>Change summary:
 %1</source>
@@ -44253,7 +44476,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="42"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -44262,34 +44485,34 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="47"/>
         <source>…and %1 more.
 </source>
         <translation>… in še %1.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="48"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Jih dodam v zalogo s količino 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj manjkajoče sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="199"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Vse sestavine iz tega laboratorijskega recepta so že v vaši zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 sestavine recepta ni bilo mogoče povezati s trenutnim katalogom sestavin.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="215"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>Sestavine recepta, ki jih ni bilo mogoče povezati s trenutnim katalogom sestavin: %n.</numerusform>
@@ -44305,7 +44528,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>Laboratorijski recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
@@ -44313,27 +44536,27 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="369"/>
         <source>Recipe Lab is empty</source>
         <translation>Laboratorij receptov je prazen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Začnite začasno sestavo ali uporabite vodeni graditelj, preden jo shranite v Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
         <source>Start Recipe</source>
         <translation>Začni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
         <source>No saved recipes</source>
         <translation>Ni shranjenih receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Ustvarite ali uvozite recept, da začnete delo v Mojih receptih.</translation>
     </message>
@@ -44369,7 +44592,6 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
@@ -44396,13 +44618,13 @@ v%2 • %3</source>
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="387"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="389"/>
         <source>Unlock</source>
         <translation>Odkleni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="390"/>
         <source>Lock</source>
         <translation>Zakleni</translation>
     </message>
@@ -44521,24 +44743,24 @@ v%2 • %3</translation>
         <translation>nepopolno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="154"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="190"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Ni uporabno – dodajte sestavine za izračun.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="172"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Zanesljivost recepta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="186"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="189"/>
         <source>No lab recipe selected</source>
         <translation>Noben laboratorijski recept ni izbran</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="184"/>
         <source>Not applicable</source>
         <translation>Ni uporabno</translation>
     </message>
@@ -44558,7 +44780,7 @@ v%2 • %3</translation>
         <translation>Pred izvozom proizvodnega lista sprejmite spremembe zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
@@ -44792,7 +45014,7 @@ Sveža jajca in tekočine niso vključena v skupno osnovno mešanico.</translati
         <translation>Odklene to za proizvodnjo odobreno različico za urejanje; potrdite z vnosom UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Izvozi proizvodni list, pripravljen za tisk, v PDF.</translation>
@@ -45017,7 +45239,7 @@ Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
         <source>Version Locked</source>
         <translation>Različica je zaklenjena</translation>
     </message>
@@ -45095,40 +45317,40 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>S tem iz Mojih receptov / Laboratorija receptov odstranite recept in vse njegove različice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
         <source>Version History</source>
         <translation>Zgodovina različic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Zgodovina različic je na voljo v Mojih receptih.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="330"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
         <source>Restore Version</source>
         <translation>Obnovi različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="331"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Vgrajenih vzorčnih receptov ni mogoče obnoviti kot kopije za urejanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
         <source>Restored as v%1</source>
         <translation>Obnovljeno kot v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
         <source>Created as v%1</source>
         <translation>Ustvarjeno kot v%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
@@ -45219,94 +45441,94 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>O receptih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
         <source>Recipe navigation</source>
         <translation>Krmarjenje po receptih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
         <source>Recipe list</source>
         <translation>Seznam receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
         <source>Guided Builder</source>
         <translation>Vodeni graditelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Odpri vodeni graditelj strategije recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
         <source>New</source>
         <translation>Nov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
         <source>Rename</source>
         <translation>Preimenuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Izbriši celoten recept (vse različice)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <source>Export PDF</source>
         <translation>Izvozi PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="343"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Iz te laboratorijske sestave ustvari shranjen recept v Mojih receptih. To ne zabeleži proizvodnje in ne porabi zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <source>Version</source>
         <translation>Različica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
         <source>History</source>
         <translation>Zgodovina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Prebrskajte zgodovino različic, primerjajte in obnovite</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
         <source>Back to Current</source>
         <translation>Nazaj na trenutno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
         <source>Return to the editable current version</source>
         <translation>Vrnitev na trenutno različico, ki jo je mogoče urejati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
         <source>Delete the selected version only</source>
         <translation>Izbriši samo izbrano različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
         <source>Lab Recipe</source>
         <translation>Laboratorijski recept</translation>
     </message>
@@ -45426,17 +45648,17 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Ustvari manjkajoče vrstice zaloge za sestavine v tem laboratorijskem receptu (količina se začne pri nič). Obstoječe postavke zaloge ostanejo nespremenjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="119"/>
         <source>Recipe Quality Score</source>
         <translation>Ocena kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Kako popolni in zanesljivi so razpoložljivi podatki o sestavinah in receptu. To ni kakovost recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="126"/>
         <source>Data Confidence</source>
         <translation>Zanesljivost podatkov</translation>
     </message>
@@ -45482,27 +45704,27 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Iskanje v katalogu …</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="105"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Posodobi ta recept, da se ujema s trenutnimi količinami in razpoložljivostjo v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="106"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Zaloga se ujema s tem receptom – ničesar ni treba sprejeti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="107"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Za sprejem sprememb zaloge izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="346"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Odprite laboratorijski recept, preden ga shranite v Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="347"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Za Shrani kot Moj recept preklopite v Laboratorij receptov.</translation>
     </message>
@@ -45517,12 +45739,12 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Za dodajanje manjkajočih sestavin v zalogo preklopite v Laboratorij receptov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Odprite vodeni graditelj za raziskovanje možnosti sestave v Laboratoriju receptov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Za uporabo vodenega graditelja preklopite v Laboratorij receptov.</translation>
     </message>
@@ -45557,32 +45779,22 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Deleži so relativni glede na suhe sestavine + arome. Dokler ni mase, so vrednosti prikazane kot 0, dokler ne dodate količin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
-        <source> Production</source>
-        <translation> Proizvodnja</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="283"/>
-        <source> ✏ Draft</source>
-        <translation> ✏ Osnutek</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="321"/>
         <source>Select a recipe</source>
         <translation>Izberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="322"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Izberite recept za ogled sestavin, diagnoze in proizvodnih kontrol.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="324"/>
         <source>No ingredients in this recipe</source>
         <translation>Ta recept nima sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="364"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="325"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Za začetek sestave dodajte sestavine iz kataloga ali zaloge.</translation>
     </message>
@@ -47884,31 +48096,31 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="122"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="672"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="671"/>
         <source>Application Settings</source>
         <translation>Nastavitve programa</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Light</source>
         <translation>Svetla</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="152"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Dark</source>
         <translation>Temna</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>QVN Gold</source>
         <translation>QVN zlata</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
@@ -47959,85 +48171,85 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="168"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>Language</source>
         <translation>Jezik</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="181"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Metric</source>
         <translation>Metrični</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
         <source>Imperial</source>
         <translation>Imperialni</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="184"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Units</source>
         <translation>Enote</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="192"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Ingredient names</source>
         <translation>Imena sestavin</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sestavin</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
         <source>Tooltips</source>
         <translation>Namigi</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="209"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Prebuilt recipes</source>
         <translation>Vnaprej pripravljeni recepti</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="222"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Application updates</source>
         <translation>Posodobitve programa</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="236"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Welcome</source>
         <translation>Dobrodošli</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="244"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Decimals</source>
         <translation>Decimalna mesta</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="253"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Egg cost</source>
         <translation>Cena jajca</translation>
     </message>
@@ -48049,189 +48261,189 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="270"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Operator</source>
         <translation>Izvajalec</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
         <source>Restart required</source>
         <translation>Potreben je ponovni zagon</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>Novi jezik bo uporabljen po ponovnem zagonu programa Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="463"/>
         <source>Restart now?</source>
         <translation>Znova zaženem zdaj?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="465"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
         <source>Restart Now</source>
         <translation>Znova zaženi zdaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="466"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="465"/>
         <source>Later</source>
         <translation>Pozneje</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="500"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="641"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Obnovi privzeti katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Obnovim privzete vrednosti kataloga sestavin?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="503"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>S tem znova naložite katalog sestavin, priložen tej različici programa. Najprej bo ustvarjena varnostna kopija trenutnega kataloga. Sestavine po meri bodo ohranjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="506"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="505"/>
         <source>Restore Defaults</source>
         <translation>Obnovi privzeto</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="525"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="518"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Open Folder</source>
         <translation>Odpri mapo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="520"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Mape Quorvane ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="526"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="525"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Mape Quorvane ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="546"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="545"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Ni na voljo v tej različici programa Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="551"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="550"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Obnovi katalog sestavin, priložen tej različici programa. Najprej se ustvari varnostna kopija trenutnega kataloga. Sestavine po meri so ohranjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Upravljajte privzete vrednosti kataloga sestavin in vrednosti, ki jih je uredil uporabnik.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Egg liquid</source>
         <translation>Jajčna tekočina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>Force ingredient names in English</source>
         <translation>Vsili angleška imena sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Uporabno pri mednarodnem deljenju receptov ali uporabi splošne terminologije industrije vab</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Enable tooltips</source>
         <translation>Omogoči namige</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
         <source>Show built-in showcase recipes</source>
         <translation>Prikaži vgrajene vzorčne recepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Ko je izklopljeno, so vgrajeni vzorčni recepti skriti s seznama. Vaši recepti niso prizadeti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="649"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Ob zagonu samodejno posodobi povezane cene dobaviteljev</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="651"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Po zagonu QVN preveri povezane dobavitelje. Spremembe cen je treba vseeno pregledati, preden se posodobijo cene v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
         <source>Automatically check for updates</source>
         <translation>Samodejno preveri posodobitve</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Ko je omogočeno, QVN po zagonu neopazno preveri, ali je na voljo novejša izdaja. Ročno lahko vedno preverite v razdelku O programu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
         <source>Show Welcome screen on startup</source>
         <translation>Ob zagonu prikaži pozdravni zaslon</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Ko je omogočeno, se ob zagonu programa prikaže pozdravni zaslon. To lahko spremenite tudi z možnostjo »Prikaži to ob zagonu« v pozdravnem pogovornem oknu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="659"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Dobrodošli &amp;&amp; hitri začetek</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Odpri pozdravni zaslon, ne da bi spremenili nastavitev zagona. Od tam je dosegljiv tudi hitri začetek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="663"/>
         <source>Data Safety &amp; Support</source>
         <translation>Varnost podatkov in podpora</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="665"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Pred ustvarjanjem varnostnih kopij ali stikom s podporo preverite svoje lokalne podatkovne datoteke QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="667"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
         <source>Create Backup</source>
         <translation>Ustvari varnostno kopijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="668"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="667"/>
         <source>Restore Backup</source>
         <translation>Obnovi varnostno kopijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="669"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="668"/>
         <source>Check Data Health</source>
         <translation>Preveri stanje podatkov</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="670"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="669"/>
         <source>Export Support Package</source>
         <translation>Izvozi paket za podporo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="671"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="670"/>
         <source>Open Quorvane Folder</source>
         <translation>Odpri mapo Quorvane</translation>
     </message>
