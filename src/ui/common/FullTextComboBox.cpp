@@ -104,22 +104,20 @@ int FullTextComboBox::wrappedHeight() const
     return heightForWidth(width());
 }
 
+QSize FullTextComboBox::withWrappedHeight(QSize hint) const
+{
+    hint.setHeight(std::max(hint.height(), wrappedHeight()));
+    return hint;
+}
+
 QSize FullTextComboBox::sizeHint() const
 {
-    QSize hint = ContentsLengthComboBox::sizeHint();
-    const int wrapped = wrappedHeight();
-    if (wrapped > hint.height())
-        hint.setHeight(wrapped);
-    return hint;
+    return withWrappedHeight(ContentsLengthComboBox::sizeHint());
 }
 
 QSize FullTextComboBox::minimumSizeHint() const
 {
-    QSize hint = ContentsLengthComboBox::minimumSizeHint();
-    const int wrapped = wrappedHeight();
-    if (wrapped > hint.height())
-        hint.setHeight(wrapped);
-    return hint;
+    return withWrappedHeight(ContentsLengthComboBox::minimumSizeHint());
 }
 
 void FullTextComboBox::resizeEvent(QResizeEvent *event)

@@ -56,6 +56,8 @@ private:
     int oneLineHeight() const;
     /** The lines' height at the present width, or -1 before the box has one. */
     int wrappedHeight() const;
+    /** `hint`, at least as high as the wrapped lines. */
+    QSize withWrappedHeight(QSize hint) const;
 
     Qt::TextElideMode m_elideMode = Qt::ElideRight;
     bool m_wrapsText = false;
