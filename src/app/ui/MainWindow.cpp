@@ -4,6 +4,8 @@
 #include "app/ui/AppRelaunch.h"
 #include "app/ui/MainWindowGeometryTrace.h"
 #include "app/ui/MainWindowPrompts.h"
+#include "ui/common/TabCrossfade.h"
+#include "ui/production/ProductionLogTab.h"
 #include "app/ui/SessionLoader.h"
 #include "app/ui/SplashScreen.h"
 #include "catalog/IngredientNameLocalizer.h"
@@ -189,7 +191,9 @@ void MainWindow::buildWindow()
     connect(welcome, &QAction::triggered, this, &MainWindow::showWelcomeDialog);
     addAction(welcome);
     // F1 is the current tab's help; the welcome is the help of a tab that has none.
-    new MainWindowShortcuts(this, m_tabs, [this] { startNewRecipeFromKeyboard(); }, [welcome] { welcome->trigger(); });
+    auto *shortcuts =
+        new MainWindowShortcuts(this, m_tabs, [this] { startNewRecipeFromKeyboard(); }, [welcome] { welcome->trigger(); });
+    connect(this, &MainWindow::pagePlacedAfterSwitch, shortcuts, &MainWindowShortcuts::nameKeysInPage);
 
     connect(m_session, &AppSession::userMetaSaveFailed, this, [this](const QString &diagnostic) {
         showSaveFailureOnce(tr("Could not save ingredient preferences.\n%1").arg(diagnostic));
@@ -295,7 +299,7 @@ void MainWindow::buildTabs()
         makeShrinkable(page);
     }
     // First, so that every other handler of the switch already sees the real page.
-    connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::ensurePage);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::openPage);
     connectCatalogTab();
     connectRecipesRequests();
 }
@@ -340,30 +344,121 @@ QWidget *MainWindow::createPage(int index, QWidget *pageParent)
     }
 }
 
+namespace {
+
+/** Named by its tab: a stall the audit's watchdog sees while a page is built says which page. */
+QString pageBuildPhase(int index)
+{
+    return QStringLiteral("MainWindow::ensurePage tab %1").arg(index);
+}
+
+} // namespace
+
 void MainWindow::ensurePage(int index)
 {
     if (index < 0 || index >= TabCount || !m_pendingPages[index])
         return;
-    // Named by its tab: a stall the audit's watchdog sees while a page is built says which page.
-    const GuiFreezeAuditScope audit(QStringLiteral("MainWindow::ensurePage tab %1").arg(index));
-    QWidget *standIn = std::exchange(m_pendingPages[index], nullptr);
-    QWidget *page = createPage(index, standIn->parentWidget());
-    makeShrinkable(page);
-    // A new page has Qt's default size until the page stack places it, after it has shown:
-    // its first layout pass, at the show, measured every text at a tenth of its width.
-    page->setGeometry(standIn->parentWidget()->contentsRect());
-    // The insights and compare pages get their recipes before they show: each fills while
-    // hidden and is laid out once, filled, instead of empty first and then again with its texts.
-    const bool pushed = !startupHydrationInProgress() && m_downstreamPushCount > 0;
-    if (index == InsightsTab && pushed)
-        pushRecipesToInsights();
-    else if (index == CompareTab && pushed)
-        pushRecipesToCompareTab();
-    else if (index == BatchesTab && pushed && m_recipesTab) {
-        // The batches page too plans the pushed recipe while hidden, and is laid out once, filled.
-        m_batchesTab->setRecipesSnapshot(recipeSnapshots().batches());
-        m_batchesTab->presentBeforeFirstShow();
+    const GuiFreezeAuditScope audit(pageBuildPhase(index));
+    while (m_pendingPages[index])
+        advancePageBuild(index);
+}
+
+void MainWindow::openPage(int index)
+{
+    // A switch while another page is built across turns: that page goes in place first, and
+    // the picture held over the stack with it.
+    if (m_slicedPageBuild >= 0 && m_slicedPageBuild != index)
+        ensurePage(m_slicedPageBuild);
+    if (index < 0 || index >= TabCount || !m_pendingPages[index] || m_slicedPageBuild == index)
+        return;
+    // Pages whose build (their history's table, its columns fitted to the rows, the plan) runs
+    // longer than a turn should: the window would not answer a key or paint for all of it.
+    const bool longBuild = index == BatchesTab || index == ProductionLogTab;
+    QWidget *stack = m_pendingPages[index]->parentWidget();
+    // The stack has switched but nothing is repainted yet: it still shows the page left.
+    const QImage left = longBuild && isVisible() ? pictureAsShown(stack) : QImage();
+    if (left.isNull()) {
+        ensurePage(index);
+        return;
     }
+    m_pageBuildCurtain = new HeldPicture(left, stack);
+    m_slicedPageBuild = index;
+    {
+        const GuiFreezeAuditScope audit(pageBuildPhase(index));
+        advancePageBuild(index);
+    }
+    scheduleSlicedPageBuild();
+}
+
+void MainWindow::scheduleSlicedPageBuild()
+{
+    if (!m_pageBuildTimer) {
+        // A timer, not a queued call: queued calls run one after the other before the loop looks
+        // at its timers, a paint or a key, so the steps would hold the window as one.
+        m_pageBuildTimer = new QTimer(this);
+        m_pageBuildTimer->setSingleShot(true);
+        m_pageBuildTimer->setInterval(0);
+        connect(m_pageBuildTimer, &QTimer::timeout, this, [this] {
+            const int building = m_slicedPageBuild;
+            if (building < 0 || !m_pendingPages[building])
+                return;
+            {
+                const GuiFreezeAuditScope audit(pageBuildPhase(building));
+                advancePageBuild(building);
+            }
+            if (m_pendingPages[building])
+                scheduleSlicedPageBuild();
+        });
+    }
+    m_pageBuildTimer->start();
+}
+
+void MainWindow::advancePageBuild(int index)
+{
+    QWidget *standIn = m_pendingPages[index];
+    switch (m_pageBuildSteps[index]) {
+    case PageBuildStep::NotBegun: {
+        QWidget *page = createPage(index, standIn->parentWidget());
+        m_pagesInBuild[index] = page;
+        makeShrinkable(page);
+        // A new page has Qt's default size until the page stack places it, after it has shown:
+        // its first layout pass, at the show, measured every text at a tenth of its width.
+        page->setGeometry(standIn->parentWidget()->contentsRect());
+        m_pageBuildSteps[index] = PageBuildStep::Made;
+        return;
+    }
+    case PageBuildStep::Made: {
+        // The insights and compare pages get their recipes before they show: each fills while
+        // hidden and is laid out once, filled, instead of empty first and then again with its texts.
+        const bool pushed = !startupHydrationInProgress() && m_downstreamPushCount > 0;
+        m_pageBuildSteps[index] = PageBuildStep::Filled;
+        if (index == InsightsTab && pushed) {
+            pushRecipesToInsights();
+            return;
+        }
+        if (index == CompareTab && pushed) {
+            pushRecipesToCompareTab();
+            return;
+        }
+        if (index == BatchesTab && pushed && m_recipesTab) {
+            // The batches page too plans the pushed recipe while hidden, and is laid out once, filled.
+            m_batchesTab->setRecipesSnapshot(recipeSnapshots().batches());
+            m_batchesTab->presentBeforeFirstShow();
+            return;
+        }
+        if (index == ProductionLogTab) {
+            // Measuring the rows in view for every column is the longest part of the log's build.
+            m_productionLogTab->fitColumnsToRows();
+            return;
+        }
+        // Nothing to fill: the page goes in place in this step.
+        break;
+    }
+    case PageBuildStep::Filled:
+        break;
+    }
+    QWidget *page = std::exchange(m_pagesInBuild[index], nullptr);
+    m_pendingPages[index] = nullptr;
     {
         // The swap is not a switch: nobody outside hears of it.
         const QSignalBlocker blocker(m_tabs);
@@ -414,7 +509,14 @@ void MainWindow::ensurePage(int index)
     // again. Settled now, the first paint is the page as it stays.
     if (page->isVisible())
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (m_slicedPageBuild == index) {
+        m_slicedPageBuild = -1;
+        // Gone as the page shows: the next paint is the page, filled and laid out, under the fade.
+        delete m_pageBuildCurtain;
+        emit pagePlacedAfterSwitch(page);
+    }
 }
+
 
 ::CatalogTab *MainWindow::catalogTab()
 {

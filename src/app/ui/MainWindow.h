@@ -5,6 +5,7 @@
 #include "support/WelcomeSettings.h"
 
 #include <QList>
+#include <QPointer>
 #include <QMainWindow>
 #include <QSet>
 
@@ -31,6 +32,7 @@ class CatalogTab;
 class DataHealthChecker;
 class DataSafetyServices;
 class DebounceTimer;
+class QTimer;
 class InventoryTab;
 class PriceIntelligenceDashboardTab;
 class InsightsTab;
@@ -203,6 +205,8 @@ public:
     bool tabTransitionsEnabled() const { return m_tabTransitionsEnabled; }
     /** Raised by every switch that schedules a fade; an older fade's pending steps then do nothing. */
     int tabTransitionGeneration() const { return m_tabTransitionGeneration; }
+    /** Tab `index` shows its real page, not a stand-in: built at once, or the last step of a build across turns taken. */
+    bool pageInPlace(int index) const { return index >= 0 && index < TabCount && !m_pendingPages[index]; }
     /** Stops the fade in progress and removes its overlay. */
     void stopTabTransition();
     /** Lays `snapshot` over `target` and fades it out in 180 ms. */
@@ -328,6 +332,8 @@ signals:
     void uiScaleChanged();
     /** A tab fade started over `target`. */
     void tabFadeStarted(QWidget *target);
+    /** The page of a tab switched to took its place turns after the switch, its build taken across them. */
+    void pagePlacedAfterSwitch(QWidget *page);
     /** Fresh recipe snapshots went downstream; `callIndex` counts the pushes of this run from 1. */
     void recipesPushedDownstream(int callIndex);
 
@@ -358,8 +364,19 @@ private:
     /**
      * Puts the real page in place of tab `index`'s stand-in, wires it and hands
      * it the data the downstream pushes gave the other tabs; built pages stay.
+     * A build begun across turns is finished at once.
      */
     void ensurePage(int index);
+    /**
+     * The tab switch's build of page `index`: the Batches and Production Log pages, whose
+     * build is longer than a turn should be, across turns behind the picture of the page
+     * left, the others at once.
+     */
+    void openPage(int index);
+    /** One step of page `index`'s build: made, filled, then in place of its stand-in. */
+    void advancePageBuild(int index);
+    /** Takes the next step of the build across turns on a later turn, unless it was finished meanwhile. */
+    void scheduleSlicedPageBuild();
     /** The recipes tab's requests that lead to pages built on first show. */
     void connectRecipesRequests();
     void connectSettingsTab();
@@ -464,6 +481,17 @@ private:
     QWidget *m_pendingPages[TabCount] = {};
     /** Pages filled in a theme before the current one. */
     bool m_filledBeforeTheme[TabCount] = {};
+    /** How far the build of a page not in place yet has come. */
+    enum class PageBuildStep { NotBegun, Made, Filled };
+    PageBuildStep m_pageBuildSteps[TabCount] = {};
+    /** The pages made but not in place of their stand-ins yet, by tab index. */
+    QWidget *m_pagesInBuild[TabCount] = {};
+    /** The tab whose page is built across turns, -1 when none is. */
+    int m_slicedPageBuild = -1;
+    /** The picture of the page left, over the page stack while the page entered is built across turns. */
+    QPointer<QWidget> m_pageBuildCurtain;
+    /** Takes the next step of the build across turns once the loop has taken what waits. */
+    QTimer *m_pageBuildTimer = nullptr;
     SettingsTab *m_settingsTab = nullptr;
     ::CatalogTab *m_catalogTab = nullptr;
     ::InventoryTab *m_inventoryTab = nullptr;

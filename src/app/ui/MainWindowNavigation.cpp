@@ -270,6 +270,15 @@ void MainWindow::scheduleTabFade(int index, int generation, const QImage &snapsh
     QTimer::singleShot(0, this, [this, snapshot, index, generation] {
         if (!m_tabs || m_tabTransitionGeneration != generation || m_tabs->currentIndex() != index)
             return;
+        // A page built across turns fades in once it is in place, not its stand-in. Asked again
+        // by a timer, which lets the build's own timer take its step first (a queued call again
+        // at once would keep the loop turning on itself).
+        if (m_slicedPageBuild == index) {
+            QTimer::singleShot(1, this, [this, index, generation, snapshot] {
+                scheduleTabFade(index, generation, snapshot);
+            });
+            return;
+        }
         if (QWidget *page = m_tabs->widget(index))
             startTabFade(page, snapshot);
     });

@@ -103,7 +103,9 @@ ProductionWorkbench *MainWindow::productionWorkbench()
 
 QWidget *MainWindow::createProductionLogTab(QWidget *pageParent)
 {
-    m_productionLogTab = new ::ProductionLogTab(productionWorkbench(), pageParent);
+    // Its columns are fitted to the rows in a step of the page's build of their own (`advancePageBuild`).
+    m_productionLogTab =
+        new ::ProductionLogTab(productionWorkbench(), pageParent, ::ProductionLogTab::ColumnFit::WhenAsked);
     connectProductionLogTab();
     return m_productionLogTab;
 }
@@ -119,8 +121,8 @@ void MainWindow::connectProductionLogTab()
     m_productionLogTab->setLabelBrandingStore(productionWorkbench()->labelBrandingStore());
     connect(m_productionLogTab, &::ProductionLogTab::openBatchRequested, this, [this](const QString &batchId) {
         m_tabs->setCurrentIndex(BatchesTab);
-        if (m_batchesTab)
-            m_batchesTab->selectHistoryBatch(batchId);
+        // The page in place and filled first: a build across turns would plan over the batch shown.
+        batchesTab()->selectHistoryBatch(batchId);
     });
     connect(m_productionLogTab, &::ProductionLogTab::productionObservationsSaved, this,
             &MainWindow::saveProductionObservations);

@@ -38,12 +38,13 @@ public:
 
     /** Adds " (key)" to `widget`'s tooltip now and whenever a new tooltip text drops it. */
     void nameInToolTip(QWidget *widget, const QKeySequence &key);
+    /** Names the keys in the controls of `page`: at each switch, and for a page put in place turns after its switch. */
+    void nameKeysInPage(QWidget *page);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void nameKeysInPage(QWidget *page);
     bool pressFocusedButton(const QEvent *event) const;
 
     QPointer<QWidget> m_window;

@@ -654,3 +654,20 @@ void TabCrossfade::paintEvent(QPaintEvent *event)
     painter.setOpacity(m_leavingOpacity);
     blit(painter, m_leaving, blended);
 }
+
+HeldPicture::HeldPicture(const QImage &picture, QWidget *parent) : QWidget(parent), m_picture(picture)
+{
+    // Every pixel is the picture's: nothing beneath is drawn for it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(parent->rect());
+    raise();
+    show();
+}
+
+void HeldPicture::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    blit(painter, m_picture, event->region());
+}

@@ -22,6 +22,25 @@ QImage pictureAsShown(QWidget *page);
 QRegion picturesDiffer(const QImage &a, const QImage &b, const QRect &within = QRect());
 
 /**
+ * A picture held over the whole of its parent, drawn 1:1 and opaque: the page left stays in
+ * view while the page entered is still being built beneath it, and nothing half-built shows.
+ */
+class HeldPicture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /** Holds `picture` (as `pictureAsShown` takes it) over all of `parent`, at once. */
+    HeldPicture(const QImage &picture, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
+};
+
+/**
  * A cross-fade from the page being left to the page entered: the picture of the one left
  * drawn over the page entered, its opacity falling to nothing.
  *

@@ -74,8 +74,8 @@ QScrollArea *boundedDetail(QLabel *label, QWidget *parent)
 
 } // namespace
 
-ProductionLogTab::ProductionLogTab(ProductionWorkbench *workbench, QWidget *parent)
-    : QWidget(parent), m_workbench(workbench)
+ProductionLogTab::ProductionLogTab(ProductionWorkbench *workbench, QWidget *parent, ColumnFit columnFit)
+    : QWidget(parent), m_workbench(workbench), m_columnFitDeferred(columnFit == ColumnFit::WhenAsked)
 {
     setObjectName(QStringLiteral("productionLogTab"));
     buildUi();
@@ -341,8 +341,16 @@ void ProductionLogTab::retranslateUi()
     fitColumns();
 }
 
+void ProductionLogTab::fitColumnsToRows()
+{
+    m_columnFitDeferred = false;
+    fitColumns();
+}
+
 void ProductionLogTab::fitColumns()
 {
+    if (m_columnFitDeferred)
+        return;
     QHeaderView *header = m_table->horizontalHeader();
     const QList<int> widths = ProductionLogView::columnWidths();
     for (int c = 0; c < widths.size() && c < header->count(); ++c) {

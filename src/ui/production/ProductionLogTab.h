@@ -31,8 +31,20 @@ class ProductionLogTab : public QWidget
 {
     Q_OBJECT
 public:
+    /** When the table's columns are fitted to its rows. */
+    enum class ColumnFit {
+        /** At every refresh of the table. */
+        AtRefresh,
+        /** Once `fitColumnsToRows` is called, then at every refresh: for a page built across turns. */
+        WhenAsked,
+    };
+
     /** Renders `workbench` (not owned; it outlives the tab). */
-    explicit ProductionLogTab(ProductionWorkbench *workbench, QWidget *parent = nullptr);
+    explicit ProductionLogTab(ProductionWorkbench *workbench, QWidget *parent = nullptr,
+                              ColumnFit columnFit = ColumnFit::AtRefresh);
+
+    /** Fits the columns to the rows now, and at every refresh from now on. */
+    void fitColumnsToRows();
 
     /** Where the label editor reads the branding and whom it hands the changes to. */
     void setLabelBrandingStore(const LabelBrandingStore &store) { m_brandingStore = store; }
@@ -129,6 +141,8 @@ private:
     QLabel *m_systemsDetail = nullptr;
     QLabel *m_lotsDetail = nullptr;
     int m_recipeColumnWidth = 0;
+    /** The columns wait for `fitColumnsToRows`: their fit is the longest part of the tab's first build. */
+    bool m_columnFitDeferred = false;
     QLabel *m_explainabilityDetail = nullptr;
     QPushButton *m_openBatch = nullptr;
     QPushButton *m_editObservations = nullptr;

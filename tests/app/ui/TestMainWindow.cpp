@@ -1,5 +1,6 @@
 #include "app/ui/AppRelaunch.h"
 #include "app/ui/MainWindow.h"
+#include "ui/common/TabCrossfade.h"
 #include "workbench/settings/SettingsWorkbench.h"
 #include "support/WelcomeSettings.h"
 #include "ui/prices/PriceIntelligenceDashboardTab.h"
@@ -327,6 +328,8 @@ private slots:
     void aFirstOpeningShowsNoOtherPage();
     void aPageIsFirstPaintedAtTheSizeItKeeps_data();
     void aPageIsFirstPaintedAtTheSizeItKeeps();
+    void aLongFirstOpeningLetsTheWindowTurnBehindThePageLeft_data();
+    void aLongFirstOpeningLetsTheWindowTurnBehindThePageLeft();
     void aPageBuiltOnItsFirstShowGetsItsStyleOnce_data();
     void aPageBuiltOnItsFirstShowGetsItsStyleOnce();
     void inventoryIsReachedWithoutItsPage();
@@ -548,6 +551,8 @@ void TestMainWindow::pagesAreBuiltWhenFirstShown()
     QCOMPARE(switches.size(), 1);
     QCOMPARE(switches.first().first().toInt(), int(MainWindow::BatchesTab));
     QCOMPARE(tabs->currentIndex(), int(MainWindow::BatchesTab));
+    // Its build takes a few turns of the event loop; then the page is in place.
+    QVERIFY(QTest::qWaitFor([&w] { return w->pageInPlace(MainWindow::BatchesTab); }));
     auto *batches = qobject_cast<BatchesTab *>(tabs->currentWidget());
     QVERIFY(batches);
     QCOMPARE(tabs->count(), int(MainWindow::TabCount));
@@ -635,6 +640,7 @@ void TestMainWindow::aPageBuiltOnItsFirstShowIsLaidOutAtItsSize()
     QTabWidget *tabs = w->tabs();
     FirstSizes polished(QEvent::Polish);
     tabs->setCurrentIndex(tab);
+    QVERIFY(QTest::qWaitFor([&w, tab] { return w->pageInPlace(tab); }));
     QCoreApplication::processEvents();
     QWidget *page = tabs->widget(tab);
     QVERIFY(page->isVisible());
@@ -732,6 +738,7 @@ void TestMainWindow::aPageIsFirstPaintedAtTheSizeItKeeps()
     QTabWidget *tabs = w->tabs();
     FirstSizes painted(QEvent::Paint);
     tabs->setCurrentIndex(tab);
+    QVERIFY(QTest::qWaitFor([&w, tab] { return w->pageInPlace(tab); }));
     QWidget *page = tabs->widget(tab);
     QVERIFY(QTest::qWaitFor([&] { return painted.sizes.contains(page); }));
     // What the show left queued, and what that queues in turn.
@@ -752,6 +759,50 @@ void TestMainWindow::aPageIsFirstPaintedAtTheSizeItKeeps()
     }
     QVERIFY2(resized.isEmpty(), qPrintable(QStringLiteral("%1 resized after their first paint: ").arg(resized.size())
                                            + resized.mid(0, 8).join(QStringLiteral(", "))));
+}
+
+void TestMainWindow::aLongFirstOpeningLetsTheWindowTurnBehindThePageLeft_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("batches") << int(MainWindow::BatchesTab);
+    QTest::newRow("production log") << int(MainWindow::ProductionLogTab);
+}
+
+void TestMainWindow::aLongFirstOpeningLetsTheWindowTurnBehindThePageLeft()
+{
+    // These two pages were built inside the switch in one go: over a few years' history the
+    // window took no key and painted nothing for a tenth of a second and more. Built across
+    // turns, the event loop runs between the steps, and until the page entered is whole the
+    // window shows the page left: never the empty stand-in or a page half filled.
+    QFETCH(int, tab);
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    QVERIFY(shownAtAScreensSize(*w));
+    QTabWidget *tabs = w->tabs();
+    tabs->setCurrentIndex(MainWindow::AboutTab);
+    // Past the fade: the window shows the page left as it stays.
+    QTest::qWait(400);
+    QWidget *stack = tabs->currentWidget()->parentWidget();
+    const QImage left = pictureAsShown(stack);
+    QVERIFY(!left.isNull());
+    int turnsBeforeInPlace = 0;
+    bool showsThePageLeft = true;
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, this, [&] {
+        if (w->pageInPlace(tab))
+            return;
+        ++turnsBeforeInPlace;
+        showsThePageLeft = showsThePageLeft && pictureAsShown(stack) == left;
+    });
+    turn.start();
+    tabs->setCurrentIndex(tab);
+    QVERIFY(QTest::qWaitFor([&w, tab] { return w->pageInPlace(tab); }));
+    QTest::qWait(400);
+    turn.stop();
+    QVERIFY(turnsBeforeInPlace > 0);
+    QVERIFY(showsThePageLeft);
+    QVERIFY(pictureAsShown(stack) != left);
 }
 
 void TestMainWindow::aPageBuiltOnItsFirstShowGetsItsStyleOnce_data()

@@ -217,6 +217,9 @@ QWidget *JourneyWindow::openTab(int index)
 {
     QTabWidget *tabs = m_window->tabs();
     tabs->setCurrentIndex(index);
+    // A page built across turns takes its place a few turns after the click, as the user sees it.
+    if (!QTest::qWaitFor([this, index] { return m_window->pageInPlace(index); }))
+        qWarning("tab %d: its page never took its place", index);
     QCoreApplication::processEvents();
     return tabs->widget(index);
 }

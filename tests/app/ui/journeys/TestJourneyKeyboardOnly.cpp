@@ -435,6 +435,8 @@ void TestJourneyKeyboardOnly::outcomeByKeys()
 
     KeyCount keys(window);
     QVERIFY(keys.switchTab(window->tabs(), MainWindow::ProductionLogTab));
+    // The log's page takes its place a few turns after the key, as the user sees it.
+    QVERIFY(JourneyWindow::waitFor([window] { return window->pageInPlace(MainWindow::ProductionLogTab); }));
     QWidget *log = window->tabs()->currentWidget();
     auto *records = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
     auto *edit = log->findChild<QPushButton *>(QStringLiteral("productionLogEditObservations"));
