@@ -231,7 +231,10 @@ void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)
         chart->legend()->setLabelColor(legendColour);
         chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
         chart->legend()->setFont(QFont(QStringLiteral("Segoe UI"), 9));
-        chart->setAnimationOptions(QChart::SeriesAnimations);
+        // The ring grows into a new plan the user sees change; one filled while the page is hidden
+        // (its first opening) is shown as it stands, not grown under the tab's fade for a second.
+        if (isVisible())
+            chart->setAnimationOptions(QChart::SeriesAnimations);
         centre->setText(model.centreText);
     }
     if (model.slices.isEmpty())

@@ -13,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -103,6 +105,7 @@ private slots:
     void hiddenDeliveryRebuildsOnceWhenShown();
     void aLockedVersionShowsTheLockAsAPicture();
     void planShowsScaledRows();
+    void costRingGrowsOnlyIntoAPlanSeenChanging();
     void shelfLifeIsEstimatedWhenItsTipIsAsked_data();
     void shelfLifeIsEstimatedWhenItsTipIsAsked();
     void lotDialogProposesFefoAndDropsZeroRows();
@@ -320,6 +323,34 @@ void TestBatchesTab::planShowsScaledRows()
     QVERIFY(ingredients);
     QCOMPARE(ingredients->item(0, 1)->text(), QStringLiteral("1400.0 g"));
     QCOMPARE(ingredients->item(0, 2)->text(), QStringLiteral("€ 2.80"));
+}
+
+void TestBatchesTab::costRingGrowsOnlyIntoAPlanSeenChanging()
+{
+    // The ring of a plan made while the page is hidden (its first opening) grew from nothing
+    // for a second under the tab's fade, every frame a new layout of its slices.
+    QTemporaryDir root;
+    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
+    FakeBatchInventory inventory;
+    inventory.cost = {{0, 0.002}};
+    BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
+    BatchesTab tab(&workbench);
+    const RecipeVersionSnapshot snapshot = springMix();
+    workbench.setRecipeSource(source({snapshot}));
+    tab.setRecipesSnapshot({snapshot});
+    tab.presentBeforeFirstShow();
+    auto *view = tab.findChild<QChartView *>();
+    QVERIFY(view && view->chart());
+    QVERIFY(!view->chart()->series().isEmpty());
+    QCOMPARE(view->chart()->animationOptions(), QChart::AnimationOptions(QChart::NoAnimation));
+
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    auto *size = tab.findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"));
+    QVERIFY(size);
+    size->setValue(size->value() + 1.0);
+    QVERIFY(!view->chart()->series().isEmpty());
+    QCOMPARE(view->chart()->animationOptions(), QChart::AnimationOptions(QChart::SeriesAnimations));
 }
 
 void TestBatchesTab::shelfLifeIsEstimatedWhenItsTipIsAsked_data()
