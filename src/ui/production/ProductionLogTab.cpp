@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSet>
 #include <QSignalBlocker>
@@ -212,8 +213,8 @@ void ProductionLogTab::buildUi()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->setVisible(false);
     m_table->verticalHeader()->setDefaultSectionSize(24);
-    // The columns fit the rows a screen shows at most (60 rows of 24 px). A hidden table, as the
-    // page is while it is built, measured its first 1,000 rows, every cell of them, at each refresh.
+    // The columns fit the rows a screen shows at most (`fitColumns`). A hidden table, as the page
+    // is while it is built, measured its first 1,000 rows, every cell of them, at each refresh.
     m_table->verticalHeader()->setResizeContentsPrecision(60);
     m_table->setAlternatingRowColors(true);
     m_table->setMinimumHeight(220);
@@ -351,6 +352,13 @@ void ProductionLogTab::fitColumns()
 {
     if (m_columnFitDeferred)
         return;
+    // As many rows as the tab's screen shows at most: 33 of 24 px on a laptop's 800 px, 60 on a
+    // 1440 px screen. Sixty everywhere measured twice the rows a laptop ever shows, the longest
+    // part of the log's first opening.
+    if (const QScreen *shown = screen()) {
+        const int rowHeight = std::max(1, m_table->verticalHeader()->defaultSectionSize());
+        m_table->verticalHeader()->setResizeContentsPrecision(shown->availableGeometry().height() / rowHeight + 1);
+    }
     QHeaderView *header = m_table->horizontalHeader();
     const QList<int> widths = ProductionLogView::columnWidths();
     for (int c = 0; c < widths.size() && c < header->count(); ++c) {
