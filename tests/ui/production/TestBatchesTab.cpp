@@ -95,6 +95,19 @@ QList<RecipeVersionSnapshot> putRecipes(AppSession &session, BatchesWorkbench &w
     return putRecipes(session, workbench, recipes, families, batchKg);
 }
 
+/** A batches page over a session of its own, its stock charging 0.002 a gram of the first ingredient. */
+struct CostedPage
+{
+    // Before any plan: the page plans when it is handed its recipes.
+    CostedPage() { inventory.cost = {{0, 0.002}}; }
+
+    QTemporaryDir root;
+    std::unique_ptr<AppSession> session = loadedSession(root.filePath(QStringLiteral("data")));
+    FakeBatchInventory inventory;
+    BatchesWorkbench workbench{session.get(), &inventory, QStringLiteral(QVN_VERSION)};
+    BatchesTab tab{&workbench};
+};
+
 } // namespace
 
 class TestBatchesTab : public QObject
@@ -295,12 +308,9 @@ void TestBatchesTab::selectingABatchShowsThatBatch()
 
 void TestBatchesTab::planShowsScaledRows()
 {
-    QTemporaryDir root;
-    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
-    FakeBatchInventory inventory;
-    inventory.cost = {{0, 0.002}};
-    BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
-    BatchesTab tab(&workbench);
+    CostedPage page;
+    BatchesWorkbench &workbench = page.workbench;
+    BatchesTab &tab = page.tab;
     RecipeVersionSnapshot snapshot;
     snapshot.name = QStringLiteral("Spring mix");
     RecipeLine line;
@@ -309,8 +319,8 @@ void TestBatchesTab::planShowsScaledRows()
     line.type = RecipeLineType::Dry;
     line.gramsPerKg = 700;
     snapshot.items = {line};
-    RecipeWorkbench recipes(session.get());
-    const QList<RecipeVersionSnapshot> snapshots = putRecipes(*session, workbench, recipes, {snapshot}, 2.0);
+    RecipeWorkbench recipes(page.session.get());
+    const QList<RecipeVersionSnapshot> snapshots = putRecipes(*page.session, workbench, recipes, {snapshot}, 2.0);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     tab.setRecipesSnapshot(snapshots);
@@ -329,15 +339,11 @@ void TestBatchesTab::costRingGrowsOnlyIntoAPlanSeenChanging()
 {
     // The ring of a plan made while the page is hidden (its first opening) grew from nothing
     // for a second under the tab's fade, every frame a new layout of its slices.
-    QTemporaryDir root;
-    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
-    FakeBatchInventory inventory;
-    inventory.cost = {{0, 0.002}};
-    BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
-    BatchesTab tab(&workbench);
-    const RecipeVersionSnapshot snapshot = springMix();
-    workbench.setRecipeSource(source({snapshot}));
-    tab.setRecipesSnapshot({snapshot});
+    CostedPage page;
+    BatchesWorkbench &workbench = page.workbench;
+    BatchesTab &tab = page.tab;
+    RecipeWorkbench recipes(page.session.get());
+    tab.setRecipesSnapshot(putRecipes(*page.session, workbench, recipes, {springMix()}));
     tab.presentBeforeFirstShow();
     auto *view = tab.findChild<QChartView *>();
     QVERIFY(view && view->chart());
