@@ -61,7 +61,39 @@ bool isBlank(const QString &text)
     return text.trimmed().isEmpty();
 }
 
+/** The value of a lower-case hex digit; -1 for any other character. */
+int hexDigit(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    return -1;
+}
+
 } // namespace
+
+PlainKnowledgeDigest PlainKnowledgeDigest::fromHex(const QString &hex)
+{
+    PlainKnowledgeDigest digest;
+    if (hex.size() != qsizetype(2 * digest.m_bytes.size()))
+        return digest;
+    for (size_t i = 0; i < digest.m_bytes.size(); ++i) {
+        const int high = hexDigit(hex.at(qsizetype(2 * i)));
+        const int low = hexDigit(hex.at(qsizetype(2 * i + 1)));
+        if (high < 0 || low < 0)
+            return PlainKnowledgeDigest();
+        digest.m_bytes[i] = quint8(high * 16 + low);
+    }
+    digest.m_valid = true;
+    return digest;
+}
+
+bool PlainKnowledgeDigest::matches(const QString &hex) const
+{
+    const PlainKnowledgeDigest other = fromHex(hex);
+    return m_valid && other.m_valid && other.m_bytes == m_bytes;
+}
 
 IngredientFunctionalKnowledgePlainStore &IngredientFunctionalKnowledgePlainStore::instance()
 {
@@ -101,7 +133,7 @@ std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctio
             texts.share(unitKey);
             record.units.insert(unitKey, {JsonFields::text(o, "text"),
                                           readPaths(o.value(QStringLiteral("sourcePaths")), texts),
-                                          JsonFields::text(o, "sourceSha256"), false});
+                                          PlainKnowledgeDigest::fromHex(JsonFields::text(o, "sourceSha256")), false});
         }
         for (const QJsonValue &c : JsonFields::array(source, "comparedWith")) {
             if (!c.isObject())
@@ -110,7 +142,7 @@ std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctio
             record.comparedWith.append({JsonFields::text(o, "otherIngredientId"),
                                         JsonFields::text(o, "text"),
                                         readPaths(o.value(QStringLiteral("sourcePaths")), texts),
-                                        JsonFields::text(o, "sourceSha256"), false});
+                                        PlainKnowledgeDigest::fromHex(JsonFields::text(o, "sourceSha256")), false});
         }
         return record;
     });
@@ -124,9 +156,10 @@ void IngredientFunctionalKnowledgePlainStore::markStale(Data &data)
         // Parsed for this pass only: the technical store keeps parsed only the records views ask for.
         const QJsonObject source = technicalOk ? technical.readRecord(it.key()) : QJsonObject();
         for (PlainKnowledgeUnit &unit : it->units)
-            unit.stale = !technicalOk || sourceDigest(source, unit.sourcePaths) != unit.sourceSha256;
+            unit.stale = !technicalOk || !unit.sourceSha256.matches(sourceDigest(source, unit.sourcePaths));
         for (PlainKnowledgeComparison &comparison : it->comparedWith)
-            comparison.stale = !technicalOk || sourceDigest(source, comparison.sourcePaths) != comparison.sourceSha256;
+            comparison.stale =
+                !technicalOk || !comparison.sourceSha256.matches(sourceDigest(source, comparison.sourcePaths));
     }
 }
 

@@ -10,13 +10,35 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
+/**
+ * The digest a plain text records of its technical sources, held as its 32 bytes: as a
+ * text of 64 hex digits each of the shipped store's 3,621 digests took an allocation of 160 bytes,
+ * together about as much as the plain texts themselves. A stored text that is not 64 lower-case
+ * hex digits matches no digest, as it never equalled one before.
+ */
+class PlainKnowledgeDigest
+{
+public:
+    PlainKnowledgeDigest() = default;
+    /** The digest the text spells; one that matches nothing unless it is 64 lower-case hex digits. */
+    static PlainKnowledgeDigest fromHex(const QString &hex);
+    /** Whether `hex` (a digest as `textDigest` writes it) is this digest. */
+    bool matches(const QString &hex) const;
+
+private:
+    std::array<quint8, 32> m_bytes{};
+    bool m_valid = false;
+};
+
 /** One plain-language answer and the technical texts it was written from. */
 struct PlainKnowledgeUnit
 {
     QString text;
     /** Technical text paths, in authoring order. */
     QStringList sourcePaths;
-    QString sourceSha256;
+    PlainKnowledgeDigest sourceSha256;
     /** The technical sources changed since the text was written: never shown. */
     bool stale = false;
 };
@@ -27,7 +49,7 @@ struct PlainKnowledgeComparison
     QString otherIngredientId;
     QString text;
     QStringList sourcePaths;
-    QString sourceSha256;
+    PlainKnowledgeDigest sourceSha256;
     bool stale = false;
 };
 
