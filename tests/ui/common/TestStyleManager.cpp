@@ -113,6 +113,15 @@ protected:
     }
 };
 
+/** A combo box that sizes itself to its longest item, inside the sheet's box and arrow. */
+QComboBox *listSizedToItsItems()
+{
+    auto *list = new QComboBox;
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list->addItems({QStringLiteral("Elite Balanced Fishmeal"), QStringLiteral("Shelf Life")});
+    return list;
+}
+
 } // namespace
 
 class TestStyleManager : public QObject
@@ -498,10 +507,7 @@ private slots:
         ownSheet->setStyleSheet(QStringLiteral("color: #123456;"));
         auto *shownLater = new QLabel(QStringLiteral("3.10"));
         shownLater->setProperty("role", "total-cost");
-        // A combo box sizes itself to its longest item inside the sheet's box and arrow.
-        auto *choices = new QComboBox;
-        choices->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        choices->addItems({QStringLiteral("Elite Balanced Fishmeal"), QStringLiteral("Shelf Life")});
+        QComboBox *choices = listSizedToItsItems();
         pageLayout->addWidget(total);
         pageLayout->addWidget(ownSheet);
         pageLayout->addWidget(shownLater);
@@ -527,11 +533,9 @@ private slots:
         QCOMPARE(ownSheet->palette().color(QPalette::WindowText), QColor("#123456"));
         shownLater->show();
         QCOMPARE(shownLater->palette().color(QPalette::WindowText), totalCost);
-        QComboBox freshChoices;
-        freshChoices.setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        freshChoices.addItems({QStringLiteral("Elite Balanced Fishmeal"), QStringLiteral("Shelf Life")});
-        freshChoices.show();
-        QCOMPARE(choices->sizeHint().width(), freshChoices.sizeHint().width());
+        const std::unique_ptr<QComboBox> freshChoices(listSizedToItsItems());
+        freshChoices->show();
+        QCOMPARE(choices->sizeHint().width(), freshChoices->sizeHint().width());
     }
 
     void aFocusedListIsMeasuredAsItIsShown_data()
@@ -550,9 +554,7 @@ private slots:
         apply(theme);
         QWidget window;
         auto *layout = new QVBoxLayout(&window);
-        auto *choices = new QComboBox;
-        choices->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        choices->addItems({QStringLiteral("Elite Balanced Fishmeal"), QStringLiteral("Shelf Life")});
+        QComboBox *choices = listSizedToItsItems();
         layout->addWidget(choices);
         layout->addWidget(new QPushButton(QStringLiteral("next")));
         window.show();
