@@ -15,41 +15,13 @@ theme=${2:-light}; shots=${3:-}
 [ -n "$shots" ] && mkdir -p "$shots"
 walk_start "$(cd "$1" && pwd)" "" "${4:-:88}" "$theme"
 
-# The thread's time on a CPU in microseconds: schedstat in ns where the kernel keeps it,
-# else utime + stime in clock ticks from stat.
-thread_us() {
-    local task=/proc/$APP/task/$APP
-    if [ -r "$task/schedstat" ]; then
-        awk '{printf "%d\n", $1 / 1000}' "$task/schedstat"
-    else
-        # The name field may hold spaces: count from the closing parenthesis.
-        sed 's/.*) //' "$task/stat" | awk -v hz="$(getconf CLK_TCK)" '{printf "%d\n", ($12 + $13) * 1000000 / hz}'
-    fi
-}
 # The whole process's utime + stime in microseconds, from its stat line.
 process_us() {
     sed 's/.*) //' "/proc/$APP/stat" | awk -v hz="$(getconf CLK_TCK)" '{printf "%d\n", ($12 + $13) * 1000000 / hz}'
 }
-ms() { awk -v us="$1" 'BEGIN {printf "%.1f", us / 1000}'; }
-
-# Waits until the thread used under 2 ms in the last 500 ms (or 6 s passed).
-settle() {
-    local before now
-    before=$(thread_us)
-    for _ in $(seq 1 12); do
-        sleep 0.5
-        now=$(thread_us)
-        [ $((now - before)) -lt 2000 ] && return
-        before=$now
-    done
-}
-
 shown=$(thread_us); shown_process=$(process_us)
 echo "window thread CPU until the window shows: $(ms "$shown") ms"
-# The first start's boxes (the documents folder, the welcome), answered as memory_walk.sh does.
-sleep 7
-xdotool key Return; sleep 1; xdotool key Escape; sleep 1
-settle
+walk_answer_first_start
 walk=0; walk_process_from=$(process_us)
 for round in 1 2; do
     line=""; sum=0; tab=0
