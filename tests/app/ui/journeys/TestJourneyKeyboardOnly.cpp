@@ -484,6 +484,7 @@ void TestJourneyKeyboardOnly::productionLogDatesTakeOneTabEach()
     QVERIFY(window);
     KeyCount keys(window);
     QVERIFY(keys.switchTab(window->tabs(), MainWindow::ProductionLogTab));
+    QVERIFY(JourneyWindow::waitFor([window] { return window->pageInPlace(MainWindow::ProductionLogTab); }));
     QWidget *log = window->tabs()->currentWidget();
     const QList<QDateEdit *> dates = log->findChildren<QDateEdit *>();
     QCOMPARE(dates.size(), 2);
