@@ -1,7 +1,5 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "workbench/recipes/RecipeCalculationStamps.h"
-
 #include "core/AppSettings.h"
 #include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
@@ -14,7 +12,6 @@
 #include "ui/recipes/RecipesWorkspaceController.h"
 #include "ui/recipes/RecipesHeaderRow.h"
 #include "workbench/recipes/RecipeCharacterSource.h"
-#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -37,8 +34,6 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     effectColumn = new RecipeEffectColumn(this);
     knowledgeContext = new RecipeKnowledgeContext(m_workbench, this);
     characterSource = std::make_unique<RecipeCharacterSource>(*m_workbench);
-    m_inventoryLink = std::make_unique<RecipeInventoryLink>(*m_workbench);
-    m_stamps = std::make_unique<RecipeCalculationStamps>(*m_workbench, *m_inventoryLink);
     ingredientPicker = new RecipeIngredientPicker(m_workbench, [this] { return startupHydrationInProgress; }, this);
     // 2. The tab's box: the header row over the splitter, nothing else.
     auto *tabLayout = new QVBoxLayout(this);

@@ -38,8 +38,6 @@ class RecipeCharacterCache;
 class RecipeCharacterSource;
 class RecipeEffectColumn;
 class RecipeIngredientPicker;
-class RecipeCalculationStamps;
-class RecipeInventoryLink;
 class RecipeKnowledgeContext;
 class RecipeLiquidJar;
 class RecipeTableContextMenu;
@@ -226,9 +224,6 @@ public:
     double totalDryPlusFlavourMass() const;
 
     // Ingredient resolution and inventory linkage (RecipesTabInventory.cpp)
-    /** How the recipes stand on the inventory: its fingerprint, cost snapshots and changes since. */
-    RecipeInventoryLink &inventoryLink() { return *m_inventoryLink; }
-    const RecipeInventoryLink &inventoryLink() const { return *m_inventoryLink; }
     /** Enables the accept button exactly when the current version has changes to accept. */
     void refreshAcceptInventoryButton();
     /** Refreshes both workspaces' calculation states; with `emitChangeSignals`, announces the changed ones. */
@@ -769,9 +764,6 @@ private:
     RecipesRefreshRecorder refreshRecord;
     /** The shown recipe's character, its profile cache and the catalog names it is told with. */
     std::unique_ptr<RecipeCharacterSource> characterSource;
-    std::unique_ptr<RecipeInventoryLink> m_inventoryLink;
-    /** The stock stamps and the line edits they follow, over the workbench and the link. */
-    std::unique_ptr<RecipeCalculationStamps> m_stamps;
 
     // Parts the tab owns (children of the tab unless said otherwise)
     /** The liquid jar and its pop-up soak; made before any of the tab's dialogs. */

@@ -34,7 +34,7 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         if (!askNewRecipeDetails(true, &name, &type, nullptr))
             return;
         const RecipeType recipeType = type == 1 ? RecipeType::Wafter : type == 2 ? RecipeType::Popup : RecipeType::Boilie;
-        const int added = m_stamps->addFamily(RecipeWorkspace::RecipeLab, createRecipeFamily(name, recipeType));
+        const int added = m_workbench->stamps().addFamily(RecipeWorkspace::RecipeLab, createRecipeFamily(name, recipeType));
         m_workbench->selection().selectVersion(-1);
         refreshRecipeList(added);
     }
@@ -105,7 +105,7 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         line.gramsPerKg = 0.0;
         line.ingredientId = stock->id.isEmpty() ? ingredientLookupKey(*stock) : stock->id;
     }
-    if (!editAccepted(m_stamps->addLine(line)))
+    if (!editAccepted(m_workbench->stamps().addLine(line)))
         return;
     const QString addedId = line.ingredientId.trimmed();
 

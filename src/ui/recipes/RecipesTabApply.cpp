@@ -11,6 +11,7 @@
 #include "ui/common/ToastWidget.h"
 #include "ui/diagnosis/GuidedImprovementPreviewDialog.h"
 #include "ui/recipes/GuidedImprovementBar.h"
+#include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -114,7 +115,7 @@ void RecipesTab::applyOptimizedRecipe(const Recipe &optimized)
             return;
     }
     clearGuidedImprovementState(QStringLiteral("optimizer_apply"));
-    if (!editAccepted(m_stamps->applyDough(optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg)))
+    if (!editAccepted(m_workbench->stamps().applyDough(optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg)))
         return;
     refreshRecipeTable(true);
 }
@@ -168,7 +169,7 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
     // The goal the result was made for goes with it into the version that takes it.
     const auto applyDough = [this, &target, &optimized] {
         if (!editAccepted(
-                m_stamps->applyDoughAt(target, optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg)))
+                m_workbench->stamps().applyDoughAt(target, optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg)))
             return false;
         const QString goal = GoalProfile::canonicalId(optimized.goalProfileId.trimmed());
         const RecipeVersion *taking = m_workbench->selection().versionAt(target);
@@ -292,7 +293,7 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
         return;
     }
 
-    if (!editAccepted(m_stamps->applyLines(result.after.items)))
+    if (!editAccepted(m_workbench->stamps().applyLines(result.after.items)))
         return;
     m_workbench->cancelBindingAdviceJob();
     m_workbench->cancelSolHardAdviceJob();
@@ -359,7 +360,7 @@ void RecipesTab::undoGuidedImprovement()
     if (check != GuidedImprovementUndoCheck::Restore || !active)
         return;
 
-    if (!editAccepted(m_stamps->undoImprovement()))
+    if (!editAccepted(m_workbench->stamps().undoImprovement()))
         return;
     clearGuidedImprovementState(reason);
     m_workbench->cancelBindingAdviceJob();

@@ -7,6 +7,7 @@
 #include "ui/advisor/ControlledIngredientImpactDialog.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
+#include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -50,7 +51,7 @@ bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
     }
 
     // An edit of the current version: the inventory calculation state follows it, the table and the display show it.
-    if (!editAccepted(m_stamps->setDough(applied.items, applied.eggsPerKg, applied.extraWaterMlPerKg)))
+    if (!editAccepted(m_workbench->stamps().setDough(applied.items, applied.eggsPerKg, applied.extraWaterMlPerKg)))
         return false;
     m_workbench->editor().clearImprovementUndo();
     knowledgeContext->invalidate();

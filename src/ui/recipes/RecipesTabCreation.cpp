@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "ui/UiLog.h"
 #include "ui/common/ToastWidget.h"
+#include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -136,7 +137,7 @@ void RecipesTab::newRecipe()
         return;
 
     if (lab) {
-        m_stamps->addFamily(RecipeWorkspace::RecipeLab, createRecipeFamily(name, RecipeType(type)));
+        m_workbench->stamps().addFamily(RecipeWorkspace::RecipeLab, createRecipeFamily(name, RecipeType(type)));
     } else {
         RecipeVersion version;
         version.versionNumber = 1;
@@ -152,7 +153,7 @@ void RecipesTab::newRecipe()
         version.eggsPerKg = 0.0;
         version.mlPerEgg = 0.0;
         version.extraWaterMlPerKg = 0.0;
-        inventoryLink().stampSnapshot(version);
+        m_workbench->inventoryLink().stampSnapshot(version);
         qCDebug(lcUi).noquote() << "[RECIPE_USAGE_PURPOSE_SAVE]" << "recipe=" + name
                                 << "type=" + baitTypeWord(baitTypeFromInt(type)) << "usagePurpose=" + version.usagePurpose
                                 << "source=new_recipe_dialog";
@@ -163,7 +164,7 @@ void RecipesTab::newRecipe()
         family.versions.append(version);
         family.ensureValidIds();
         family.normalizeActiveVersion();
-        m_stamps->addFamily(RecipeWorkspace::MyRecipes, family);
+        m_workbench->stamps().addFamily(RecipeWorkspace::MyRecipes, family);
     }
 
     refreshRecipeList(lab ? std::optional<int>(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1)

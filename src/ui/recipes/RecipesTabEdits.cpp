@@ -135,7 +135,7 @@ void RecipesTab::recipeCellEdited(int row, int column)
 
     // The edit's stamps, table, batch totals and base-mix figure look every line up in the catalog.
     const auto catalogScope = m_workbench->catalogLookupScope();
-    const TypedAmount amount = m_stamps->typeAmount(row, read.value, editor->percentMode());
+    const TypedAmount amount = m_workbench->stamps().typeAmount(row, read.value, editor->percentMode());
     if (!amount.entry.accepted) {
         switch (amount.entry.refusal) {
         case RecipeAmountEntry::Refusal::Negative:
@@ -191,7 +191,7 @@ void RecipesTab::eggSettingsChanged()
     // The egg widget reports the values a load puts into it too: those are no edits.
     if (!navigation->eggSourceWidget() || m_workbench->editor().loading() || !currentVersion() || activeVersionEditingBlocked())
         return;
-    if (!editAccepted(m_stamps->setEggsPerKg(navigation->eggSourceWidget()->eggsPerKg()))) {
+    if (!editAccepted(m_workbench->stamps().setEggsPerKg(navigation->eggSourceWidget()->eggsPerKg()))) {
         refreshEggSourceUi();
         return;
     }
@@ -342,7 +342,7 @@ void RecipesTab::removeSelectedIngredient()
     confirmation.cancelLabel = tr("Cancel");
     if (prompts.confirm && !prompts.confirm(confirmation))
         return;
-    if (!editAccepted(m_stamps->removeLine(row)))
+    if (!editAccepted(m_workbench->stamps().removeLine(row)))
         return;
     if (prompts.toast)
         prompts.toast(tr("Ingredient removed from recipe"), ToastWidget::Info);

@@ -94,7 +94,7 @@ void RecipesTab::importRecipeFile()
 
     commitRecipeIngredients(ids, IngredientUsageSource::RecipeImport);
 
-    m_stamps->refresh(true);
+    m_workbench->stamps().refresh(true);
 
     refreshRecipeList();
     if (navigation->recipeList() && navigation->recipeList()->rowCount() > 0) {

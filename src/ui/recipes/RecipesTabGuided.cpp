@@ -117,7 +117,7 @@ void RecipesTab::adoptNewLabFamily(RecipeFamily family)
 {
     if (currentWorkspace() != RecipeWorkspace::RecipeLab)
         setMode(RecipeWorkspace::RecipeLab);
-    m_stamps->addFamily(RecipeWorkspace::RecipeLab, family);
+    m_workbench->stamps().addFamily(RecipeWorkspace::RecipeLab, family);
     refreshRecipeList(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1);
     if (navigation->recipeList() && navigation->recipeList()->rowCount() > 0) {
         selectRecipeRow(navigation->recipeList()->rowCount() - 1);

@@ -66,7 +66,7 @@ const QList<Ingredient> *RecipesTab::catalogIngredients() const
 
 QString RecipesTab::inventoryFingerprint() const
 {
-    return inventoryLink().fingerprint();
+    return m_workbench->inventoryLink().fingerprint();
 }
 
 // ---------------------------------------------------------------------------
@@ -74,7 +74,7 @@ QString RecipesTab::inventoryFingerprint() const
 
 void RecipesTab::acceptInventoryChanges()
 {
-    if (!currentVersion() || !inventoryLink().hasProvider())
+    if (!currentVersion() || !m_workbench->inventoryLink().hasProvider())
         return;
     // A locked version is the record of what was produced: the new prices go into a new version,
     // as every other edit of it does, and an inspected older version is never stamped.
@@ -89,7 +89,7 @@ void RecipesTab::acceptInventoryChanges()
     // The one road the batch commit's refusal takes too; the stamp is announced in the workspace the
     // version lives in: announcing the other one would leave an accepted Lab recipe unsaved and stale
     // after a restart.
-    if (!acceptInventoryChangesAt(*m_workbench, inventoryLink(), m_workbench->selection().versionAddress()))
+    if (!acceptInventoryChangesAt(*m_workbench, m_workbench->inventoryLink(), m_workbench->selection().versionAddress()))
         return;
     refreshAcceptInventoryButton();
     showToast(this, tr("Inventory changes accepted"), ToastWidget::Success);
@@ -101,7 +101,7 @@ void RecipesTab::refreshAcceptInventoryButton()
         return;
     const RecipeVersion *version = currentVersion();
     const Recipe *recipe = version ? currentRecipe() : nullptr;
-    setActionAvailability(editor->acceptInventoryButton(), recipe && inventoryLink().changesPending(*recipe),
+    setActionAvailability(editor->acceptInventoryButton(), recipe && m_workbench->inventoryLink().changesPending(*recipe),
                           tr("Update this recipe to match the current Inventory quantities and availability."),
                           version ? tr("Inventory matches this recipe — nothing to accept.")
                                   : tr("Select a recipe to accept inventory changes."));
@@ -109,7 +109,7 @@ void RecipesTab::refreshAcceptInventoryButton()
 
 void RecipesTab::applyVersionCalculationState(bool emitChangeSignals)
 {
-    m_stamps->refresh(emitChangeSignals);
+    m_workbench->stamps().refresh(emitChangeSignals);
 }
 
 // ---------------------------------------------------------------------------
@@ -120,8 +120,8 @@ void RecipesTab::followInventoryRows()
     // The picker lists these rows: its texts and its last fill are stale.
     ingredientPicker->dropInventoryTexts();
 
-    if (inventoryLink().hasProvider())
-        inventoryLink().readFingerprint();
+    if (m_workbench->inventoryLink().hasProvider())
+        m_workbench->inventoryLink().readFingerprint();
     if (startupHydrationInProgress)
         return;
 
@@ -131,7 +131,7 @@ void RecipesTab::followInventoryRows()
     if (currentWorkspace() == RecipeWorkspace::MyRecipes && !isViewingHistoricalVersion()) {
         if (const RecipeVersion *active = activeVersion()) {
             RecipeVersion version = *active;
-            linesChanged = inventoryLink().syncLineIndexes(version);
+            linesChanged = m_workbench->inventoryLink().syncLineIndexes(version);
             // Announced below when a line moved.
             if (linesChanged)
                 m_workbench->editor().storeVersion(m_workbench->selection().activeVersionAddress(), version,
@@ -193,7 +193,7 @@ void RecipesTab::addMissingLabIngredientsToInventory()
     if (currentWorkspace() != RecipeWorkspace::RecipeLab)
         return;
     const RecipeVersion *version = currentVersion();
-    const QStringList ids = version ? inventoryLink().missingIngredientIds(*version) : QStringList();
+    const QStringList ids = version ? m_workbench->inventoryLink().missingIngredientIds(*version) : QStringList();
     const QString title = tr("Add Missing Ingredients");
     if (ids.isEmpty()) {
         PlainMessageBox::information(this, title, tr("All ingredients from this lab recipe are already in your Inventory."),

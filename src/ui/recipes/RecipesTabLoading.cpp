@@ -235,7 +235,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
     if (currentWorkspace() == RecipeWorkspace::MyRecipes && !isViewingHistoricalVersion()) {
         if (const RecipeVersion *active = activeVersion()) {
             RecipeVersion repaired = *active;
-            if (inventoryLink().syncLineIndexes(repaired)) {
+            if (m_workbench->inventoryLink().syncLineIndexes(repaired)) {
                 m_workbench->editor().storeVersion(m_workbench->selection().activeVersionAddress(), repaired,
                                           RecipeStoreMode::Quiet);
                 if (!repaired.isBuiltInShowcase())

@@ -103,7 +103,7 @@ void RecipesTab::exportProductionSheet()
         return;
     // The accept button's own rule: a showcase never priced has nothing to accept, and a refusal
     // that points at a disabled button leaves no way forward.
-    if (inventoryLink().changesPending(*currentRecipe())) {
+    if (m_workbench->inventoryLink().changesPending(*currentRecipe())) {
         PlainMessageBox::warning(this, tr("Inventory Changes Not Accepted"),
                              tr("Please accept inventory changes before exporting production sheet."),
                              QMessageBox::Ok);

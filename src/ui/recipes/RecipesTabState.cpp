@@ -212,7 +212,7 @@ QList<RecipeFamily> RecipesTab::labRecipeFamilies() const
 void RecipesTab::showRecipeFamilies()
 {
     showPrebuiltRecipesApplied = m_workbench->settings().showPrebuiltRecipes;
-    if (inventoryLink().hasProvider())
+    if (m_workbench->inventoryLink().hasProvider())
         applyVersionCalculationState(false);
 
     if (currentWorkspace() != RecipeWorkspace::MyRecipes || !navigation->recipeList())
@@ -245,7 +245,7 @@ RecipeFamily RecipesTab::createRecipeFamily(const QString &name, RecipeType type
     version.costComplete = true;
     // Stamped like a new My Recipes version: a later price change of its lines is then
     // named against the prices it started from.
-    inventoryLink().stampSnapshot(version);
+    m_workbench->inventoryLink().stampSnapshot(version);
     family.versions.append(version);
 
     family.ensureValidIds();
@@ -270,9 +270,9 @@ void RecipesTab::refreshPrebuiltRecipesVisibility()
     if (show) {
         // Announced below, with the visibility change itself.
         m_workbench->addShowcaseFamilies();
-        if (inventoryLink().hasProvider()) {
-            m_stamps->refreshWorkspace(RecipeWorkspace::MyRecipes);
-            labChanged = m_stamps->refreshWorkspace(RecipeWorkspace::RecipeLab);
+        if (m_workbench->inventoryLink().hasProvider()) {
+            m_workbench->stamps().refreshWorkspace(RecipeWorkspace::MyRecipes);
+            labChanged = m_workbench->stamps().refreshWorkspace(RecipeWorkspace::RecipeLab);
         }
     }
     if (navigation->recipeList() && !getMyRecipeFamilies().isEmpty() && selectedRecipeRow() < 0)

@@ -83,7 +83,7 @@ QString longestBaseMixText(const QLocale &locale)
 
 bool RecipesTab::inventoryChangesOf(const Recipe &recipe, QString *reason, bool *hasMissing) const
 {
-    const bool stale = inventoryLink().evaluate(recipe, reason);
+    const bool stale = m_workbench->inventoryLink().evaluate(recipe, reason);
     if (hasMissing) {
         // The severity of the inventory finding rests on this flag, never on the reason's wording.
         *hasMissing = stale && std::any_of(recipe.items.cbegin(), recipe.items.cend(), [this](const RecipeLine &line) {

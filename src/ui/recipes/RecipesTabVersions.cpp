@@ -187,7 +187,7 @@ void RecipesTab::deleteSelectedVersion()
 
     if (const RecipeVersion *shown = currentVersion()) {
         RecipeVersion version = *shown;
-        inventoryLink().rebase(version);
+        m_workbench->inventoryLink().rebase(version);
         m_workbench->editor().storeVersion(m_workbench->selection().versionAddress(), version, RecipeStoreMode::Quiet);
     }
 

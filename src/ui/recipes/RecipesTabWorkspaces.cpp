@@ -98,7 +98,7 @@ void RecipesTab::designSearchInRecipeLab()
     }
     setMode(RecipeWorkspace::RecipeLab);
     if (labCopy) {
-        const int added = m_stamps->addFamily(RecipeWorkspace::RecipeLab, *labCopy);
+        const int added = m_workbench->stamps().addFamily(RecipeWorkspace::RecipeLab, *labCopy);
         m_workbench->selection().selectFamily(added);
         m_workbench->selection().selectVersion(-1);
         refreshRecipeList(rowForFamilyIndex(added));

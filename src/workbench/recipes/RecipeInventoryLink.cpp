@@ -30,9 +30,16 @@ QString utcStamp()
 RecipeInventoryLink::RecipeInventoryLink(const RecipeWorkbench &workbench)
     : m_workbench(workbench)
 {
+    readStockOf(workbench.session());
+}
+
+void RecipeInventoryLink::readStockOf(const AppSession *session)
+{
     // Read at every call: the versions compare against the stock as it is now.
-    if (const AppSession *session = workbench.session())
+    if (session)
         m_provider = [session] { return inventoryFingerprint(session->inventoryItems()); };
+    else
+        m_provider = {};
 }
 
 void RecipeInventoryLink::setFingerprintProvider(std::function<QString()> provider)

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class AppSession;
 class RecipeWorkbench;
 struct InventoryIngredientRow;
 struct Recipe;
@@ -25,6 +26,9 @@ class RecipeInventoryLink
 public:
     /** Over `workbench` (not owned, must outlive the link), reading its session's stock when it has one. */
     explicit RecipeInventoryLink(const RecipeWorkbench &workbench);
+
+    /** Reads the fingerprint of `session`'s stock from now on (not owned); none for null. */
+    void readStockOf(const AppSession *session);
 
     /** Returns the inventory's current fingerprint; until set, calculation states are not refreshed. */
     void setFingerprintProvider(std::function<QString()> provider);

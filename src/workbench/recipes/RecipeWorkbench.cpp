@@ -16,6 +16,8 @@
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "session/AppSession.h"
+#include "workbench/recipes/RecipeCalculationStamps.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/insights/cards/InsightsMetricCards.h"
 #include "workbench/recipes/RecipeQuickReport.h"
 
@@ -51,6 +53,8 @@ RecipeWorkbench::RecipeWorkbench(const AppSettings *settings, QObject *parent)
     , m_editor([this](const RecipeVersion &version, EggSourceMode mode) {
         return eggSourceChoiceNeedsReview(version, mode);
     })
+    , m_inventoryLink(std::make_unique<RecipeInventoryLink>(*this))
+    , m_stamps(std::make_unique<RecipeCalculationStamps>(*this, *m_inventoryLink))
     , m_settings(settings)
     , m_seenSettings(this->settings())
     , m_refreshTimer(new DebounceTimer(this))
@@ -96,6 +100,7 @@ void RecipeWorkbench::setSession(AppSession *session)
         m_producedLockConnection = connect(m_session, &AppSession::producedVersionLocked, this,
                                            &RecipeWorkbench::followProducedVersionLock);
     m_editor.setSession(session);
+    m_inventoryLink->readStockOf(session);
     m_stateValid = false;
     // Another session's rows revision says nothing about these rows.
     m_lookupRowsRevision.reset();

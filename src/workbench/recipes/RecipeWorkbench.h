@@ -49,6 +49,8 @@
 
 class AppSession;
 class DebounceTimer;
+class RecipeCalculationStamps;
+class RecipeInventoryLink;
 template<typename T>
 class QFutureWatcher;
 
@@ -218,6 +220,19 @@ public:
     /** What Undo may do now for the active version and `current` (see `GuidedImprovementUndo::checkUndo`). */
     GuidedImprovementUndoCheck checkImprovementUndo(const RecipeVersion *activeVersion, bool inspectingHistorical,
                                                     const Recipe *current) const;
+
+    /**
+     * How the recipes stand on the stock: the fingerprint, the cost snapshots
+     * and the calculation states, over the session's stock once there is one.
+     */
+    RecipeInventoryLink &inventoryLink() { return *m_inventoryLink; }
+    const RecipeInventoryLink &inventoryLink() const { return *m_inventoryLink; }
+    /**
+     * The editor's line commands with their stamps behind them: a line edit is
+     * not done until the versions it touched carry costs and a calculation time
+     * for their new lines. Every edit of the lines goes through these.
+     */
+    RecipeCalculationStamps &stamps() { return *m_stamps; }
 
     // ---------------------------------------------------------------------
     // The analysis request
@@ -669,6 +684,8 @@ private:
     AppSession *m_session = nullptr;
     QMetaObject::Connection m_producedLockConnection;
     RecipeEditor m_editor;
+    std::unique_ptr<RecipeInventoryLink> m_inventoryLink;
+    std::unique_ptr<RecipeCalculationStamps> m_stamps;
     RecipesWorkspaceLayoutState m_workspaceLayout;
     const AppSettings *m_settings = nullptr;
     /** The settings as the last refresh, launch or finished job saw them. */

@@ -122,10 +122,10 @@ void TestMainWindowRecipesInventory::rowsAndFingerprintFollowTheInventory()
                                                                    QStringLiteral("dry"), QStringLiteral("test_fishmeal"), 0)});
     recipe.inventoryFingerprint = before;
     recipe.costLines = {{0, 0.01, QStringLiteral("Test fishmeal")}};
-    QVERIFY(tab->inventoryLink().evaluate(recipe));
+    QVERIFY(tab->workbench()->inventoryLink().evaluate(recipe));
     recipe.inventoryFingerprint = tab->inventoryFingerprint();
     recipe.costLines = {{0, 0.02, QStringLiteral("Test fishmeal")}};
-    QVERIFY(!tab->inventoryLink().evaluate(recipe));
+    QVERIFY(!tab->workbench()->inventoryLink().evaluate(recipe));
 }
 
 void TestMainWindowRecipesInventory::familiesArePricedAgainstTheRowsAtStart()

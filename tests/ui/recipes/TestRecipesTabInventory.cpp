@@ -125,7 +125,7 @@ private:
         return written == QLatin1String("fp-now") ? fingerprintNow() : written;
     }
     /** The link stops reading a stock, as the link of a tab on no session reads none. */
-    void dropProvider() { m_tab->inventoryLink().setFingerprintProvider({}); }
+    void dropProvider() { m_tab->workbench()->inventoryLink().setFingerprintProvider({}); }
     const RecipeVersion &activeVersion(RecipeWorkspace workspace, int family = 0) const;
 
     ManualClock m_clock;
@@ -198,12 +198,12 @@ void TestRecipesTabInventory::staleIndexIsRepaired()
         recipeLine(QStringLiteral("Salmon Oil"), 100.0, QStringLiteral("liquid"), QStringLiteral("salmon_oil"), 9),
         recipeLine(QStringLiteral("Tiger Nut"), 100.0, QStringLiteral("dry"), QStringLiteral("tiger_nut"), 3),
     };
-    QVERIFY(m_tab->inventoryLink().syncLineIndexes(version));
+    QVERIFY(m_tab->workbench()->inventoryLink().syncLineIndexes(version));
     QCOMPARE(version.items.at(0).ingredientIndex, 5);
     QCOMPARE(version.items.at(1).ingredientIndex, 9);
     // A line without a row keeps what it had.
     QCOMPARE(version.items.at(2).ingredientIndex, 3);
-    QVERIFY(!m_tab->inventoryLink().syncLineIndexes(version));
+    QVERIFY(!m_tab->workbench()->inventoryLink().syncLineIndexes(version));
 }
 
 void TestRecipesTabInventory::newRowsClearTheMemoAndTheLookup()
@@ -289,9 +289,9 @@ void TestRecipesTabInventory::outOfDate()
         recipe.costLines = {{5, snapshotKrillCost, QStringLiteral("Krill Meal")}};
 
     QString text = QStringLiteral("left over from before");
-    QCOMPARE(m_tab->inventoryLink().evaluate(recipe, &text), expected);
+    QCOMPARE(m_tab->workbench()->inventoryLink().evaluate(recipe, &text), expected);
     QCOMPARE(text, details);
-    QCOMPARE(m_tab->inventoryLink().evaluate(recipe), expected);
+    QCOMPARE(m_tab->workbench()->inventoryLink().evaluate(recipe), expected);
 }
 
 void TestRecipesTabInventory::newLabRecipeStartsFromTheCurrentStock()
@@ -309,18 +309,18 @@ void TestRecipesTabInventory::newLabRecipeStartsFromTheCurrentStock()
     recipe.inventoryFingerprint = version.inventoryFingerprint;
     recipe.costLines = version.costLines;
     QString details;
-    QVERIFY2(!m_tab->inventoryLink().evaluate(recipe, &details), qPrintable(details));
+    QVERIFY2(!m_tab->workbench()->inventoryLink().evaluate(recipe, &details), qPrintable(details));
 
     // Stock of another ingredient changes the fingerprint, not this recipe's data.
     QList<InventoryIngredientRow> rows = fixtureRows();
     rows[2].costPerUnit = 0.3;
     putStock(rows);
-    QVERIFY2(!m_tab->inventoryLink().evaluate(recipe, &details), qPrintable(details));
+    QVERIFY2(!m_tab->workbench()->inventoryLink().evaluate(recipe, &details), qPrintable(details));
 
     // A new price of its own line's row does.
     rows[1].costPerUnit = 0.03;
     putStock(rows);
-    QVERIFY(m_tab->inventoryLink().evaluate(recipe, &details));
+    QVERIFY(m_tab->workbench()->inventoryLink().evaluate(recipe, &details));
     QCOMPARE(details, QStringLiteral("Inventory changes detected:\n• Krill Meal: price € 20.00/kg → € 30.00/kg"));
 }
 
@@ -369,7 +369,7 @@ void TestRecipesTabInventory::changedLines()
     recipe.items = {recipeLine(QStringLiteral("Krill Meal"), 100.0, lineType, QStringLiteral("krill"), 5)};
     recipe.costLines = {{0, 0.004, QStringLiteral("Fishmeal LT94")},
                         {snapshotIndex, snapshotCost, QStringLiteral("Krill Meal")}};
-    QCOMPARE(m_tab->inventoryLink().changedLines(recipe), expected);
+    QCOMPARE(m_tab->workbench()->inventoryLink().changedLines(recipe), expected);
 }
 
 void TestRecipesTabInventory::rebaseStampsCostsAndTime()
@@ -385,14 +385,14 @@ void TestRecipesTabInventory::rebaseStampsCostsAndTime()
 
     // A link that reads no stock stamps nothing.
     dropProvider();
-    m_tab->inventoryLink().rebase(version);
+    m_tab->workbench()->inventoryLink().rebase(version);
     QVERIFY(version.inventoryFingerprint.isEmpty());
     QVERIFY(version.lastCalculatedAtUtc.isEmpty());
 
     // The tab the window builds over the session reads its stock.
     openTab();
     m_clock.advanceMs(90 * 1000);
-    m_tab->inventoryLink().rebase(version);
+    m_tab->workbench()->inventoryLink().rebase(version);
     QCOMPARE(version.inventoryFingerprint, fingerprintNow());
     QCOMPARE(m_tab->inventoryFingerprint(), fingerprintNow());
     QCOMPARE(version.lastCalculatedAtUtc, QStringLiteral("2026-01-01T12:01:30Z"));
@@ -407,7 +407,7 @@ void TestRecipesTabInventory::rebaseStampsCostsAndTime()
     QVERIFY(version.costComplete);
 
     version.items.append(catalogLine(QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut"), 100.0));
-    m_tab->inventoryLink().rebase(version);
+    m_tab->workbench()->inventoryLink().rebase(version);
     QVERIFY(!version.costComplete);
     QVN_COMPARE_NEAR(version.totalCost, 5.0, 1e-9);
 }
@@ -701,7 +701,7 @@ void TestRecipesTabInventory::missingLabIdsOncePerIngredient()
                     recipeLine(QStringLiteral("Tiger-Nut"), 100.0), recipeLine(QStringLiteral("Hemp Seed"), 100.0),
                     recipeLine(QStringLiteral("hemp seed!"), 100.0), recipeLine(QStringLiteral("   "), 100.0)})});
     QVERIFY(m_tab->currentVersion());
-    QCOMPARE(m_tab->inventoryLink().missingIngredientIds(*m_tab->currentVersion()),
+    QCOMPARE(m_tab->workbench()->inventoryLink().missingIngredientIds(*m_tab->currentVersion()),
              (QStringList{"tiger_nut", "Hemp Seed"}));
     // Without a recipe there is nothing to ask for.
     part<QTableWidget>("recipeList")->setCurrentCell(-1, 0);

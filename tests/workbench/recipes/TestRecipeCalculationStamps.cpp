@@ -83,16 +83,17 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppSession> m_session;
     std::unique_ptr<RecipeWorkbench> m_workbench;
-    std::unique_ptr<RecipeInventoryLink> m_link;
-    std::unique_ptr<RecipeCalculationStamps> m_stamps;
+    /** The workbench's own: a workbench over a session reads its stock. */
+    RecipeInventoryLink *m_link = nullptr;
+    RecipeCalculationStamps *m_stamps = nullptr;
 };
 
 void TestRecipeCalculationStamps::init()
 {
     QVERIFY(TestSupport::startRecipeWorkbenchOverSession(m_dir, m_session, m_workbench));
     TestSupport::stockSession(*m_session, {stockRow(0, QStringLiteral("Semolina")), stockRow(1, QStringLiteral("Fishmeal"))});
-    m_link = std::make_unique<RecipeInventoryLink>(*m_workbench);
-    m_stamps = std::make_unique<RecipeCalculationStamps>(*m_workbench, *m_link);
+    m_link = &m_workbench->inventoryLink();
+    m_stamps = &m_workbench->stamps();
     m_session->installMyRecipeFamilies({carpMix()});
     RecipeWorkspaceSelection &selection = m_workbench->selection();
     selection.setWorkspace(RecipeWorkspace::MyRecipes);
@@ -102,8 +103,8 @@ void TestRecipeCalculationStamps::init()
 
 void TestRecipeCalculationStamps::cleanup()
 {
-    m_stamps.reset();
-    m_link.reset();
+    m_stamps = nullptr;
+    m_link = nullptr;
     m_workbench.reset();
     m_session.reset();
     m_dir.reset();
