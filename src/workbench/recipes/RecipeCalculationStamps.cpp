@@ -49,36 +49,37 @@ void RecipeCalculationStamps::refresh(bool announce)
         m_workbench.announceChanged(RecipeWorkspace::RecipeLab);
 }
 
-OperationStatus RecipeCalculationStamps::stamped(OperationStatus status, RecipeWorkspace edited)
-{
-    if (status.ok)
-        stampAfter(edited);
-    return status;
-}
-
-void RecipeCalculationStamps::stampAfter(RecipeWorkspace edited)
+void RecipeCalculationStamps::stampVersion(const RecipeVersionAddress &address)
 {
     if (!m_link.hasProvider())
         return;
-    const bool myRecipesChanged = refreshWorkspace(RecipeWorkspace::MyRecipes);
-    const bool labChanged = refreshWorkspace(RecipeWorkspace::RecipeLab);
-    // The command announced its own workspace before the stamps went in; whoever
-    // saves it reads the session later, so a second announcement would save it twice.
-    if (myRecipesChanged && edited != RecipeWorkspace::MyRecipes)
-        m_workbench.announceChanged(RecipeWorkspace::MyRecipes);
-    if (labChanged && edited != RecipeWorkspace::RecipeLab)
-        m_workbench.announceChanged(RecipeWorkspace::RecipeLab);
+    const RecipeVersion *stored = m_workbench.selection().versionAt(address);
+    // An earlier version keeps what it was calculated from.
+    if (!stored || !stored->isActive)
+        return;
+    RecipeVersion version = *stored;
+    m_link.refreshCalculationState(version);
+    // The command announced the workspace before its stamps went in; whoever saves it
+    // reads the session later, so a second announcement would only save it twice.
+    m_workbench.editor().storeVersion(address, version, RecipeStoreMode::Quiet);
 }
 
-RecipeWorkspace RecipeCalculationStamps::shownWorkspace() const
+OperationStatus RecipeCalculationStamps::stampedAt(OperationStatus status, const RecipeVersionAddress &address)
 {
-    // A command edits the shown version and never switches the workspace.
-    return m_workbench.selection().versionAddress().workspace;
+    if (status.ok)
+        stampVersion(address);
+    return status;
+}
+
+RecipeVersionAddress RecipeCalculationStamps::shownAddress() const
+{
+    // A command edits the shown version and never switches the version shown.
+    return m_workbench.selection().versionAddress();
 }
 
 OperationStatus RecipeCalculationStamps::setLineAmount(int line, double gramsPerKg)
 {
-    return stamped(m_workbench.editor().setLineAmount(line, gramsPerKg), shownWorkspace());
+    return stampedAt(m_workbench.editor().setLineAmount(line, gramsPerKg), shownAddress());
 }
 
 TypedAmount RecipeCalculationStamps::typeAmount(int line, double typed, bool percentMode)
@@ -99,59 +100,55 @@ TypedAmount RecipeCalculationStamps::typeAmount(int line, double typed, bool per
 
 OperationStatus RecipeCalculationStamps::addLine(const RecipeLine &line)
 {
-    return stamped(m_workbench.editor().addLine(line), shownWorkspace());
+    return stampedAt(m_workbench.editor().addLine(line), shownAddress());
 }
 
 OperationStatus RecipeCalculationStamps::removeLine(int line)
 {
-    return stamped(m_workbench.editor().removeLine(line), shownWorkspace());
+    return stampedAt(m_workbench.editor().removeLine(line), shownAddress());
 }
 
 OperationStatus RecipeCalculationStamps::setEggsPerKg(double eggsPerKg)
 {
-    return stamped(m_workbench.editor().setEggsPerKg(eggsPerKg), shownWorkspace());
-}
-
-OperationStatus RecipeCalculationStamps::stampedQuietly(OperationStatus status)
-{
-    if (status.ok)
-        refresh(false);
-    return status;
+    return stampedAt(m_workbench.editor().setEggsPerKg(eggsPerKg), shownAddress());
 }
 
 OperationStatus RecipeCalculationStamps::setDough(const QList<RecipeLine> &lines, double eggsPerKg,
                                                   double extraWaterMlPerKg)
 {
-    return stamped(m_workbench.editor().setDough(lines, eggsPerKg, extraWaterMlPerKg), shownWorkspace());
+    return stampedAt(m_workbench.editor().setDough(lines, eggsPerKg, extraWaterMlPerKg), shownAddress());
 }
 
 int RecipeCalculationStamps::addFamily(RecipeWorkspace workspace, const RecipeFamily &family)
 {
     const int added = m_workbench.editor().addFamily(workspace, family);
     if (added >= 0)
-        stampAfter(workspace);
+        stampVersion({workspace, added, m_workbench.selection().familiesOf(workspace).at(added).activeFlagIndex()});
     return added;
 }
 
 OperationStatus RecipeCalculationStamps::applyDough(const QList<RecipeLine> &lines, double eggsPerKg,
                                                     double extraWaterMlPerKg)
 {
-    return stampedQuietly(m_workbench.editor().setDough(lines, eggsPerKg, extraWaterMlPerKg));
+    const RecipeVersionAddress address = shownAddress();
+    return stampedAt(m_workbench.editor().setDough(lines, eggsPerKg, extraWaterMlPerKg), address);
 }
 
 OperationStatus RecipeCalculationStamps::applyDoughAt(const RecipeVersionAddress &address,
                                                       const QList<RecipeLine> &lines, double eggsPerKg,
                                                       double extraWaterMlPerKg)
 {
-    return stampedQuietly(m_workbench.editor().setDoughAt(address, lines, eggsPerKg, extraWaterMlPerKg));
+    return stampedAt(m_workbench.editor().setDoughAt(address, lines, eggsPerKg, extraWaterMlPerKg), address);
 }
 
 OperationStatus RecipeCalculationStamps::applyLines(const QList<RecipeLine> &lines)
 {
-    return stampedQuietly(m_workbench.editor().setLines(lines));
+    const RecipeVersionAddress address = shownAddress();
+    return stampedAt(m_workbench.editor().setLines(lines), address);
 }
 
 OperationStatus RecipeCalculationStamps::undoImprovement()
 {
-    return stampedQuietly(m_workbench.editor().undoImprovement());
+    const RecipeVersionAddress address = m_workbench.selection().activeVersionAddress();
+    return stampedAt(m_workbench.editor().undoImprovement(), address);
 }

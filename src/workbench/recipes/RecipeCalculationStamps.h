@@ -34,10 +34,10 @@ struct TypedAmount
 /**
  * The stock stamps of the recipes (costs, calculation time) and the edits they
  * follow. A version's stamps hold for the lines it has, so an edit of the
- * lines is not done until every active version is stamped again and the
- * workspaces whose stamps changed are announced, to be saved. The commands
- * here are the editor's commands with that follow-up behind them: the caller
- * only shows the outcome.
+ * lines is not done until the version it edited is stamped again; no other
+ * version's lines changed, so no other version is stamped. The commands here
+ * are the editor's commands with that follow-up behind them: the caller only
+ * shows the outcome.
  */
 class RecipeCalculationStamps
 {
@@ -56,11 +56,10 @@ public:
      */
     void refresh(bool announce);
 
-    // The line edits below announce the workspace they edited once: the command's own
-    // announcement carries its new stamps too, so only the other workspace is
-    // announced again when its stamps changed.
+    // The commands below announce the workspace they edited once: the command's own
+    // announcement carries the new stamps of the version it edited too.
 
-    /** `RecipeEditor::setLineAmount`, then both workspaces stamped when it went through. */
+    /** `RecipeEditor::setLineAmount`, then the shown version stamped when it went through. */
     OperationStatus setLineAmount(int line, double gramsPerKg);
     /**
      * The number `typed` into the Amount cell of line `line` of the shown version
@@ -69,39 +68,36 @@ public:
      * `setLineAmount`. Nothing is stored without a shown version or line.
      */
     TypedAmount typeAmount(int line, double typed, bool percentMode);
-    /** `RecipeEditor::addLine`, then both workspaces stamped when it went through. */
+    /** `RecipeEditor::addLine`, then the shown version stamped when it went through. */
     OperationStatus addLine(const RecipeLine &line);
-    /** `RecipeEditor::removeLine`, then both workspaces stamped when it went through. */
+    /** `RecipeEditor::removeLine`, then the shown version stamped when it went through. */
     OperationStatus removeLine(int line);
-    /** `RecipeEditor::setEggsPerKg`, then both workspaces stamped when it went through. */
+    /** `RecipeEditor::setEggsPerKg`, then the shown version stamped when it went through. */
     OperationStatus setEggsPerKg(double eggsPerKg);
-    /** `RecipeEditor::setDough` (an applied impact result), then both workspaces stamped when it went through. */
+    /** `RecipeEditor::setDough` (an applied impact result), then the shown version stamped when it went through. */
     OperationStatus setDough(const QList<RecipeLine> &lines, double eggsPerKg, double extraWaterMlPerKg);
-    /** `RecipeEditor::addFamily`, then both workspaces stamped; the family's index there, -1 without a session. */
+    /** `RecipeEditor::addFamily`, then the new family's active version stamped; its index there, -1 without a session. */
     int addFamily(RecipeWorkspace workspace, const RecipeFamily &family);
 
-    // The results the optimizer and the advice hand over replace a whole dough. The
-    // command announces its own workspace; the other workspace's new stamps are
-    // stored quietly and go with its next save.
+    // The results the optimizer and the advice hand over replace a whole dough.
 
-    /** `RecipeEditor::setDough` (an applied optimizer result), then `refresh(false)` when it went through. */
+    /** `RecipeEditor::setDough` (an applied optimizer result), then the shown version stamped when it went through. */
     OperationStatus applyDough(const QList<RecipeLine> &lines, double eggsPerKg, double extraWaterMlPerKg);
-    /** `RecipeEditor::setDoughAt`, then `refresh(false)` when it went through. */
+    /** `RecipeEditor::setDoughAt`, then the version at `address` stamped when it went through. */
     OperationStatus applyDoughAt(const RecipeVersionAddress &address, const QList<RecipeLine> &lines,
                                  double eggsPerKg, double extraWaterMlPerKg);
-    /** `RecipeEditor::setLines` (an applied improvement), then `refresh(false)` when it went through. */
+    /** `RecipeEditor::setLines` (an applied improvement), then the shown version stamped when it went through. */
     OperationStatus applyLines(const QList<RecipeLine> &lines);
-    /** `RecipeEditor::undoImprovement`, then `refresh(false)` when it went through. */
+    /** `RecipeEditor::undoImprovement`, then the active version stamped when it went through. */
     OperationStatus undoImprovement();
 
 private:
-    /** Stamps both workspaces after a command that announced `edited`; announces the other one when it changed. */
-    OperationStatus stamped(OperationStatus status, RecipeWorkspace edited);
-    /** Stamps both workspaces after a command that went through in `edited`. */
-    void stampAfter(RecipeWorkspace edited);
-    /** The workspace the shown version lives in, which the editor's commands edit. */
-    RecipeWorkspace shownWorkspace() const;
-    OperationStatus stampedQuietly(OperationStatus status);
+    /** Stamps the active version at `address` quietly (an earlier version, or none there: nothing). */
+    void stampVersion(const RecipeVersionAddress &address);
+    /** `status`, after stamping the version at `address` when it went through. */
+    OperationStatus stampedAt(OperationStatus status, const RecipeVersionAddress &address);
+    /** The address of the shown version, which the editor's commands edit. */
+    RecipeVersionAddress shownAddress() const;
 
     RecipeWorkbench &m_workbench;
     const RecipeInventoryLink &m_link;

@@ -59,8 +59,8 @@ Q_DECLARE_METATYPE(StampedCommand)
 
 /**
  * A line edit through the stamps: a version is stamped with the stock only
- * once its edit went through, only where the stock is read, and only the
- * active versions.
+ * once its edit went through, only where the stock is read, only the active
+ * version, and only the one the edit touched.
  */
 class TestRecipeCalculationStamps : public QObject
 {
@@ -72,7 +72,8 @@ private slots:
 
     void stampsFollowAcceptedEdits_data();
     void stampsFollowAcceptedEdits();
-    void anEditAnnouncesTheOtherWorkspaceForItsStamps();
+    void onlyTheEditedVersionIsStamped_data();
+    void onlyTheEditedVersionIsStamped();
     void typedAmounts_data();
     void typedAmounts();
     void noShownLineTakesNoAmount();
@@ -155,10 +156,6 @@ void TestRecipeCalculationStamps::stampsFollowAcceptedEdits_data()
         << true << false;
     QTest::addRow("nothing to undo is not stamped")
         << StampedCommand([](RecipeCalculationStamps &s) { return s.undoImprovement(); }) << true << false;
-    QTest::addRow("a new family stamps the others too") << StampedCommand([](RecipeCalculationStamps &s) {
-        const int added = s.addFamily(RecipeWorkspace::MyRecipes, carpMix());
-        return added == 1 ? OperationStatus::success() : OperationStatus::failure(QStringLiteral("not_added"), {});
-    }) << true << true;
 }
 
 void TestRecipeCalculationStamps::stampsFollowAcceptedEdits()
@@ -182,22 +179,58 @@ void TestRecipeCalculationStamps::stampsFollowAcceptedEdits()
     QCOMPARE(announced.count(), accepted ? 1 : 0);
 }
 
-void TestRecipeCalculationStamps::anEditAnnouncesTheOtherWorkspaceForItsStamps()
+void TestRecipeCalculationStamps::onlyTheEditedVersionIsStamped_data()
 {
+    QTest::addColumn<StampedCommand>("command");
+    QTest::addColumn<int>("workspace");
+    QTest::addColumn<int>("family");
+
+    // Both workspaces hold the carp mix, the Lab's shown; its version 2 is the active one.
+    QTest::addRow("an amount in the Lab")
+        << StampedCommand([](RecipeCalculationStamps &s) { return s.setLineAmount(1, 250.0); })
+        << int(RecipeWorkspace::RecipeLab) << 0;
+    QTest::addRow("an optimizer result for My Recipes by address")
+        << StampedCommand([](RecipeCalculationStamps &s) {
+               return s.applyDoughAt({RecipeWorkspace::MyRecipes, 0, 1}, {line(QStringLiteral("Semolina"), 900.0)},
+                                     0.0, 0.0);
+           })
+        << int(RecipeWorkspace::MyRecipes) << 0;
+    QTest::addRow("a new family in My Recipes") << StampedCommand([](RecipeCalculationStamps &s) {
+        const int added = s.addFamily(RecipeWorkspace::MyRecipes, carpMix());
+        return added == 1 ? OperationStatus::success() : OperationStatus::failure(QStringLiteral("not_added"), {});
+    }) << int(RecipeWorkspace::MyRecipes) << 1;
+}
+
+void TestRecipeCalculationStamps::onlyTheEditedVersionIsStamped()
+{
+    QFETCH(StampedCommand, command);
+    QFETCH(int, workspace);
+    QFETCH(int, family);
     m_session->installRecipeLabFamilies({carpMix()});
     RecipeWorkspaceSelection &selection = m_workbench->selection();
     selection.setWorkspace(RecipeWorkspace::RecipeLab);
     selection.selectFamily(0);
     selection.selectVersion(-1);
+    const auto activeOf = [this](RecipeWorkspace list, int index) -> const RecipeVersion & {
+        const QList<RecipeFamily> &families = m_workbench->selection().familiesOf(list);
+        return families.at(index).versions.at(families.at(index).activeFlagIndex());
+    };
     QSignalSpy mine(m_session.get(), &AppSession::recipesChanged);
     QSignalSpy lab(m_session.get(), &AppSession::labRecipesChanged);
 
-    QVERIFY(m_stamps->setLineAmount(1, 250.0).ok);
+    QVERIFY(command(*m_stamps).ok);
 
-    QCOMPARE(lab.count(), 1);
-    // My Recipes' active version was stamped anew too: it is saved as well.
-    QCOMPARE(mine.count(), 1);
-    QVERIFY(!stored(1).lastCalculatedAtUtc.isEmpty());
+    const RecipeWorkspace edited = RecipeWorkspace(workspace);
+    QVERIFY(!activeOf(edited, family).lastCalculatedAtUtc.isEmpty());
+    // No other version's lines changed: nothing else is stamped, and the other workspace is not saved.
+    for (RecipeWorkspace list : {RecipeWorkspace::MyRecipes, RecipeWorkspace::RecipeLab}) {
+        for (int index = 0; index < m_workbench->selection().familiesOf(list).size(); ++index) {
+            if (list != edited || index != family)
+                QVERIFY(activeOf(list, index).lastCalculatedAtUtc.isEmpty());
+        }
+    }
+    QCOMPARE(mine.count(), edited == RecipeWorkspace::MyRecipes ? 1 : 0);
+    QCOMPARE(lab.count(), edited == RecipeWorkspace::RecipeLab ? 1 : 0);
 }
 
 void TestRecipeCalculationStamps::typedAmounts_data()
