@@ -57,7 +57,7 @@ void BM_LineAmountEdit(benchmark::State &state, int versions)
     // The workspace's lines are all dry: so is every ingredient, or a third of the lines stand on no row.
     QList<Ingredient> catalog = bench::makeCatalog();
     for (Ingredient &ingredient : catalog)
-        ingredient.tab = QStringLiteral("dry");
+        ingredient.form = RecipeLineType::Dry;
     session.setCatalog(catalog);
     QList<InventoryItem> stock;
     for (int i = 0; i < catalog.size(); ++i) {

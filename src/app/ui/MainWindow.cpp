@@ -672,14 +672,9 @@ void MainWindow::updateBatchesRecipes()
 
 void MainWindow::rebuildInventoryRows()
 {
-    // The session rebuilt the rows before this window heard of the change.
-    if (m_recipesTab) {
-        m_recipesTab->followSessionInventory();
-        // The rows carry the data the characters are classified from.
-        m_recipesTab->notifyCharacterDataChanged();
-    }
-    // Before the window is up the first show schedules it: built behind the splash it
-    // was start-up work the first window does not need.
+    // The recipe workbench follows the session's rows itself. Before the window is up
+    // the first show schedules the prewarm: built behind the splash it was start-up
+    // work the first window does not need.
     if (isVisible())
         schedulePickerSearchPrewarm();
     if (!startupHydrationInProgress())
@@ -702,7 +697,6 @@ void MainWindow::onSettingsChanged()
 {
     m_session->notifySettingsChanged();
     const OperationStatus saved = m_session->persistenceManager()->saveSettingsNow();
-    m_recipesTab->refreshPrebuiltRecipesVisibility();
     rebuildInventoryRows();
     updateBatchesRecipes();
     setTooltipsEnabled(m_session->settings().tooltipsEnabled);

@@ -200,12 +200,8 @@ void MainWindow::applyIngredientEditRefresh(quint32 changeFlags, int index)
     const IngredientEditRefreshPlan plan = ingredientEditRefreshPlan(changeFlags);
     if (index < 0 || index >= m_session->catalog().size())
         return;
-    if (plan.rebuildInventorySnapshot) {
-        // New values reach every tab that works on copies.
+    // New values reach every tab that works on copies; a rename reaches the recipes
+    // through their workbench, which follows the session's edits itself.
+    if (plan.rebuildInventorySnapshot)
         rebuildInventoryRows();
-        return;
-    }
-    // A rename changes the rows' names only: nothing is analysed again.
-    if (plan.refreshRecipeLabels && m_recipesTab)
-        m_recipesTab->refreshCatalogNames();
 }

@@ -23,9 +23,8 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     : QWidget(parent)
     , m_workbench(workbench)
 {
-    // 1. State: the lists last reflected the setting as it is now. The workbench is set
-    // before the widgets: they render its selection and batch weight while they are built.
-    showPrebuiltRecipesApplied = workbench->settings().showPrebuiltRecipes;
+    // 1. State: the workbench is set before the widgets: they render its selection and
+    // batch weight while they are built.
     // The jar comes before any dialog of the tab, so it is gone before its dialog when the tab goes.
     liquidJar = new RecipeLiquidJar(this, [this] {
         const Recipe *recipe = currentRecipe();
@@ -68,6 +67,10 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     connect(m_workbench, &RecipeWorkbench::sharedAnalysisInvalidated, this, [this] {
         clearAllAnalysisCaches(QStringLiteral("shared_analysis_invalidated"));
     });
+    // What the workbench followed of the session is shown here.
+    connect(m_workbench, &RecipeWorkbench::stockFollowed, this, &RecipesTab::followStock);
+    connect(m_workbench, &RecipeWorkbench::catalogNamesChanged, this, &RecipesTab::refreshCatalogNames);
+    connect(m_workbench, &RecipeWorkbench::showcaseSettingFollowed, this, &RecipesTab::followShowcaseSetting);
 
     lifecycleHooks.commitRecipeIngredients = [this](const QStringList &ids, int source) {
         commitRecipeIngredients(ids, IngredientUsageSource(source));

@@ -229,11 +229,13 @@ public:
     /** Refreshes both workspaces' calculation states; with `emitChangeSignals`, announces the changed ones. */
     void applyVersionCalculationState(bool emitChangeSignals);
     /**
-     * The session rebuilt its inventory rows (its stock or catalog changed): the
-     * lookup, the picker, the lines' row indices and, for a new catalog revision,
-     * the catalog caches follow.
+     * The workbench followed the session's stock, catalog or settings
+     * (`RecipeWorkbench::stockFollowed`): the picker, the lines' row indices,
+     * for `anotherCatalog` the catalog caches, and the character card follow.
      */
-    void followSessionInventory();
+    void followStock(bool anotherCatalog);
+    /** The showcase setting was switched: a list without a pick shows its first recipe. */
+    void followShowcaseSetting();
     /** Catalog names changed (the session renamed its rows): the picker shows and searches the new names. */
     void refreshCatalogNames();
     /** The fingerprint last read from the provider or stamped into a version; empty while unknown. */
@@ -428,8 +430,6 @@ public slots:
     void closeLiquidJarDialogIfUnsupported();
     /** Shows the liquid contribution of the current recipe; nothing without liquid lines. */
     void openLiquidContributionDialog();
-    /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
-    void refreshPrebuiltRecipesVisibility();
     /** The picked family changed: loads it, its active version, with the analysis deferred. */
     void recipeSelectionChanged();
     /** The user moved the list: picks the row's family and loads it. */
@@ -749,7 +749,6 @@ private:
     // State. The workbench computes and keeps the display state, the selection of both
     // workspaces, the loading flag and the batch weight; the widgets draw them.
     RecipeWorkbench *m_workbench = nullptr;
-    bool showPrebuiltRecipesApplied = true;
     bool startupHydrationInProgress = false;
     bool postStartupRefreshRunning = false;
     bool firstShowDone = false;

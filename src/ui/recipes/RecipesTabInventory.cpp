@@ -149,14 +149,12 @@ void RecipesTab::followInventoryRows()
     schedulePrewarmIngredientSearchCaches();
 }
 
-void RecipesTab::followSessionInventory()
+void RecipesTab::followStock(bool anotherCatalog)
 {
-    // The session sets its catalog again in place: only its revision tells a new one.
-    const quint64 previous = m_workbench->catalogRevision();
-    if (!m_workbench->readSessionInventory())
-        return;
     followInventoryRows();
-    followCatalog(m_workbench->catalogRevision() != previous);
+    followCatalog(anotherCatalog);
+    // The rows carry the data the characters are classified from.
+    notifyCharacterDataChanged();
 }
 
 void RecipesTab::followCatalog(bool anotherCatalog)

@@ -211,7 +211,7 @@ QList<RecipeFamily> RecipesTab::labRecipeFamilies() const
 
 void RecipesTab::showRecipeFamilies()
 {
-    showPrebuiltRecipesApplied = m_workbench->settings().showPrebuiltRecipes;
+    m_workbench->takeShowcaseSetting();
     if (m_workbench->inventoryLink().hasProvider())
         applyVersionCalculationState(false);
 
@@ -259,27 +259,10 @@ void RecipesTab::setStartupHydrationInProgress(bool inProgress)
         postStartupRefreshRunning = false;
 }
 
-void RecipesTab::refreshPrebuiltRecipesVisibility()
+void RecipesTab::followShowcaseSetting()
 {
-    const bool show = m_workbench->settings().showPrebuiltRecipes;
-    if (show == showPrebuiltRecipesApplied)
-        return;
-    showPrebuiltRecipesApplied = show;
-    // Switching off removes nothing: the row mapping hides the showcases.
-    bool labChanged = false;
-    if (show) {
-        // Announced below, with the visibility change itself.
-        m_workbench->addShowcaseFamilies();
-        if (m_workbench->inventoryLink().hasProvider()) {
-            m_workbench->stamps().refreshWorkspace(RecipeWorkspace::MyRecipes);
-            labChanged = m_workbench->stamps().refreshWorkspace(RecipeWorkspace::RecipeLab);
-        }
-    }
     if (navigation->recipeList() && !getMyRecipeFamilies().isEmpty() && selectedRecipeRow() < 0)
         selectRecipeRow(0);
-    announceRecipesChanged();
-    if (labChanged)
-        announceLabRecipesChanged();
 }
 
 void RecipesTab::announceRecipesChanged()

@@ -11,6 +11,7 @@
 #include "analysis/results/CatalogLineIdentity.h"
 #include "analysis/results/CatalogRevision.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
+#include "catalog/IngredientEditDiff.h"
 #include "optimizer/BaseOptimizer.h"
 #include "platform/DebounceTimer.h"
 #include "platform/GuiFreezeAudit.h"
@@ -95,12 +96,23 @@ RecipeWorkbench::~RecipeWorkbench()
 void RecipeWorkbench::setSession(AppSession *session)
 {
     disconnect(m_producedLockConnection);
+    if (m_session)
+        disconnect(m_session, nullptr, this, nullptr);
     m_session = session;
     if (m_session)
         m_producedLockConnection = connect(m_session, &AppSession::producedVersionLocked, this,
                                            &RecipeWorkbench::followProducedVersionLock);
     m_editor.setSession(session);
     m_inventoryLink->readStockOf(session);
+    m_showcaseSettingTaken = settings().showPrebuiltRecipes;
+    m_settingsFollowed = settings();
+    if (session) {
+        // The session rebuilt its rows before anyone else hears of the change.
+        connect(session, &AppSession::inventoryChanged, this, &RecipeWorkbench::followSessionStock);
+        connect(session, &AppSession::catalogChanged, this, &RecipeWorkbench::followSessionStock);
+        connect(session, &AppSession::ingredientEdited, this, &RecipeWorkbench::followIngredientEdit);
+        connect(session, &AppSession::settingsChanged, this, &RecipeWorkbench::followSessionSettings);
+    }
     m_stateValid = false;
     // Another session's rows revision says nothing about these rows.
     m_lookupRowsRevision.reset();
@@ -112,7 +124,59 @@ bool RecipeWorkbench::readSessionInventory()
         return false;
     // An empty catalog is none yet: before the catalog is read nothing resolves against it.
     setCatalog(m_session->ingredientCatalog());
+    m_catalogRevisionTaken = m_session->catalogRevision();
     return true;
+}
+
+void RecipeWorkbench::followSessionStock()
+{
+    // The session sets its catalog again in place: only its revision tells a new one,
+    // and it has moved on before anyone hears of the change.
+    const bool hadCatalog = m_catalog != nullptr;
+    const quint64 previous = m_catalogRevisionTaken;
+    if (readSessionInventory())
+        emit stockFollowed(m_catalog && (!hadCatalog || m_catalogRevisionTaken != previous));
+}
+
+void RecipeWorkbench::followSessionSettings()
+{
+    AppSettings before = m_settingsFollowed;
+    m_settingsFollowed = settings();
+    // The theme alone changes nothing the recipes show (the style follows it), and the
+    // same settings told again change nothing at all.
+    before.theme = m_settingsFollowed.theme;
+    if (sameSettings(before, m_settingsFollowed))
+        return;
+    const bool show = settings().showPrebuiltRecipes;
+    if (show != m_showcaseSettingTaken) {
+        m_showcaseSettingTaken = show;
+        bool labChanged = false;
+        if (show) {
+            // Announced below, with the visibility change itself.
+            addShowcaseFamilies();
+            if (m_inventoryLink->hasProvider()) {
+                m_stamps->refreshWorkspace(RecipeWorkspace::MyRecipes);
+                labChanged = m_stamps->refreshWorkspace(RecipeWorkspace::RecipeLab);
+            }
+        }
+        announceChanged(RecipeWorkspace::MyRecipes);
+        if (labChanged)
+            announceChanged(RecipeWorkspace::RecipeLab);
+        emit showcaseSettingFollowed();
+    }
+    // The money and the units the rows are shown in are the settings'.
+    followSessionStock();
+}
+
+void RecipeWorkbench::followIngredientEdit(int index, quint32 changeFlags)
+{
+    if (!m_session || index < 0 || index >= m_session->catalog().size())
+        return;
+    const IngredientEditRefreshPlan plan = ingredientEditRefreshPlan(changeFlags);
+    if (plan.rebuildInventorySnapshot)
+        followSessionStock();
+    else if (plan.refreshRecipeLabels)
+        emit catalogNamesChanged();
 }
 
 bool RecipeWorkbench::sessionLoading() const

@@ -142,7 +142,12 @@ public:
     // ---------------------------------------------------------------------
     // Inputs
 
-    /** The session that owns the recipes and the catalog (not owned, may be null). */
+    /**
+     * The session that owns the recipes and the catalog (not owned, may be
+     * null). The workbench follows its stock, catalog, ingredient edits and
+     * settings from then on (`stockFollowed`, `catalogNamesChanged`,
+     * `showcaseSettingFollowed`).
+     */
     void setSession(AppSession *session);
     /** The session is still reading its stores: nothing is analysed until its last load step. */
     bool sessionLoading() const;
@@ -621,6 +626,8 @@ public:
     bool addShowcaseFamilies();
     /** Whether `family` takes part in the snapshots and the My Recipes list: showcases only while shown. */
     bool familyInSnapshots(const RecipeFamily &family) const;
+    /** The lists as they are now count as following the showcase setting as it is now (they were just shown). */
+    void takeShowcaseSetting() { m_showcaseSettingTaken = settings().showPrebuiltRecipes; }
 
     // ---------------------------------------------------------------------
     // Counters (diagnostics and tests)
@@ -657,8 +664,29 @@ signals:
      * current version (`RecipeWorkspaceSelection::followActiveVersion`).
      */
     void producedVersionFollowed(int familyIndex, bool pickMoved);
+    /**
+     * The session's stock, catalog or settings changed (or an ingredient edit
+     * that reaches the rows) and the catalog was taken again; `anotherCatalog`
+     * when its revision moved on. The rows, prices and profiles the recipes
+     * are shown with are stale.
+     */
+    void stockFollowed(bool anotherCatalog);
+    /** An ingredient was renamed: the rows carry the new name, nothing else changed. */
+    void catalogNamesChanged();
+    /**
+     * The showcase setting was switched (switched on: the missing showcases
+     * were added, stamped and announced). Switching off removes nothing: the
+     * lists hide them.
+     */
+    void showcaseSettingFollowed();
 
 private:
+    /** Takes the session's catalog again and announces it with `stockFollowed`. */
+    void followSessionStock();
+    /** The stock's texts follow the settings; a switched showcase setting is followed too. */
+    void followSessionSettings();
+    /** An ingredient edit that changes the rows is a stock change; a rename only changes names. */
+    void followIngredientEdit(int index, quint32 changeFlags);
     bool keptStateAnswers(const QString &key, RecipesRefreshFlags flags, const RecipeRefreshContext &context) const;
     /** The session locked a produced version of family `familyIndex`: the pick follows it (RecipeWorkbenchSnapshots.cpp). */
     void followProducedVersionLock(int familyIndex);
@@ -702,6 +730,12 @@ private:
     /** The state of the last merge while `adviceMergesSettled` is queued; empty otherwise. */
     RecipeDisplayState m_lastMergedState;
     bool m_mergesSettledQueued = false;
+    /** The session's catalog revision when its catalog was last taken. */
+    quint64 m_catalogRevisionTaken = 0;
+    /** The settings as the rows and lists last followed them. */
+    AppSettings m_settingsFollowed;
+    /** The showcase setting the lists last followed. */
+    bool m_showcaseSettingTaken = true;
     double m_baseBatchWeightKg = 1.0;
     double m_batchWeightKg = 1.0;
     double m_batchScaleFactor = 1.0;

@@ -965,9 +965,16 @@ void TestMainWindow::quietPriceCheckBuildsTheInventoryAreaOnlyForALink()
 void TestMainWindow::firstShowAnalysesTheShownRecipe()
 {
     // The loads during start-up skip the analysis; the first show must run it,
-    // or the recipes page opens with empty diagnosis cards.
-    auto session = loadedSession();
+    // or the recipes page opens with empty diagnosis cards. The window is built
+    // before the last load step, as start-up builds it.
+    auto session = std::make_unique<AppSession>();
+    session->setDataDirectory(m_data->path());
+    for (const AppSession::LoadStep &step : AppSession::loadSteps()) {
+        if (step.stage != AppSession::LoadStage::Finish)
+            session->runLoadStep(step.stage);
+    }
     std::unique_ptr<MainWindow> w(window(*session));
+    session->runLoadStep(AppSession::LoadStage::Finish);
     RecipesTab *tab = w->recipesTab();
     QVERIFY(tab->currentVersion());
     QVERIFY(!tab->workbench()->currentAnalysis());

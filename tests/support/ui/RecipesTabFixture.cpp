@@ -3,20 +3,6 @@
 #include "storage/ShowcaseRecipes.h"
 #include "support/SessionStock.h"
 
-void putCatalog(AppSession &session, RecipesTab &tab, const QList<Ingredient> &catalog)
-{
-    session.setCatalog(catalog);
-    tab.followSessionInventory();
-    tab.notifyCharacterDataChanged();
-}
-
-void putStock(AppSession &session, RecipesTab &tab, const QList<InventoryIngredientRow> &rows)
-{
-    TestSupport::stockSession(session, rows);
-    tab.followSessionInventory();
-    tab.notifyCharacterDataChanged();
-}
-
 void RecipesTabFixture::openSession()
 {
     m_dir = std::make_unique<QTemporaryDir>();
@@ -49,12 +35,13 @@ void RecipesTabFixture::applySettings()
 
 void RecipesTabFixture::putCatalog(const QList<Ingredient> &catalog)
 {
-    ::putCatalog(*m_session, *m_tab, catalog);
+    // The tab's workbench follows the session: nobody tells the tab.
+    m_session->setCatalog(catalog);
 }
 
 void RecipesTabFixture::putStock(const QList<InventoryIngredientRow> &rows)
 {
-    ::putStock(*m_session, *m_tab, rows);
+    TestSupport::stockSession(*m_session, rows);
 }
 
 void RecipesTabFixture::showFamilies(const QList<RecipeFamily> &my, const QList<RecipeFamily> &lab)

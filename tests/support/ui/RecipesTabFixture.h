@@ -29,16 +29,6 @@ inline std::unique_ptr<RecipeWorkbench> makeRecipesTabWorkbench(AppSession *sess
     return workbench;
 }
 
-/**
- * The session's catalog becomes `catalog`, and `tab` follows it as the window
- * makes it follow a catalog change.
- */
-void putCatalog(AppSession &session, RecipesTab &tab, const QList<Ingredient> &catalog);
-/**
- * The session's stock becomes `rows` (`TestSupport::stockSession`), and `tab`
- * follows it as the window makes it follow a stock change.
- */
-void putStock(AppSession &session, RecipesTab &tab, const QList<InventoryIngredientRow> &rows);
 
 /**
  * The widget of type `T` named `objectName` in `tab`, as a user finds it on
@@ -78,9 +68,9 @@ protected:
     void openShowcaseTab();
     /** The session takes `m_settings` as they are now, as the settings dialog hands them over. */
     void applySettings();
-    /** The session's catalog becomes `catalog`; the tab follows (see putCatalog). */
+    /** The session's catalog becomes `catalog`; the tab follows through its workbench, as in the window. */
     void putCatalog(const QList<Ingredient> &catalog);
-    /** The session's stock becomes `rows`; the tab follows (see putStock). */
+    /** The session's stock becomes `rows` (`TestSupport::stockSession`); the tab follows through its workbench. */
     void putStock(const QList<InventoryIngredientRow> &rows);
     /**
      * The session holds `my` and `lab` as its recipe files' reader leaves them (runtime ids,

@@ -291,8 +291,9 @@ void TestRecipesTabCharacter::newCatalogEmptiesTheCache_data()
     QTest::addRow("another catalog during start-up") << 0 << true << true;
     // The same ids may carry edited data: the profiles keyed on them are stale too.
     QTest::addRow("the same ingredients again") << 1 << false << true;
-    // Following the session when it set no catalog since is not a new catalog.
-    QTest::addRow("no catalog set since") << 2 << false << false;
+    // Following the session when it set no catalog since is not a new catalog (the data
+    // change that empties the cache as well waits for the end of start-up).
+    QTest::addRow("no catalog set since") << 2 << true << false;
 }
 
 void TestRecipesTabCharacter::newCatalogEmptiesTheCache()
@@ -310,7 +311,7 @@ void TestRecipesTabCharacter::newCatalogEmptiesTheCache()
     m_tab->setStartupHydrationInProgress(hydrating);
 
     if (change == 2)
-        m_tab->followSessionInventory();
+        m_tab->followStock(false);
     else
         putCatalog(other);
 

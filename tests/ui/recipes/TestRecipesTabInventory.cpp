@@ -563,8 +563,8 @@ void TestRecipesTabInventory::acceptOnALockedVersionMakesANewOne()
 
     // The batch commit neither holds a locked version back nor restamps it.
     const RecipeVersionAddress producedAt{RecipeWorkspace::MyRecipes, 0, 0};
-    QVERIFY(!inventoryChangesPendingAt(*m_workbench, m_tab->inventoryLink(), producedAt));
-    QVERIFY(!acceptInventoryChangesAt(*m_workbench, m_tab->inventoryLink(), producedAt));
+    QVERIFY(!inventoryChangesPendingAt(*m_workbench, m_workbench->inventoryLink(), producedAt));
+    QVERIFY(!acceptInventoryChangesAt(*m_workbench, m_workbench->inventoryLink(), producedAt));
 
     m_tab->acceptInventoryChanges();
     QCOMPARE(questions.size(), 1);
@@ -579,7 +579,7 @@ void TestRecipesTabInventory::acceptOnALockedVersionMakesANewOne()
         const RecipeVersion &taken = activeVersion(RecipeWorkspace::MyRecipes);
         QVERIFY(!taken.isLocked);
         QCOMPARE(taken.inventoryFingerprint, fingerprintNow());
-        QVERIFY(!inventoryChangesPendingAt(*m_workbench, m_tab->inventoryLink(), {RecipeWorkspace::MyRecipes, 0, 1}));
+        QVERIFY(!inventoryChangesPendingAt(*m_workbench, m_workbench->inventoryLink(), {RecipeWorkspace::MyRecipes, 0, 1}));
     }
 }
 

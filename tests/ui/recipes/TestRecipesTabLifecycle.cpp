@@ -571,8 +571,8 @@ void TestRecipesTabLifecycle::pricesHoldTheCommitNotTheLock()
 
     // The batches tab asks this before any stock moves.
     const RecipeVersionAddress producedAt{RecipeWorkspace::MyRecipes, 0, 0};
-    QCOMPARE(inventoryChangesPendingAt(*m_workbench, m_tab->inventoryLink(), producedAt), refused);
-    QCOMPARE(inventoryChangesAt(*m_workbench, m_tab->inventoryLink(), producedAt).isEmpty(), !refused);
+    QCOMPARE(inventoryChangesPendingAt(*m_workbench, m_workbench->inventoryLink(), producedAt), refused);
+    QCOMPARE(inventoryChangesAt(*m_workbench, m_workbench->inventoryLink(), producedAt).isEmpty(), !refused);
 
     // Once the batch is made, its own consumption may have repriced the row from the lots left: the
     // commit locks the produced version in its own change, and the tab says nothing about prices.

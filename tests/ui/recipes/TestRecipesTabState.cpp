@@ -324,7 +324,7 @@ void TestRecipesTabState::installingFamiliesAddsIdsAndShowcases()
     QCOMPARE(sessionSpy.count(), 0);
     QCOMPARE(labSpy.count(), 0);
     // The installed lists count as following the setting: the same setting again changes nothing.
-    m_tab->refreshPrebuiltRecipesVisibility();
+    applySettings();
     QCOMPARE(mine.size(), 1 + showcases);
     QCOMPARE(sessionSpy.count(), 0);
 }
@@ -338,18 +338,16 @@ void TestRecipesTabState::showcaseSwitchAddsButNeverRemoves()
     const int all = int(ShowcaseRecipes().size());
 
     // Unchanged setting: nothing happens.
-    m_tab->refreshPrebuiltRecipesVisibility();
+    applySettings();
     QCOMPARE(sessionSpy.count(), 0);
 
     m_settings.showPrebuiltRecipes = true;
     applySettings();
-    m_tab->refreshPrebuiltRecipesVisibility();
     QCOMPARE(m_session->myRecipeFamilies().size(), 1 + all);
     QCOMPARE(sessionSpy.count(), 1);
 
     m_settings.showPrebuiltRecipes = false;
     applySettings();
-    m_tab->refreshPrebuiltRecipesVisibility();
     QCOMPARE(m_session->myRecipeFamilies().size(), 1 + all);
     QCOMPARE(sessionSpy.count(), 2);
     // Hidden by the row mapping instead: only the user's family has a row.
@@ -360,7 +358,6 @@ void TestRecipesTabState::showcaseSwitchAddsButNeverRemoves()
     // On again: the showcases are there already, none is added twice.
     m_settings.showPrebuiltRecipes = true;
     applySettings();
-    m_tab->refreshPrebuiltRecipesVisibility();
     QCOMPARE(m_session->myRecipeFamilies().size(), 1 + all);
 }
 

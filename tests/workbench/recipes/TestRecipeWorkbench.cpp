@@ -205,6 +205,8 @@ void TestRecipeWorkbench::stock(const QList<InventoryIngredientRow> &rows)
         m_session = std::make_unique<AppSession>();
         m_session->setDataDirectory(m_dir->path());
         m_session->runLoadStep(AppSession::LoadStage::Finish);
+        // The workbench follows its session's catalog: the session starts from the one it analysed with.
+        m_session->setCatalog(showcase().catalog);
         m_workbench->setSession(m_session.get());
     }
     TestSupport::stockSession(*m_session, rows);
@@ -441,8 +443,10 @@ void TestRecipeWorkbench::otherStockIsNotAnsweredFromTheAnalysisCache()
     // The same recipe with other stock is analysed anew; the first stock back is found again.
     const QList<double> quantities{250.0, 500.0};
     for (double quantity : quantities) {
-        row.quantity = quantity;
-        stock({row});
+        // Only the stock changes, as a stock change does: a catalog set again is another catalog revision.
+        QList<InventoryItem> items = m_session->inventoryItems();
+        items[0].quantity = quantity;
+        m_session->setInventoryItems(items);
         const LogCapture log("qvn.analysis");
         (void)m_workbench->refresh(&recipe, RefreshScheduledEdit, QStringLiteral("stock"),
                                    contextAt(quantity == 500.0 ? 3 : 2));

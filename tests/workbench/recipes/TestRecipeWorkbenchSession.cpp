@@ -1,0 +1,192 @@
+#include "workbench/recipes/RecipeWorkbench.h"
+
+#include "catalog/IngredientEditDiff.h"
+#include "session/AppSession.h"
+#include "storage/ShowcaseRecipes.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+Ingredient ingredient(const QString &id, const QString &name)
+{
+    Ingredient row;
+    row.id = id;
+    row.name = name;
+    row.form = RecipeLineType::Dry;
+    return row;
+}
+
+RecipeFamily ownFamily()
+{
+    RecipeFamily family;
+    family.familyName = QStringLiteral("Carp mix");
+    RecipeVersion version;
+    version.versionNumber = 1;
+    version.name = family.familyName;
+    version.isActive = true;
+    family.versions.append(version);
+    return family;
+}
+
+} // namespace
+
+using SessionChange = std::function<void(AppSession &)>;
+Q_DECLARE_METATYPE(SessionChange)
+
+/**
+ * The recipe workbench hears its session itself: whatever changes the rows,
+ * the catalog, an ingredient's name or the settings reaches it, and its tab,
+ * without anyone passing it on.
+ */
+class TestRecipeWorkbenchSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void followsTheSession_data();
+    void followsTheSession();
+    void showcaseSwitchAddsTheShowcasesOnce();
+    void anotherSessionIsHeardInstead();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    std::unique_ptr<RecipeWorkbench> m_workbench;
+};
+
+void TestRecipeWorkbenchSession::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_session->runLoadStep(AppSession::LoadStage::Finish);
+    // As the window builds it: over the session, reading the session's settings.
+    m_workbench = std::make_unique<RecipeWorkbench>(m_session.get());
+    m_session->setCatalog({ingredient(QStringLiteral("semolina"), QStringLiteral("Semolina")),
+                           ingredient(QStringLiteral("fishmeal"), QStringLiteral("Fishmeal"))});
+}
+
+void TestRecipeWorkbenchSession::cleanup()
+{
+    m_workbench.reset();
+    m_session.reset();
+    m_dir.reset();
+}
+
+void TestRecipeWorkbenchSession::followsTheSession_data()
+{
+    QTest::addColumn<SessionChange>("change");
+    // -1: no stockFollowed; 0: followed, same catalog; 1: followed, another catalog.
+    QTest::addColumn<int>("followed");
+    QTest::addColumn<bool>("renamed");
+
+    QTest::addRow("the stock") << SessionChange([](AppSession &s) {
+        InventoryItem item;
+        item.ingredientIndex = 0;
+        item.ingredientId = QStringLiteral("semolina");
+        item.quantity = 1000.0;
+        s.setInventoryItems({item});
+    }) << 0 << false;
+    QTest::addRow("a catalog") << SessionChange([](AppSession &s) {
+        s.setCatalog({ingredient(QStringLiteral("hemp"), QStringLiteral("Hemp"))});
+    }) << 1 << false;
+    QTest::addRow("an ingredient's figures") << SessionChange([](AppSession &s) {
+        Ingredient edited = s.catalog().at(1);
+        edited.protein = OptionalNumber(64.0);
+        s.editIngredient(1, edited, IngredientEditDiff::NutritionChanged);
+    }) << 1 << false;
+    QTest::addRow("an ingredient's name") << SessionChange([](AppSession &s) {
+        Ingredient edited = s.catalog().at(1);
+        edited.name = QStringLiteral("LT94 Fishmeal");
+        s.editIngredient(1, edited, IngredientEditDiff::NameChanged);
+    }) << -1 << true;
+    // The money and units the rows are shown in are the settings'.
+    QTest::addRow("the settings") << SessionChange([](AppSession &s) {
+        AppSettings settings = s.settings();
+        settings.currency = QStringLiteral("GBP");
+        s.setSettings(settings);
+    }) << 0 << false;
+    // The style follows a theme; the rows and the recipes are shown as they were.
+    QTest::addRow("the theme alone") << SessionChange([](AppSession &s) {
+        AppSettings settings = s.settings();
+        settings.theme = settings.theme == QLatin1String("dark") ? QStringLiteral("light") : QStringLiteral("dark");
+        s.setSettings(settings);
+    }) << -1 << false;
+}
+
+void TestRecipeWorkbenchSession::followsTheSession()
+{
+    QFETCH(SessionChange, change);
+    QFETCH(int, followed);
+    QFETCH(bool, renamed);
+    QSignalSpy stock(m_workbench.get(), &RecipeWorkbench::stockFollowed);
+    QSignalSpy names(m_workbench.get(), &RecipeWorkbench::catalogNamesChanged);
+
+    change(*m_session);
+
+    QCOMPARE(stock.count(), followed < 0 ? 0 : 1);
+    if (followed >= 0)
+        QCOMPARE(stock.first().first().toBool(), followed == 1);
+    QCOMPARE(names.count(), renamed ? 1 : 0);
+    // The workbench analyses with the catalog the session holds now.
+    QCOMPARE(m_workbench->catalog(), m_session->ingredientCatalog());
+}
+
+void TestRecipeWorkbenchSession::showcaseSwitchAddsTheShowcasesOnce()
+{
+    AppSettings settings = m_session->settings();
+    settings.showPrebuiltRecipes = false;
+    m_session->setSettings(settings);
+    m_session->installMyRecipeFamilies({ownFamily()});
+    m_workbench->takeShowcaseSetting();
+    QSignalSpy followed(m_workbench.get(), &RecipeWorkbench::showcaseSettingFollowed);
+    QSignalSpy announced(m_session.get(), &AppSession::recipesChanged);
+    const int showcases = int(ShowcaseRecipes().size());
+
+    // The setting as the lists follow it already: nothing to do.
+    m_session->setSettings(settings);
+    QCOMPARE(followed.count(), 0);
+    QCOMPARE(announced.count(), 0);
+
+    settings.showPrebuiltRecipes = true;
+    m_session->setSettings(settings);
+    QCOMPARE(followed.count(), 1);
+    QCOMPARE(m_session->myRecipeFamilies().size(), 1 + showcases);
+    QCOMPARE(announced.count(), 1);
+
+    // Off removes nothing (the lists hide them); on again adds none twice.
+    settings.showPrebuiltRecipes = false;
+    m_session->setSettings(settings);
+    settings.showPrebuiltRecipes = true;
+    m_session->setSettings(settings);
+    QCOMPARE(followed.count(), 3);
+    QCOMPARE(m_session->myRecipeFamilies().size(), 1 + showcases);
+}
+
+void TestRecipeWorkbenchSession::anotherSessionIsHeardInstead()
+{
+    AppSession other;
+    other.setDataDirectory(m_dir->path());
+    m_workbench->setSession(&other);
+    QSignalSpy stock(m_workbench.get(), &RecipeWorkbench::stockFollowed);
+
+    // The session left behind is no input any more.
+    m_session->setCatalog({ingredient(QStringLiteral("hemp"), QStringLiteral("Hemp"))});
+    QCOMPARE(stock.count(), 0);
+    other.setCatalog({ingredient(QStringLiteral("hemp"), QStringLiteral("Hemp"))});
+    QCOMPARE(stock.count(), 1);
+    m_workbench->setSession(nullptr);
+}
+
+QTEST_GUILESS_MAIN(TestRecipeWorkbenchSession)
+#include "TestRecipeWorkbenchSession.moc"
