@@ -1,7 +1,7 @@
 // The insights tab's place in the window: what it is handed and where its
 // changes go. It analyses the recipe snapshots the session gives; every change
-// it makes reaches the recipes tab, which writes the session and pushes the
-// list again.
+// it makes reaches the recipe workbench by version address, which writes the
+// session; the list is pushed again from there.
 
 #include "MainWindow.h"
 
@@ -13,6 +13,7 @@
 #include "ui/common/ToastWidget.h"
 #include "workbench/insights/InsightsWorkbench.h"
 #include "workbench/recipes/RecipeSnapshots.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "ui/PlainMessageBox.h"
 
 #include <QMessageBox>
@@ -35,10 +36,29 @@
     connect(m_insightsTab, &::InsightsTab::addMissingIngredientsRequested, this, &MainWindow::onAddMissingIngredients);
     if (m_recipesTab) {
         connect(m_insightsTab, &::InsightsTab::recipeOptimized, this, &MainWindow::applyInsightsRecipe);
-        connect(m_insightsTab, &::InsightsTab::referenceProfileSelectionChanged, m_recipesTab,
-                &::RecipesTab::applyReferenceProfileSelectionAtIndex);
-        connect(m_insightsTab, &::InsightsTab::goalProfileIdChanged, m_recipesTab,
-                &::RecipesTab::applyGoalProfileIdAtIndex);
+        // The choices go to the recipe workbench by address; the recipes tab shows what it stored.
+        connect(m_insightsTab, &::InsightsTab::referenceProfileSelectionChanged, this,
+                [this](int recipeIndex, const ReferenceProfileSelection &selection) {
+                    const OperationStatus stored = m_recipeWorkbench->setReferenceProfileSelectionAt(
+                        m_recipeWorkbench->snapshots().insightsAddress(recipeIndex), selection);
+                    if (!stored.ok) {
+                        if (!stored.message.isEmpty())
+                            showToast(this, stored.message, ToastWidget::Warning);
+                        return;
+                    }
+                    // A profile the user chose or confirmed for the recipe is on disk once the choice returns.
+                    const QString action = tr("Reference Profile");
+                    const OperationStatus written = m_recipeWorkbench->writeConfirmedChange(action);
+                    if (!written.ok)
+                        PlainMessageBox::warning(this, action, written.message, QMessageBox::Ok);
+                });
+        connect(m_insightsTab, &::InsightsTab::goalProfileIdChanged, this,
+                [this](int recipeIndex, const QString &goalProfileId) {
+                    const OperationStatus stored = m_recipeWorkbench->setGoalProfileAt(
+                        m_recipeWorkbench->snapshots().insightsAddress(recipeIndex), goalProfileId);
+                    if (!stored.ok && !stored.message.isEmpty())
+                        showToast(this, stored.message, ToastWidget::Warning);
+                });
     }
     // The recipes tab's amount display reaches the page through connectRecipesRequests.
     m_insightsTab->setAmountDisplayMode(m_recipesPercentMode);
@@ -57,7 +77,7 @@ void MainWindow::applyInsightsRecipe(int recipeIndex, const Recipe &recipe)
 {
     if (!m_recipesTab)
         return;
-    const ::RecipesTab::InsightsApplyTarget target = m_recipesTab->insightsApplyTarget(recipeIndex);
+    const InsightsApplyTarget target = m_recipeWorkbench->insightsApplyTarget(recipeIndex);
     if (!target.valid)
         return;
     // Nothing reaches a recipe without the user's word, and the box says which version takes it.

@@ -18,6 +18,7 @@
 #include "ui/common/TabCrossfade.h"
 #include "ui/settings/SettingsTab.h"
 #include "workbench/insights/InsightsWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -295,7 +296,8 @@ void MainWindow::onCurrentTabChanged(int index)
         m_tabs->setTabText(index, m_tabs->tabText(index));
     // Coming from the recipe the user works on, the insights open on that recipe, not on the first one.
     if (index == InsightsTab && m_lastTabIndex == RecipesTab && m_insightsTab && m_recipesTab) {
-        const int shown = m_recipesTab->insightsIndexOfCurrentRecipe();
+        const RecipeWorkspaceSelection &picked = m_recipeWorkbench->selection();
+        const int shown = m_recipeWorkbench->snapshots().insightsIndexOf(picked.workspace(), picked.familyIndex());
         const QList<Recipe> &listed = m_insightsTab->workbench()->recipes();
         if (shown >= 0 && shown < listed.size())
             m_insightsTab->workbench()->selectRecipeByKey(listed.at(shown).runtimeSessionId.trimmed().isEmpty()

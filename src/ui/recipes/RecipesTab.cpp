@@ -71,6 +71,8 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     connect(m_workbench, &RecipeWorkbench::stockFollowed, this, &RecipesTab::followStock);
     connect(m_workbench, &RecipeWorkbench::catalogNamesChanged, this, &RecipesTab::refreshCatalogNames);
     connect(m_workbench, &RecipeWorkbench::showcaseSettingFollowed, this, &RecipesTab::followShowcaseSetting);
+    // Another view changed a version's goal or reference profile: the shown goal follows.
+    connect(m_workbench, &RecipeWorkbench::versionEdited, this, &RecipesTab::refreshGoalProfileUi);
 
     lifecycleHooks.commitRecipeIngredients = [this](const QStringList &ids, int source) {
         commitRecipeIngredients(ids, IngredientUsageSource(source));

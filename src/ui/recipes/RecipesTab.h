@@ -353,24 +353,6 @@ public:
     void notifyCharacterDataChanged();
 
     // The insights view's changes (RecipesTabApply.cpp)
-    /** Where a change of the insights list's recipe goes; only "My Recipes" ones take changes. */
-    struct InsightsApplyTarget
-    {
-        bool valid = false;
-        /** The name the recipe is shown under (a built-in showcase's in the interface language). */
-        QString recipeName;
-        int versionNumber = 0;
-        /** A locked version is never changed: the change needs a new version. */
-        bool locked = false;
-        /** The number a new version would get. */
-        int nextVersionNumber = 0;
-        /** The version's dry lines, g per kg: what a result's dry mix is measured against. */
-        double dryGrams = 0.0;
-    };
-    InsightsApplyTarget insightsApplyTarget(int recipeIndex);
-    /** The index in the insights list of the recipe shown here (My Recipes or the Lab); -1 for none. */
-    int insightsIndexOfCurrentRecipe();
-
     /** Whether the current family's active version is locked; false without one. */
     bool isActiveVersionLocked() const;
 
@@ -483,10 +465,6 @@ public slots:
      * new one when `asNewVersion` or locked. The version number that took it; 0 for none.
      */
     int applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optimized, bool asNewVersion = false);
-    /** Stores the selection in the recipe at `recipeIndex` of the insights list unless it is locked. */
-    void applyReferenceProfileSelectionAtIndex(int recipeIndex, const ReferenceProfileSelection &selection);
-    /** Stores the canonical goal id in the recipe at `recipeIndex` unless it is locked or unchanged. */
-    void applyGoalProfileIdAtIndex(int recipeIndex, const QString &goalProfileId);
     /** Applies the suggestion to the active version and keeps one undo record. */
     void applyImprovementSuggestion(const RecipeImprovementItem &suggestion);
     /** Previews a suggestion's exchange and applies it on yes; editable versions only, a stale one is explained. */
@@ -720,12 +698,6 @@ private:
     /** Cache clear, `afterCacheClear`, the immediate batch refresh, then the scheduled analysis. */
     void runEditRefreshRoad(const QString &reason, const QString &immediateReason,
                             const std::function<void()> &afterCacheClear = {});
-
-    // The insights view's recipes (RecipesTabApply.cpp)
-    /** The version the insights list's `recipeIndex` names (My Recipes first, then the Lab); null out of range. */
-    const RecipeVersion *versionForInsightsIndex(int recipeIndex, RecipeVersionAddress *address) const;
-    const RecipeFamily *familyForInsightsIndex(int recipeIndex, RecipeWorkspace *workspace,
-                                               int *familyIndex = nullptr) const;
 
     // Loading, inventory and production sheet helpers
     /** The amount cell text of `line` in the current amount mode (a percent of the kilogram of dry mix). */

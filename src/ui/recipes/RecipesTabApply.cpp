@@ -38,64 +38,6 @@ QString notApplicableText()
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Recipes addressed by the insights tab
-
-const RecipeFamily *RecipesTab::familyForInsightsIndex(int recipeIndex, RecipeWorkspace *workspace,
-                                                       int *familyIndex) const
-{
-    if (recipeIndex < 0)
-        return nullptr;
-    int remaining = recipeIndex;
-    for (RecipeWorkspace list : {RecipeWorkspace::MyRecipes, RecipeWorkspace::RecipeLab}) {
-        const QList<RecipeFamily> &families = familiesOf(list);
-        for (int index = 0; index < families.size(); ++index) {
-            const RecipeFamily &family = families.at(index);
-            if (!m_workbench->familyInSnapshots(family) || family.activeFlagIndex() < 0)
-                continue;
-            if (remaining == 0) {
-                if (workspace)
-                    *workspace = list;
-                if (familyIndex)
-                    *familyIndex = index;
-                return &family;
-            }
-            --remaining;
-        }
-    }
-    return nullptr;
-}
-
-int RecipesTab::insightsIndexOfCurrentRecipe()
-{
-    const RecipeFamily *shown = currentFamily();
-    if (!shown)
-        return -1;
-    int index = 0;
-    for (RecipeWorkspace list : {RecipeWorkspace::MyRecipes, RecipeWorkspace::RecipeLab}) {
-        for (const RecipeFamily &family : familiesOf(list)) {
-            if (!m_workbench->familyInSnapshots(family) || family.activeFlagIndex() < 0)
-                continue;
-            if (&family == shown)
-                return index;
-            ++index;
-        }
-    }
-    return -1;
-}
-
-const RecipeVersion *RecipesTab::versionForInsightsIndex(int recipeIndex, RecipeVersionAddress *address) const
-{
-    RecipeVersionAddress found;
-    const RecipeFamily *family = familyForInsightsIndex(recipeIndex, &found.workspace, &found.family);
-    if (!family)
-        return nullptr;
-    found.version = family->activeFlagIndex();
-    if (address)
-        *address = found;
-    return &family->versions.at(found.version);
-}
-
-// ---------------------------------------------------------------------------
 // Optimizer results
 
 void RecipesTab::applyOptimizedRecipe(const Recipe &optimized)
@@ -120,34 +62,13 @@ void RecipesTab::applyOptimizedRecipe(const Recipe &optimized)
     refreshRecipeTable(true);
 }
 
-RecipesTab::InsightsApplyTarget RecipesTab::insightsApplyTarget(int recipeIndex)
-{
-    InsightsApplyTarget target;
-    RecipeWorkspace list = RecipeWorkspace::MyRecipes;
-    const RecipeFamily *family = recipeIndex < m_workbench->snapshots().recipes().size() ? familyForInsightsIndex(recipeIndex, &list) : nullptr;
-    if (!family || list != RecipeWorkspace::MyRecipes)
-        return target;
-    const RecipeVersion &version = family->versions.at(family->activeFlagIndex());
-    target.valid = true;
-    target.recipeName = RecipeWorkbench::shownName(version);
-    target.versionNumber = version.versionNumber;
-    target.locked = version.isLocked;
-    target.nextVersionNumber = family->nextVersionNumber();
-    Recipe lines;
-    lines.items = version.items;
-    target.dryGrams = RecipeMath::dryGramsOfRecipe(lines);
-    return target;
-}
-
 int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optimized, bool asNewVersion)
 {
-    if (recipeIndex < 0 || recipeIndex >= m_workbench->snapshots().recipes().size())
+    const InsightsApplyTarget applyTarget = m_workbench->insightsApplyTarget(recipeIndex);
+    if (!applyTarget.valid)
         return 0;
-    RecipeWorkspace list = RecipeWorkspace::MyRecipes;
-    int familyIndex = -1;
-    const RecipeFamily *family = familyForInsightsIndex(recipeIndex, &list, &familyIndex);
-    if (!family || list != RecipeWorkspace::MyRecipes)
-        return 0;
+    const int familyIndex = applyTarget.address.family;
+    const RecipeFamily *family = &familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex);
     clearGuidedImprovementState(QStringLiteral("optimizer_apply_index"));
     // The recipe the change belongs to becomes the shown one, so that a new version is made, shown and
     // announced the one way the versions have.
@@ -205,33 +126,6 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
     if (lifecycleHooks.commitRecipeIngredients && !usedIds.isEmpty())
         lifecycleHooks.commitRecipeIngredients(usedIds, kUsageSourceOptimizerApply);
     return appliedNumber;
-}
-
-void RecipesTab::applyReferenceProfileSelectionAtIndex(int recipeIndex, const ReferenceProfileSelection &selection)
-{
-    RecipeVersionAddress address;
-    const RecipeVersion *version = versionForInsightsIndex(recipeIndex, &address);
-    if (!version)
-        return;
-    if (version->isLocked) {
-        prompts.toast(lockedVersionMessage(), ToastWidget::Warning);
-        return;
-    }
-    // A profile the user chose or confirmed for the recipe is on disk once the choice returns.
-    if (editAccepted(m_workbench->editor().setReferenceProfileSelectionAt(address, selection)))
-        (void)writeConfirmed(tr("Reference Profile"));
-}
-
-void RecipesTab::applyGoalProfileIdAtIndex(int recipeIndex, const QString &goalProfileId)
-{
-    const QString id = GoalProfile::canonicalId(goalProfileId.trimmed());
-    RecipeVersionAddress address;
-    const RecipeVersion *version = versionForInsightsIndex(recipeIndex, &address);
-    if (!version || version->isLocked || version->goalProfileId.trimmed() == id)
-        return;
-    if (!editAccepted(m_workbench->editor().setGoalProfileAt(address, id)))
-        return;
-    refreshGoalProfileUi();
 }
 
 void RecipesTab::runRecipeOptimizer()

@@ -210,3 +210,50 @@ QList<Recipe> RecipeSnapshots::insightsRecipes() const
     }
     return recipes;
 }
+
+void RecipeSnapshots::walkInsightsFamilies(
+    const std::function<bool(RecipeWorkspace workspace, int family, int active)> &visit) const
+{
+    if (!m_session)
+        return;
+    for (RecipeWorkspace workspace : {RecipeWorkspace::MyRecipes, RecipeWorkspace::RecipeLab}) {
+        const QList<RecipeFamily> &families =
+            workspace == RecipeWorkspace::RecipeLab ? m_session->recipeLabFamilies() : myFamilies();
+        for (int f = 0; f < families.size(); ++f) {
+            const int active = families.at(f).activeFlagIndex();
+            // The insights list holds the active version of every listed family, in this order.
+            if (!listed(families.at(f), m_settings) || active < 0)
+                continue;
+            if (!visit(workspace, f, active))
+                return;
+        }
+    }
+}
+
+RecipeVersionAddress RecipeSnapshots::insightsAddress(int index) const
+{
+    RecipeVersionAddress found;
+    int remaining = index;
+    walkInsightsFamilies([&](RecipeWorkspace workspace, int family, int active) {
+        if (remaining-- > 0)
+            return true;
+        found = {workspace, family, active};
+        return false;
+    });
+    return index >= 0 ? found : RecipeVersionAddress();
+}
+
+int RecipeSnapshots::insightsIndexOf(RecipeWorkspace workspace, int family) const
+{
+    int index = 0;
+    int found = -1;
+    walkInsightsFamilies([&](RecipeWorkspace list, int f, int) {
+        if (list == workspace && f == family) {
+            found = index;
+            return false;
+        }
+        ++index;
+        return true;
+    });
+    return found;
+}

@@ -6,8 +6,11 @@
 #include "core/RecipeFamily.h"
 #include "core/RecipeVersionSnapshot.h"
 #include "inventory/RecipeIngredientResolution.h"
+#include "workbench/recipes/RecipeWorkspaceSelection.h"
 
 #include <QList>
+
+#include <functional>
 
 class AppSession;
 
@@ -58,6 +61,13 @@ public:
     QList<Recipe> recipes() const;
     /** `recipes`, then the Lab's active versions named "[Lab] " + the trimmed family name. */
     QList<Recipe> insightsRecipes() const;
+    /**
+     * Where the `index`-th of `insightsRecipes` is kept: its family's active
+     * version in "My Recipes" or the Lab; not set out of range.
+     */
+    RecipeVersionAddress insightsAddress(int index) const;
+    /** The index in `insightsRecipes` of family `family` of `workspace`; -1 when it is not listed. */
+    int insightsIndexOf(RecipeWorkspace workspace, int family) const;
 
 private:
     /** The fields every snapshot of a version carries: names, eggs, water, batch, usage and profiles. */
@@ -65,6 +75,11 @@ private:
     /** A batch snapshot of `version`, stamped with its family's id and bait type. */
     RecipeVersionSnapshot familyBatch(const RecipeFamily &family, const RecipeVersion &version) const;
     const QList<RecipeFamily> &myFamilies() const;
+    /**
+     * Calls `visit` with the address of every family in the insights list's order
+     * (its active version's index as `active`) until it returns false.
+     */
+    void walkInsightsFamilies(const std::function<bool(RecipeWorkspace workspace, int family, int active)> &visit) const;
 
     const AppSession *m_session = nullptr;
     const AppSettings &m_settings;

@@ -75,6 +75,23 @@ struct RecipeRefreshContext
     friend bool operator==(const RecipeRefreshContext &, const RecipeRefreshContext &) = default;
 };
 
+/** What the insights' apply box says of the "My Recipes" version a result would change. */
+struct InsightsApplyTarget
+{
+    /** Only a "My Recipes" recipe takes a result. */
+    bool valid = false;
+    RecipeVersionAddress address;
+    /** The name the recipe is shown under (a built-in showcase's in the interface language). */
+    QString recipeName;
+    int versionNumber = 0;
+    /** A locked version is never changed: the change needs a new version. */
+    bool locked = false;
+    /** The number a new version would get. */
+    int nextVersionNumber = 0;
+    /** The version's dry lines, g per kg: what a result's dry mix is measured against. */
+    double dryGrams = 0.0;
+};
+
 /** The dry lines' total against the 1000 g basis the analysis rescales the recipe to. */
 struct DryLineTotal
 {
@@ -238,6 +255,25 @@ public:
      * for their new lines. Every edit of the lines goes through these.
      */
     RecipeCalculationStamps &stamps() { return *m_stamps; }
+
+    // ---------------------------------------------------------------------
+    // The changes other views make, by version address (RecipeWorkbenchInsights.cpp)
+
+    /** Where a result for the `recipeIndex`-th recipe of the insights list would go (`RecipeSnapshots::insightsAddress`). */
+    InsightsApplyTarget insightsApplyTarget(int recipeIndex) const;
+    /**
+     * Sets the goal of the version at `address`. A locked version, or none
+     * there, is refused without a word; the goal it has already changes nothing.
+     * A stored goal is announced by its list and with `versionEdited`.
+     */
+    OperationStatus setGoalProfileAt(const RecipeVersionAddress &address, const QString &goalProfileId);
+    /**
+     * Sets the reference profile choice of the version at `address`; a locked
+     * one is refused with the reason. A stored choice is announced by its list
+     * and with `versionEdited`; the caller confirms its write.
+     */
+    OperationStatus setReferenceProfileSelectionAt(const RecipeVersionAddress &address,
+                                                   const ReferenceProfileSelection &selection);
 
     // ---------------------------------------------------------------------
     // The analysis request
@@ -671,6 +707,8 @@ signals:
      * are shown with are stale.
      */
     void stockFollowed(bool anotherCatalog);
+    /** A change of another view reached the version at `address` (already stored and announced). */
+    void versionEdited(const RecipeVersionAddress &address);
     /** An ingredient was renamed: the rows carry the new name, nothing else changed. */
     void catalogNamesChanged();
     /**

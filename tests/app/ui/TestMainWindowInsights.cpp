@@ -119,7 +119,7 @@ void TestMainWindowInsights::applyBoxSaysTheResultsDryMix()
     const QList<Recipe> pushed = tab->workbench()->recipes();
     int index = -1;
     for (int i = 0; i < pushed.size() && index < 0; ++i) {
-        if (window.recipesTab()->insightsApplyTarget(i).valid)
+        if (window.recipesTab()->workbench()->insightsApplyTarget(i).valid)
             index = i;
     }
     QVERIFY2(index >= 0, "no recipe of My Recipes to apply to");

@@ -235,7 +235,7 @@ void TestRecipesTabApply::optimizedRecipeForALockedVersionGoesIntoANewOne()
     QFETCH(bool, asked);
     QFETCH(int, applied);
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), kinds)}, 0);
-    const RecipesTab::InsightsApplyTarget target = m_tab->insightsApplyTarget(0);
+    const InsightsApplyTarget target = m_tab->workbench()->insightsApplyTarget(0);
     QVERIFY(target.valid);
     QCOMPARE(target.locked, kinds == QLatin1String("L"));
     QCOMPARE(target.nextVersionNumber, 2);
@@ -350,7 +350,9 @@ void TestRecipesTabApply::goalAndReferenceProfileByIndex()
     QFETCH(bool, lockOwn);
     QFETCH(bool, ownChanged);
     QFETCH(bool, labChanged);
-    const QString goal = GoalProfile::selectableGoals().first().id;
+    // A goal the label names, unlike "none".
+    const QString goal = QStringLiteral("attraction");
+    QVERIFY(GoalProfile::isSelectableGoalId(goal));
     ReferenceProfileSelection selection;
     selection.profileId = QStringLiteral("popup");
 
@@ -360,16 +362,22 @@ void TestRecipesTabApply::goalAndReferenceProfileByIndex()
         show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), lockOwn ? QStringLiteral("L") : QStringLiteral("a"))}, 0);
         QSignalSpy own(m_session.get(), &AppSession::recipesChanged);
         QSignalSpy lab(m_session.get(), &AppSession::labRecipesChanged);
-        if (pass == 0)
-            m_tab->applyGoalProfileIdAtIndex(index, QStringLiteral("  ") + goal + QStringLiteral(" "));
-        else
-            m_tab->applyReferenceProfileSelectionAtIndex(index, selection);
+        // The insights list names the recipe by its index; the change goes to the workbench by address.
+        RecipeWorkbench &workbench = *m_tab->workbench();
+        const RecipeVersionAddress address = workbench.snapshots().insightsAddress(index);
+        const OperationStatus status =
+            pass == 0 ? workbench.setGoalProfileAt(address, QStringLiteral("  ") + goal + QStringLiteral(" "))
+                      : workbench.setReferenceProfileSelectionAt(address, selection);
 
         const RecipeVersion &ownVersion = families(RecipeWorkspace::MyRecipes).first().versions.first();
         const RecipeVersion &labVersion = families(RecipeWorkspace::RecipeLab).first().versions.first();
+        QCOMPARE(status.ok, ownChanged || labChanged);
         if (pass == 0) {
             QCOMPARE(ownVersion.goalProfileId == goal, ownChanged);
             QCOMPARE(labVersion.goalProfileId == goal, labChanged);
+            // The shown recipe's goal is shown as it is stored now.
+            QCOMPARE(part<QLabel>("recipeGoalProfileLabel")->text(),
+                     GoalProfile::title() + QStringLiteral(": ") + GoalProfile::displayLabel(ownVersion.goalProfileId));
         } else {
             QCOMPARE(ownVersion.referenceProfileSelection.profileId == selection.profileId, ownChanged);
             QCOMPARE(labVersion.referenceProfileSelection.profileId == selection.profileId, labChanged);
@@ -378,9 +386,9 @@ void TestRecipesTabApply::goalAndReferenceProfileByIndex()
         QCOMPARE(lab.count(), labChanged ? 1 : 0);
         QCOMPARE(own.count(), ownChanged ? 1 : 0);
         // A refused reference selection says why; a goal is refused silently.
-        QCOMPARE(m_toasts.size(), pass == 1 && lockOwn ? 1 : 0);
-        if (!m_toasts.isEmpty())
-            QVERIFY2(m_toasts.first().contains(QStringLiteral("locked")), qPrintable(m_toasts.first()));
+        QCOMPARE(!status.message.isEmpty(), pass == 1 && lockOwn);
+        if (!status.message.isEmpty())
+            QVERIFY2(status.message.contains(QStringLiteral("locked")), qPrintable(status.message));
     }
 }
 
@@ -392,12 +400,12 @@ void TestRecipesTabApply::referenceProfileLeavesTheInspectedVersion()
     ReferenceProfileSelection selection;
     selection.profileId = QStringLiteral("popup");
 
-    m_tab->applyReferenceProfileSelectionAtIndex(0, selection);
+    RecipeWorkbench &workbench = *m_tab->workbench();
+    QVERIFY(workbench.setReferenceProfileSelectionAt(workbench.snapshots().insightsAddress(0), selection).ok);
 
     const QList<RecipeVersion> &versions = families(RecipeWorkspace::MyRecipes).first().versions;
     QVERIFY(versions.at(0).referenceProfileSelection.profileId.isEmpty());
     QCOMPARE(versions.at(1).referenceProfileSelection.profileId, selection.profileId);
-    QVERIFY(m_toasts.isEmpty());
 }
 
 void TestRecipesTabApply::improvementRefusals_data()
