@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "catalog/IngredientUserMetaController.h"
 #include "session/AppSession.h"
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
@@ -10,13 +9,6 @@
 
 #include <QPushButton>
 #include <QTabWidget>
-
-namespace {
-
-// The usage source of ingredients that are acquired rather than used.
-constexpr int kUsageSourceAcquire = 7;
-
-} // namespace
 
 void MainWindow::connectRecipesRequests()
 {
@@ -58,17 +50,6 @@ void MainWindow::connectRecipesRequests()
     connect(m_recipesTab, &::RecipesTab::stockIngredientRequested, this, &MainWindow::stockIngredientFromRecipes);
     connect(m_recipesTab, &::RecipesTab::viewRecipeCharacterDetailsRequested, this,
             &MainWindow::showRecipeCharacterDetails);
-    // Ingredients put into a recipe join My Ingredients; all but an acquisition also count as a use.
-    connect(m_recipesTab, &::RecipesTab::recipeIngredientsCommitted, this,
-            [this](const QStringList &ids, ::RecipesTab::IngredientUsageSource source) {
-                IngredientUserMetaController *controller = m_session->userMetaController();
-                if (!controller)
-                    return;
-                if (int(source) == kUsageSourceAcquire)
-                    controller->acquireIngredients(ids);
-                else
-                    controller->recordIngredientUses(ids, int(source));
-            });
     return m_recipesTab;
 }
 

@@ -74,10 +74,6 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     // Another view changed a version's goal or reference profile: the shown goal follows.
     connect(m_workbench, &RecipeWorkbench::versionEdited, this, &RecipesTab::refreshGoalProfileUi);
 
-    lifecycleHooks.commitRecipeIngredients = [this](const QStringList &ids, int source) {
-        commitRecipeIngredients(ids, IngredientUsageSource(source));
-    };
-
     // The layout controls, the stored layout and the deferred first sizing.
     connectLayoutControls();
 

@@ -309,28 +309,10 @@ public:
     {
         /** Drops the undoable improvement; the argument is the reason. */
         std::function<void(const QString &)> clearGuidedImprovementState;
-        /** Reports ingredient ids used by a recipe (ids, usage source). */
-        std::function<void(const QStringList &, int)> commitRecipeIngredients;
     };
     LifecycleHooks lifecycleHooks;
     /** The tab's questions and messages; modal boxes over the tab unless replaced. */
     RecipesTabPrompts prompts;
-
-    // Adding ingredients from the picker (RecipesTabAdding.cpp)
-    /** Why ingredient ids are reported as used (the main window keeps usage marks from them). */
-    enum class IngredientUsageSource : int {
-        MyRecipesPickerAdd = 1,
-        MyRecipesAmountSet = 2,
-        RecipeImport = 3,
-        LabPickerAdd = 4,
-        LabAmountSet = 5,
-        GuidedLabRecipe = 8,
-        OptimizerApplied = 9,
-        LabRecipeSaved = 10,
-    };
-    Q_ENUM(IngredientUsageSource)
-    /** Emits `recipeIngredientsCommitted` with the ids trimmed, blank ones left out; nothing when none is left. */
-    void commitRecipeIngredients(const QStringList &ingredientIds, IngredientUsageSource source);
 
     // Contribution colouring and quick diagnostics (RecipesTabContribution.cpp)
     /** The effect column explains the current recipe from the cached analysis. */
@@ -537,8 +519,6 @@ signals:
     void stockIngredientRequested(const QString &ingredientId, double quantity);
     /** Compare two versions of `recipeName`, by version number, left and right. */
     void compareRecipeVersionsRequested(const QString &recipeName, int leftVersionNumber, int rightVersionNumber);
-    /** Ingredient ids that were added to a recipe or given an amount, and why. */
-    void recipeIngredientsCommitted(const QStringList &ingredientIds, RecipesTab::IngredientUsageSource source);
     /** The editor table was switched to percent (true) or grams; sent on every click of the switch. */
     void amountDisplayModeChanged(bool percentMode);
     /** Show the character of a recipe version in the insights tab. */

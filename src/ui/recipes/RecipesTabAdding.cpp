@@ -10,19 +10,6 @@
 #include <QTableWidget>
 #include <QVariant>
 
-void RecipesTab::commitRecipeIngredients(const QStringList &ingredientIds, IngredientUsageSource source)
-{
-    QStringList ids;
-    ids.reserve(ingredientIds.size());
-    for (const QString &id : ingredientIds) {
-        const QString trimmed = id.trimmed();
-        if (!trimmed.isEmpty())
-            ids.append(trimmed);
-    }
-    if (!ids.isEmpty())
-        emit recipeIngredientsCommitted(ids, source);
-}
-
 void RecipesTab::inventoryDoubleClicked(int row, int column)
 {
     Q_UNUSED(column);
@@ -113,5 +100,5 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
     refreshRecipeTable(true);
     loadRecipeToEditor(true);
     if (!addedId.isEmpty())
-        commitRecipeIngredients({addedId}, source);
+        m_workbench->recordIngredientUses({addedId}, source);
 }

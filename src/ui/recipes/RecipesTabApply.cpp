@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kUsageSourceOptimizerApply = 9;
-
 QString staleSuggestionText()
 {
     return RecipesTab::tr("This suggestion is no longer current because the recipe has changed.\n"
@@ -123,8 +121,7 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
 
     refreshAfterFamilyChange(std::nullopt, false);
     updateLockState();
-    if (lifecycleHooks.commitRecipeIngredients && !usedIds.isEmpty())
-        lifecycleHooks.commitRecipeIngredients(usedIds, kUsageSourceOptimizerApply);
+    m_workbench->recordIngredientUses(usedIds, IngredientUsageSource::OptimizerApplied);
     return appliedNumber;
 }
 

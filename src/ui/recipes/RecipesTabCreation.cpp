@@ -261,7 +261,7 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
 
     const int added = m_workbench->editor().addFamily(RecipeWorkspace::MyRecipes, copy);
     const bool written = writeConfirmed(tr("Save as My Recipe"));
-    commitRecipeIngredients(usedIds, IngredientUsageSource::LabRecipeSaved);
+    m_workbench->recordIngredientUses(usedIds, IngredientUsageSource::LabRecipeSaved);
 
     // "My Recipes" opens on the copy.
     m_workbench->selection().selectFamilyIn(RecipeWorkspace::MyRecipes, added);

@@ -178,7 +178,7 @@ void RecipesTab::recipeCellEdited(int row, int column)
     refreshRecipeTable(false);
     runEditRefreshRoad(QStringLiteral("ingredient_amount"), QStringLiteral("ingredient_amount_immediate"));
     if (amount.changed() && !amount.ingredientId.isEmpty())
-        commitRecipeIngredients({amount.ingredientId}, currentWorkspace() == RecipeWorkspace::RecipeLab
+        m_workbench->recordIngredientUses({amount.ingredientId}, currentWorkspace() == RecipeWorkspace::RecipeLab
                                                            ? IngredientUsageSource::LabAmountSet
                                                            : IngredientUsageSource::MyRecipesAmountSet);
 }

@@ -92,7 +92,7 @@ void RecipesTab::importRecipeFile()
     // "Imported" is said once the recipe is on disk, not with its save still on a timer.
     const bool written = writeConfirmed(title);
 
-    commitRecipeIngredients(ids, IngredientUsageSource::RecipeImport);
+    m_workbench->recordIngredientUses(ids, IngredientUsageSource::RecipeImport);
 
     m_workbench->stamps().refresh(true);
 

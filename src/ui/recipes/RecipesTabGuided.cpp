@@ -97,7 +97,7 @@ bool RecipesTab::createGuidedLabRecipe(const GuidedCreationRequest &request)
             ids.append(line.ingredientId);
     }
     adoptNewLabFamily(family);
-    commitRecipeIngredients(ids, IngredientUsageSource::GuidedLabRecipe);
+    m_workbench->recordIngredientUses(ids, IngredientUsageSource::GuidedLabRecipe);
     return true;
 }
 

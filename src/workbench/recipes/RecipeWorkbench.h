@@ -34,6 +34,8 @@
 #include "workbench/recipes/RecipeBatchTotals.h"
 #include "workbench/recipes/RecipeAmountEntry.h"
 #include "workbench/recipes/RecipeDisplayState.h"
+#include "workbench/recipes/IngredientUsageSource.h"
+#include "workbench/recipes/InsightsApplyTarget.h"
 #include "workbench/recipes/RecipeEditor.h"
 #include "workbench/recipes/RecipeSnapshots.h"
 #include "workbench/recipes/RecipeWorkspaceSelection.h"
@@ -73,23 +75,6 @@ struct RecipeRefreshContext
     double batchScaleFactor = 1.0;
 
     friend bool operator==(const RecipeRefreshContext &, const RecipeRefreshContext &) = default;
-};
-
-/** What the insights' apply box says of the "My Recipes" version a result would change. */
-struct InsightsApplyTarget
-{
-    /** Only a "My Recipes" recipe takes a result. */
-    bool valid = false;
-    RecipeVersionAddress address;
-    /** The name the recipe is shown under (a built-in showcase's in the interface language). */
-    QString recipeName;
-    int versionNumber = 0;
-    /** A locked version is never changed: the change needs a new version. */
-    bool locked = false;
-    /** The number a new version would get. */
-    int nextVersionNumber = 0;
-    /** The version's dry lines, g per kg: what a result's dry mix is measured against. */
-    double dryGrams = 0.0;
 };
 
 /** The dry lines' total against the 1000 g basis the analysis rescales the recipe to. */
@@ -274,6 +259,12 @@ public:
      */
     OperationStatus setReferenceProfileSelectionAt(const RecipeVersionAddress &address,
                                                    const ReferenceProfileSelection &selection);
+    /**
+     * `ingredientIds` (trimmed, blanks left out) went into a recipe: they join My
+     * Ingredients in the session's preferences, with a use unless acquired;
+     * then `ingredientsUsed`. Nothing when no id is left.
+     */
+    void recordIngredientUses(const QStringList &ingredientIds, IngredientUsageSource source);
 
     // ---------------------------------------------------------------------
     // The analysis request
@@ -707,6 +698,8 @@ signals:
      * are shown with are stale.
      */
     void stockFollowed(bool anotherCatalog);
+    /** `recordIngredientUses` counted `ingredientIds` (trimmed) for `source`. */
+    void ingredientsUsed(const QStringList &ingredientIds, IngredientUsageSource source);
     /** A change of another view reached the version at `address` (already stored and announced). */
     void versionEdited(const RecipeVersionAddress &address);
     /** An ingredient was renamed: the rows carry the new name, nothing else changed. */

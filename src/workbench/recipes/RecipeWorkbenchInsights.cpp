@@ -1,10 +1,13 @@
 // The recipe changes other views make, addressed by version: the insights
-// list's goal, reference profile and optimizer targets.
+// list's goal, reference profile and optimizer targets; and what a recipe's
+// ingredients count for in the ingredient preferences.
 
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/metrics/GoalProfile.h"
+#include "catalog/IngredientUserMetaController.h"
+#include "session/AppSession.h"
 
 InsightsApplyTarget RecipeWorkbench::insightsApplyTarget(int recipeIndex) const
 {
@@ -51,4 +54,24 @@ OperationStatus RecipeWorkbench::setReferenceProfileSelectionAt(const RecipeVers
     if (status.ok)
         emit versionEdited(address);
     return status;
+}
+
+void RecipeWorkbench::recordIngredientUses(const QStringList &ingredientIds, IngredientUsageSource source)
+{
+    QStringList ids;
+    ids.reserve(ingredientIds.size());
+    for (const QString &id : ingredientIds) {
+        const QString trimmed = id.trimmed();
+        if (!trimmed.isEmpty())
+            ids.append(trimmed);
+    }
+    if (ids.isEmpty())
+        return;
+    if (IngredientUserMetaController *controller = m_session ? m_session->userMetaController() : nullptr) {
+        if (source == IngredientUsageSource::Acquired)
+            controller->acquireIngredients(ids);
+        else
+            controller->recordIngredientUses(ids, int(source));
+    }
+    emit ingredientsUsed(ids, source);
 }

@@ -16,6 +16,7 @@
 #include "ui/catalog/CatalogTabPrompts.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "ui/settings/SettingsTab.h"
 
 #include <QAction>
@@ -341,8 +342,7 @@ void TestMainWindowCatalog::recipeIngredientsJoinMyIngredients()
     QVERIFY(!m_session->catalog().at(krill).owned);
     QCOMPARE(m_session->catalog().at(krill).usageCount, 0);
 
-    emit w->recipesTab()->recipeIngredientsCommitted({QStringLiteral("krill_meal")},
-                                                     RecipesTab::IngredientUsageSource(source));
+    w->recipesTab()->workbench()->recordIngredientUses({QStringLiteral("krill_meal")}, IngredientUsageSource(source));
     QVERIFY(m_session->catalog().at(krill).owned);
     QCOMPARE(m_session->catalog().at(krill).usageCount, uses);
     // Only the named ingredient is touched.

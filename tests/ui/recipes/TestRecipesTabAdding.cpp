@@ -66,7 +66,6 @@ private slots:
     void rowAlreadyInVersion();
     void committedIdsAreTrimmed_data();
     void committedIdsAreTrimmed();
-    void editorHookReportsThroughTheSignal();
 
 private:
     void show(RecipeWorkspace workspace, const QList<RecipeFamily> &families, int row, int version = -1);
@@ -131,7 +130,7 @@ void TestRecipesTabAdding::labLineTakesTheSectionOfTheTab()
     QFETCH(QString, section);
 
     show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Lab"), QStringLiteral("a"))}, 0);
-    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+    QSignalSpy committed(m_tab->workbench(), &RecipeWorkbench::ingredientsUsed);
     QSignalSpy labChanged(m_session.get(), &AppSession::labRecipesChanged);
     setPicker(index);
     m_tab->inventoryDoubleClicked(0, 3);
@@ -147,8 +146,8 @@ void TestRecipesTabAdding::labLineTakesTheSectionOfTheTab()
     QVERIFY(labChanged.count() >= 1);
     QCOMPARE(committed.count(), 1);
     QCOMPARE(committed.at(0).at(0).toStringList(), QStringList{m_catalog.at(index).id});
-    QCOMPARE(committed.at(0).at(1).value<RecipesTab::IngredientUsageSource>(),
-             RecipesTab::IngredientUsageSource::LabPickerAdd);
+    QCOMPARE(committed.at(0).at(1).value<IngredientUsageSource>(),
+             IngredientUsageSource::LabPickerAdd);
 }
 
 void TestRecipesTabAdding::labDuplicateAddsNothing_data()
@@ -170,7 +169,7 @@ void TestRecipesTabAdding::labDuplicateAddsNothing()
     QFETCH(int, expectedLines);
 
     show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Lab"), QStringLiteral("a"), existing)}, 0);
-    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+    QSignalSpy committed(m_tab->workbench(), &RecipeWorkbench::ingredientsUsed);
     for (int i = 0; i < clicks; ++i) {
         setPicker(0);
         m_tab->inventoryDoubleClicked(0, 0);
@@ -235,7 +234,7 @@ void TestRecipesTabAdding::myRecipesLineCopiesTheInventoryRow()
     stock.form = knownRecipeLineType(QStringLiteral("Dry"));
     putStock({stock});
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), QStringLiteral("a"))}, 0);
-    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+    QSignalSpy committed(m_tab->workbench(), &RecipeWorkbench::ingredientsUsed);
     QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
     setPicker(4);
     m_tab->inventoryDoubleClicked(0, 0);
@@ -248,8 +247,8 @@ void TestRecipesTabAdding::myRecipesLineCopiesTheInventoryRow()
     QCOMPARE(items.at(0).ingredientId, QStringLiteral("tiger_nut_flour"));
     QVERIFY(changed.count() >= 1);
     QCOMPARE(committed.count(), 1);
-    QCOMPARE(committed.at(0).at(1).value<RecipesTab::IngredientUsageSource>(),
-             RecipesTab::IngredientUsageSource::MyRecipesPickerAdd);
+    QCOMPARE(committed.at(0).at(1).value<IngredientUsageSource>(),
+             IngredientUsageSource::MyRecipesPickerAdd);
 }
 
 void TestRecipesTabAdding::refusedWhileLockedOrHistorical_data()
@@ -272,7 +271,7 @@ void TestRecipesTabAdding::refusedWhileLockedOrHistorical()
     stock.name = QStringLiteral("Fishmeal");
     putStock({stock});
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), kinds)}, 0, version);
-    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+    QSignalSpy committed(m_tab->workbench(), &RecipeWorkbench::ingredientsUsed);
     setPicker(0);
     m_tab->inventoryDoubleClicked(0, 0);
 
@@ -333,23 +332,11 @@ void TestRecipesTabAdding::committedIdsAreTrimmed()
     QFETCH(QStringList, ids);
     QFETCH(QStringList, reported);
 
-    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
-    m_tab->commitRecipeIngredients(ids, RecipesTab::IngredientUsageSource::RecipeImport);
+    QSignalSpy committed(m_tab->workbench(), &RecipeWorkbench::ingredientsUsed);
+    m_tab->workbench()->recordIngredientUses(ids, IngredientUsageSource::RecipeImport);
     QCOMPARE(committed.count(), reported.isEmpty() ? 0 : 1);
     if (!reported.isEmpty())
         QCOMPARE(committed.at(0).at(0).toStringList(), reported);
-}
-
-void TestRecipesTabAdding::editorHookReportsThroughTheSignal()
-{
-    // Paths that only see the hook (the editor table's amount edits) must reach the same signal.
-    QVERIFY(m_tab->lifecycleHooks.commitRecipeIngredients);
-    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
-    m_tab->lifecycleHooks.commitRecipeIngredients({QStringLiteral(" hemp ")}, 2);
-    QCOMPARE(committed.count(), 1);
-    QCOMPARE(committed.at(0).at(0).toStringList(), QStringList{QStringLiteral("hemp")});
-    QCOMPARE(committed.at(0).at(1).value<RecipesTab::IngredientUsageSource>(),
-             RecipesTab::IngredientUsageSource::MyRecipesAmountSet);
 }
 
 QTEST_MAIN(TestRecipesTabAdding)

@@ -383,9 +383,9 @@ void TestRecipesTabEdits::amountEditRoadAndUsage_data()
 
     const int none = 0;
     QTest::addRow("My Recipes: a new amount is reported") << RecipeWorkspace::MyRecipes << " robin_red " << "55"
-                                                          << int(RecipesTab::IngredientUsageSource::MyRecipesAmountSet);
+                                                          << int(IngredientUsageSource::MyRecipesAmountSet);
     QTest::addRow("Recipe Lab: a new amount is reported") << RecipeWorkspace::RecipeLab << "robin_red" << "55"
-                                                          << int(RecipesTab::IngredientUsageSource::LabAmountSet);
+                                                          << int(IngredientUsageSource::LabAmountSet);
     QTest::addRow("the same amount is not reported") << RecipeWorkspace::MyRecipes << "robin_red" << "40" << none;
     QTest::addRow("a line without id is not reported") << RecipeWorkspace::MyRecipes << "" << "55" << none;
 }
@@ -402,7 +402,7 @@ void TestRecipesTabEdits::amountEditRoadAndUsage()
     const int batches = m_tab->batchStageRunCount();
     QSignalSpy myChanged(m_session.get(), &AppSession::recipesChanged);
     QSignalSpy labChanged(m_session.get(), &AppSession::labRecipesChanged);
-    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+    QSignalSpy committed(m_tab->workbench(), &RecipeWorkbench::ingredientsUsed);
 
     type(1, 1, typed);
     // At once: a new revision and the batch totals; the analysis waits for the timer.
@@ -421,7 +421,7 @@ void TestRecipesTabEdits::amountEditRoadAndUsage()
     } else {
         QCOMPARE(committed.count(), 1);
         QCOMPARE(committed.first().at(0).toStringList(), QStringList{QStringLiteral("robin_red")});
-        QCOMPARE(int(committed.first().at(1).value<RecipesTab::IngredientUsageSource>()), expectedSource);
+        QCOMPARE(int(committed.first().at(1).value<IngredientUsageSource>()), expectedSource);
     }
 }
 

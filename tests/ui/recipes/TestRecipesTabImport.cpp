@@ -106,7 +106,7 @@ void TestRecipesTabImport::exportedFileComesBackAsANewFamily()
     const RecipeExportResult written = writeRecipeExportFile(m_picked, source, source.versions.at(0));
     QVERIFY2(written.ok, qPrintable(written.errorMessage));
 
-    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+    QSignalSpy committed(m_tab->workbench(), &RecipeWorkbench::ingredientsUsed);
     QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
     m_tab->importRecipeFile();
 
@@ -129,8 +129,8 @@ void TestRecipesTabImport::exportedFileComesBackAsANewFamily()
     QVERIFY(changed.count() >= 1);
     QCOMPARE(committed.count(), 1);
     QCOMPARE(committed.at(0).at(0).toStringList(), (QStringList{QStringLiteral("fishmeal"), QStringLiteral("semolina")}));
-    QCOMPARE(committed.at(0).at(1).value<RecipesTab::IngredientUsageSource>(),
-             RecipesTab::IngredientUsageSource::RecipeImport);
+    QCOMPARE(committed.at(0).at(1).value<IngredientUsageSource>(),
+             IngredientUsageSource::RecipeImport);
     // The user is told all: the new name, that version 3 came without the versions before it, and that
     // its reference profile is not in this library.
     const QString said = m_messages.join(QLatin1Char('\n'));
@@ -162,7 +162,7 @@ void TestRecipesTabImport::brokenFileAddsNothing()
     file.write(content);
     file.close();
 
-    QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
+    QSignalSpy committed(m_tab->workbench(), &RecipeWorkbench::ingredientsUsed);
     QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
     QString boxTitle;
     QString boxInformative;
