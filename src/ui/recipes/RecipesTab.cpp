@@ -31,8 +31,6 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
         return recipe && recipe->baitType == BaitType::Popup;
     });
     effectColumn = new RecipeEffectColumn(this);
-    knowledgeContext = new RecipeKnowledgeContext(m_workbench, this);
-    characterSource = std::make_unique<RecipeCharacterSource>(*m_workbench);
     ingredientPicker = new RecipeIngredientPicker(m_workbench, [this] { return startupHydrationInProgress; }, this);
     // 2. The tab's box: the header row over the splitter, nothing else.
     auto *tabLayout = new QVBoxLayout(this);

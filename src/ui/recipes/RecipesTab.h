@@ -35,10 +35,8 @@ class LiquidContributionDialog;
 class QSplitter;
 class RecipeAnalysisBodyScroll;
 class RecipeCharacterCache;
-class RecipeCharacterSource;
 class RecipeEffectColumn;
 class RecipeIngredientPicker;
-class RecipeKnowledgeContext;
 class RecipeLiquidJar;
 class RecipeTableContextMenu;
 class RecipeWorkbench;
@@ -713,16 +711,12 @@ private:
     mutable Recipe currentRecipeKeptConst;
     /** The display refreshes' counts, last trace, trace lines and audit records. */
     RecipesRefreshRecorder refreshRecord;
-    /** The shown recipe's character, its profile cache and the catalog names it is told with. */
-    std::unique_ptr<RecipeCharacterSource> characterSource;
 
     // Parts the tab owns (children of the tab unless said otherwise)
     /** The liquid jar and its pop-up soak; made before any of the tab's dialogs. */
     RecipeLiquidJar *liquidJar = nullptr;
     /** Created on first use and kept for the tab's life. */
     LiquidContributionDialog *liquidContributionDialog = nullptr;
-    /** The knowledge view of the current recipe that the knowledge panel reads. */
-    RecipeKnowledgeContext *knowledgeContext = nullptr;
     /** The effect column's metric and effects. */
     RecipeEffectColumn *effectColumn = nullptr;
     /** The picker's search, its caches and each workspace's filters. */

@@ -13,7 +13,7 @@ void RecipesTab::notifyCharacterDataChanged()
     if (startupHydrationInProgress)
         return;
     // Cached profiles keep their key when an ingredient changes under the same id.
-    characterSource->invalidate();
+    m_workbench->characterSource().invalidate();
     refreshRecipeCharacterUi();
 }
 
@@ -32,7 +32,7 @@ RecipeCharacterDescription RecipesTab::recipeCharacterDetails()
 
 std::optional<RecipeCharacterDescription> RecipesTab::describeRecipeCharacter(bool includeDetails)
 {
-    return characterSource->describe(currentRecipe(), currentRecipeId(), currentFamily(), currentVersion(),
+    return m_workbench->characterSource().describe(currentRecipe(), currentRecipeId(), currentFamily(), currentVersion(),
                                      includeDetails);
 }
 

@@ -54,7 +54,7 @@ bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
     if (!editAccepted(m_workbench->stamps().setDough(applied.items, applied.eggsPerKg, applied.extraWaterMlPerKg)))
         return false;
     m_workbench->editor().clearImprovementUndo();
-    knowledgeContext->invalidate();
+    m_workbench->knowledgeContext().invalidate();
     refreshRecipeTable(true);
     return true;
 }
@@ -70,11 +70,11 @@ void RecipesTab::refreshRecipeIngredientKnowledgePanel()
         return;
     }
     const QString lineId = version->items.at(row).ingredientId.trimmed();
-    if (knowledgeContext->staleFor(int(version->items.size())))
-        knowledgeContext->rebuild(currentRecipe());
+    if (m_workbench->knowledgeContext().staleFor(int(version->items.size())))
+        m_workbench->knowledgeContext().rebuild(currentRecipe());
 
     const auto show = [&]() {
-        const RecipeIngredientKnowledgeEntry *entry = knowledgeContext->entryFor(row, lineId);
+        const RecipeIngredientKnowledgeEntry *entry = m_workbench->knowledgeContext().entryFor(row, lineId);
         if (!entry)
             return false;
         if (entry->hasPlainKnowledge || entry->hasTechnicalKnowledge) {
@@ -88,7 +88,7 @@ void RecipesTab::refreshRecipeIngredientKnowledgePanel()
     if (show())
         return;
     // The context may predate an edit of the same line count; one rebuild settles it.
-    knowledgeContext->rebuild(currentRecipe());
+    m_workbench->knowledgeContext().rebuild(currentRecipe());
     if (!show())
         editor->ingredientKnowledgePanel()->clear();
 }

@@ -111,7 +111,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
     } else if (!version) {
         const QSignalBlocker blocker(editor->recipeTable());
         editor->recipeTable()->setRowCount(0);
-        knowledgeContext->invalidate();
+        m_workbench->knowledgeContext().invalidate();
         if (editor->ingredientKnowledgePanel())
             editor->ingredientKnowledgePanel()->clear();
     } else {
@@ -161,7 +161,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
         }
         // The panel builds the knowledge context when a line is selected; without one
         // nothing reads the knowledge files.
-        knowledgeContext->invalidate();
+        m_workbench->knowledgeContext().invalidate();
         refreshRecipeIngredientKnowledgePanel();
     }
 

@@ -163,7 +163,7 @@ void RecipesTab::followCatalog(bool anotherCatalog)
     clearAllAnalysisCaches(QStringLiteral("catalog_set"));
     if (anotherCatalog) {
         ingredientPicker->dropCatalogTexts();
-        characterSource->invalidate();
+        m_workbench->characterSource().invalidate();
         if (!startupHydrationInProgress)
             refreshRecipeCharacterUi();
     }

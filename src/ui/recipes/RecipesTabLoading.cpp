@@ -320,7 +320,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         analysisPane->hideTitleRow();
         updateHydrationControls();
         m_workbench->editor().setLoading(false);
-        knowledgeContext->invalidate();
+        m_workbench->knowledgeContext().invalidate();
         if (editor->ingredientKnowledgePanel())
             editor->ingredientKnowledgePanel()->clear();
         updateEditorEmptyState();

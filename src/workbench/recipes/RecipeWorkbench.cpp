@@ -18,6 +18,8 @@
 #include "platform/GuiFreezeAuditScope.h"
 #include "session/AppSession.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
+#include "workbench/recipes/RecipeCharacterSource.h"
+#include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/insights/cards/InsightsMetricCards.h"
 #include "workbench/recipes/RecipeQuickReport.h"
@@ -64,6 +66,8 @@ RecipeWorkbench::RecipeWorkbench(const AppSettings *settings, QObject *parent)
     , m_bindingWatcher(new QFutureWatcher<BindingAdviceAsyncResult>(this))
     , m_solHardWatcher(new QFutureWatcher<SolHardAdviceAsyncResult>(this))
 {
+    m_characterSource = std::make_unique<RecipeCharacterSource>(*this);
+    m_knowledgeContext = new RecipeKnowledgeContext(this, this);
     m_refreshTimer->setInterval(std::chrono::milliseconds(kRefreshDelayMs));
     connect(m_refreshTimer, &DebounceTimer::timeout, this, &RecipeWorkbench::onRefreshTimeout);
     connect(m_bindingWatcher, &QFutureWatcherBase::finished, this, &RecipeWorkbench::onBindingAdviceFinished);
@@ -104,6 +108,8 @@ void RecipeWorkbench::setSession(AppSession *session)
                                            &RecipeWorkbench::followProducedVersionLock);
     m_editor.setSession(session);
     m_inventoryLink->readStockOf(session);
+    // The profiles are shared with the other recipe views, which read the session's cache too.
+    m_characterSource->setSharedCache(session ? &session->characterCache() : nullptr);
     m_showcaseSettingTaken = settings().showPrebuiltRecipes;
     m_settingsFollowed = settings();
     if (session) {

@@ -52,7 +52,9 @@
 class AppSession;
 class DebounceTimer;
 class RecipeCalculationStamps;
+class RecipeCharacterSource;
 class RecipeInventoryLink;
+class RecipeKnowledgeContext;
 template<typename T>
 class QFutureWatcher;
 
@@ -240,6 +242,10 @@ public:
      * for their new lines. Every edit of the lines goes through these.
      */
     RecipeCalculationStamps &stamps() { return *m_stamps; }
+    /** The shown recipe's character, its profile cache and the catalog names it is told with. */
+    RecipeCharacterSource &characterSource() { return *m_characterSource; }
+    /** The knowledge view of the shown recipe that the knowledge panel reads. */
+    RecipeKnowledgeContext &knowledgeContext() { return *m_knowledgeContext; }
 
     // ---------------------------------------------------------------------
     // The changes other views make, by version address (RecipeWorkbenchInsights.cpp)
@@ -745,6 +751,8 @@ private:
     RecipeEditor m_editor;
     std::unique_ptr<RecipeInventoryLink> m_inventoryLink;
     std::unique_ptr<RecipeCalculationStamps> m_stamps;
+    std::unique_ptr<RecipeCharacterSource> m_characterSource;
+    RecipeKnowledgeContext *m_knowledgeContext = nullptr;
     RecipesWorkspaceLayoutState m_workspaceLayout;
     const AppSettings *m_settings = nullptr;
     /** The settings as the last refresh, launch or finished job saw them. */

@@ -71,7 +71,7 @@ private slots:
     void tableRebuildReadsKnowledgeOnlyForASelectedLine();
 
 private:
-    RecipeKnowledgeContext *knowledge() const { return part<RecipeKnowledgeContext>("recipesKnowledgeContext"); }
+    RecipeKnowledgeContext *knowledge() const { return &m_tab->workbench()->knowledgeContext(); }
     void show(RecipeWorkspace workspace, const RecipeFamily &f, int selectedVersion);
     QPoint pointInRow(int row) const;
 };
