@@ -149,10 +149,10 @@ void MainWindow::showWelcomeDialog()
     MainWindowPrompts::WelcomeCounts counts;
     // Only what the user did ticks the list: the showcase recipes and the example stock of a first
     // start are there before any action.
-    if (m_recipesTab)
-        counts.recipes = WelcomeSettings::userRecipeCount(m_recipesTab->currentWorkspace() == RecipeWorkspace::RecipeLab
-                                                              ? m_recipesTab->labRecipeFamilies()
-                                                              : m_recipesTab->getMyRecipeFamilies());
+    if (m_recipeWorkbench) {
+        const RecipeWorkspaceSelection &picked = m_recipeWorkbench->selection();
+        counts.recipes = WelcomeSettings::userRecipeCount(picked.familiesOf(picked.workspace()));
+    }
     // The session's stock, whether or not its page was built.
     counts.inventoryItems = WelcomeSettings::userStockCount(m_session->inventoryItems());
     counts.productionRecords = int(m_session->productionRecords().size());

@@ -38,12 +38,6 @@ void MainWindow::connectRecipesRequests()
     m_recipeWorkbench->followSharedSnapshot();
     m_recipesTab = new ::RecipesTab(m_recipeWorkbench, pageParent);
     m_recipesTab->setObjectName(QStringLiteral("recipesTab"));
-    // While the session is still filling its stores the tab skips its refreshes;
-    // the last start-up step ends that.
-    connect(m_session, &AppSession::loadStepStarted, m_recipesTab, [this](AppSession::LoadStage stage) {
-        if (stage == AppSession::LoadStage::Finish)
-            m_recipesTab->setStartupHydrationInProgress(false);
-    });
     connect(m_recipesTab, &::RecipesTab::addLabIngredientsToInventoryRequested, this,
             &MainWindow::onAddLabIngredientsToInventory);
     // The one ingredient picked with its quantity goes into stock; the user stays on the recipe.

@@ -65,7 +65,9 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     connect(m_workbench, &RecipeWorkbench::sharedAnalysisInvalidated, this, [this] {
         clearAllAnalysisCaches(QStringLiteral("shared_analysis_invalidated"));
     });
-    // What the workbench followed of the session is shown here.
+    // What the workbench followed of the session is shown here. While the session is
+    // still filling its stores the tab skips its refreshes; the last start-up step ends that.
+    connect(m_workbench, &RecipeWorkbench::sessionLoaded, this, [this] { setStartupHydrationInProgress(false); });
     connect(m_workbench, &RecipeWorkbench::stockFollowed, this, &RecipesTab::followStock);
     connect(m_workbench, &RecipeWorkbench::catalogNamesChanged, this, &RecipesTab::refreshCatalogNames);
     connect(m_workbench, &RecipeWorkbench::showcaseSettingFollowed, this, &RecipesTab::followShowcaseSetting);

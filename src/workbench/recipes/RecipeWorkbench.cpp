@@ -118,6 +118,10 @@ void RecipeWorkbench::setSession(AppSession *session)
         connect(session, &AppSession::catalogChanged, this, &RecipeWorkbench::followSessionStock);
         connect(session, &AppSession::ingredientEdited, this, &RecipeWorkbench::followIngredientEdit);
         connect(session, &AppSession::settingsChanged, this, &RecipeWorkbench::followSessionSettings);
+        connect(session, &AppSession::loadStepStarted, this, [this](AppSession::LoadStage stage) {
+            if (stage == AppSession::LoadStage::Finish)
+                emit sessionLoaded();
+        });
     }
     m_stateValid = false;
     // Another session's rows revision says nothing about these rows.

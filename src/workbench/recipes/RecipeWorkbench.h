@@ -708,6 +708,8 @@ signals:
     void ingredientsUsed(const QStringList &ingredientIds, IngredientUsageSource source);
     /** A change of another view reached the version at `address` (already stored and announced). */
     void versionEdited(const RecipeVersionAddress &address);
+    /** The session's last start-up step began: its stores are filled, the refreshes may run. */
+    void sessionLoaded();
     /** An ingredient was renamed: the rows carry the new name, nothing else changed. */
     void catalogNamesChanged();
     /**

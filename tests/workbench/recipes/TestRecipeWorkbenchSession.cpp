@@ -56,6 +56,7 @@ private slots:
     void followsTheSession();
     void showcaseSwitchAddsTheShowcasesOnce();
     void anotherSessionIsHeardInstead();
+    void theLastLoadStepEndsTheStartUp();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -186,6 +187,16 @@ void TestRecipeWorkbenchSession::anotherSessionIsHeardInstead()
     other.setCatalog({ingredient(QStringLiteral("hemp"), QStringLiteral("Hemp"))});
     QCOMPARE(stock.count(), 1);
     m_workbench->setSession(nullptr);
+}
+
+void TestRecipeWorkbenchSession::theLastLoadStepEndsTheStartUp()
+{
+    QSignalSpy loaded(m_workbench.get(), &RecipeWorkbench::sessionLoaded);
+    // A step read later (the production stores) is not the end of start-up.
+    m_session->runLoadStep(AppSession::LoadStage::ProductionLog);
+    QCOMPARE(loaded.count(), 0);
+    m_session->runLoadStep(AppSession::LoadStage::Finish);
+    QCOMPARE(loaded.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestRecipeWorkbenchSession)
