@@ -724,6 +724,8 @@ private:
     void followSessionStock();
     /** The stock's texts follow the settings; a switched showcase setting is followed too. */
     void followSessionSettings();
+    /** Switched on, the missing showcases are added, stamped and announced; then `showcaseSettingFollowed`. */
+    void followShowcaseSetting();
     /** An ingredient edit that changes the rows is a stock change; a rename only changes names. */
     void followIngredientEdit(int index, quint32 changeFlags);
     bool keptStateAnswers(const QString &key, RecipesRefreshFlags flags, const RecipeRefreshContext &context) const;

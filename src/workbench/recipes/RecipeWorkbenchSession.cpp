@@ -1,0 +1,144 @@
+// The recipe workbench's life: what it is built from and owns (the stamps, the
+// inventory link, the character and knowledge of the shown recipe), and the
+// session it follows. Kept apart from the workbench's computing, which the
+// parts it owns read back.
+
+#include "workbench/recipes/RecipeWorkbench.h"
+
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
+#include "catalog/IngredientEditDiff.h"
+#include "platform/DebounceTimer.h"
+#include "session/AppSession.h"
+#include "workbench/recipes/RecipeCalculationStamps.h"
+#include "workbench/recipes/RecipeCharacterSource.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
+#include "workbench/recipes/RecipeKnowledgeContext.h"
+
+#include <QFutureWatcher>
+
+RecipeWorkbench::RecipeWorkbench(const AppSettings *settings, QObject *parent)
+    : QObject(parent)
+    , m_editor([this](const RecipeVersion &version, EggSourceMode mode) {
+        return eggSourceChoiceNeedsReview(version, mode);
+    })
+    , m_inventoryLink(std::make_unique<RecipeInventoryLink>(*this))
+    , m_stamps(std::make_unique<RecipeCalculationStamps>(*this, *m_inventoryLink))
+    , m_settings(settings)
+    , m_seenSettings(this->settings())
+    , m_refreshTimer(new DebounceTimer(this))
+    , m_bindingWorker(runBindingAdviceWorker)
+    , m_solHardWorker(runSolHardAdviceWorker)
+    , m_bindingWatcher(new QFutureWatcher<BindingAdviceAsyncResult>(this))
+    , m_solHardWatcher(new QFutureWatcher<SolHardAdviceAsyncResult>(this))
+{
+    m_characterSource = std::make_unique<RecipeCharacterSource>(*this);
+    m_knowledgeContext = new RecipeKnowledgeContext(this, this);
+    m_refreshTimer->setInterval(std::chrono::milliseconds(kRefreshDelayMs));
+    connect(m_refreshTimer, &DebounceTimer::timeout, this, &RecipeWorkbench::onRefreshTimeout);
+    connect(m_bindingWatcher, &QFutureWatcherBase::finished, this, &RecipeWorkbench::onBindingAdviceFinished);
+    connect(m_solHardWatcher, &QFutureWatcherBase::finished, this, &RecipeWorkbench::onSolHardAdviceFinished);
+}
+
+RecipeWorkbench::RecipeWorkbench(AppSession *session, QObject *parent)
+    : RecipeWorkbench(&session->settings(), parent)
+{
+    setSession(session);
+    m_intelligence = &session->ingredientIntelligence();
+    readSessionInventory();
+}
+
+RecipeWorkbench::~RecipeWorkbench()
+{
+    if (m_listensForPublishes)
+        SharedAnalysisDataSnapshot::clearPublishListener();
+    cancelBindingAdviceJob();
+    cancelSolHardAdviceJob();
+    // Connections first: a job that ends while we wait must not reach a half-destroyed workbench.
+    disconnect(m_bindingWatcher, nullptr, this, nullptr);
+    disconnect(m_solHardWatcher, nullptr, this, nullptr);
+    if (m_bindingWatcher->isRunning())
+        m_bindingWatcher->waitForFinished();
+    if (m_solHardWatcher->isRunning())
+        m_solHardWatcher->waitForFinished();
+}
+
+void RecipeWorkbench::setSession(AppSession *session)
+{
+    disconnect(m_producedLockConnection);
+    if (m_session)
+        disconnect(m_session, nullptr, this, nullptr);
+    m_session = session;
+    if (m_session)
+        m_producedLockConnection = connect(m_session, &AppSession::producedVersionLocked, this,
+                                           &RecipeWorkbench::followProducedVersionLock);
+    m_editor.setSession(session);
+    m_inventoryLink->readStockOf(session);
+    // The profiles are shared with the other recipe views, which read the session's cache too.
+    m_characterSource->setSharedCache(session ? &session->characterCache() : nullptr);
+    m_showcaseSettingTaken = settings().showPrebuiltRecipes;
+    m_settingsFollowed = settings();
+    if (session) {
+        // The session rebuilt its rows before anyone else hears of the change.
+        connect(session, &AppSession::inventoryChanged, this, &RecipeWorkbench::followSessionStock);
+        connect(session, &AppSession::catalogChanged, this, &RecipeWorkbench::followSessionStock);
+        connect(session, &AppSession::ingredientEdited, this, &RecipeWorkbench::followIngredientEdit);
+        connect(session, &AppSession::settingsChanged, this, &RecipeWorkbench::followSessionSettings);
+        connect(session, &AppSession::loadStepStarted, this, [this](AppSession::LoadStage stage) {
+            if (stage == AppSession::LoadStage::Finish)
+                emit sessionLoaded();
+        });
+    }
+    m_stateValid = false;
+    // Another session's rows revision says nothing about these rows.
+    m_lookupRowsRevision.reset();
+}
+
+bool RecipeWorkbench::readSessionInventory()
+{
+    if (!m_session)
+        return false;
+    // An empty catalog is none yet: before the catalog is read nothing resolves against it.
+    setCatalog(m_session->ingredientCatalog());
+    m_catalogRevisionTaken = m_session->catalogRevision();
+    return true;
+}
+
+void RecipeWorkbench::followSessionStock()
+{
+    // The session sets its catalog again in place: only its revision tells a new one,
+    // and it has moved on before anyone hears of the change.
+    const bool hadCatalog = m_catalog != nullptr;
+    const quint64 previous = m_catalogRevisionTaken;
+    if (readSessionInventory())
+        emit stockFollowed(m_catalog && (!hadCatalog || m_catalogRevisionTaken != previous));
+}
+
+void RecipeWorkbench::followIngredientEdit(int index, quint32 changeFlags)
+{
+    if (!m_session || index < 0 || index >= m_session->catalog().size())
+        return;
+    const IngredientEditRefreshPlan plan = ingredientEditRefreshPlan(changeFlags);
+    if (plan.rebuildInventorySnapshot)
+        followSessionStock();
+    else if (plan.refreshRecipeLabels)
+        emit catalogNamesChanged();
+}
+
+void RecipeWorkbench::followShowcaseSetting()
+{
+    const bool show = settings().showPrebuiltRecipes;
+    m_showcaseSettingTaken = show;
+    bool labChanged = false;
+    if (show) {
+        // Announced below, with the visibility change itself.
+        addShowcaseFamilies();
+        if (m_inventoryLink->hasProvider()) {
+            m_stamps->refreshWorkspace(RecipeWorkspace::MyRecipes);
+            labChanged = m_stamps->refreshWorkspace(RecipeWorkspace::RecipeLab);
+        }
+    }
+    announceChanged(RecipeWorkspace::MyRecipes);
+    if (labChanged)
+        announceChanged(RecipeWorkspace::RecipeLab);
+    emit showcaseSettingFollowed();
+}
