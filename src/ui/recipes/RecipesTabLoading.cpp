@@ -319,6 +319,9 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         }
         analysisPane->hideTitleRow();
         updateHydrationControls();
+        // The lock note and "Create New Version" belong to the version left behind: with none shown
+        // there is no lock to speak of.
+        updateLockState();
         m_workbench->editor().setLoading(false);
         m_workbench->knowledgeContext().invalidate();
         if (editor->ingredientKnowledgePanel())

@@ -38,7 +38,8 @@ QLineEdit *pickerSearch(const JourneyWindow::RecipesParts &parts)
  * picked again takes the user to the line it already has; the Recipe Lab's
  * catalog reads in the order of the names it shows; a restart opens the recipe
  * last worked on; a search the stock cannot answer says so and stocks the one
- * ingredient picked, or takes the recipe along into the Lab.
+ * ingredient picked, or takes the recipe along into the Lab; the Lab with no
+ * recipe yet says so and nothing of the lock of the recipe left behind.
  */
 class TestJourneyRecipeEdges : public QObject
 {
@@ -53,6 +54,8 @@ private slots:
     void restartOpensTheRecipeLastWorkedOn();
     void emptySearchStocksTheOneIngredientPicked();
     void designInLabTakesTheRecipeAlong();
+    void emptyLabSpeaksOfNoLock_data();
+    void emptyLabSpeaksOfNoLock();
 };
 
 void TestJourneyRecipeEdges::initTestCase()
@@ -390,6 +393,48 @@ void TestJourneyRecipeEdges::designInLabTakesTheRecipeAlong()
             originalKept = originalKept || (version.versionId == built.versionId && version.items.size() == built.items.size());
     }
     QVERIFY(originalKept);
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+}
+
+void TestJourneyRecipeEdges::emptyLabSpeaksOfNoLock_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addRow("English") << QStringLiteral("en");
+    QTest::addRow("German") << QStringLiteral("de");
+}
+
+/*
+ * The user locks the showcase the first start opens as production-approved: its
+ * editor says it is locked and offers a new version. The user switches to the Recipe Lab, which has
+ * no recipe yet: it says it is empty, and neither the lock note nor "Create New
+ * Version" is left standing there.
+ */
+void TestJourneyRecipeEdges::emptyLabSpeaksOfNoLock()
+{
+    QFETCH(QString, language);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    QVERIFY(language == QLatin1String("en") || journey.switchLanguage(language));
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    auto *lockButton = parts.tab->findChild<QAbstractButton *>(QStringLiteral("versionLockButton"));
+    QVERIFY(lockButton);
+    QTest::mouseClick(lockButton, Qt::LeftButton);
+    auto *lockNote = parts.tab->findChild<QLabel *>(QStringLiteral("editorLockNoteLabel"));
+    auto *createVersion = parts.tab->findChild<QAbstractButton *>(QStringLiteral("createVersionButton"));
+    auto *listEmpty = parts.tab->findChild<QWidget *>(QStringLiteral("recipeListEmptyState"));
+    QVERIFY(lockNote && createVersion && listEmpty);
+    QVERIFY(JourneyWindow::waitFor([&] { return lockNote->isVisible() && createVersion->isVisible(); }));
+    QVERIFY(journey.session()->recipeLabFamilies().isEmpty());
+
+    auto *lab = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipeLabModeButton"));
+    QVERIFY(lab);
+    QTest::mouseClick(lab, Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    QVERIFY(JourneyWindow::waitFor([&] { return listEmpty->isVisible(); }));
+    QVERIFY2(!lockNote->isVisible(), qPrintable(lockNote->text()));
+    QVERIFY(!createVersion->isVisible());
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
 }
 
