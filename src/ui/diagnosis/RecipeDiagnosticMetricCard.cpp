@@ -175,7 +175,9 @@ RecipeDiagnosticMetricCard::RecipeDiagnosticMetricCard(QWidget *parent)
     m_barHost->installEventFilter(this);
     // Wrapped labels measured before their first layout keep a height made for
     // the default 100 px width; measure them again whenever they get a width.
-    for (QLabel *label : {m_titleLabel, m_detailLabel, m_interpretationLabel})
+    // The headline too: beside a long title it gets less than its one-line width and wraps
+    // onto more lines than its hint holds.
+    for (QLabel *label : {m_titleLabel, m_primaryLabel, m_detailLabel, m_interpretationLabel})
         label->installEventFilter(this);
     connect(StyleManager::instance(), &StyleManager::themeChanged, this, &RecipeDiagnosticMetricCard::onThemeChanged);
 }
@@ -261,15 +263,19 @@ bool RecipeDiagnosticMetricCard::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void RecipeDiagnosticMetricCard::adjustWrappedLabels()
+{
+    for (QLabel *label : {m_titleLabel, m_primaryLabel, m_detailLabel, m_interpretationLabel})
+        adjustWrappedLabelHeight(label);
+}
+
 void RecipeDiagnosticMetricCard::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     syncIndicatorWidth();
     if (layout())
         layout()->activate();
-    adjustWrappedLabelHeight(m_titleLabel);
-    adjustWrappedLabelHeight(m_detailLabel);
-    adjustWrappedLabelHeight(m_interpretationLabel);
+    adjustWrappedLabels();
     updateGeometry();
 }
 
@@ -314,9 +320,7 @@ void RecipeDiagnosticMetricCard::setContent(const QString &title, const QString 
     setToolTip(plainToolTip(toolTip));
     m_titleLabel->setToolTip(plainToolTip(toolTip.isEmpty() ? title : toolTip));
     m_primaryLabel->setToolTip(plainToolTip(toolTip));
-    adjustWrappedLabelHeight(m_titleLabel);
-    adjustWrappedLabelHeight(m_detailLabel);
-    adjustWrappedLabelHeight(m_interpretationLabel);
+    adjustWrappedLabels();
     updateGeometry();
 }
 

@@ -41,6 +41,8 @@ private:
     void applyIconHostStyle();
     void applyInterpretationStyle();
     void syncIndicatorWidth();
+    /** Gives every wrapping label the height its lines need at its present width. */
+    void adjustWrappedLabels();
     void onThemeChanged();
 
     QFrame *m_iconHost = nullptr;

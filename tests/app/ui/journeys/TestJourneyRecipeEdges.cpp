@@ -56,6 +56,8 @@ private slots:
     void designInLabTakesTheRecipeAlong();
     void emptyLabSpeaksOfNoLock_data();
     void emptyLabSpeaksOfNoLock();
+    void emptyLabDiagnosisTextsAreWhole_data();
+    void emptyLabDiagnosisTextsAreWhole();
 };
 
 void TestJourneyRecipeEdges::initTestCase()
@@ -435,6 +437,50 @@ void TestJourneyRecipeEdges::emptyLabSpeaksOfNoLock()
     QVERIFY(JourneyWindow::waitFor([&] { return listEmpty->isVisible(); }));
     QVERIFY2(!lockNote->isVisible(), qPrintable(lockNote->text()));
     QVERIFY(!createVersion->isVisible());
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+}
+
+void TestJourneyRecipeEdges::emptyLabDiagnosisTextsAreWhole_data()
+{
+    emptyLabSpeaksOfNoLock_data();
+}
+
+/*
+ * The empty Lab at 1280×800: every diagnosis row without data says "Not enough
+ * data" and its status on as many lines as the words need, none cut at the bottom.
+ */
+void TestJourneyRecipeEdges::emptyLabDiagnosisTextsAreWhole()
+{
+    QFETCH(QString, language);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    QVERIFY(language == QLatin1String("en") || journey.switchLanguage(language, 1280, 800));
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    auto *lab = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipeLabModeButton"));
+    QVERIFY(lab);
+    QTest::mouseClick(lab, Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    QTest::qWait(200);
+
+    int checked = 0;
+    for (QLabel *primary : parts.tab->findChildren<QLabel *>(QStringLiteral("recipeDiagnosticMetricPrimary"))) {
+        if (!primary->isVisible())
+            continue;
+        // The label sits in the row's text column, in the row.
+        QWidget *card = primary->parentWidget()->parentWidget();
+        auto *title = card->findChild<QLabel *>(QStringLiteral("recipeDiagnosticMetricTitle"));
+        ++checked;
+        const QString where = title ? title->text() + QStringLiteral(": ") + primary->text() : primary->text();
+        const int needed = primary->heightForWidth(primary->width());
+        QVERIFY2(primary->height() >= needed,
+                 qPrintable(QStringLiteral("%1 is %2 px high, its lines need %3").arg(where).arg(primary->height()).arg(needed)));
+        const QRect inCard(primary->mapTo(card, QPoint(0, 0)), primary->size());
+        QVERIFY2(card->rect().contains(inCard),
+                 qPrintable(QStringLiteral("%1 reaches past its row").arg(where)));
+    }
+    QVERIFY(checked > 0);
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
 }
 
