@@ -6,6 +6,7 @@
 #include "analysis/results/InsightConfig.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "analysis/metrics/ScorePresentation.h"
+#include "analysis/results/RecipePerformanceBreakdown.h"
 
 #include <QCoreApplication>
 
@@ -261,7 +262,7 @@ QString advancedDiagnosticsText(const ControlledImpactContext &context)
             kind = Text::tr("Derived");
         else
             kind = Text::tr("Exact");
-        lines << QStringLiteral("- %1: %2 [%3]").arg(row.category, signedOneDecimal(row.contribution), kind);
+        lines << QStringLiteral("- %1: %2 [%3]").arg(RecipePerformanceBreakdown::stageName(row.category), signedOneDecimal(row.contribution), kind);
         ++written;
     }
     lines << QString() << labelled(Text::tr("Attribution:"), attributionScopeId(res.scope));

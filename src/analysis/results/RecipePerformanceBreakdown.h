@@ -147,6 +147,11 @@ public:
      * language; a label no area takes is the scorer's own stage name, translated.
      */
     static QString displayCategory(const QString &label);
+    /**
+     * A row label as the scorer named its stage, in the interface language: the exact
+     * stage, where displayCategory gathers stages into their profile area.
+     */
+    static QString stageName(const QString &label);
     /** Strength word of a 0..100 value: ≥ 75 "Strong", ≥ 55 "Solid", ≥ 40 "Moderate", else "Watch area". */
     static QString strengthWord(double value);
     /** What a row does to the score; an informational row with an explanation gives that explanation. */

@@ -78,9 +78,14 @@ QString RecipePerformanceBreakdown::displayCategory(const QString &label)
         return tr("Blend balance");
     if (has("digest"))
         return tr("Digestibility");
+    return stageName(trimmed);
+}
+
+QString RecipePerformanceBreakdown::stageName(const QString &label)
+{
     // The scorers store their stage names in English as keys (they are marked for translation where
     // they are recorded), so a stored breakdown reads the same in every language.
-    return tr(trimmed.toUtf8().constData());
+    return tr(label.trimmed().toUtf8().constData());
 }
 
 QString RecipePerformanceBreakdown::strengthWord(double value)

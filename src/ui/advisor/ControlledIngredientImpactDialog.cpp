@@ -2,6 +2,7 @@
 
 #include "advisor/ControlledImpactReport.h"
 #include "advisor/ControlledImpactTexts.h"
+#include "analysis/results/RecipePerformanceBreakdown.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
 #include "ui/common/ManagedFileDialogs.h"
@@ -532,7 +533,8 @@ void ControlledIngredientImpactDialog::renderResults()
             if (cls == AttributionDisplayClass::Informational)
                 continue;
             lines << QStringLiteral("%1  %2  [%3]")
-                         .arg(row.category, signedDecimal(row.contribution, 1), attributionDisplayClassText(cls));
+                         .arg(RecipePerformanceBreakdown::stageName(row.category), signedDecimal(row.contribution, 1),
+                              attributionDisplayClassText(cls));
         }
         lines << QString() << tr("Informational observation");
         const QString informational = attributionDisplayClassText(AttributionDisplayClass::Informational);

@@ -7,6 +7,7 @@
 #include "support/Builders.h"
 #include "support/LogCapture.h"
 #include "support/ui/MarkupNames.h"
+#include "ui/common/MarkingTranslator.h"
 #include "ui/common/ModalHelper.h"
 
 #include <QCheckBox>
@@ -124,6 +125,31 @@ private slots:
         const QString text = resultsView()->toPlainText();
         QVERIFY2(text.contains(QStringLiteral("Diminishing returns: ") + table->item(3, 4)->text()), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Informational observation")));
+    }
+
+    void scoreStagesAreNamedInTheInterfaceLanguage()
+    {
+        MarkingTranslator translator("RecipePerformance");
+        translator.install();
+        setup(ControlledImpactMode::Remove, QStringLiteral("soya_flour"));
+        advancedCheck()->setChecked(true);
+        run();
+        QTRY_VERIFY(m_dialog->analysisCompleted());
+        const QStringList text = resultsView()->toPlainText().split(QLatin1Char('\n'));
+        // Both lists name each stage by the scorer's stage name, in the interface language.
+        const auto section = [&text](const QString &heading) {
+            QStringList rows;
+            for (qsizetype i = text.indexOf(heading) + 1; i > 0 && i < text.size() && !text.at(i).isEmpty(); ++i)
+                rows << text.at(i);
+            return rows;
+        };
+        const QStringList largest = section(QStringLiteral("Largest score-stage changes:"));
+        const QStringList exact = section(QStringLiteral("Exact score attribution"));
+        QVERIFY2(!largest.isEmpty() && !exact.isEmpty(), qPrintable(text.join(QLatin1Char('\n'))));
+        for (const QString &row : largest)
+            QVERIFY2(row.startsWith(QStringLiteral("- ") + MarkingTranslator::marked(QString())), qPrintable(row));
+        for (const QString &row : exact)
+            QVERIFY2(row.startsWith(MarkingTranslator::marked(QString())), qPrintable(row));
     }
 
     void applyYesEmitsOnceAndCloses()
