@@ -58,6 +58,9 @@ QScrollArea *makeGuidedScroll()
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The page's fields are the Tab stops: the scroll area itself would show no focus
+    // and take no Space, and each field scrolls into view as it takes the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     return scroll;
 }
 

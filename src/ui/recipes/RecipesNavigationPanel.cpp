@@ -70,7 +70,9 @@ RecipesNavigationPanel::RecipesNavigationPanel(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setFocusPolicy(Qt::StrongFocus);
+    // No Tab stop of its own: on the pane the focus shows nowhere and Space does
+    // nothing, and each of its controls scrolls into view as it takes the focus.
+    setFocusPolicy(Qt::NoFocus);
 
     m_content = new QWidget(viewport());
     m_content->setObjectName(QStringLiteral("recipeLeftSidebarContent"));

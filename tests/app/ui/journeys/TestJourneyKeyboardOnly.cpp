@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -99,6 +100,22 @@ QString focusName()
                  : QStringLiteral("nothing");
 }
 
+/**
+ * True when `widget` is a scroll area around controls of its own: as a Tab stop it
+ * shows no focus and Space or Enter on it does nothing, and its controls scroll
+ * into view when they take the focus themselves.
+ */
+bool isPaneOfControls(const QWidget *widget)
+{
+    const auto *area = qobject_cast<const QScrollArea *>(widget);
+    if (!area || !area->widget())
+        return false;
+    const QList<QWidget *> children = area->widget()->findChildren<QWidget *>();
+    return std::any_of(children.cbegin(), children.cend(), [area](const QWidget *child) {
+        return child->isVisibleTo(area) && (child->focusPolicy() & Qt::TabFocus);
+    });
+}
+
 } // namespace
 
 class TestJourneyKeyboardOnly : public QObject
@@ -114,6 +131,8 @@ private slots:
     void outcomeByKeys();
     void productionLogDatesTakeOneTabEach();
     void recipeRoadsKeepTheFocus();
+    void recipesTabStopsAreControls_data();
+    void recipesTabStopsAreControls();
 };
 
 void TestJourneyKeyboardOnly::everyControlHasAName()
@@ -584,6 +603,64 @@ void TestJourneyKeyboardOnly::recipeRoadsKeepTheFocus()
     QVERIFY2(JourneyWindow::waitFor([optimize] { return QApplication::focusWidget() == optimize; }, 2000),
              qPrintable(focusName()));
     qInfo().noquote() << "keys for the recipe roads' focus walk:" << keys.count();
+}
+
+void TestJourneyKeyboardOnly::recipesTabStopsAreControls_data()
+{
+    QTest::addColumn<RecipeWorkspace>("workspace");
+    QTest::addColumn<bool>("inBuilder");
+    QTest::addRow("My Recipes") << RecipeWorkspace::MyRecipes << false;
+    QTest::addRow("Recipe Lab") << RecipeWorkspace::RecipeLab << false;
+    QTest::addRow("guided builder") << RecipeWorkspace::RecipeLab << true;
+}
+
+void TestJourneyKeyboardOnly::recipesTabStopsAreControls()
+{
+    // Every Tab along the Recipes tab and the guided builder lands on something a key
+    // acts on: a stop on a pane that only holds controls showed no focus, and Space
+    // there did nothing, as if the key was lost.
+    QFETCH(RecipeWorkspace, workspace);
+    QFETCH(bool, inBuilder);
+    JourneyWindow journey;
+    MainWindow *window = startActive(journey);
+    QVERIFY(window);
+    KeyCount keys(window);
+    QVERIFY(keys.switchTab(window->tabs(), MainWindow::RecipesTab));
+    RecipesTab *recipes = window->recipesTab();
+    auto *myRecipes = recipes->findChild<QPushButton *>(QStringLiteral("recipeMyRecipesModeButton"));
+    QVERIFY(myRecipes);
+    QVERIFY2(keys.tabTo(myRecipes, 5), qPrintable(focusName()));
+    if (workspace == RecipeWorkspace::RecipeLab) {
+        keys.press(Qt::Key_Right);
+        QVERIFY(JourneyWindow::waitFor([&] { return recipes->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    }
+    // Round the whole page, back to where the walk began.
+    QStringList deadStops;
+    bool roundTrip = false;
+    const auto walkRound = [&] {
+        QWidget *start = QApplication::focusWidget();
+        for (int press = 1; press <= 200 && !roundTrip; ++press) {
+            keys.press(Qt::Key_Tab);
+            if (isPaneOfControls(QApplication::focusWidget()))
+                deadStops << QStringLiteral("Tab %1: %2").arg(press).arg(focusName());
+            roundTrip = QApplication::focusWidget() == start;
+        }
+    };
+    if (inBuilder) {
+        auto *builder = recipes->findChild<QPushButton *>(QStringLiteral("recipeGuidedBuilderButton"));
+        QVERIFY(builder);
+        QVERIFY2(keys.tabTo(builder), qPrintable(focusName()));
+        journey.handleNextDialog([&](QWidget *dialog) {
+            walkRound();
+            qobject_cast<QDialog *>(dialog)->reject();
+        });
+        keys.press(Qt::Key_Space);
+        QVERIFY(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0 && !QApplication::activeModalWidget(); }));
+    } else {
+        walkRound();
+    }
+    QVERIFY2(roundTrip, qPrintable(focusName()));
+    QVERIFY2(deadStops.isEmpty(), qPrintable(deadStops.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestJourneyKeyboardOnly)
