@@ -3263,17 +3263,17 @@ Humedad (est.): %1%</translation>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="241"/>
         <source>No costs recorded</source>
         <translation>No hay costes registrados</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="252"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="255"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>No se puede registrar un lote de fabricación mientras se ve el historial del registro de producción. Seleccione un lote de fabricación planificado para registrar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="265"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registrar este lote de fabricación en el registro de producción con las cantidades escaladas actuales y las reglas de inventario existentes.</translation>
     </message>
@@ -4548,254 +4548,254 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     <name>ControlledIngredientImpact</name>
     <message>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
         <source>Controlled Ingredient Analysis</source>
         <translation>Análisis controlado de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
         <source>Remove ingredient</source>
         <translation>Quitar ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="50"/>
         <source>Add ingredient</source>
         <translation>Añadir ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="51"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="52"/>
         <source>Change ingredient amount</source>
         <translation>Cambiar cantidad del ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="53"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="54"/>
         <source>Replace ingredient</source>
         <translation>Sustituir ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="55"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
         <source>Step-by-step amount increase</source>
         <translation>Aumento de cantidad paso a paso</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="62"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="63"/>
         <source>Major recipe presence</source>
         <translation>Presencia principal en la receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="64"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="65"/>
         <source>Meaningful inclusion</source>
         <translation>Inclusión significativa</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="67"/>
         <source>Supporting inclusion</source>
         <translation>Inclusión de apoyo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="67"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="68"/>
         <source>Trace inclusion</source>
         <translation>Inclusión traza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>slightly higher</source>
         <translation>algo más alto</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>clearly higher</source>
         <translation>claramente más alto</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="90"/>
         <source>slightly lower</source>
         <translation>algo más bajo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="90"/>
         <source>clearly lower</source>
         <translation>claramente más bajo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Binding</source>
         <translation>Aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
         <source>Hardness</source>
         <translation>Dureza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
         <source>Solubility</source>
         <translation>Solubilidad</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
         <source>Digestibility index</source>
         <translation>Índice de digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
         <source>Fat and oil load</source>
         <translation>Carga de grasa y aceite</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="114"/>
         <source>Attraction signal</source>
         <translation>Señal de atracción</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="114"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="115"/>
         <source>Blend balance</source>
         <translation>Equilibrio de la mezcla</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="139"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="261"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="140"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="262"/>
         <source>Derived</source>
         <translation>Derivado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="141"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="142"/>
         <source>Informational</source>
         <translation>Informativo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="143"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="259"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="144"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="260"/>
         <source>Residual</source>
         <translation>Residual</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="145"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="263"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="146"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="264"/>
         <source>Exact</source>
         <translation>Exacto</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
         <source>Recipe:</source>
         <translation>Receta:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="166"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="167"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="176"/>
         <source>Change:</source>
         <translation>Cambio:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="169"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="170"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
         <source>Replacement:</source>
         <translation>Sustituto:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
         <source>Before:</source>
         <translation>Antes:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="242"/>
         <source>After:</source>
         <translation>Después:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="176"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="177"/>
         <source>Quality band</source>
         <translation>Banda de calidad</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="179"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="180"/>
         <source>Recipe presence</source>
         <translation>Presencia en la receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="185"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="186"/>
         <source>Data Confidence: %1 % %2</source>
         <translation>Confianza de los datos: %1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="188"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="189"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
         <translation>(cuánto del análisis se basa en datos del catálogo en lugar de valores por defecto; no es un juicio de calidad)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="196"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="197"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
         <translation>El estado inicial contiene datos de ingredientes sin resolver o estimados; las diferencias siguen siendo numéricas, pero la evidencia de apoyo es menos segura.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="212"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="213"/>
         <source>Recipe profile changes:</source>
         <translation>Cambios en el perfil de la receta:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="216"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="217"/>
         <source>Formula effects:</source>
         <translation>Efectos en la fórmula:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>Additional amount keeps helping:</source>
         <translation>La cantidad adicional sigue ayudando:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
         <source>no — extra amount adds less and less</source>
         <translation>no — cada cantidad adicional aporta cada vez menos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="225"/>
         <source>yes</source>
         <translation>sí</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="227"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="228"/>
         <source>Warning:</source>
         <translation>Advertencia:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="237"/>
         <source>Advanced diagnostics</source>
         <translation>Diagnóstico avanzado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="237"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="238"/>
         <source>Test:</source>
         <translation>Prueba:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="242"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="243"/>
         <source>Delta:</source>
         <translation>Diferencia:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="246"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="247"/>
         <source>Largest score-stage changes:</source>
         <translation>Mayores cambios en las etapas de puntuación:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="267"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="268"/>
         <source>Attribution:</source>
         <translation>Atribución:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="269"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="270"/>
         <source>Diminishing returns:</source>
         <translation>Rendimientos decrecientes:</translation>
     </message>
@@ -4914,206 +4914,206 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
 <context>
     <name>ControlledIngredientImpactDialog</name>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="205"/>
         <source>Analyze ingredient impact</source>
         <translation>Analizar el impacto de un ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Remove ingredient</source>
         <translation>Quitar ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Add ingredient</source>
         <translation>Añadir ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
         <source>Change quantity</source>
         <translation>Cambiar cantidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
         <source>Replace ingredient</source>
         <translation>Sustituir ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
         <source>Diminishing returns</source>
         <translation>Rendimientos decrecientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Analysis mode</source>
         <translation>Modo de análisis</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Source ingredient</source>
         <translation>Ingrediente de origen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Replacement ingredient</source>
         <translation>Ingrediente sustituto</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="217"/>
         <source>Current quantity</source>
         <translation>Cantidad actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="217"/>
         <source>Proposed quantity</source>
         <translation>Cantidad propuesta</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="217"/>
         <source>Formula normalization</source>
         <translation>Normalización de la fórmula</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source> g/kg</source>
         <translation> g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
         <source>Preserve original amount</source>
         <translation>Conservar la cantidad original</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="226"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
         <translation>Las pruebas controladas renormalizan las proporciones de la fórmula mediante el análisis existente. Las etapas exactas de puntuación se mantienen separadas de las observaciones informativas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Run analysis</source>
         <translation>Ejecutar análisis</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Refresh baseline</source>
         <translation>Actualizar estado inicial</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Analysis results</source>
         <translation>Resultados del análisis</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Before and after Recipe Performance scores and attribution</source>
         <translation>Puntuaciones de rendimiento de la receta antes y después, con atribución</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
         <source>Run analysis to see results.</source>
         <translation>Ejecute el análisis para ver los resultados.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
         <source>Show advanced diagnostics</source>
         <translation>Mostrar diagnóstico avanzado</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
         <translation>Añade identificadores internos del análisis y valores brutos de las etapas para la resolución de problemas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Tested amount</source>
         <translation>Cantidad probada</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Final score</source>
         <translation>Puntuación final</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Delta from baseline</source>
         <translation>Diferencia respecto al estado inicial</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Marginal change</source>
         <translation>Cambio marginal</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="578"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="580"/>
         <source>Apply to recipe</source>
         <translation>Aplicar a la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
         <source>Copy summary</source>
         <translation>Copiar resumen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="620"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="622"/>
         <source>Export report</source>
         <translation>Exportar informe</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="243"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="471"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="472"/>
         <source>Analysis failed.</source>
         <translation>El análisis falló.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="529"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
         <source>Exact score attribution</source>
         <translation>Atribución exacta de la puntuación</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="537"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="539"/>
         <source>Informational observation</source>
         <translation>Observación informativa</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="553"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="555"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
         <translation>Comparado con «%1» tal como estaba al abrir o actualizar esta ventana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="571"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="573"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>La receta de origen cambió después de abrir este análisis.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="591"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="593"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
         <translation>¿Aplicar este cambio controlado a la receta? La receta se recalculará normalmente después de aplicarlo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="605"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="607"/>
         <source>Summary copied.</source>
         <translation>Resumen copiado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="636"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="638"/>
         <source>Could not write file.</source>
         <translation>No se pudo escribir el archivo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="647"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="649"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Ahora comparado con «%1» tal como está.</translation>
     </message>
@@ -7995,7 +7995,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="103"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="106"/>
         <source>Recipe name:</source>
         <translation>Nombre de la receta:</translation>
     </message>
@@ -8019,14 +8019,14 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="107"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="110"/>
         <source>Recipe type:</source>
         <translation>Tipo de receta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="117"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="116"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="119"/>
         <source>Usage purpose:</source>
         <translation>Uso previsto:</translation>
     </message>
@@ -9037,7 +9037,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="359"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Seleccione un ingrediente de referencia para ver sustitutos compatibles.</translation>
     </message>
@@ -9163,7 +9163,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="99"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
@@ -9193,7 +9193,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="90"/>
         <source>Free Experiment</source>
         <translation>Experimento libre</translation>
     </message>
@@ -9480,7 +9480,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="131"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="134"/>
         <source>Strategy</source>
         <translation>Estrategia</translation>
     </message>
@@ -10024,7 +10024,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="377"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="332"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="335"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Dirección de ingredientes sugerida</translation>
     </message>
@@ -11103,7 +11103,7 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="140"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
         <source>Budget:</source>
         <translation>Presupuesto:</translation>
     </message>
@@ -11155,137 +11155,137 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="84"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="88"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="91"/>
         <source>Guided Mode</source>
         <translation>Modo guiado</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="105"/>
         <source>Recipe name</source>
         <translation>Nombre de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="112"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="115"/>
         <source>Boilie style:</source>
         <translation>Estilo de boilie:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="122"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="125"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Elija un objetivo de conservación aparte de la estrategia principal del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="123"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="126"/>
         <source>Preservation Profile:</source>
         <translation>Perfil de conservación:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="127"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="130"/>
         <source>Egg system:</source>
         <translation>Sistema de huevo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="138"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="141"/>
         <source>Primary Strategy:</source>
         <translation>Estrategia principal:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="139"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="142"/>
         <source>Secondary Strategy:</source>
         <translation>Estrategia secundaria:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="146"/>
         <source>Ingredient Availability</source>
         <translation>Disponibilidad de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="144"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="147"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Determina si las sugerencias guiadas prefieren o se limitan a ingredientes de Mis ingredientes o con existencias en Mi inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="166"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="169"/>
         <source>Guidance Preview</source>
         <translation>Vista previa de la guía</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="232"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="235"/>
         <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
         <translation>Estas opciones solo filtran los ingredientes sugeridos en el último paso. La receta usará solo la base de referencia, más los extras que marque allí.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="266"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="269"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Elija las categorías estructurales que debe incluir esta receta de laboratorio. Las sugerencias de ingredientes se afinarán en los pasos siguientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="292"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="295"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Elija capas de rendimiento opcionales para la receta. Orientarán las sugerencias de ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="301"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="304"/>
         <source>Functional Layers</source>
         <translation>Capas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="319"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="322"/>
         <source>Review</source>
         <translation>Revisar</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="343"/>
         <source>Ingredient direction</source>
         <translation>Dirección de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="345"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ajustar a mano los ingredientes de la receta base</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="361"/>
         <source>Base ingredient:</source>
         <translation>Ingrediente base:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="363"/>
         <source>Replace with:</source>
         <translation>Sustituir por:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="365"/>
         <source>Amount:</source>
         <translation>Cantidad:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="367"/>
         <source>Role:</source>
         <translation>Función:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="389"/>
         <source>Select all</source>
         <translation>Marcar todo</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="391"/>
         <source>Clear all</source>
         <translation>Desmarcar todo</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="397"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Añadir los ingredientes seleccionados con cantidades iniciales seguras</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="399"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Añade los ingredientes sugeridos seleccionados con cantidades iniciales prudentes. Puede editarlos después.</translation>
     </message>
@@ -22634,115 +22634,115 @@ Líquidos con valor de respaldo: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
         <source>Ingredient Catalog</source>
         <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Explore todos los ingredientes disponibles en QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>My Inventory</source>
         <translation>Mi inventario</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Lleve el control de los ingredientes que tiene en existencias, con cantidad y coste.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Recipes</source>
         <translation>Recetas</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Cree y edite Mis recetas o experimente en el laboratorio de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Insights</source>
         <translation>Perspectivas</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Examine una receta a fondo: análisis, carácter, perfiles de referencia y consejos.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Compare</source>
         <translation>Comparar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Compare dos recetas o versiones en paralelo. QVN no declara un ganador global.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Batches</source>
         <translation>Lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Prepare, escale y revise lotes de fabricación antes de registrarlos como producción.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Production Log</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Revise el historial de producción registrado y los detalles congelados de los lotes de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>Overview</source>
         <translation>Resumen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="120"/>
         <source>Not available yet</source>
         <translation>Aún no disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="120"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="122"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Esta parte de Quorvane no está incluida en esta versión.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="189"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Bienvenida &amp;&amp; inicio rápido</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="195"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="199"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>No se pudieron guardar las preferencias de ingredientes.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="198"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="202"/>
         <source>Could not save %1.
 %2</source>
         <translation>No se pudo guardar %1.
@@ -22770,12 +22770,12 @@ Ruta:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="758"/>
         <source>Settings saved</source>
         <translation>Ajustes guardados</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="665"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="761"/>
         <source>Settings were not saved.
 %1</source>
         <translation>No se guardaron los ajustes.
@@ -22896,7 +22896,7 @@ Archivos a restaurar: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -23058,24 +23058,24 @@ Sus cambios se perderán al cerrar Quorvane salvo que guarde una copia en otro l
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="770"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="685"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Inteligencia de precios</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="785"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
@@ -23294,42 +23294,42 @@ Quorvane debe reiniciarse ahora para cargar los datos restaurados.</numerusform>
         <translation>Recientes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
         <source>Recipe not locked</source>
         <translation>Receta no bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="166"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La receta «%1» versión %2 NO está bloqueada.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>El bloqueo evita cambios accidentales en la producción.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <source>Commit anyway?</source>
         <translation>¿Registrar de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="171"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
         <source>Lot selection</source>
         <translation>Selección de lotes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
         <source>Insufficient Stock</source>
         <translation>Existencias insuficientes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="194"/>
         <source>Inventory item highlighted.</source>
         <translation>Artículo de inventario resaltado.</translation>
     </message>
@@ -23362,52 +23362,52 @@ It is kept and written again at the next save and when QVN closes.</source>
 Se conserva y se volverá a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Created as v%1</source>
         <translation>Creada como v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="350"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="368"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="374"/>
         <source>Production log</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
         <source>This batch is not in local batch history.</source>
         <translation>Este lote de fabricación no está en el historial local.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="321"/>
         <source>Batch label</source>
         <translation>Etiqueta del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="330"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="350"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="368"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="375"/>
         <source>Export failed</source>
         <translation>La exportación falló</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
         <source>Export label as PDF</source>
         <translation>Exportar etiqueta como PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
         <source>Export label as PNG</source>
         <translation>Exportar etiqueta como PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="382"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -23416,42 +23416,47 @@ Choose the logo again in the Label Editor.</source>
 Vuelva a elegir el logotipo en el Editor de etiquetas.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="64"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="50"/>
+        <source>Reference Profile</source>
+        <translation>Perfil de referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
         <source>Apply Optimization</source>
         <translation>Aplicar optimización</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="68"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="88"/>
         <source>v%1 of “%2” is locked (production-approved) and stays as it is.</source>
         <translation>La v%1 de «%2» está bloqueada (aprobada para producción) y se queda como está.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="71"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="91"/>
         <source>The optimized recipe will be saved as a new version, v%1.</source>
         <translation>La receta optimizada se guardará como una versión nueva, v%1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="94"/>
         <source>Apply the optimized recipe to v%1 of “%2”?</source>
         <translation>¿Aplicar la receta optimizada a la v%1 de «%2»?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="97"/>
         <source>Its lines are replaced. Create a new version instead to keep v%1 as it is.</source>
         <translation>Sus líneas se sustituyen. Cree en su lugar una versión nueva para conservar la v%1 tal como está.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="99"/>
         <source>Apply to v%1</source>
         <translation>Aplicar a la v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="107"/>
         <source>Create New Version</source>
         <translation>Crear versión nueva</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="117"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Aplicada a la v%1 de «%2».</translation>
     </message>
@@ -29676,219 +29681,219 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
         <source>Lot</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="172"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="179"/>
         <source>Operator</source>
         <translation>Operario</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="189"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="190"/>
         <source>Feedback</source>
         <translation>Valoración</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="106"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="107"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="108"/>
         <source>About Production Log</source>
         <translation>Acerca del registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="114"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="115"/>
         <source>Filters</source>
         <translation>Filtros</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="183"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="184"/>
         <source>From</source>
         <translation>Desde</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="186"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="187"/>
         <source>To</source>
         <translation>Hasta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
         <source>7d</source>
         <translation>7 d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
         <source>30d</source>
         <translation>30 d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
         <source>This Year</source>
         <translation>Este año</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="196"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="595"/>
         <source>Open batch details</source>
         <translation>Abrir detalles del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="254"/>
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="258"/>
         <source>Export label</source>
         <translation>Exportar etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="262"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="601"/>
         <source>Export as PDF…</source>
         <translation>Exportar como PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="262"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="586"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="263"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="602"/>
         <source>Export as PNG…</source>
         <translation>Exportar como PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="266"/>
         <source>Label Editor</source>
         <translation>Editor de etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="270"/>
         <source>Edit observations</source>
         <translation>Editar observaciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="274"/>
         <source>View production evidence</source>
         <translation>Ver evidencia de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="278"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Ver evidencia congelada de Sistemas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="282"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Ver informe congelado de Explicabilidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="286"/>
         <source>Production Intelligence</source>
         <translation>Inteligencia de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export CSV (all)</source>
         <translation>Exportar CSV (todo)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export CSV (filtered)</source>
         <translation>Exportar CSV (filtrado)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
         <source>Export Excel (all)</source>
         <translation>Exportar Excel (todo)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
         <source>Export Excel (filtered)</source>
         <translation>Exportar Excel (filtrado)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="298"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="299"/>
         <source>Export Lot Certificate</source>
         <translation>Exportar certificado de lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="583"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="599"/>
         <source>View Label</source>
         <translation>Ver etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="668"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="689"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="684"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="705"/>
         <source>No rows to export.</source>
         <translation>No hay filas para exportar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="687"/>
         <source>Export Production Log CSV</source>
         <translation>Exportar Registro de producción a CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="692"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="708"/>
         <source>Export Production Log Excel</source>
         <translation>Exportar Registro de producción a Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="728"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="744"/>
         <source>Select a production run first.</source>
         <translation>Seleccione primero una tanda de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="731"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Save Lot Certificate</source>
         <translation>Guardar certificado de lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="756"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Export failed</source>
         <translation>La exportación falló</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Could not write the PDF file.</source>
         <translation>No se pudo escribir el archivo PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="780"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>El Registro de producción enumera cada lote de fabricación que confirma desde la pestaña Lotes de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Cada fila es trazabilidad inmutable: hora, identidad, versión de la receta, peso, operario y lote.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Busque, filtre, exporte, abra la instantánea congelada o imprima etiquetas sin salir de esta pestaña.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="783"/>
         <source>What gets recorded</source>
         <translation>Qué se registra</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="784"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29907,24 +29912,24 @@ Together these fields support audits and recall lookups.</source>
 Juntos, estos campos facilitan auditorías y búsquedas para retiradas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="786"/>
         <source>Finding production runs</source>
         <translation>Buscar producciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="787"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Use el campo de búsqueda para el nombre de la receta, el operario, el ID del lote de fabricación o la versión.
 Las listas de receta, operario y lote limitan la tabla a las filas coincidentes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
         <source>Date filtering</source>
         <translation>Filtro por fecha</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29941,12 +29946,12 @@ Combine date filters with text search for precise slices.</source>
 Combine los filtros de fecha con la búsqueda de texto para obtener selecciones precisas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="791"/>
         <source>Opening batch details</source>
         <translation>Abrir detalles del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="792"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29957,12 +29962,12 @@ en la pestaña Lotes de fabricación (historial).
 Úselo cuando necesite la mezcla confirmada completa, las notas y el contexto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="794"/>
         <source>Labels &amp; certificates</source>
         <translation>Etiquetas y certificados</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="795"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29971,60 +29976,60 @@ Exportar etiqueta guarda un PDF o PNG; el Editor de etiquetas ajusta la marca an
 Exportar certificado de lote genera un documento formal del lote cuando necesita documentación más allá de la exportación de la tabla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="798"/>
         <source>Traceability &amp; accountability</source>
         <translation>Trazabilidad y responsabilidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="783"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="799"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Las producciones quedan vinculadas a los operarios y a versiones aprobadas de la receta,
 para que pueda demostrar quién produjo qué, cuándo y con qué formulación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="801"/>
         <source>Filtered vs full export</source>
         <translation>Exportación filtrada o completa</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="786"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="802"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV y Excel pueden exportar solo las filas filtradas o el registro completo.
 Las exportaciones filtradas coinciden con lo que ve en la tabla: ideales para informes a terceros.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="804"/>
         <source>CSV &amp; Excel export</source>
         <translation>Exportación a CSV y Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="805"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Las exportaciones a hoja de cálculo incluyen las mismas columnas que en pantalla para contabilidad,
 carpetas de calidad o archivos a largo plazo junto a las copias de seguridad de la aplicación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>Production Log</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="340"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Buscar receta / operario / ID de lote de fabricación / versión…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="405"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="421"/>
         <source>All feedback</source>
         <translation>Todas las valoraciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="413"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="446"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="429"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="462"/>
         <source>All</source>
         <translation>Todos</translation>
     </message>
@@ -34038,22 +34043,22 @@ Carga líquida: %2 %
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="178"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
         <source>Contact Support</source>
         <translation>Contactar con soporte</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>No se pudo abrir automáticamente su cliente de correo. Escriba directamente a %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
         <source>Open Website</source>
         <translation>Abrir sitio web</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="192"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>No se pudo abrir automáticamente el sitio web. Visite %1 en su navegador.</translation>
     </message>
@@ -37406,7 +37411,7 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="160"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="168"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="363"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="367"/>
         <source>Analysis confidence limited</source>
         <translation>Confianza del análisis limitada</translation>
     </message>
@@ -37417,14 +37422,14 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="175"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="351"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="355"/>
         <source>Protein (finished bait)</source>
         <translation>Proteína (cebo terminado)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="177"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="353"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="372"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="376"/>
         <source>Amino coverage</source>
         <translation>Cobertura de aminoácidos</translation>
     </message>
@@ -37432,7 +37437,7 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="179"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="588"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="358"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
         <source>Confidence</source>
         <translation>Confianza</translation>
     </message>
@@ -37657,17 +37662,17 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <translation>Resumen compacto de las métricas clave de la receta seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="360"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="364"/>
         <source>Limiting</source>
         <translation>Limitante</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="368"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="372"/>
         <source>Confidence limited</source>
         <translation>Confianza limitada</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="370"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="374"/>
         <source>%1 protein · finished bait</source>
         <translation>%1 de proteína · cebo terminado</translation>
     </message>
@@ -41394,22 +41399,22 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="119"/>
         <source>Missing ingredients: %1</source>
         <translation>Ingredientes que faltan: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="115"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="122"/>
         <source>Inventory changes detected:</source>
         <translation>Cambios de inventario detectados:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="117"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="124"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="145"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="152"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: precio %2 → %3</translation>
     </message>
@@ -41631,74 +41636,74 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="94"/>
         <source>Strong</source>
         <translation>Fuerte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="96"/>
         <source>Solid</source>
         <translation>Sólido</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="93"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="98"/>
         <source>Moderate</source>
         <translation>Moderado</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="94"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="99"/>
         <source>Watch area</source>
         <translation>Área a vigilar</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="107"/>
         <source>Supports overall recipe quality.</source>
         <translation>Favorece la calidad global de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="104"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="109"/>
         <source>May limit overall recipe quality.</source>
         <translation>Puede limitar la calidad global de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="105"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="110"/>
         <source>Neutral influence on overall recipe quality.</source>
         <translation>Influencia neutra en la calidad global de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Quality band</source>
         <translation>Banda de calidad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="117"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="122"/>
         <source>Unavailable</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="125"/>
         <source>Carp Attraction</source>
         <translation>Atracción de carpas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="130"/>
         <source>Bait type</source>
         <translation>Tipo de cebo</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="122"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
         <source>Confidence</source>
         <translation>Confianza</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="123"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="128"/>
         <source>This breakdown uses public QVN metrics. It is not the internal performance index.</source>
         <translation>Este desglose usa métricas públicas de QVN. No es el índice interno de rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="132"/>
         <source>Public profile metrics</source>
         <translation>Métricas públicas del perfil</translation>
     </message>
@@ -41710,7 +41715,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="291"/>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="86"/>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="128"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="133"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
@@ -41870,7 +41875,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Redondeo final</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="134"/>
         <source>Digestibility index</source>
         <translation>Índice de digestibilidad</translation>
     </message>
@@ -41891,7 +41896,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="227"/>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="131"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="136"/>
         <source>Solubility</source>
         <translation>Solubilidad</translation>
     </message>
@@ -41916,83 +41921,83 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Límite final</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="134"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="139"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="159"/>
         <source>Profile strengths</source>
         <translation>Puntos fuertes del perfil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="156"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="161"/>
         <source>Profile watch areas</source>
         <translation>Áreas a vigilar del perfil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="164"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="169"/>
         <source>Saturation (informational)</source>
         <translation>Saturación (informativa)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="174"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="179"/>
         <source>Ingredient impact</source>
         <translation>Impacto de los ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="185"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="190"/>
         <source>Showing the %1 largest contributors of %2. Use Show all for the full list.</source>
         <translation>Se muestran los %1 mayores contribuyentes de %2. Use Mostrar todo para ver la lista completa.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="206"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="135"/>
         <source>Recipe Quality change</source>
         <translation>Cambio en la calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="209"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="214"/>
         <source>Baseline source</source>
         <translation>Origen del estado inicial</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="215"/>
         <source>Before</source>
         <translation>Antes</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="212"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="217"/>
         <source>After</source>
         <translation>Después</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="213"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="218"/>
         <source>Change</source>
         <translation>Cambio</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="229"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="234"/>
         <source>Profile areas affected</source>
         <translation>Áreas del perfil afectadas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="249"/>
         <source>Protein level is above the preferred balance for this optimization objective.</source>
         <translation>El nivel de proteína está por encima del equilibrio preferido para este objetivo de optimización.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="251"/>
         <source>Structure or binding is limiting overall balance.</source>
         <translation>La estructura o la aglutinación limitan el equilibrio global.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="248"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="253"/>
         <source>Fat and oil load is limiting preferred balance.</source>
         <translation>La carga de grasa y aceite limita el equilibrio preferido.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="250"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="255"/>
         <source>%1 is limiting overall balance.</source>
         <translation>%1 limita el equilibrio global.</translation>
     </message>
@@ -43698,7 +43703,7 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
         <translation>Deshacer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="28"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Esta sugerencia ya no es válida porque la receta ha cambiado.
@@ -43735,12 +43740,12 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Estado: %1 (~%2 h en el agua)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="63"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="50"/>
         <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
         <translation>%1 ya está en la receta: su cantidad está seleccionada; escriba un número para cambiarla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="99"/>
         <source>Ingredient added to recipe</source>
         <translation>Ingrediente añadido a la receta</translation>
     </message>
@@ -43971,7 +43976,7 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Aceptar cambios de inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Esta sugerencia no se puede aplicar a la receta actual.</translation>
     </message>
@@ -43981,43 +43986,38 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Esta versión está bloqueada. Desbloquéela o cree una versión nueva para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="191"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="111"/>
         <source>Apply Optimization</source>
         <translation>Aplicar optimización</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="221"/>
-        <source>Reference Profile</source>
-        <translation>Perfil de referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="238"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
         <source>The optimizer is not available in this build.</source>
         <translation>El optimizador no está disponible en esta versión.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="151"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="181"/>
         <source>Apply Improvement</source>
         <translation>Aplicar mejora</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Es una versión histórica y de solo lectura. Vuelva a la versión actual para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Esta versión está bloqueada (aprobada para producción) y es de solo lectura. Desbloquéela para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
         <source>Read-only Version</source>
         <translation>Versión de solo lectura</translation>
     </message>
@@ -44045,112 +44045,112 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Con los balances de análisis actuales no se puede atribuir a este ingrediente ninguna contribución directa a la métrica seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
         <source>New Lab Recipe</source>
         <translation>Nueva receta de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
         <source>New Recipe</source>
         <translation>Nueva receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="41"/>
         <source>Recipe name</source>
         <translation>Nombre de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="52"/>
         <source>Usage Purpose:</source>
         <translation>Uso previsto:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="56"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
         <source>Please enter a recipe name.</source>
         <translation>Introduzca un nombre de receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="61"/>
         <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
         <translation>La nueva receta empieza sin huevos y sin líquido. Defina el origen del huevo y el agua extra en el panel de huevos de la receta; hasta entonces el análisis muestra Estructura y Ligado como bajos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="98"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="99"/>
         <source>Duplicate name</source>
         <translation>Nombre duplicado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="100"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Ya existe una receta de laboratorio con este nombre. Introduzca otro nombre o cambie el tipo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="129"/>
         <source>Lab recipe created</source>
         <translation>Receta de laboratorio creada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <source>Recipe created</source>
         <translation>Receta creada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="208"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
         <source>Rename Recipe</source>
         <translation>Cambiar nombre de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="210"/>
         <source>Recipe renamed</source>
         <translation>Nombre de la receta cambiado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="262"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="280"/>
         <source>Save as My Recipe</source>
         <translation>Guardar como Mi receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
         <source>Please select a lab recipe first.</source>
         <translation>Seleccione primero una receta de laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
         <source>Saved as My Recipe.</source>
         <translation>Guardada como Mi receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Todos los ingredientes están disponibles en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Algunos ingredientes aún no están en su inventario:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
         <source>…and %1 more.</source>
         <translation>…y %1 más.</translation>
     </message>
@@ -44225,7 +44225,7 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Ingrediente quitado de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Exportar receta</translation>
@@ -44253,8 +44253,8 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>No se pudo exportar la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Importar receta</translation>
@@ -44351,22 +44351,22 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>¿Añadirlos al inventario con cantidad 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="195"/>
         <source>Add Missing Ingredients</source>
         <translation>Añadir ingredientes que faltan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Todos los ingredientes de esta receta de laboratorio ya están en su inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="212"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrediente de la receta no se pudo asignar al catálogo de ingredientes actual.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="215"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="213"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrediente de la receta no se pudo asignar al catálogo de ingredientes actual.</numerusform>
@@ -44380,7 +44380,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Recetas de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
@@ -44388,27 +44388,27 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
         <source>Recipe Lab is empty</source>
         <translation>El laboratorio de recetas está vacío</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Empiece una fórmula provisional o use el constructor guiado antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
         <source>Start Recipe</source>
         <translation>Empezar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
         <source>No saved recipes</source>
         <translation>No hay recetas guardadas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Cree una receta o importe una para empezar a trabajar en Mis recetas.</translation>
     </message>
@@ -44448,35 +44448,35 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="348"/>
         <source>Production</source>
         <translation>Producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Borrador • Modificada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>✏ Draft</source>
         <translation>✏ Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="350"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="389"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="391"/>
         <source>Unlock</source>
         <translation>Desbloquear</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="390"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="392"/>
         <source>Lock</source>
         <translation>Bloquear</translation>
     </message>
@@ -44630,7 +44630,7 @@ v%2 • %3</translation>
         <translation>Acepte los cambios de inventario antes de exportar la hoja de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
@@ -44864,7 +44864,7 @@ Los huevos frescos y los líquidos no se incluyen en este total del mix base.</t
         <translation>Desbloquea esta versión aprobada para producción para editarla; se confirma escribiendo UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Exportar una hoja de producción lista para imprimir en PDF.</translation>
@@ -45291,94 +45291,94 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Acerca de las recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
         <source>Recipe navigation</source>
         <translation>Navegación de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
         <source>Recipe list</source>
         <translation>Lista de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
         <source>Guided Builder</source>
         <translation>Constructor guiado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Abrir el constructor guiado de estrategias de receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
         <source>Rename</source>
         <translation>Cambiar nombre</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Eliminar la receta entera (todas las versiones)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
         <source>Export PDF</source>
         <translation>Exportar PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Crear una receta guardada en Mis recetas a partir de esta fórmula de laboratorio. No registra producción ni consume inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
         <source>History</source>
         <translation>Historial</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Explorar el historial de versiones, comparar y restaurar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
         <source>Back to Current</source>
         <translation>Volver a la actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
         <source>Return to the editable current version</source>
         <translation>Volver a la versión actual editable</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
         <source>Delete the selected version only</source>
         <translation>Eliminar solo la versión seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
         <source>Lab Recipe</source>
         <translation>Receta de laboratorio</translation>
     </message>
@@ -45569,12 +45569,12 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Seleccione una receta para aceptar los cambios de inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Abra una receta de laboratorio antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="349"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Cambie al laboratorio de recetas para usar Guardar como Mi receta.</translation>
     </message>
@@ -45589,12 +45589,12 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Cambie al laboratorio de recetas para añadir al inventario los ingredientes que faltan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Abra el constructor guiado para explorar opciones de formulación en el laboratorio de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="354"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Cambie al laboratorio de recetas para usar el constructor guiado.</translation>
     </message>

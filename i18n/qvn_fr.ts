@@ -3263,17 +3263,17 @@ Humidité (est.) : %1%</translation>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="241"/>
         <source>No costs recorded</source>
         <translation>Aucun coût enregistré</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="252"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="255"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Impossible de valider un lot de fabrication pendant la consultation de l&apos;historique du journal de production. Sélectionnez un lot prévu pour enregistrer la production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="265"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Enregistrer ce lot de fabrication dans le journal de production avec les quantités mises à l&apos;échelle actuelles et les règles de stock existantes.</translation>
     </message>
@@ -4548,254 +4548,254 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
     <name>ControlledIngredientImpact</name>
     <message>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
         <source>Controlled Ingredient Analysis</source>
         <translation>Analyse contrôlée des ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
         <source>Remove ingredient</source>
         <translation>Retirer l&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="50"/>
         <source>Add ingredient</source>
         <translation>Ajouter un ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="51"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="52"/>
         <source>Change ingredient amount</source>
         <translation>Modifier la quantité de l&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="53"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="54"/>
         <source>Replace ingredient</source>
         <translation>Remplacer l&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="55"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
         <source>Step-by-step amount increase</source>
         <translation>Augmentation progressive de la quantité</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="62"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="63"/>
         <source>Major recipe presence</source>
         <translation>Présence majeure dans la recette</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="64"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="65"/>
         <source>Meaningful inclusion</source>
         <translation>Inclusion notable</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="67"/>
         <source>Supporting inclusion</source>
         <translation>Inclusion de soutien</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="67"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="68"/>
         <source>Trace inclusion</source>
         <translation>Inclusion à l&apos;état de traces</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>slightly higher</source>
         <translation>légèrement plus élevé</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>clearly higher</source>
         <translation>nettement plus élevé</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="90"/>
         <source>slightly lower</source>
         <translation>légèrement plus bas</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="90"/>
         <source>clearly lower</source>
         <translation>nettement plus bas</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Binding</source>
         <translation>Liaison</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Structure</source>
         <translation>Structure</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
         <source>Hardness</source>
         <translation>Dureté</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
         <source>Solubility</source>
         <translation>Solubilité</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
         <source>Digestibility index</source>
         <translation>Indice de digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Leakage</source>
         <translation>Diffusion</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
         <source>Fat and oil load</source>
         <translation>Charge en graisses et huiles</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="114"/>
         <source>Attraction signal</source>
         <translation>Signal d&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="114"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="115"/>
         <source>Blend balance</source>
         <translation>Équilibre du mélange</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="139"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="261"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="140"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="262"/>
         <source>Derived</source>
         <translation>Dérivé</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="141"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="142"/>
         <source>Informational</source>
         <translation>Informatif</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="143"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="259"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="144"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="260"/>
         <source>Residual</source>
         <translation>Résiduel</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="145"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="263"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="146"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="264"/>
         <source>Exact</source>
         <translation>Exact</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
         <source>Recipe:</source>
         <translation>Recette :</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="166"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="167"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="176"/>
         <source>Change:</source>
         <translation>Modification :</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="169"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="170"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
         <source>Replacement:</source>
         <translation>Remplacement :</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
         <source>Before:</source>
         <translation>Avant :</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="242"/>
         <source>After:</source>
         <translation>Après :</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="176"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="177"/>
         <source>Quality band</source>
         <translation>Niveau de qualité</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="179"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="180"/>
         <source>Recipe presence</source>
         <translation>Présence dans la recette</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="185"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="186"/>
         <source>Data Confidence: %1 % %2</source>
         <translation>Confiance des données : %1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="188"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="189"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
         <translation>(part de l&apos;analyse reposant sur les données du catalogue plutôt que sur des valeurs par défaut ; pas un jugement de qualité)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="196"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="197"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
         <translation>L&apos;état initial contient des données d&apos;ingrédients non résolues ou estimées ; les écarts restent chiffrés mais les preuves sont moins sûres.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="212"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="213"/>
         <source>Recipe profile changes:</source>
         <translation>Modifications du profil de la recette :</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="216"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="217"/>
         <source>Formula effects:</source>
         <translation>Effets sur la formule :</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>Additional amount keeps helping:</source>
         <translation>Une quantité supplémentaire aide encore :</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
         <source>no — extra amount adds less and less</source>
         <translation>non — chaque quantité supplémentaire apporte de moins en moins</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="225"/>
         <source>yes</source>
         <translation>oui</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="227"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="228"/>
         <source>Warning:</source>
         <translation>Avertissement :</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="237"/>
         <source>Advanced diagnostics</source>
         <translation>Diagnostic avancé</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="237"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="238"/>
         <source>Test:</source>
         <translation>Test :</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="242"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="243"/>
         <source>Delta:</source>
         <translation>Écart :</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="246"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="247"/>
         <source>Largest score-stage changes:</source>
         <translation>Plus grandes variations des étapes de score :</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="267"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="268"/>
         <source>Attribution:</source>
         <translation>Attribution :</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="269"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="270"/>
         <source>Diminishing returns:</source>
         <translation>Rendement décroissant :</translation>
     </message>
@@ -4914,206 +4914,206 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
 <context>
     <name>ControlledIngredientImpactDialog</name>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="205"/>
         <source>Analyze ingredient impact</source>
         <translation>Analyser l&apos;impact d&apos;un ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Remove ingredient</source>
         <translation>Retirer l&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Add ingredient</source>
         <translation>Ajouter un ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
         <source>Change quantity</source>
         <translation>Modifier la quantité</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
         <source>Replace ingredient</source>
         <translation>Remplacer l&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
         <source>Diminishing returns</source>
         <translation>Rendement décroissant</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Analysis mode</source>
         <translation>Mode d&apos;analyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Source ingredient</source>
         <translation>Ingrédient source</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Replacement ingredient</source>
         <translation>Ingrédient de remplacement</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="217"/>
         <source>Current quantity</source>
         <translation>Quantité actuelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="217"/>
         <source>Proposed quantity</source>
         <translation>Quantité proposée</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="217"/>
         <source>Formula normalization</source>
         <translation>Normalisation de la formule</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source> g/kg</source>
         <translation> g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
         <source>Preserve original amount</source>
         <translation>Conserver la quantité d&apos;origine</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="226"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
         <translation>Les tests contrôlés renormalisent les parts de la formule via l&apos;analyse existante. Les étapes exactes du score restent distinctes des observations informatives.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Run analysis</source>
         <translation>Lancer l&apos;analyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Refresh baseline</source>
         <translation>Actualiser l&apos;état initial</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Analysis results</source>
         <translation>Résultats de l&apos;analyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Before and after Recipe Performance scores and attribution</source>
         <translation>Scores de performance de la recette avant et après, avec attribution</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
         <source>Run analysis to see results.</source>
         <translation>Lancez l&apos;analyse pour voir les résultats.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
         <source>Show advanced diagnostics</source>
         <translation>Afficher le diagnostic avancé</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
         <translation>Ajoute les identifiants internes de l&apos;analyse et les valeurs brutes des étapes pour le dépannage.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Tested amount</source>
         <translation>Quantité testée</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Final score</source>
         <translation>Score final</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Delta from baseline</source>
         <translation>Écart par rapport à l&apos;état initial</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Marginal change</source>
         <translation>Variation marginale</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="578"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="580"/>
         <source>Apply to recipe</source>
         <translation>Appliquer à la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
         <source>Copy summary</source>
         <translation>Copier le résumé</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="620"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="622"/>
         <source>Export report</source>
         <translation>Exporter le rapport</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="243"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="471"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="472"/>
         <source>Analysis failed.</source>
         <translation>L&apos;analyse a échoué.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="529"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
         <source>Exact score attribution</source>
         <translation>Attribution exacte du score</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="537"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="539"/>
         <source>Informational observation</source>
         <translation>Observation informative</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="553"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="555"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
         <translation>Comparé à « %1 » tel qu&apos;il était à l&apos;ouverture ou à l&apos;actualisation de cette fenêtre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="571"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="573"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>La recette source a changé après l&apos;ouverture de cette analyse.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="591"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="593"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
         <translation>Appliquer cette modification contrôlée à la recette ? La recette sera recalculée normalement ensuite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="605"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="607"/>
         <source>Summary copied.</source>
         <translation>Résumé copié.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="636"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="638"/>
         <source>Could not write file.</source>
         <translation>Impossible d&apos;écrire le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="647"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="649"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Désormais comparé à « %1 » tel qu&apos;il est.</translation>
     </message>
@@ -7995,7 +7995,7 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="103"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="106"/>
         <source>Recipe name:</source>
         <translation>Nom de la recette :</translation>
     </message>
@@ -8019,14 +8019,14 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="107"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="110"/>
         <source>Recipe type:</source>
         <translation>Type de recette :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="117"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="116"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="119"/>
         <source>Usage purpose:</source>
         <translation>Usage prévu :</translation>
     </message>
@@ -9037,7 +9037,7 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="359"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Sélectionnez un ingrédient de référence pour voir les remplacements compatibles.</translation>
     </message>
@@ -9163,7 +9163,7 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="99"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
         <source>Recipe</source>
         <translation>Recette</translation>
     </message>
@@ -9193,7 +9193,7 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="90"/>
         <source>Free Experiment</source>
         <translation>Expérience libre</translation>
     </message>
@@ -9480,7 +9480,7 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="131"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="134"/>
         <source>Strategy</source>
         <translation>Stratégie</translation>
     </message>
@@ -10024,7 +10024,7 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="377"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="332"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="335"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Orientation d&apos;ingrédients suggérée</translation>
     </message>
@@ -11103,7 +11103,7 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="140"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
         <source>Budget:</source>
         <translation>Budget :</translation>
     </message>
@@ -11155,137 +11155,137 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="84"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="88"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="91"/>
         <source>Guided Mode</source>
         <translation>Mode guidé</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="105"/>
         <source>Recipe name</source>
         <translation>Nom de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="112"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="115"/>
         <source>Boilie style:</source>
         <translation>Style de bouillette :</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="122"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="125"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Choisissez un objectif de conservation indépendamment de la stratégie principale de l&apos;appât.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="123"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="126"/>
         <source>Preservation Profile:</source>
         <translation>Profil de conservation :</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="127"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="130"/>
         <source>Egg system:</source>
         <translation>Système œuf :</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="138"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="141"/>
         <source>Primary Strategy:</source>
         <translation>Stratégie principale :</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="139"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="142"/>
         <source>Secondary Strategy:</source>
         <translation>Stratégie secondaire :</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="146"/>
         <source>Ingredient Availability</source>
         <translation>Disponibilité des ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="144"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="147"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Indique si les suggestions guidées privilégient ou se limitent aux ingrédients de Mes ingrédients ou actuellement en stock dans Mon stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="166"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="169"/>
         <source>Guidance Preview</source>
         <translation>Aperçu du guidage</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="232"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="235"/>
         <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
         <translation>Ces choix filtrent seulement les ingrédients proposés à la dernière étape. La recette utilisera uniquement la base de référence, plus les extras que vous y cochez.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="266"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="269"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Choisissez les catégories structurelles que cette recette de laboratoire doit contenir. Les suggestions d&apos;ingrédients seront affinées aux étapes suivantes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="292"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="295"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Choisissez des couches de performance facultatives pour la recette. Elles orienteront les suggestions d&apos;ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="301"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="304"/>
         <source>Functional Layers</source>
         <translation>Couches fonctionnelles</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="319"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="322"/>
         <source>Review</source>
         <translation>Examiner</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="343"/>
         <source>Ingredient direction</source>
         <translation>Orientation des ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="345"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Personnaliser à la main les ingrédients de la recette de base</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="361"/>
         <source>Base ingredient:</source>
         <translation>Ingrédient de base :</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="363"/>
         <source>Replace with:</source>
         <translation>Remplacer par :</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="365"/>
         <source>Amount:</source>
         <translation>Quantité :</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="367"/>
         <source>Role:</source>
         <translation>Rôle :</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="389"/>
         <source>Select all</source>
         <translation>Tout cocher</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="391"/>
         <source>Clear all</source>
         <translation>Tout décocher</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="397"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Ajouter les ingrédients sélectionnés avec des quantités de départ sûres</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="399"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Ajoute les ingrédients suggérés sélectionnés avec des quantités de départ prudentes. Vous pourrez les modifier ensuite.</translation>
     </message>
@@ -22634,115 +22634,115 @@ Liquides avec repli : %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Parcourez tous les ingrédients disponibles dans QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>My Inventory</source>
         <translation>Mon stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Suivez les ingrédients que vous avez en stock, avec quantité et coût.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Recipes</source>
         <translation>Recettes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Créez et modifiez Mes recettes ou expérimentez dans le laboratoire de recettes.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Insights</source>
         <translation>Aperçus</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Examinez une recette en détail : analyse, caractère, profils de référence et conseils.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Compare</source>
         <translation>Comparer</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Comparez deux recettes ou versions côte à côte. QVN ne désigne pas de gagnant global.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Préparez, mettez à l&apos;échelle et vérifiez les lots avant de les enregistrer comme production.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Production Log</source>
         <translation>Journal de production</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Consultez l&apos;historique de production validé et les détails figés des lots.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>Overview</source>
         <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="120"/>
         <source>Not available yet</source>
         <translation>Pas encore disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="120"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="122"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Cette partie de Quorvane n&apos;est pas incluse dans cette version.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="189"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Bienvenue &amp;&amp; démarrage rapide</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="195"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="199"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Impossible d&apos;enregistrer les préférences d&apos;ingrédients.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="198"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="202"/>
         <source>Could not save %1.
 %2</source>
         <translation>Impossible d&apos;enregistrer %1.
@@ -22770,12 +22770,12 @@ Chemin :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="758"/>
         <source>Settings saved</source>
         <translation>Paramètres enregistrés</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="665"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="761"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Les paramètres n&apos;ont pas été enregistrés.
@@ -22896,7 +22896,7 @@ Fichiers à restaurer : %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -23058,24 +23058,24 @@ Leurs modifications seront perdues à la fermeture de Quorvane sauf si une copie
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="770"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="685"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="785"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
@@ -23294,42 +23294,42 @@ Quorvane doit redémarrer maintenant pour charger les données restaurées.</num
         <translation>Récents</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
         <source>Recipe not locked</source>
         <translation>Recette non verrouillée</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="166"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La recette « %1 » version %2 n&apos;est PAS verrouillée.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Le verrouillage évite les modifications accidentelles en production.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <source>Commit anyway?</source>
         <translation>Valider quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="171"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
         <source>Lot selection</source>
         <translation>Choix des lots</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
         <source>Insufficient Stock</source>
         <translation>Stock insuffisant</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="194"/>
         <source>Inventory item highlighted.</source>
         <translation>Article de stock mis en évidence.</translation>
     </message>
@@ -23362,52 +23362,52 @@ It is kept and written again at the next save and when QVN closes.</source>
 Elle est conservée et sera réécrite au prochain enregistrement et à la fermeture de QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Created as v%1</source>
         <translation>Créée en v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="350"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="368"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="374"/>
         <source>Production log</source>
         <translation>Journal de production</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
         <source>This batch is not in local batch history.</source>
         <translation>Ce lot de fabrication n&apos;est pas dans l&apos;historique local.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="321"/>
         <source>Batch label</source>
         <translation>Étiquette du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="330"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="350"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="368"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="375"/>
         <source>Export failed</source>
         <translation>L&apos;export a échoué</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
         <source>Export label as PDF</source>
         <translation>Exporter l&apos;étiquette en PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
         <source>Export label as PNG</source>
         <translation>Exporter l&apos;étiquette en PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="382"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -23416,42 +23416,47 @@ Choose the logo again in the Label Editor.</source>
 Choisissez à nouveau le logo dans l’Éditeur d’étiquettes.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="64"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="50"/>
+        <source>Reference Profile</source>
+        <translation>Profil de référence</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
         <source>Apply Optimization</source>
         <translation>Appliquer l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="68"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="88"/>
         <source>v%1 of “%2” is locked (production-approved) and stays as it is.</source>
         <translation>La v%1 de « %2 » est verrouillée (validée pour la production) et reste telle quelle.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="71"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="91"/>
         <source>The optimized recipe will be saved as a new version, v%1.</source>
         <translation>La recette optimisée sera enregistrée comme nouvelle version, v%1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="94"/>
         <source>Apply the optimized recipe to v%1 of “%2”?</source>
         <translation>Appliquer la recette optimisée à la v%1 de « %2 » ?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="97"/>
         <source>Its lines are replaced. Create a new version instead to keep v%1 as it is.</source>
         <translation>Ses lignes sont remplacées. Créez plutôt une nouvelle version pour garder la v%1 telle quelle.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="99"/>
         <source>Apply to v%1</source>
         <translation>Appliquer à la v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="107"/>
         <source>Create New Version</source>
         <translation>Créer une nouvelle version</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="117"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Appliquée à la v%1 de « %2 ».</translation>
     </message>
@@ -29676,219 +29681,219 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
         <source>Lot</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="172"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
         <source>Recipe</source>
         <translation>Recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="179"/>
         <source>Operator</source>
         <translation>Opérateur</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="189"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="190"/>
         <source>Feedback</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="106"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="107"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="108"/>
         <source>About Production Log</source>
         <translation>À propos du journal de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="114"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="115"/>
         <source>Filters</source>
         <translation>Filtres</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="183"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="184"/>
         <source>From</source>
         <translation>Du</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="186"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="187"/>
         <source>To</source>
         <translation>Au</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
         <source>7d</source>
         <translation>7 j</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
         <source>30d</source>
         <translation>30 j</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
         <source>This Year</source>
         <translation>Cette année</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="196"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="595"/>
         <source>Open batch details</source>
         <translation>Ouvrir les détails du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="254"/>
         <source>Label</source>
         <translation>Étiquette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="258"/>
         <source>Export label</source>
         <translation>Exporter l&apos;étiquette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="262"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="601"/>
         <source>Export as PDF…</source>
         <translation>Exporter en PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="262"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="586"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="263"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="602"/>
         <source>Export as PNG…</source>
         <translation>Exporter en PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="266"/>
         <source>Label Editor</source>
         <translation>Éditeur d&apos;étiquettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="270"/>
         <source>Edit observations</source>
         <translation>Modifier les observations</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="274"/>
         <source>View production evidence</source>
         <translation>Voir les preuves de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="278"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Voir les preuves figées des Systèmes fonctionnels</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="282"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Voir le rapport figé d&apos;Explicabilité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="286"/>
         <source>Production Intelligence</source>
         <translation>Analyse de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export CSV (all)</source>
         <translation>Exporter en CSV (tout)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export CSV (filtered)</source>
         <translation>Exporter en CSV (filtré)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
         <source>Export Excel (all)</source>
         <translation>Exporter en Excel (tout)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
         <source>Export Excel (filtered)</source>
         <translation>Exporter en Excel (filtré)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="298"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="299"/>
         <source>Export Lot Certificate</source>
         <translation>Exporter le certificat de lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="583"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="599"/>
         <source>View Label</source>
         <translation>Voir l&apos;étiquette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="668"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="689"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="684"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="705"/>
         <source>No rows to export.</source>
         <translation>Aucune ligne à exporter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="687"/>
         <source>Export Production Log CSV</source>
         <translation>Exporter le Journal de production en CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="692"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="708"/>
         <source>Export Production Log Excel</source>
         <translation>Exporter le Journal de production en Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="728"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="744"/>
         <source>Select a production run first.</source>
         <translation>Sélectionnez d&apos;abord une production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="731"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Save Lot Certificate</source>
         <translation>Enregistrer le certificat de lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="756"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Export failed</source>
         <translation>L&apos;export a échoué</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Could not write the PDF file.</source>
         <translation>Impossible d&apos;écrire le fichier PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="780"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Le Journal de production liste chaque lot de fabrication que vous validez depuis l&apos;onglet Lots de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Chaque ligne est une trace immuable : heure, identité, version de recette, poids, opérateur et lot.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Recherchez, filtrez, exportez, ouvrez l&apos;instantané figé ou imprimez des étiquettes sans quitter cet onglet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="783"/>
         <source>What gets recorded</source>
         <translation>Ce qui est enregistré</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="784"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29907,24 +29912,24 @@ Together these fields support audits and recall lookups.</source>
 Ensemble, ces champs facilitent les audits et les recherches en cas de rappel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="786"/>
         <source>Finding production runs</source>
         <translation>Retrouver des productions</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="787"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Utilisez le champ de recherche pour le nom de recette, l&apos;opérateur, l&apos;ID du lot de fabrication ou la version.
 Les listes Recette, Opérateur et Lot limitent le tableau aux lignes correspondantes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
         <source>Date filtering</source>
         <translation>Filtrage par date</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29941,12 +29946,12 @@ Combine date filters with text search for precise slices.</source>
 Combinez les filtres de date avec la recherche de texte pour des sélections précises.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="791"/>
         <source>Opening batch details</source>
         <translation>Ouvrir les détails du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="792"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29957,12 +29962,12 @@ dans l&apos;onglet Lots de fabrication (historique).
 Utilisez-le lorsque vous avez besoin du mélange validé complet, des notes et du contexte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="794"/>
         <source>Labels &amp; certificates</source>
         <translation>Étiquettes et certificats</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="795"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29971,60 +29976,60 @@ Exporter l&apos;étiquette enregistre en PDF ou PNG ; l&apos;Éditeur d&apos;ét
 Exporter le certificat de lot produit un document de lot formel lorsque vous avez besoin de documents au-delà de l&apos;export du tableau.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="798"/>
         <source>Traceability &amp; accountability</source>
         <translation>Traçabilité et responsabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="783"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="799"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Les productions restent liées aux opérateurs et aux versions de recette approuvées,
 ce qui vous permet de montrer qui a produit quoi, quand et selon quelle formulation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="801"/>
         <source>Filtered vs full export</source>
         <translation>Export filtré ou complet</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="786"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="802"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV et Excel peuvent exporter uniquement les lignes filtrées ou tout le journal.
 Les exports filtrés correspondent à ce que vous voyez dans le tableau — idéal pour les rapports aux parties prenantes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="804"/>
         <source>CSV &amp; Excel export</source>
         <translation>Export CSV et Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="805"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Les exports tableur contiennent les mêmes colonnes qu&apos;à l&apos;écran pour la comptabilité,
 les dossiers qualité ou l&apos;archivage à long terme à côté des sauvegardes de l&apos;application.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>Production Log</source>
         <translation>Journal de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="340"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Rechercher recette / opérateur / ID de lot de fabrication / version…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="405"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="421"/>
         <source>All feedback</source>
         <translation>Tous les retours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="413"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="446"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="429"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="462"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
@@ -34038,22 +34043,22 @@ Charge liquide : %2 %
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="178"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
         <source>Contact Support</source>
         <translation>Contacter le support</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Impossible d&apos;ouvrir automatiquement votre messagerie. Écrivez directement à %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
         <source>Open Website</source>
         <translation>Ouvrir le site web</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="192"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Impossible d&apos;ouvrir automatiquement le site web. Rendez-vous sur %1 dans votre navigateur.</translation>
     </message>
@@ -37406,7 +37411,7 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="160"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="168"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="363"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="367"/>
         <source>Analysis confidence limited</source>
         <translation>Confiance de l&apos;analyse limitée</translation>
     </message>
@@ -37417,14 +37422,14 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="175"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="351"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="355"/>
         <source>Protein (finished bait)</source>
         <translation>Protéines (appât fini)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="177"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="353"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="372"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="376"/>
         <source>Amino coverage</source>
         <translation>Couverture en acides aminés</translation>
     </message>
@@ -37432,7 +37437,7 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="179"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="588"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="358"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
         <source>Confidence</source>
         <translation>Confiance</translation>
     </message>
@@ -37657,17 +37662,17 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
         <translation>Vue d&apos;ensemble compacte des indicateurs clés de la recette sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="360"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="364"/>
         <source>Limiting</source>
         <translation>Limitant</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="368"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="372"/>
         <source>Confidence limited</source>
         <translation>Confiance limitée</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="370"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="374"/>
         <source>%1 protein · finished bait</source>
         <translation>%1 de protéines · appât fini</translation>
     </message>
@@ -41394,22 +41399,22 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="119"/>
         <source>Missing ingredients: %1</source>
         <translation>Ingrédients manquants : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="115"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="122"/>
         <source>Inventory changes detected:</source>
         <translation>Modifications du stock détectées :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="117"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="124"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="145"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="152"/>
         <source>%1: price %2 → %3</source>
         <translation>%1 : prix %2 → %3</translation>
     </message>
@@ -41631,74 +41636,74 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="94"/>
         <source>Strong</source>
         <translation>Fort</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="96"/>
         <source>Solid</source>
         <translation>Solide</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="93"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="98"/>
         <source>Moderate</source>
         <translation>Modéré</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="94"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="99"/>
         <source>Watch area</source>
         <translation>Point à surveiller</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="107"/>
         <source>Supports overall recipe quality.</source>
         <translation>Soutient la qualité globale de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="104"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="109"/>
         <source>May limit overall recipe quality.</source>
         <translation>Peut limiter la qualité globale de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="105"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="110"/>
         <source>Neutral influence on overall recipe quality.</source>
         <translation>Influence neutre sur la qualité globale de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Quality band</source>
         <translation>Niveau de qualité</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="117"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="122"/>
         <source>Unavailable</source>
         <translation>Indisponible</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="125"/>
         <source>Carp Attraction</source>
         <translation>Attraction des carpes</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="130"/>
         <source>Bait type</source>
         <translation>Type d&apos;appât</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="122"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
         <source>Confidence</source>
         <translation>Confiance</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="123"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="128"/>
         <source>This breakdown uses public QVN metrics. It is not the internal performance index.</source>
         <translation>Ce détail utilise des indicateurs QVN publics. Ce n&apos;est pas l&apos;indice de performance interne.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="132"/>
         <source>Public profile metrics</source>
         <translation>Indicateurs publics du profil</translation>
     </message>
@@ -41710,7 +41715,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="291"/>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="86"/>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="128"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="133"/>
         <source>Structure</source>
         <translation>Structure</translation>
     </message>
@@ -41870,7 +41875,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Arrondi final</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="134"/>
         <source>Digestibility index</source>
         <translation>Indice de digestibilité</translation>
     </message>
@@ -41891,7 +41896,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="227"/>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="131"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="136"/>
         <source>Solubility</source>
         <translation>Solubilité</translation>
     </message>
@@ -41916,83 +41921,83 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Plafonnement final</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="134"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="139"/>
         <source>Leakage</source>
         <translation>Diffusion</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="159"/>
         <source>Profile strengths</source>
         <translation>Points forts du profil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="156"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="161"/>
         <source>Profile watch areas</source>
         <translation>Points à surveiller du profil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="164"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="169"/>
         <source>Saturation (informational)</source>
         <translation>Saturation (indicative)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="174"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="179"/>
         <source>Ingredient impact</source>
         <translation>Impact des ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="185"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="190"/>
         <source>Showing the %1 largest contributors of %2. Use Show all for the full list.</source>
         <translation>Affichage des %1 plus gros contributeurs sur %2. Utilisez Tout afficher pour la liste complète.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="206"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="135"/>
         <source>Recipe Quality change</source>
         <translation>Variation de la qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="209"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="214"/>
         <source>Baseline source</source>
         <translation>Source de l&apos;état initial</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="215"/>
         <source>Before</source>
         <translation>Avant</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="212"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="217"/>
         <source>After</source>
         <translation>Après</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="213"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="218"/>
         <source>Change</source>
         <translation>Modification</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="229"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="234"/>
         <source>Profile areas affected</source>
         <translation>Domaines du profil concernés</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="249"/>
         <source>Protein level is above the preferred balance for this optimization objective.</source>
         <translation>Le taux de protéines dépasse l&apos;équilibre préféré pour cet objectif d&apos;optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="251"/>
         <source>Structure or binding is limiting overall balance.</source>
         <translation>La structure ou la liaison limite l&apos;équilibre global.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="248"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="253"/>
         <source>Fat and oil load is limiting preferred balance.</source>
         <translation>La charge en graisses et huiles limite l&apos;équilibre préféré.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="250"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="255"/>
         <source>%1 is limiting overall balance.</source>
         <translation>%1 limite l&apos;équilibre global.</translation>
     </message>
@@ -43698,7 +43703,7 @@ Une nouvelle version sera créée. L&apos;historique existant est conservé.</tr
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="28"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Cette suggestion n&apos;est plus à jour car la recette a changé.
@@ -43735,12 +43740,12 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>État : %1 (~%2 h dans l&apos;eau)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="63"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="50"/>
         <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
         <translation>%1 est déjà dans la recette : sa quantité est sélectionnée, tapez un nombre pour la changer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="99"/>
         <source>Ingredient added to recipe</source>
         <translation>Ingrédient ajouté à la recette</translation>
     </message>
@@ -43971,7 +43976,7 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Accepter les modifications du stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Cette suggestion ne peut pas être appliquée à la recette actuelle.</translation>
     </message>
@@ -43981,43 +43986,38 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Cette version est verrouillée. Déverrouillez-la ou créez une nouvelle version pour appliquer des modifications.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="191"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="111"/>
         <source>Apply Optimization</source>
         <translation>Appliquer l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="221"/>
-        <source>Reference Profile</source>
-        <translation>Profil de référence</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="238"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
         <source>The optimizer is not available in this build.</source>
         <translation>L&apos;optimiseur n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="151"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="181"/>
         <source>Apply Improvement</source>
         <translation>Appliquer l&apos;amélioration</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>C&apos;est une version historique en lecture seule. Revenez à la version actuelle pour appliquer des modifications.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Cette version est verrouillée (approuvée pour la production) et en lecture seule. Déverrouillez-la pour appliquer des modifications.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
         <source>Read-only Version</source>
         <translation>Version en lecture seule</translation>
     </message>
@@ -44045,112 +44045,112 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Aucune contribution directe à l&apos;indicateur sélectionné ne peut être attribuée à cet ingrédient d&apos;après les bilans d&apos;analyse actuels.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
         <source>New Lab Recipe</source>
         <translation>Nouvelle recette de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
         <source>New Recipe</source>
         <translation>Nouvelle recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="41"/>
         <source>Recipe name</source>
         <translation>Nom de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="52"/>
         <source>Usage Purpose:</source>
         <translation>Usage prévu :</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="56"/>
         <source>Type:</source>
         <translation>Type :</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
         <source>Please enter a recipe name.</source>
         <translation>Veuillez saisir un nom de recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="61"/>
         <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
         <translation>La nouvelle recette commence sans œufs et sans liquide. Définissez la source d&apos;œuf et l&apos;eau supplémentaire dans le panneau des œufs de la recette ; d&apos;ici là, l&apos;analyse indique Structure et Liaison comme faibles.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="98"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="99"/>
         <source>Duplicate name</source>
         <translation>Nom en double</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="100"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Une recette de laboratoire porte déjà ce nom. Saisissez un autre nom ou changez le type.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="129"/>
         <source>Lab recipe created</source>
         <translation>Recette de laboratoire créée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <source>Recipe created</source>
         <translation>Recette créée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="208"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
         <source>Rename Recipe</source>
         <translation>Renommer la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="210"/>
         <source>Recipe renamed</source>
         <translation>Recette renommée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="262"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="280"/>
         <source>Save as My Recipe</source>
         <translation>Enregistrer comme Ma recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
         <source>Please select a lab recipe first.</source>
         <translation>Veuillez d&apos;abord choisir une recette de laboratoire.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
         <source>Saved as My Recipe.</source>
         <translation>Enregistrée comme Ma recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Tous les ingrédients sont disponibles en stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Certains ingrédients ne sont pas encore dans votre stock :</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
         <source>…and %1 more.</source>
         <translation>…et %1 de plus.</translation>
     </message>
@@ -44225,7 +44225,7 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Ingrédient retiré de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Exporter la recette</translation>
@@ -44253,8 +44253,8 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>La recette n&apos;a pas pu être exportée.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Importer une recette</translation>
@@ -44351,22 +44351,22 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>Les ajouter au stock avec une quantité de 0 ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="195"/>
         <source>Add Missing Ingredients</source>
         <translation>Ajouter les ingrédients manquants</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Tous les ingrédients de cette recette de laboratoire sont déjà dans votre stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="212"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrédient de la recette n&apos;a pas pu être associé au catalogue d&apos;ingrédients actuel.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="215"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="213"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrédient de la recette n&apos;a pas pu être associé au catalogue d&apos;ingrédients actuel.</numerusform>
@@ -44380,7 +44380,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>Recettes de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
@@ -44388,27 +44388,27 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>Recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
         <source>Recipe Lab is empty</source>
         <translation>Le laboratoire de recettes est vide</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Commencez une formule provisoire ou utilisez le créateur guidé avant de l&apos;enregistrer dans Mes recettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
         <source>Start Recipe</source>
         <translation>Commencer une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
         <source>No saved recipes</source>
         <translation>Aucune recette enregistrée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Créez ou importez une recette pour commencer à travailler dans Mes recettes.</translation>
     </message>
@@ -44448,35 +44448,35 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="348"/>
         <source>Production</source>
         <translation>Production</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Brouillon • Modifiée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>✏ Draft</source>
         <translation>✏ Brouillon</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="350"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="389"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="391"/>
         <source>Unlock</source>
         <translation>Déverrouiller</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="390"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="392"/>
         <source>Lock</source>
         <translation>Verrouiller</translation>
     </message>
@@ -44630,7 +44630,7 @@ v%2 • %3</translation>
         <translation>Veuillez accepter les modifications du stock avant d&apos;exporter la fiche de production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
@@ -44864,7 +44864,7 @@ Les œufs frais et les liquides ne sont pas inclus dans ce total.</translation>
         <translation>Déverrouille cette version approuvée pour la production afin de la modifier ; vous confirmez en tapant UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Exporter une fiche de production prête à imprimer en PDF.</translation>
@@ -45291,94 +45291,94 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>À propos des recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
         <source>Recipe navigation</source>
         <translation>Navigation des recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
         <source>Recipe list</source>
         <translation>Liste des recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
         <source>Guided Builder</source>
         <translation>Créateur guidé</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Ouvrir le créateur guidé de stratégie de recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Supprimer toute la recette (toutes les versions)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
         <source>Export PDF</source>
         <translation>Exporter en PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Créer une recette enregistrée dans Mes recettes à partir de cette formule de laboratoire. Cela n&apos;enregistre pas de production et ne consomme pas de stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
         <source>History</source>
         <translation>Historique</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Parcourir l&apos;historique des versions, comparer et restaurer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
         <source>Back to Current</source>
         <translation>Retour à l&apos;actuelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
         <source>Return to the editable current version</source>
         <translation>Revenir à la version actuelle modifiable</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
         <source>Delete the selected version only</source>
         <translation>Supprimer seulement la version sélectionnée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
         <source>Lab Recipe</source>
         <translation>Recette de laboratoire</translation>
     </message>
@@ -45569,12 +45569,12 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Choisissez une recette pour accepter les modifications du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Ouvrez une recette de laboratoire avant de l&apos;enregistrer dans Mes recettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="349"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Passez au laboratoire pour utiliser Enregistrer comme Ma recette.</translation>
     </message>
@@ -45589,12 +45589,12 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Passez au laboratoire pour ajouter au stock les ingrédients manquants.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Ouvrez le créateur guidé pour explorer des options de formulation dans le laboratoire.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="354"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Passez au laboratoire pour utiliser le créateur guidé.</translation>
     </message>

@@ -3267,17 +3267,17 @@ Vlaga (procjena): %1%</translation>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="241"/>
         <source>No costs recorded</source>
         <translation>Nema zabilježenih troškova</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="252"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="255"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nije moguće potvrditi proizvodnu seriju dok pregledavate povijest dnevnika proizvodnje. Odaberite planiranu proizvodnu seriju kako biste zabilježili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="265"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
@@ -4552,254 +4552,254 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <name>ControlledIngredientImpact</name>
     <message>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
         <source>Controlled Ingredient Analysis</source>
         <translation>Kontrolirana analiza sastojka</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
         <source>Remove ingredient</source>
         <translation>Ukloni sastojak</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="50"/>
         <source>Add ingredient</source>
         <translation>Dodaj sastojak</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="51"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="52"/>
         <source>Change ingredient amount</source>
         <translation>Promijeni količinu sastojka</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="53"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="54"/>
         <source>Replace ingredient</source>
         <translation>Zamijeni sastojak</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="55"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
         <source>Step-by-step amount increase</source>
         <translation>Postupno povećanje količine</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="62"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="63"/>
         <source>Major recipe presence</source>
         <translation>Velika prisutnost u receptu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="64"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="65"/>
         <source>Meaningful inclusion</source>
         <translation>Značajan udio</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="67"/>
         <source>Supporting inclusion</source>
         <translation>Potporni udio</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="67"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="68"/>
         <source>Trace inclusion</source>
         <translation>Udio u tragovima</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>slightly higher</source>
         <translation>malo više</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>clearly higher</source>
         <translation>jasno više</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="90"/>
         <source>slightly lower</source>
         <translation>malo niže</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="90"/>
         <source>clearly lower</source>
         <translation>jasno niže</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Binding</source>
         <translation>Vezanje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
         <source>Hardness</source>
         <translation>Tvrdoća</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
         <source>Solubility</source>
         <translation>Topljivost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
         <source>Digestibility index</source>
         <translation>Indeks probavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
         <source>Fat and oil load</source>
         <translation>Opterećenje mastima i uljem</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="114"/>
         <source>Attraction signal</source>
         <translation>Signal privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="114"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="115"/>
         <source>Blend balance</source>
         <translation>Ravnoteža smjese</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="139"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="261"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="140"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="262"/>
         <source>Derived</source>
         <translation>Izvedeno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="141"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="142"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="143"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="259"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="144"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="260"/>
         <source>Residual</source>
         <translation>Ostatak</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="145"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="263"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="146"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="264"/>
         <source>Exact</source>
         <translation>Točno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
         <source>Recipe:</source>
         <translation>Recept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="166"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="167"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="176"/>
         <source>Change:</source>
         <translation>Promjena:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="169"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="170"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
         <source>Replacement:</source>
         <translation>Zamjena:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
         <source>Before:</source>
         <translation>Prije:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="242"/>
         <source>After:</source>
         <translation>Poslije:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="176"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="177"/>
         <source>Quality band</source>
         <translation>Raspon kvalitete</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="179"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="180"/>
         <source>Recipe presence</source>
         <translation>Prisutnost u receptu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="185"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="186"/>
         <source>Data Confidence: %1 % %2</source>
         <translation>Pouzdanost podataka: %1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="188"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="189"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
         <translation>(koliki se dio analize oslanja na podatke iz kataloga, a ne na zadane vrijednosti; nije ocjena kvalitete)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="196"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="197"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
         <translation>Osnovica sadrži nerazriješene ili procijenjene podatke o sastojcima; razlike učinka ostaju brojčane, ali potporni dokazi su manje sigurni.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="212"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="213"/>
         <source>Recipe profile changes:</source>
         <translation>Promjene profila recepta:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="216"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="217"/>
         <source>Formula effects:</source>
         <translation>Učinci formule:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>Additional amount keeps helping:</source>
         <translation>Dodatna količina i dalje pomaže:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
         <source>no — extra amount adds less and less</source>
         <translation>ne — dodatna količina donosi sve manje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="225"/>
         <source>yes</source>
         <translation>da</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="227"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="228"/>
         <source>Warning:</source>
         <translation>Upozorenje:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="237"/>
         <source>Advanced diagnostics</source>
         <translation>Napredna dijagnostika</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="237"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="238"/>
         <source>Test:</source>
         <translation>Test:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="242"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="243"/>
         <source>Delta:</source>
         <translation>Razlika:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="246"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="247"/>
         <source>Largest score-stage changes:</source>
         <translation>Najveće promjene po fazama ocjene:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="267"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="268"/>
         <source>Attribution:</source>
         <translation>Pripisivanje:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="269"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="270"/>
         <source>Diminishing returns:</source>
         <translation>Opadajući povrat:</translation>
     </message>
@@ -4918,206 +4918,206 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
 <context>
     <name>ControlledIngredientImpactDialog</name>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="205"/>
         <source>Analyze ingredient impact</source>
         <translation>Analiziraj učinak sastojka</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Remove ingredient</source>
         <translation>Ukloni sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Add ingredient</source>
         <translation>Dodaj sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
         <source>Change quantity</source>
         <translation>Promijeni količinu</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
         <source>Replace ingredient</source>
         <translation>Zamijeni sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
         <source>Diminishing returns</source>
         <translation>Opadajući povrat</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Analysis mode</source>
         <translation>Način analize</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Source ingredient</source>
         <translation>Izvorni sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Replacement ingredient</source>
         <translation>Zamjenski sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="217"/>
         <source>Current quantity</source>
         <translation>Trenutna količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="217"/>
         <source>Proposed quantity</source>
         <translation>Predložena količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="217"/>
         <source>Formula normalization</source>
         <translation>Normalizacija formule</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source> g/kg</source>
         <translation> g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
         <source>Preserve original amount</source>
         <translation>Zadrži izvornu količinu</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="226"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
         <translation>Kontrolirani testovi ponovno normaliziraju udjele formule kroz postojeći analitički tijek. Točne faze ocjene ostaju odvojene od informativnih zapažanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Run analysis</source>
         <translation>Pokreni analizu</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Refresh baseline</source>
         <translation>Osvježi osnovicu</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Analysis results</source>
         <translation>Rezultati analize</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Before and after Recipe Performance scores and attribution</source>
         <translation>Ocjene performansi recepta prije i poslije te pripisivanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
         <source>Run analysis to see results.</source>
         <translation>Pokrenite analizu kako biste vidjeli rezultate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
         <source>Show advanced diagnostics</source>
         <translation>Prikaži naprednu dijagnostiku</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
         <translation>Dodaje interne identifikatore analize i sirove vrijednosti faza za otklanjanje poteškoća.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Tested amount</source>
         <translation>Testirana količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Final score</source>
         <translation>Konačna ocjena</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Delta from baseline</source>
         <translation>Razlika od osnovice</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Marginal change</source>
         <translation>Granična promjena</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="578"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="580"/>
         <source>Apply to recipe</source>
         <translation>Primijeni na recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
         <source>Copy summary</source>
         <translation>Kopiraj sažetak</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="620"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="622"/>
         <source>Export report</source>
         <translation>Izvezi izvješće</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="243"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="471"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="472"/>
         <source>Analysis failed.</source>
         <translation>Analiza nije uspjela.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="529"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
         <source>Exact score attribution</source>
         <translation>Točno pripisivanje ocjene</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="537"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="539"/>
         <source>Informational observation</source>
         <translation>Informativno zapažanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="553"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="555"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
         <translation>Uspoređeno s „%1” kakav je bio kada je ovaj prozor otvoren ili osvježen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="571"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="573"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>Izvorni recept promijenio se nakon otvaranja ove analize.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="591"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="593"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
         <translation>Primijeniti ovu kontroliranu promjenu na recept? Recept će se nakon primjene normalno ponovno izračunati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="605"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="607"/>
         <source>Summary copied.</source>
         <translation>Sažetak kopiran.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="636"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="638"/>
         <source>Could not write file.</source>
         <translation>Nije moguće zapisati datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="647"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="649"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Sada uspoređeno s „%1” kakav jest.</translation>
     </message>
@@ -7999,7 +7999,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="103"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="106"/>
         <source>Recipe name:</source>
         <translation>Naziv recepta:</translation>
     </message>
@@ -8023,14 +8023,14 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="107"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="110"/>
         <source>Recipe type:</source>
         <translation>Vrsta recepta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="117"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="116"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="119"/>
         <source>Usage purpose:</source>
         <translation>Namjena:</translation>
     </message>
@@ -9041,7 +9041,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="359"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Odaberite referentni sastojak da biste vidjeli odgovarajuće zamjene.</translation>
     </message>
@@ -9167,7 +9167,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="99"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -9197,7 +9197,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="90"/>
         <source>Free Experiment</source>
         <translation>Slobodni eksperiment</translation>
     </message>
@@ -9484,7 +9484,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="131"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="134"/>
         <source>Strategy</source>
         <translation>Strategija</translation>
     </message>
@@ -10028,7 +10028,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="377"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="332"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="335"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Predloženi smjer sastojaka</translation>
     </message>
@@ -11107,7 +11107,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="140"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
         <source>Budget:</source>
         <translation>Budžet:</translation>
     </message>
@@ -11159,137 +11159,137 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="84"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
         <source>Mode</source>
         <translation>Način</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="88"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="91"/>
         <source>Guided Mode</source>
         <translation>Vođeni način</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="105"/>
         <source>Recipe name</source>
         <translation>Naziv recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="112"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="115"/>
         <source>Boilie style:</source>
         <translation>Vrsta boilija:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="122"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="125"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Odaberite cilj trajnosti odvojeno od glavne strategije mamca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="123"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="126"/>
         <source>Preservation Profile:</source>
         <translation>Profil konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="127"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="130"/>
         <source>Egg system:</source>
         <translation>Sustav jaja:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="138"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="141"/>
         <source>Primary Strategy:</source>
         <translation>Glavna strategija:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="139"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="142"/>
         <source>Secondary Strategy:</source>
         <translation>Sporedna strategija:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="146"/>
         <source>Ingredient Availability</source>
         <translation>Dostupnost sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="144"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="147"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Određuje daju li vođeni prijedlozi prednost sastojcima iz Mojih sastojaka ili onima koji su trenutno na stanju u Mojoj zalihi, ili se na njih ograničavaju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="166"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="169"/>
         <source>Guidance Preview</source>
         <translation>Pregled vođenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="232"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="235"/>
         <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
         <translation>Ovi odabiri samo filtriraju sastojke predložene u zadnjem koraku. Recept će koristiti samo referentnu osnovu i dodatke koje ondje označite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="266"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="269"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Odaberite strukturne kategorije koje ovaj laboratorijski recept treba sadržavati. Prijedlozi sastojaka bit će doređeni u kasnijim koracima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="292"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="295"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Odaberite neobavezne slojeve učinka za recept. Oni usmjeravaju prijedloge sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="301"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="304"/>
         <source>Functional Layers</source>
         <translation>Funkcionalni slojevi</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="319"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="322"/>
         <source>Review</source>
         <translation>Pregledaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="343"/>
         <source>Ingredient direction</source>
         <translation>Smjer sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="345"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ručno prilagodite sastojke osnovnog recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="361"/>
         <source>Base ingredient:</source>
         <translation>Osnovni sastojak:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="363"/>
         <source>Replace with:</source>
         <translation>Zamijeni s:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="365"/>
         <source>Amount:</source>
         <translation>Količina:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="367"/>
         <source>Role:</source>
         <translation>Uloga:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="389"/>
         <source>Select all</source>
         <translation>Označi sve</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="391"/>
         <source>Clear all</source>
         <translation>Odznači sve</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="397"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Dodaj odabrane sastojke sa sigurnim početnim količinama</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="399"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Dodaje odabrane predložene sastojke s opreznim početnim količinama. Kasnije ih možete urediti.</translation>
     </message>
@@ -22666,115 +22666,115 @@ Zamjenske tekućine: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Pregledajte sve sastojke dostupne u QVN-u.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>My Inventory</source>
         <translation>Moja zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Pratite sastojke koje trenutno imate na zalihi, uključujući količinu i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Izradite i uređujte Moje recepte ili eksperimentirajte u Laboratoriju recepata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Insights</source>
         <translation>Uvidi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Detaljnije pogledajte recept: analiza, karakter, referentni profili i savjeti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Compare</source>
         <translation>Usporedba</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Usporedite dva recepta ili verzije jedan uz drugi. QVN ne proglašava ukupnog pobjednika.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Pripremite, skalirajte i pregledajte proizvodne serije prije nego što se zabilježe kao proizvodnja.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Pregledajte zabilježenu povijest proizvodnje i zamrznute detalje proizvodnih serija.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>Overview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
         <source>Settings</source>
         <translation>Postavke</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
         <source>About</source>
         <translation>O programu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="120"/>
         <source>Not available yet</source>
         <translation>Još nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="120"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="122"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Ovaj dio Quorvanea nije uključen u ovu verziju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="189"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Dobrodošlica &amp;&amp; brzi početak</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="195"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="199"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Nije moguće spremiti postavke sastojaka.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="198"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="202"/>
         <source>Could not save %1.
 %2</source>
         <translation>Nije moguće spremiti %1.
@@ -22802,12 +22802,12 @@ Putanja:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="758"/>
         <source>Settings saved</source>
         <translation>Postavke su spremljene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="665"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="761"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Postavke nisu spremljene.
@@ -22928,7 +22928,7 @@ Datoteke za vraćanje: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
@@ -23092,24 +23092,24 @@ Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi n
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="770"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="685"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="785"/>
         <source>Ready</source>
         <translation>Spremno</translation>
     </message>
@@ -23334,42 +23334,42 @@ Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numer
         <translation>Nedavni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
         <source>Recipe not locked</source>
         <translation>Recept nije zaključan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="166"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept „%1” verzija %2 NIJE zaključan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaključavanje sprječava slučajne izmjene proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <source>Commit anyway?</source>
         <translation>Ipak potvrditi?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="171"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
         <source>Lot selection</source>
         <translation>Odabir šarže</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="194"/>
         <source>Inventory item highlighted.</source>
         <translation>Stavka zalihe je istaknuta.</translation>
     </message>
@@ -23402,52 +23402,52 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sačuvana je i ponovno se zapisuje pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Created as v%1</source>
         <translation>Stvoreno kao v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="350"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="368"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="374"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
         <source>This batch is not in local batch history.</source>
         <translation>Ova proizvodna serija nije u lokalnoj povijesti serija.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="321"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="330"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="350"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="368"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="375"/>
         <source>Export failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
         <source>Export label as PDF</source>
         <translation>Izvezi oznaku kao PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
         <source>Export label as PNG</source>
         <translation>Izvezi oznaku kao PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="382"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -23456,42 +23456,47 @@ Choose the logo again in the Label Editor.</source>
 Ponovno odaberite logotip u Uređivaču oznaka.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="64"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="50"/>
+        <source>Reference Profile</source>
+        <translation>Referentni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
         <source>Apply Optimization</source>
         <translation>Primijeni optimizaciju</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="68"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="88"/>
         <source>v%1 of “%2” is locked (production-approved) and stays as it is.</source>
         <translation>v%1 recepta „%2” zaključana je (odobrena za proizvodnju) i ostaje kakva jest.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="71"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="91"/>
         <source>The optimized recipe will be saved as a new version, v%1.</source>
         <translation>Optimizirani recept bit će spremljen kao nova verzija, v%1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="94"/>
         <source>Apply the optimized recipe to v%1 of “%2”?</source>
         <translation>Primijeniti optimizirani recept na v%1 recepta „%2”?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="97"/>
         <source>Its lines are replaced. Create a new version instead to keep v%1 as it is.</source>
         <translation>Njezini se retci zamjenjuju. Umjesto toga izradite novu verziju kako bi v%1 ostala kakva jest.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="99"/>
         <source>Apply to v%1</source>
         <translation>Primijeni na v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="107"/>
         <source>Create New Version</source>
         <translation>Izradi novu verziju</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="117"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Primijenjeno na v%1 recepta „%2”.</translation>
     </message>
@@ -29731,219 +29736,219 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="172"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="179"/>
         <source>Operator</source>
         <translation>Operater</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="189"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="190"/>
         <source>Feedback</source>
         <translation>Povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="106"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="107"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="108"/>
         <source>About Production Log</source>
         <translation>O dnevniku proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="114"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="115"/>
         <source>Filters</source>
         <translation>Filtri</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="183"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="184"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="186"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="187"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
         <source>7d</source>
         <translation>7 d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
         <source>30d</source>
         <translation>30 d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
         <source>This Year</source>
         <translation>Ova godina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="196"/>
         <source>Clear</source>
         <translation>Očisti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="595"/>
         <source>Open batch details</source>
         <translation>Otvori pojedinosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="254"/>
         <source>Label</source>
         <translation>Oznaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="258"/>
         <source>Export label</source>
         <translation>Izvezi oznaku</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="262"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="601"/>
         <source>Export as PDF…</source>
         <translation>Izvezi kao PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="262"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="586"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="263"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="602"/>
         <source>Export as PNG…</source>
         <translation>Izvezi kao PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="266"/>
         <source>Label Editor</source>
         <translation>Uređivač oznaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="270"/>
         <source>Edit observations</source>
         <translation>Uredi zapažanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="274"/>
         <source>View production evidence</source>
         <translation>Prikaži dokaze iz proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="278"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Prikaži zamrznute dokaze funkcionalnih sustava</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="282"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Prikaži zamrznuto izvješće o objašnjivosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="286"/>
         <source>Production Intelligence</source>
         <translation>Proizvodna analitika</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export</source>
         <translation>Izvezi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export CSV (all)</source>
         <translation>Izvezi CSV (sve)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export CSV (filtered)</source>
         <translation>Izvezi CSV (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
         <source>Export Excel (all)</source>
         <translation>Izvezi Excel (sve)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
         <source>Export Excel (filtered)</source>
         <translation>Izvezi Excel (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="298"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="299"/>
         <source>Export Lot Certificate</source>
         <translation>Izvezi certifikat šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="583"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="599"/>
         <source>View Label</source>
         <translation>Prikaži oznaku</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="668"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="689"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="684"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="705"/>
         <source>No rows to export.</source>
         <translation>Nema redaka za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="687"/>
         <source>Export Production Log CSV</source>
         <translation>Izvezi dnevnik proizvodnje CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="692"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="708"/>
         <source>Export Production Log Excel</source>
         <translation>Izvezi dnevnik proizvodnje Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="728"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="744"/>
         <source>Select a production run first.</source>
         <translation>Najprije odaberite proizvodni ciklus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="731"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Save Lot Certificate</source>
         <translation>Spremi certifikat šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="756"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Export failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Could not write the PDF file.</source>
         <translation>PDF datoteku nije bilo moguće zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="780"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dnevnik proizvodnje navodi svaku proizvodnu seriju koju potvrdite na kartici Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Svaki redak nepromjenjiv je zapis sljedivosti: vrijeme, identitet, verzija recepta, težina, operater i šarža.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Pretražujte, filtrirajte, izvozite, otvarajte zamrznutu snimku ili ispisujte oznake bez napuštanja ove kartice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="783"/>
         <source>What gets recorded</source>
         <translation>Što se bilježi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="784"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29962,24 +29967,24 @@ Together these fields support audits and recall lookups.</source>
 Zajedno ova polja podržavaju revizije i pretraživanja pri povlačenju proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="786"/>
         <source>Finding production runs</source>
         <translation>Pronalaženje proizvodnih ciklusa</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="787"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Koristite polje za pretraživanje za naziv recepta, operatera, ID proizvodne serije ili verziju.
 Padajući izbornici recepta, operatera i šarže sužavaju tablicu na odgovarajuće retke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
         <source>Date filtering</source>
         <translation>Filtriranje po datumu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29996,12 +30001,12 @@ Combine date filters with text search for precise slices.</source>
 Kombinirajte filtre datuma s tekstualnim pretraživanjem za precizne isječke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="791"/>
         <source>Opening batch details</source>
         <translation>Otvaranje pojedinosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="792"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -30012,12 +30017,12 @@ na kartici Proizvodne serije (povijest serija).
 Koristite ovo kada trebate cijelu potvrđenu smjesu, bilješke i kontekst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="794"/>
         <source>Labels &amp; certificates</source>
         <translation>Oznake &amp; certifikati</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="795"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -30026,60 +30031,60 @@ Izvoz oznake sprema PDF ili PNG; uređivač oznaka prilagođava brendiranje prij
 Izvoz certifikata šarže izrađuje službeni dokument šarže kada vam treba dokumentacija izvan izvoza tablice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="798"/>
         <source>Traceability &amp; accountability</source>
         <translation>Sljedivost &amp; odgovornost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="783"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="799"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Ciklusi ostaju povezani s operaterima i odobrenim verzijama recepata,
 tako da možete dokazati tko je što proizveo, kada i iz koje formulacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="801"/>
         <source>Filtered vs full export</source>
         <translation>Filtrirani ili potpuni izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="786"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="802"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV i Excel mogu izvesti samo filtrirane retke ili cijeli dnevnik.
 Filtrirani izvozi odgovaraju onome što vidite u tablici — idealno za izvješća dionicima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="804"/>
         <source>CSV &amp; Excel export</source>
         <translation>Izvoz u CSV &amp; Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="805"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Izvozi proračunskih tablica uključuju iste stupce kao na zaslonu za računovodstvo,
 mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplikacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="340"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Pretraži recept / operatera / ID proizvodne serije / verziju…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="405"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="421"/>
         <source>All feedback</source>
         <translation>Sve povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="413"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="446"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="429"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="462"/>
         <source>All</source>
         <translation>Sve</translation>
     </message>
@@ -34099,22 +34104,22 @@ Tekuće opterećenje: %2 %
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="178"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
         <source>Contact Support</source>
         <translation>Kontaktiraj podršku</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Nije moguće automatski otvoriti vaš klijent e-pošte. Pošaljite e-poruku izravno na %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
         <source>Open Website</source>
         <translation>Otvori web-stranicu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="192"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Nije moguće automatski otvoriti web-stranicu. Posjetite %1 u pregledniku.</translation>
     </message>
@@ -37470,7 +37475,7 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="160"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="168"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="363"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="367"/>
         <source>Analysis confidence limited</source>
         <translation>Ograničena pouzdanost analize</translation>
     </message>
@@ -37481,14 +37486,14 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="175"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="351"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="355"/>
         <source>Protein (finished bait)</source>
         <translation>Protein (gotov mamac)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="177"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="353"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="372"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="376"/>
         <source>Amino coverage</source>
         <translation>Pokrivenost aminokiselinama</translation>
     </message>
@@ -37496,7 +37501,7 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="179"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="588"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="358"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
         <source>Confidence</source>
         <translation>Pouzdanost</translation>
     </message>
@@ -37721,17 +37726,17 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
         <translation>Sažet pregled ključnih pokazatelja odabranog recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="360"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="364"/>
         <source>Limiting</source>
         <translation>Ograničava</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="368"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="372"/>
         <source>Confidence limited</source>
         <translation>Ograničena pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="370"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="374"/>
         <source>%1 protein · finished bait</source>
         <translation>%1 proteina · gotov mamac</translation>
     </message>
@@ -41463,22 +41468,22 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="119"/>
         <source>Missing ingredients: %1</source>
         <translation>Nedostajući sastojci: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="115"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="122"/>
         <source>Inventory changes detected:</source>
         <translation>Otkrivene promjene zalihe:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="117"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="124"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="145"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="152"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: cijena %2 → %3</translation>
     </message>
@@ -41700,74 +41705,74 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Probavljivost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="94"/>
         <source>Strong</source>
         <translation>Snažno</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="96"/>
         <source>Solid</source>
         <translation>Solidno</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="93"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="98"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="94"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="99"/>
         <source>Watch area</source>
         <translation>Područje za praćenje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="107"/>
         <source>Supports overall recipe quality.</source>
         <translation>Podržava ukupnu kvalitetu recepta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="104"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="109"/>
         <source>May limit overall recipe quality.</source>
         <translation>Može ograničiti ukupnu kvalitetu recepta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="105"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="110"/>
         <source>Neutral influence on overall recipe quality.</source>
         <translation>Neutralan utjecaj na ukupnu kvalitetu recepta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Quality band</source>
         <translation>Raspon kvalitete</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="117"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="122"/>
         <source>Unavailable</source>
         <translation>Nedostupno</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="125"/>
         <source>Carp Attraction</source>
         <translation>Privlačnost za šarana</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="130"/>
         <source>Bait type</source>
         <translation>Vrsta mamca</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="122"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
         <source>Confidence</source>
         <translation>Pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="123"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="128"/>
         <source>This breakdown uses public QVN metrics. It is not the internal performance index.</source>
         <translation>Ova raščlamba koristi javne QVN metrike. Nije interni indeks performansi.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="132"/>
         <source>Public profile metrics</source>
         <translation>Javne metrike profila</translation>
     </message>
@@ -41779,7 +41784,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="291"/>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="86"/>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="128"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="133"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
@@ -41939,7 +41944,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Završno zaokruživanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="134"/>
         <source>Digestibility index</source>
         <translation>Indeks probavljivosti</translation>
     </message>
@@ -41960,7 +41965,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="227"/>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="131"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="136"/>
         <source>Solubility</source>
         <translation>Topljivost</translation>
     </message>
@@ -41985,83 +41990,83 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Završno ograničenje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="134"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="139"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="159"/>
         <source>Profile strengths</source>
         <translation>Prednosti profila</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="156"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="161"/>
         <source>Profile watch areas</source>
         <translation>Područja profila za praćenje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="164"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="169"/>
         <source>Saturation (informational)</source>
         <translation>Zasićenost (informativno)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="174"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="179"/>
         <source>Ingredient impact</source>
         <translation>Učinak sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="185"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="190"/>
         <source>Showing the %1 largest contributors of %2. Use Show all for the full list.</source>
         <translation>Prikazano je %1 najvećih doprinositelja od %2. Za cijeli popis koristite Prikaži sve.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="206"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="135"/>
         <source>Recipe Quality change</source>
         <translation>Promjena kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="209"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="214"/>
         <source>Baseline source</source>
         <translation>Izvor osnovice</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="215"/>
         <source>Before</source>
         <translation>Prije</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="212"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="217"/>
         <source>After</source>
         <translation>Poslije</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="213"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="218"/>
         <source>Change</source>
         <translation>Promjena</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="229"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="234"/>
         <source>Profile areas affected</source>
         <translation>Zahvaćena područja profila</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="249"/>
         <source>Protein level is above the preferred balance for this optimization objective.</source>
         <translation>Razina proteina iznad je preferirane ravnoteže za ovaj cilj optimizacije.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="251"/>
         <source>Structure or binding is limiting overall balance.</source>
         <translation>Struktura ili vezanje ograničavaju ukupnu ravnotežu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="248"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="253"/>
         <source>Fat and oil load is limiting preferred balance.</source>
         <translation>Opterećenje mastima i uljem ograničava preferiranu ravnotežu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="250"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="255"/>
         <source>%1 is limiting overall balance.</source>
         <translation>%1 ograničava ukupnu ravnotežu.</translation>
     </message>
@@ -43767,7 +43772,7 @@ Izradit će se nova verzija. Postojeća povijest ostaje sačuvana.</translation>
         <translation>Poništi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="28"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Ovaj prijedlog više nije aktualan jer se recept promijenio.
@@ -43804,12 +43809,12 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Stanje: %1 (~%2 h u vodi)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="63"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="50"/>
         <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
         <translation>%1 je već u receptu: njegova je količina odabrana, upišite broj da je promijenite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="99"/>
         <source>Ingredient added to recipe</source>
         <translation>Sastojak dodan u recept</translation>
     </message>
@@ -44040,7 +44045,7 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Prihvati promjene zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Ovaj prijedlog ne može se primijeniti na trenutni recept.</translation>
     </message>
@@ -44050,43 +44055,38 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Ova verzija je zaključana. Otključajte je ili izradite novu verziju kako biste primijenili promjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="191"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="111"/>
         <source>Apply Optimization</source>
         <translation>Primijeni optimizaciju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="221"/>
-        <source>Reference Profile</source>
-        <translation>Referentni profil</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="238"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
         <source>The optimizer is not available in this build.</source>
         <translation>Optimizator nije dostupan u ovoj verziji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="151"/>
         <source>Preview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="181"/>
         <source>Apply Improvement</source>
         <translation>Primijeni poboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Ovo je povijesna verzija i samo je za čitanje. Vratite se na trenutnu verziju kako biste primijenili promjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Ova verzija je zaključana (odobrena za proizvodnju) i samo je za čitanje. Otključajte je kako biste primijenili promjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
         <source>Read-only Version</source>
         <translation>Verzija samo za čitanje</translation>
     </message>
@@ -44114,112 +44114,112 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Iz trenutnih analitičkih evidencija ovom sastojku ne može se pripisati izravan doprinos odabranoj metrici.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
         <source>New Lab Recipe</source>
         <translation>Novi laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
         <source>New Recipe</source>
         <translation>Novi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="41"/>
         <source>Recipe name</source>
         <translation>Naziv recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="52"/>
         <source>Usage Purpose:</source>
         <translation>Namjena:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
         <source>Name:</source>
         <translation>Naziv:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="56"/>
         <source>Type:</source>
         <translation>Vrsta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
         <source>Please enter a recipe name.</source>
         <translation>Unesite naziv recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="61"/>
         <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
         <translation>Novi recept počinje bez jaja i bez tekućine. Postavite izvor jaja i dodatnu vodu u odjeljku za jaja u receptu; do tada analiza pokazuje strukturu i vezivanje kao niske.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="98"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="99"/>
         <source>Duplicate name</source>
         <translation>Dvostruki naziv</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="100"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Laboratorijski recept s ovim nazivom već postoji. Unesite drugi naziv ili promijenite vrstu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="129"/>
         <source>Lab recipe created</source>
         <translation>Laboratorijski recept izrađen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <source>Recipe created</source>
         <translation>Recept izrađen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="208"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
         <source>Rename Recipe</source>
         <translation>Preimenuj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="210"/>
         <source>Recipe renamed</source>
         <translation>Recept preimenovan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="262"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="280"/>
         <source>Save as My Recipe</source>
         <translation>Spremi kao Moj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
         <source>Please select a lab recipe first.</source>
         <translation>Najprije odaberite laboratorijski recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
         <source>Saved as My Recipe.</source>
         <translation>Spremljeno kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Svi sastojci dostupni su u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Neki sastojci još nisu u vašoj zalihi:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
         <source>…and %1 more.</source>
         <translation>…i još %1.</translation>
     </message>
@@ -44294,7 +44294,7 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Sastojak uklonjen iz recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Izvezi recept</translation>
@@ -44322,8 +44322,8 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Recept nije bilo moguće izvesti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Uvezi recept</translation>
@@ -44424,22 +44424,22 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>Dodati ih u zalihu s količinom 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="195"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj nedostajuće sastojke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Svi sastojci iz ovog laboratorijskog recepta već su u vašoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="212"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 sastojak recepta nije bilo moguće povezati s trenutnim katalogom sastojaka.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="215"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="213"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n sastojak recepta nije bilo moguće povezati s trenutnim katalogom sastojaka.</numerusform>
@@ -44454,7 +44454,7 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>Laboratorijski recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
@@ -44462,27 +44462,27 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
         <source>Recipe Lab is empty</source>
         <translation>Laboratorij recepata je prazan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Započnite privremenu formulaciju ili koristite vođeni graditelj prije spremanja u Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
         <source>Start Recipe</source>
         <translation>Započni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
         <source>No saved recipes</source>
         <translation>Nema spremljenih recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Izradite ili uvezite recept kako biste počeli raditi u Mojim receptima.</translation>
     </message>
@@ -44522,35 +44522,35 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="348"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Nacrt • Izmijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>✏ Draft</source>
         <translation>✏ Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="350"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="389"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="391"/>
         <source>Unlock</source>
         <translation>Otključaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="390"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="392"/>
         <source>Lock</source>
         <translation>Zaključaj</translation>
     </message>
@@ -44705,7 +44705,7 @@ v%2 • %3</translation>
         <translation>Prihvatite promjene zalihe prije izvoza proizvodnog lista.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
@@ -44939,7 +44939,7 @@ Svježa jaja i tekućine nisu uključeni u ovaj ukupni bazni mix.</translation>
         <translation>Otključava ovu verziju odobrenu za proizvodnju radi uređivanja; potvrđujete upisivanjem UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Izvezite proizvodni list spreman za ispis kao PDF.</translation>
@@ -45366,94 +45366,94 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>O receptima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
         <source>Recipe navigation</source>
         <translation>Navigacija recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
         <source>Recipe list</source>
         <translation>Popis recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
         <source>Guided Builder</source>
         <translation>Vođeni graditelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Otvori vođeni graditelj strategije recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <source>New</source>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
         <source>Rename</source>
         <translation>Preimenuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Izbriši cijeli recept (sve verzije)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
         <source>Export PDF</source>
         <translation>Izvezi PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Izradite spremljeni recept u Mojim receptima iz ove laboratorijske formulacije. Ovo ne bilježi proizvodnju niti troši zalihu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
         <source>History</source>
         <translation>Povijest</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Pregledajte povijest verzija, usporedite i vratite</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
         <source>Back to Current</source>
         <translation>Natrag na trenutnu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
         <source>Return to the editable current version</source>
         <translation>Vratite se na trenutnu verziju koja se može uređivati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
         <source>Delete the selected version only</source>
         <translation>Izbriši samo odabranu verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
         <source>Lab Recipe</source>
         <translation>Laboratorijski recept</translation>
     </message>
@@ -45644,12 +45644,12 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Odaberite recept kako biste prihvatili promjene zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Otvorite laboratorijski recept prije spremanja u Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="349"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Prebacite se na Laboratorij recepata kako biste koristili Spremi kao Moj recept.</translation>
     </message>
@@ -45664,12 +45664,12 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Prebacite se na Laboratorij recepata kako biste dodali nedostajuće sastojke u zalihu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Otvorite vođeni graditelj kako biste istražili mogućnosti formulacije u Laboratoriju recepata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="354"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Prebacite se na Laboratorij recepata kako biste koristili vođeni graditelj.</translation>
     </message>

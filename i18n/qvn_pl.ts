@@ -3267,17 +3267,17 @@ Wilgotność (szac.): %1%</translation>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="241"/>
         <source>No costs recorded</source>
         <translation>Brak zapisanych kosztów</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="252"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="255"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nie można zatwierdzić partii podczas przeglądania historii Dziennika produkcji. Wybierz zaplanowaną partię, aby zapisać produkcję.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="265"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zapisz tę partię w Dzienniku produkcji z bieżącymi przeskalowanymi ilościami i obowiązującymi regułami magazynu.</translation>
     </message>
@@ -4552,254 +4552,254 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     <name>ControlledIngredientImpact</name>
     <message>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
         <source>Controlled Ingredient Analysis</source>
         <translation>Kontrolowana analiza składnika</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
         <source>Remove ingredient</source>
         <translation>Usuń składnik</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="50"/>
         <source>Add ingredient</source>
         <translation>Dodaj składnik</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="51"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="52"/>
         <source>Change ingredient amount</source>
         <translation>Zmień ilość składnika</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="53"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="54"/>
         <source>Replace ingredient</source>
         <translation>Zastąp składnik</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="55"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
         <source>Step-by-step amount increase</source>
         <translation>Stopniowe zwiększanie ilości</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="62"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="63"/>
         <source>Major recipe presence</source>
         <translation>Główny składnik receptury</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="64"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="65"/>
         <source>Meaningful inclusion</source>
         <translation>Znaczący udział</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="67"/>
         <source>Supporting inclusion</source>
         <translation>Udział wspierający</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="67"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="68"/>
         <source>Trace inclusion</source>
         <translation>Śladowy udział</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>slightly higher</source>
         <translation>nieco wyższe</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>clearly higher</source>
         <translation>wyraźnie wyższe</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="90"/>
         <source>slightly lower</source>
         <translation>nieco niższe</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="90"/>
         <source>clearly lower</source>
         <translation>wyraźnie niższe</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Binding</source>
         <translation>Wiązanie</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
         <source>Hardness</source>
         <translation>Twardość</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
         <source>Solubility</source>
         <translation>Rozpuszczalność</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
         <source>Digestibility index</source>
         <translation>Wskaźnik strawności</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Leakage</source>
         <translation>Wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
         <source>Fat and oil load</source>
         <translation>Obciążenie tłuszczem i olejem</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="114"/>
         <source>Attraction signal</source>
         <translation>Sygnał przywabiania</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="114"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="115"/>
         <source>Blend balance</source>
         <translation>Wyważenie mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="139"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="261"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="140"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="262"/>
         <source>Derived</source>
         <translation>Pochodne</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="141"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="142"/>
         <source>Informational</source>
         <translation>Informacyjnie</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="143"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="259"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="144"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="260"/>
         <source>Residual</source>
         <translation>Resztkowe</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="145"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="263"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="146"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="264"/>
         <source>Exact</source>
         <translation>Dokładne</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
         <source>Recipe:</source>
         <translation>Receptura:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="166"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="167"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="176"/>
         <source>Change:</source>
         <translation>Zmiana:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="169"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="170"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
         <source>Replacement:</source>
         <translation>Zamiennik:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
         <source>Before:</source>
         <translation>Przed:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="242"/>
         <source>After:</source>
         <translation>Po:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="176"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="177"/>
         <source>Quality band</source>
         <translation>Przedział jakości</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="179"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="180"/>
         <source>Recipe presence</source>
         <translation>Obecność w recepturze</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="185"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="186"/>
         <source>Data Confidence: %1 % %2</source>
         <translation>Pewność danych: %1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="188"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="189"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
         <translation>(jaka część analizy opiera się na danych katalogowych, a nie na wartościach domyślnych; nie jest to ocena jakości)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="196"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="197"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
         <translation>Baza zawiera nierozstrzygnięte lub szacowane dane składników; różnice wpływu pozostają liczbowe, ale dowody pomocnicze są mniej pewne.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="212"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="213"/>
         <source>Recipe profile changes:</source>
         <translation>Zmiany profilu receptury:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="216"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="217"/>
         <source>Formula effects:</source>
         <translation>Efekty receptury:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>Additional amount keeps helping:</source>
         <translation>Dodatkowa ilość nadal pomaga:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
         <source>no — extra amount adds less and less</source>
         <translation>nie — każda dodatkowa ilość daje coraz mniej</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="225"/>
         <source>yes</source>
         <translation>tak</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="227"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="228"/>
         <source>Warning:</source>
         <translation>Ostrzeżenie:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="237"/>
         <source>Advanced diagnostics</source>
         <translation>Diagnostyka zaawansowana</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="237"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="238"/>
         <source>Test:</source>
         <translation>Test:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="242"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="243"/>
         <source>Delta:</source>
         <translation>Różnica:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="246"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="247"/>
         <source>Largest score-stage changes:</source>
         <translation>Największe zmiany etapów wskaźnika:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="267"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="268"/>
         <source>Attribution:</source>
         <translation>Przypisanie:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="269"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="270"/>
         <source>Diminishing returns:</source>
         <translation>Malejące przyrosty:</translation>
     </message>
@@ -4918,206 +4918,206 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
 <context>
     <name>ControlledIngredientImpactDialog</name>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="205"/>
         <source>Analyze ingredient impact</source>
         <translation>Analizuj wpływ składnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Remove ingredient</source>
         <translation>Usuń składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Add ingredient</source>
         <translation>Dodaj składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
         <source>Change quantity</source>
         <translation>Zmień ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
         <source>Replace ingredient</source>
         <translation>Zastąp składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
         <source>Diminishing returns</source>
         <translation>Malejące przyrosty</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Analysis mode</source>
         <translation>Tryb analizy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Source ingredient</source>
         <translation>Składnik źródłowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Replacement ingredient</source>
         <translation>Składnik zastępczy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="217"/>
         <source>Current quantity</source>
         <translation>Obecna ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="217"/>
         <source>Proposed quantity</source>
         <translation>Proponowana ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="217"/>
         <source>Formula normalization</source>
         <translation>Normalizacja receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source> g/kg</source>
         <translation> g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
         <source>Preserve original amount</source>
         <translation>Zachowaj pierwotną ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="226"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
         <translation>Testy kontrolowane ponownie normalizują udziały receptury przez istniejący potok analizy. Dokładne etapy wskaźnika pozostają oddzielone od obserwacji informacyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Run analysis</source>
         <translation>Uruchom analizę</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Refresh baseline</source>
         <translation>Odśwież bazę</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Analysis results</source>
         <translation>Wyniki analizy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Before and after Recipe Performance scores and attribution</source>
         <translation>Wskaźniki działania receptury przed i po oraz przypisanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
         <source>Run analysis to see results.</source>
         <translation>Uruchom analizę, aby zobaczyć wyniki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
         <source>Show advanced diagnostics</source>
         <translation>Pokaż diagnostykę zaawansowaną</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
         <translation>Dodaje wewnętrzne identyfikatory analizy i surowe wartości etapów do rozwiązywania problemów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Tested amount</source>
         <translation>Testowana ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Final score</source>
         <translation>Wynik końcowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Delta from baseline</source>
         <translation>Różnica względem bazy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Marginal change</source>
         <translation>Zmiana krańcowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="578"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="580"/>
         <source>Apply to recipe</source>
         <translation>Zastosuj do receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
         <source>Copy summary</source>
         <translation>Kopiuj podsumowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="620"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="622"/>
         <source>Export report</source>
         <translation>Eksportuj raport</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="243"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="471"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="472"/>
         <source>Analysis failed.</source>
         <translation>Analiza nie powiodła się.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="529"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
         <source>Exact score attribution</source>
         <translation>Dokładne przypisanie wskaźnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="537"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="539"/>
         <source>Informational observation</source>
         <translation>Obserwacja informacyjna</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="553"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="555"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
         <translation>Porównano z „%1” w stanie z chwili otwarcia lub odświeżenia tego okna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="571"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="573"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>Receptura źródłowa zmieniła się po otwarciu tej analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="591"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="593"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
         <translation>Zastosować tę kontrolowaną zmianę do receptury? Po zastosowaniu receptura zostanie normalnie przeliczona.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="605"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="607"/>
         <source>Summary copied.</source>
         <translation>Skopiowano podsumowanie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="636"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="638"/>
         <source>Could not write file.</source>
         <translation>Nie można zapisać pliku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="647"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="649"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Teraz porównano z „%1” w obecnym stanie.</translation>
     </message>
@@ -7999,7 +7999,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="103"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="106"/>
         <source>Recipe name:</source>
         <translation>Nazwa receptury:</translation>
     </message>
@@ -8023,14 +8023,14 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="107"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="110"/>
         <source>Recipe type:</source>
         <translation>Typ receptury:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="117"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="116"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="119"/>
         <source>Usage purpose:</source>
         <translation>Przeznaczenie:</translation>
     </message>
@@ -9041,7 +9041,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="359"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Wybierz składnik referencyjny, aby zobaczyć pasujące zamienniki.</translation>
     </message>
@@ -9167,7 +9167,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="99"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
@@ -9197,7 +9197,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="90"/>
         <source>Free Experiment</source>
         <translation>Wolny eksperyment</translation>
     </message>
@@ -9484,7 +9484,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="131"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="134"/>
         <source>Strategy</source>
         <translation>Strategia</translation>
     </message>
@@ -10028,7 +10028,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="377"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="332"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="335"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Sugerowany kierunek składników</translation>
     </message>
@@ -11107,7 +11107,7 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="140"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
         <source>Budget:</source>
         <translation>Budżet:</translation>
     </message>
@@ -11159,137 +11159,137 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="84"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
         <source>Mode</source>
         <translation>Tryb</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="88"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="91"/>
         <source>Guided Mode</source>
         <translation>Tryb prowadzony</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="105"/>
         <source>Recipe name</source>
         <translation>Nazwa receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="112"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="115"/>
         <source>Boilie style:</source>
         <translation>Rodzaj kulki:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="122"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="125"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Wybierz cel trwałości niezależnie od głównej strategii przynęty.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="123"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="126"/>
         <source>Preservation Profile:</source>
         <translation>Profil konserwacji:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="127"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="130"/>
         <source>Egg system:</source>
         <translation>System jajeczny:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="138"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="141"/>
         <source>Primary Strategy:</source>
         <translation>Główna strategia:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="139"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="142"/>
         <source>Secondary Strategy:</source>
         <translation>Strategia dodatkowa:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="146"/>
         <source>Ingredient Availability</source>
         <translation>Dostępność składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="144"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="147"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Określa, czy prowadzone sugestie preferują lub ograniczają się do składników z Moich składników albo obecnie dostępnych w Moim magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="166"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="169"/>
         <source>Guidance Preview</source>
         <translation>Podgląd prowadzenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="232"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="235"/>
         <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
         <translation>Te wybory tylko filtrują składniki proponowane w ostatnim kroku. Receptura użyje wyłącznie bazy referencyjnej oraz dodatków, które tam zaznaczysz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="266"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="269"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Wybierz kategorie strukturalne, które ma zawierać ta receptura laboratoryjna. Sugestie składników zostaną doprecyzowane w kolejnych krokach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="292"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="295"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Wybierz opcjonalne warstwy działania receptury. Pokierują one sugestiami składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="301"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="304"/>
         <source>Functional Layers</source>
         <translation>Warstwy funkcjonalne</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="319"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="322"/>
         <source>Review</source>
         <translation>Przejrzyj</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="343"/>
         <source>Ingredient direction</source>
         <translation>Kierunek składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="345"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ręcznie dostosuj składniki receptury bazowej</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="361"/>
         <source>Base ingredient:</source>
         <translation>Składnik bazowy:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="363"/>
         <source>Replace with:</source>
         <translation>Zastąp przez:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="365"/>
         <source>Amount:</source>
         <translation>Ilość:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="367"/>
         <source>Role:</source>
         <translation>Rola:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="389"/>
         <source>Select all</source>
         <translation>Zaznacz wszystko</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="391"/>
         <source>Clear all</source>
         <translation>Odznacz wszystko</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="397"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Dodaj wybrane składniki w bezpiecznych ilościach startowych</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="399"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Dodaje wybrane sugerowane składniki w ostrożnych ilościach startowych. Możesz je później edytować.</translation>
     </message>
@@ -22666,115 +22666,115 @@ Płyny wg założeń zastępczych: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog składników</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Przeglądaj wszystkie składniki dostępne w QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>My Inventory</source>
         <translation>Mój magazyn</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Śledź składniki, które masz obecnie w magazynie, wraz z ilością i kosztem.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Recipes</source>
         <translation>Receptury</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Twórz i edytuj Moje receptury lub eksperymentuj w Laboratorium receptur.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Insights</source>
         <translation>Analizy</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Zajrzyj głębiej w recepturę: analiza, charakter, profile referencyjne i porady.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Compare</source>
         <translation>Porównanie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Porównaj dwie receptury lub wersje obok siebie. QVN nie ogłasza ogólnego zwycięzcy.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Batches</source>
         <translation>Partie produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Przygotuj, przeskaluj i przejrzyj partie, zanim zostaną zapisane jako produkcja.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Production Log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Przeglądaj zatwierdzoną historię produkcji i zamrożone szczegóły partii.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>Overview</source>
         <translation>Przegląd</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
         <source>About</source>
         <translation>O programie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="120"/>
         <source>Not available yet</source>
         <translation>Jeszcze niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="120"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="122"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Ta część Quorvane nie jest dostępna w tej wersji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="189"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Powitanie i szybki start</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="195"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="199"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Nie można zapisać preferencji składników.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="198"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="202"/>
         <source>Could not save %1.
 %2</source>
         <translation>Nie można zapisać %1.
@@ -22802,12 +22802,12 @@ Path:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="758"/>
         <source>Settings saved</source>
         <translation>Ustawienia zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="665"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="761"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Ustawienia nie zostały zapisane.
@@ -22928,7 +22928,7 @@ Pliki do przywrócenia: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
@@ -23092,24 +23092,24 @@ Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie z
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="770"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="685"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="785"/>
         <source>Ready</source>
         <translation>Gotowe</translation>
     </message>
@@ -23334,42 +23334,42 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
         <translation>Ostatnie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
         <source>Recipe not locked</source>
         <translation>Receptura niezablokowana</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="166"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Receptura „%1” w wersji %2 NIE jest zablokowana.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zablokowanie zapobiega przypadkowym zmianom w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <source>Commit anyway?</source>
         <translation>Zatwierdzić mimo to?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="171"/>
         <source>Yes</source>
         <translation>Tak</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
         <source>Lot selection</source>
         <translation>Wybór partii dostawy</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
         <source>Insufficient Stock</source>
         <translation>Niewystarczający stan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="194"/>
         <source>Inventory item highlighted.</source>
         <translation>Wyróżniono pozycję magazynu.</translation>
     </message>
@@ -23402,52 +23402,52 @@ It is kept and written again at the next save and when QVN closes.</source>
 Jest zachowana i zostanie zapisana ponownie przy następnym zapisie oraz przy zamykaniu QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Created as v%1</source>
         <translation>Utworzono jako v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="350"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="368"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="374"/>
         <source>Production log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
         <source>This batch is not in local batch history.</source>
         <translation>Tej partii produkcyjnej nie ma w lokalnej historii.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="321"/>
         <source>Batch label</source>
         <translation>Etykieta partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="330"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="350"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="368"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="375"/>
         <source>Export failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
         <source>Export label as PDF</source>
         <translation>Eksportuj etykietę jako PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
         <source>Export label as PNG</source>
         <translation>Eksportuj etykietę jako PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="382"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -23456,42 +23456,47 @@ Choose the logo again in the Label Editor.</source>
 Wybierz logo ponownie w Edytorze etykiet.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="64"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="50"/>
+        <source>Reference Profile</source>
+        <translation>Profil referencyjny</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
         <source>Apply Optimization</source>
         <translation>Zastosuj optymalizację</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="68"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="88"/>
         <source>v%1 of “%2” is locked (production-approved) and stays as it is.</source>
         <translation>v%1 receptury „%2” jest zablokowana (zatwierdzona do produkcji) i pozostaje bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="71"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="91"/>
         <source>The optimized recipe will be saved as a new version, v%1.</source>
         <translation>Zoptymalizowana receptura zostanie zapisana jako nowa wersja, v%1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="94"/>
         <source>Apply the optimized recipe to v%1 of “%2”?</source>
         <translation>Zastosować zoptymalizowaną recepturę do v%1 receptury „%2”?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="97"/>
         <source>Its lines are replaced. Create a new version instead to keep v%1 as it is.</source>
         <translation>Jej wiersze zostaną zastąpione. Zamiast tego utwórz nową wersję, aby zachować v%1 bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="99"/>
         <source>Apply to v%1</source>
         <translation>Zastosuj do v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="107"/>
         <source>Create New Version</source>
         <translation>Utwórz nową wersję</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="117"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Zastosowano do v%1 receptury „%2”.</translation>
     </message>
@@ -29731,219 +29736,219 @@ Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</tra
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
         <source>Lot</source>
         <translation>Partia dostawy</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="172"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="179"/>
         <source>Operator</source>
         <translation>Operator</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="189"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="190"/>
         <source>Feedback</source>
         <translation>Opinia</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="106"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="107"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="108"/>
         <source>About Production Log</source>
         <translation>O Dzienniku produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="114"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="115"/>
         <source>Filters</source>
         <translation>Filtry</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="183"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="184"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="186"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="187"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
         <source>7d</source>
         <translation>7 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
         <source>30d</source>
         <translation>30 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
         <source>This Year</source>
         <translation>Ten rok</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="196"/>
         <source>Clear</source>
         <translation>Wyczyść</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="595"/>
         <source>Open batch details</source>
         <translation>Otwórz szczegóły partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="254"/>
         <source>Label</source>
         <translation>Etykieta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="258"/>
         <source>Export label</source>
         <translation>Eksportuj etykietę</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="262"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="601"/>
         <source>Export as PDF…</source>
         <translation>Eksportuj jako PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="262"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="586"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="263"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="602"/>
         <source>Export as PNG…</source>
         <translation>Eksportuj jako PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="266"/>
         <source>Label Editor</source>
         <translation>Edytor etykiet</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="270"/>
         <source>Edit observations</source>
         <translation>Edytuj obserwacje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="274"/>
         <source>View production evidence</source>
         <translation>Pokaż dowody produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="278"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Pokaż zamrożone dowody układów funkcjonalnych</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="282"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Pokaż zamrożony raport objaśnień receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="286"/>
         <source>Production Intelligence</source>
         <translation>Analiza produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export</source>
         <translation>Eksportuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export CSV (all)</source>
         <translation>Eksportuj CSV (wszystko)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export CSV (filtered)</source>
         <translation>Eksportuj CSV (przefiltrowane)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
         <source>Export Excel (all)</source>
         <translation>Eksportuj Excel (wszystko)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
         <source>Export Excel (filtered)</source>
         <translation>Eksportuj Excel (przefiltrowane)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="298"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="299"/>
         <source>Export Lot Certificate</source>
         <translation>Eksportuj certyfikat LOT</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="583"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="599"/>
         <source>View Label</source>
         <translation>Pokaż etykietę</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="668"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="689"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="684"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="705"/>
         <source>No rows to export.</source>
         <translation>Brak wierszy do eksportu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="687"/>
         <source>Export Production Log CSV</source>
         <translation>Eksportuj dziennik produkcji do CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="692"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="708"/>
         <source>Export Production Log Excel</source>
         <translation>Eksportuj dziennik produkcji do Excela</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="728"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="744"/>
         <source>Select a production run first.</source>
         <translation>Najpierw wybierz przebieg produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="731"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Save Lot Certificate</source>
         <translation>Zapisz certyfikat LOT</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="756"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Export failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Could not write the PDF file.</source>
         <translation>Nie udało się zapisać pliku PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="780"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dziennik produkcji zawiera każdą partię produkcyjną zatwierdzoną na karcie partii produkcyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Każdy wiersz to niezmienny zapis identyfikowalności: czas, tożsamość, wersja receptury, waga, operator i numer LOT.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Wyszukuj, filtruj, eksportuj, otwieraj zamrożoną migawkę lub drukuj etykiety bez opuszczania tej karty.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="783"/>
         <source>What gets recorded</source>
         <translation>Co jest zapisywane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="784"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29962,24 +29967,24 @@ Together these fields support audits and recall lookups.</source>
 Razem te pola wspierają audyty i wyszukiwanie przy wycofaniu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="786"/>
         <source>Finding production runs</source>
         <translation>Wyszukiwanie przebiegów produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="787"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Użyj pola wyszukiwania dla nazwy receptury, operatora, identyfikatora partii produkcyjnej lub wersji.
 Listy receptur, operatorów i partii dostaw zawężają tabelę do pasujących wierszy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
         <source>Date filtering</source>
         <translation>Filtrowanie dat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29996,12 +30001,12 @@ Combine date filters with text search for precise slices.</source>
 Łącz filtry dat z wyszukiwaniem tekstu, aby uzyskać precyzyjne wycinki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="791"/>
         <source>Opening batch details</source>
         <translation>Otwieranie szczegółów partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="792"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -30012,12 +30017,12 @@ na karcie partii produkcyjnych (historia partii).
 Użyj tego, gdy potrzebujesz pełnej zatwierdzonej mieszanki, uwag i kontekstu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="794"/>
         <source>Labels &amp; certificates</source>
         <translation>Etykiety i certyfikaty</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="795"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -30026,60 +30031,60 @@ Export Lot Certificate produces a formal lot document when you need paperwork be
 „Eksportuj certyfikat LOT” tworzy formalny dokument LOT, gdy potrzebujesz dokumentacji wykraczającej poza eksport tabeli.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="798"/>
         <source>Traceability &amp; accountability</source>
         <translation>Identyfikowalność i odpowiedzialność</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="783"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="799"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Przebiegi pozostają powiązane z operatorami i zatwierdzonymi wersjami receptur,
 więc możesz wykazać, kto co wyprodukował, kiedy i z jakiej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="801"/>
         <source>Filtered vs full export</source>
         <translation>Eksport przefiltrowany a pełny</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="786"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="802"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV i Excel mogą eksportować tylko przefiltrowane wiersze lub cały dziennik.
 Eksport przefiltrowany odpowiada temu, co widzisz w tabeli — idealny do raportów dla interesariuszy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="804"/>
         <source>CSV &amp; Excel export</source>
         <translation>Eksport CSV i Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="805"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Eksport do arkuszy zawiera te same kolumny co na ekranie — do księgowości,
 folderów kontroli jakości lub długoterminowych archiwów obok kopii zapasowych aplikacji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>Production Log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="340"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Szukaj receptury / operatora / ID partii / wersji…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="405"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="421"/>
         <source>All feedback</source>
         <translation>Wszystkie opinie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="413"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="446"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="429"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="462"/>
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
@@ -34099,22 +34104,22 @@ Obciążenie płynami: %2 %
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="178"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
         <source>Contact Support</source>
         <translation>Skontaktuj się z pomocą techniczną</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Nie można automatycznie otworzyć programu pocztowego. Napisz bezpośrednio na adres %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
         <source>Open Website</source>
         <translation>Otwórz stronę internetową</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="192"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Nie można automatycznie otworzyć strony internetowej. Odwiedź %1 w przeglądarce.</translation>
     </message>
@@ -37470,7 +37475,7 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="160"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="168"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="363"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="367"/>
         <source>Analysis confidence limited</source>
         <translation>Ograniczona pewność analizy</translation>
     </message>
@@ -37481,14 +37486,14 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="175"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="351"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="355"/>
         <source>Protein (finished bait)</source>
         <translation>Białko (gotowa przynęta)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="177"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="353"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="372"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="376"/>
         <source>Amino coverage</source>
         <translation>Pokrycie aminokwasów</translation>
     </message>
@@ -37496,7 +37501,7 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="179"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="588"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="358"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
         <source>Confidence</source>
         <translation>Pewność</translation>
     </message>
@@ -37721,17 +37726,17 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
         <translation>Zwięzły przegląd kluczowych wskaźników wybranej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="360"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="364"/>
         <source>Limiting</source>
         <translation>Ograniczający</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="368"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="372"/>
         <source>Confidence limited</source>
         <translation>Ograniczona pewność</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="370"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="374"/>
         <source>%1 protein · finished bait</source>
         <translation>%1 białka · gotowa przynęta</translation>
     </message>
@@ -41463,22 +41468,22 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="119"/>
         <source>Missing ingredients: %1</source>
         <translation>Brakujące składniki: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="115"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="122"/>
         <source>Inventory changes detected:</source>
         <translation>Wykryto zmiany w magazynie:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="117"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="124"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="145"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="152"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: cena %2 → %3</translation>
     </message>
@@ -41700,74 +41705,74 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Strawność</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="94"/>
         <source>Strong</source>
         <translation>Silny</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="96"/>
         <source>Solid</source>
         <translation>Solidne</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="93"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="98"/>
         <source>Moderate</source>
         <translation>Umiarkowany</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="94"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="99"/>
         <source>Watch area</source>
         <translation>Obszar do obserwacji</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="107"/>
         <source>Supports overall recipe quality.</source>
         <translation>Wspiera ogólną jakość receptury.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="104"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="109"/>
         <source>May limit overall recipe quality.</source>
         <translation>Może ograniczać ogólną jakość receptury.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="105"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="110"/>
         <source>Neutral influence on overall recipe quality.</source>
         <translation>Neutralny wpływ na ogólną jakość receptury.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Quality band</source>
         <translation>Przedział jakości</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="117"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="122"/>
         <source>Unavailable</source>
         <translation>Niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="125"/>
         <source>Carp Attraction</source>
         <translation>Przywabianie karpia</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="130"/>
         <source>Bait type</source>
         <translation>Typ przynęty</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="122"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
         <source>Confidence</source>
         <translation>Pewność</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="123"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="128"/>
         <source>This breakdown uses public QVN metrics. It is not the internal performance index.</source>
         <translation>To zestawienie korzysta z publicznych miar QVN. Nie jest to wewnętrzny indeks działania.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="132"/>
         <source>Public profile metrics</source>
         <translation>Publiczne miary profilu</translation>
     </message>
@@ -41779,7 +41784,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="291"/>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="86"/>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="128"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="133"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
@@ -41939,7 +41944,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Zaokrąglenie końcowe</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="134"/>
         <source>Digestibility index</source>
         <translation>Wskaźnik strawności</translation>
     </message>
@@ -41960,7 +41965,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="227"/>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="131"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="136"/>
         <source>Solubility</source>
         <translation>Rozpuszczalność</translation>
     </message>
@@ -41985,83 +41990,83 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Ograniczenie końcowe</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="134"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="139"/>
         <source>Leakage</source>
         <translation>Wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="159"/>
         <source>Profile strengths</source>
         <translation>Mocne strony profilu</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="156"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="161"/>
         <source>Profile watch areas</source>
         <translation>Obszary profilu do obserwacji</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="164"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="169"/>
         <source>Saturation (informational)</source>
         <translation>Nasycenie (informacyjnie)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="174"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="179"/>
         <source>Ingredient impact</source>
         <translation>Wpływ składników</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="185"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="190"/>
         <source>Showing the %1 largest contributors of %2. Use Show all for the full list.</source>
         <translation>Pokazano %1 największych udziałów z %2. Użyj „Pokaż wszystko”, aby zobaczyć pełną listę.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="206"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="135"/>
         <source>Recipe Quality change</source>
         <translation>Zmiana jakości receptury</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="209"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="214"/>
         <source>Baseline source</source>
         <translation>Źródło bazy</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="215"/>
         <source>Before</source>
         <translation>Przed</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="212"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="217"/>
         <source>After</source>
         <translation>Po</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="213"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="218"/>
         <source>Change</source>
         <translation>Zmiana</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="229"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="234"/>
         <source>Profile areas affected</source>
         <translation>Objęte obszary profilu</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="249"/>
         <source>Protein level is above the preferred balance for this optimization objective.</source>
         <translation>Poziom białka jest powyżej preferowanej równowagi dla tego celu optymalizacji.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="251"/>
         <source>Structure or binding is limiting overall balance.</source>
         <translation>Struktura lub wiązanie ogranicza ogólną równowagę.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="248"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="253"/>
         <source>Fat and oil load is limiting preferred balance.</source>
         <translation>Obciążenie tłuszczem i olejem ogranicza preferowaną równowagę.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="250"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="255"/>
         <source>%1 is limiting overall balance.</source>
         <translation>%1 ogranicza ogólną równowagę.</translation>
     </message>
@@ -43767,7 +43772,7 @@ Zostanie utworzona nowa wersja. Istniejąca historia zostanie zachowana.</transl
         <translation>Cofnij</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="28"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Ta sugestia jest nieaktualna, ponieważ receptura się zmieniła.
@@ -43804,12 +43809,12 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Stan: %1 (~%2 h w wodzie)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="63"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="50"/>
         <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
         <translation>%1 jest już w recepturze: jego ilość jest zaznaczona, wpisz liczbę, aby ją zmienić.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="99"/>
         <source>Ingredient added to recipe</source>
         <translation>Składnik dodano do receptury</translation>
     </message>
@@ -44040,7 +44045,7 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Akceptuj zmiany w magazynie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Tej sugestii nie można zastosować do bieżącej receptury.</translation>
     </message>
@@ -44050,43 +44055,38 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Ta wersja jest zablokowana. Odblokuj ją lub utwórz nową wersję, aby zastosować zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="191"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="111"/>
         <source>Apply Optimization</source>
         <translation>Zastosuj optymalizację</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="221"/>
-        <source>Reference Profile</source>
-        <translation>Profil referencyjny</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="238"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
         <source>The optimizer is not available in this build.</source>
         <translation>Optymalizator nie jest dostępny w tej wersji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="151"/>
         <source>Preview</source>
         <translation>Podgląd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="181"/>
         <source>Apply Improvement</source>
         <translation>Zastosuj ulepszenie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>To wersja historyczna, tylko do odczytu. Wróć do bieżącej wersji, aby zastosować zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Ta wersja jest zablokowana (zatwierdzona do produkcji) i tylko do odczytu. Odblokuj ją, aby zastosować zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
         <source>Read-only Version</source>
         <translation>Wersja tylko do odczytu</translation>
     </message>
@@ -44114,112 +44114,112 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Na podstawie bieżących rejestrów analizy nie można przypisać temu składnikowi bezpośredniego udziału w wybranej mierze.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
         <source>New Lab Recipe</source>
         <translation>Nowa receptura w laboratorium</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
         <source>New Recipe</source>
         <translation>Nowa receptura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="41"/>
         <source>Recipe name</source>
         <translation>Nazwa receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="52"/>
         <source>Usage Purpose:</source>
         <translation>Przeznaczenie:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
         <source>Name:</source>
         <translation>Nazwa:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="56"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
         <source>Please enter a recipe name.</source>
         <translation>Wpisz nazwę receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="61"/>
         <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
         <translation>Nowa receptura zaczyna się bez jaj i bez płynu. Ustaw źródło jaj i dodatkową wodę w panelu jaj receptury; do tego czasu analiza pokazuje strukturę i wiązanie jako niskie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="98"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="99"/>
         <source>Duplicate name</source>
         <translation>Powtórzona nazwa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="100"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Receptura laboratoryjna o tej nazwie już istnieje. Wpisz inną nazwę lub zmień typ.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="129"/>
         <source>Lab recipe created</source>
         <translation>Utworzono recepturę laboratoryjną</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <source>Recipe created</source>
         <translation>Utworzono recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="208"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
         <source>Rename Recipe</source>
         <translation>Zmień nazwę receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="210"/>
         <source>Recipe renamed</source>
         <translation>Zmieniono nazwę receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="262"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="280"/>
         <source>Save as My Recipe</source>
         <translation>Zapisz jako Moją recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
         <source>Please select a lab recipe first.</source>
         <translation>Najpierw wybierz recepturę laboratoryjną.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
         <source>Saved as My Recipe.</source>
         <translation>Zapisano jako Moją recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Wszystkie składniki są dostępne w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Niektórych składników nie ma jeszcze w Twoim magazynie:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
         <source>…and %1 more.</source>
         <translation>…i %1 więcej.</translation>
     </message>
@@ -44294,7 +44294,7 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Składnik usunięto z receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Eksportuj recepturę</translation>
@@ -44322,8 +44322,8 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Nie można wyeksportować receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Importuj recepturę</translation>
@@ -44424,22 +44424,22 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         <translation>Dodać je do magazynu z ilością 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="195"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj brakujące składniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Wszystkie składniki tej receptury laboratoryjnej są już w Twoim magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="212"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>Nie można dopasować 1 składnika receptury do bieżącego katalogu składników.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="215"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="213"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>Nie udało się dopasować %n składnika receptury do bieżącego katalogu składników.</numerusform>
@@ -44454,7 +44454,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         <translation>Receptury laboratoryjne</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
@@ -44462,27 +44462,27 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         <translation>Receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
         <source>Recipe Lab is empty</source>
         <translation>Laboratorium receptur jest puste</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Rozpocznij tymczasową recepturę lub użyj Prowadzonego kreatora przed zapisaniem jej w Moich recepturach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
         <source>Start Recipe</source>
         <translation>Rozpocznij recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
         <source>No saved recipes</source>
         <translation>Brak zapisanych receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Utwórz lub zaimportuj recepturę, aby zacząć pracę w Moich recepturach.</translation>
     </message>
@@ -44522,35 +44522,35 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="348"/>
         <source>Production</source>
         <translation>Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Szkic • Zmieniona</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>✏ Draft</source>
         <translation>✏ Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="350"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="389"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="391"/>
         <source>Unlock</source>
         <translation>Odblokuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="390"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="392"/>
         <source>Lock</source>
         <translation>Zablokuj</translation>
     </message>
@@ -44705,7 +44705,7 @@ v%2 • %3</translation>
         <translation>Zaakceptuj zmiany w magazynie przed eksportem arkusza produkcyjnego.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
@@ -44939,7 +44939,7 @@ Gdy nie ma suchej masy systemu jajecznego, mix bazowy równa się łącznej rece
         <translation>Odblokowuje tę zatwierdzoną do produkcji wersję do edycji; potwierdzasz, wpisując UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Eksportuj arkusz produkcyjny gotowy do druku jako PDF.</translation>
@@ -45366,94 +45366,94 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>O recepturach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
         <source>Recipe navigation</source>
         <translation>Nawigacja receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
         <source>Recipe list</source>
         <translation>Lista receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
         <source>Guided Builder</source>
         <translation>Prowadzony kreator</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Otwórz prowadzony kreator strategii receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <source>New</source>
         <translation>Nowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
         <source>Rename</source>
         <translation>Zmień nazwę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Usuń całą recepturę (wszystkie wersje)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
         <source>Export PDF</source>
         <translation>Eksportuj PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Utwórz zapisaną recepturę w Moich recepturach z tej receptury laboratoryjnej. Nie zapisuje to produkcji ani nie zużywa magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
         <source>Version</source>
         <translation>Wersja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
         <source>History</source>
         <translation>Historia</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Przeglądaj historię wersji, porównuj i przywracaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
         <source>Back to Current</source>
         <translation>Wróć do bieżącej</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
         <source>Return to the editable current version</source>
         <translation>Wróć do bieżącej wersji do edycji</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
         <source>Delete the selected version only</source>
         <translation>Usuń tylko wybraną wersję</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
         <source>Lab Recipe</source>
         <translation>Receptura laboratoryjna</translation>
     </message>
@@ -45644,12 +45644,12 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Wybierz recepturę, aby zaakceptować zmiany w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Otwórz recepturę laboratoryjną przed zapisaniem jej w Moich recepturach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="349"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Przełącz na Laboratorium receptur, aby użyć Zapisz jako Moją recepturę.</translation>
     </message>
@@ -45664,12 +45664,12 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Przełącz na Laboratorium receptur, aby dodać brakujące składniki do magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Otwórz Prowadzony kreator, aby poznać opcje receptury w Laboratorium receptur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="354"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Przełącz na Laboratorium receptur, aby użyć Prowadzonego kreatora.</translation>
     </message>

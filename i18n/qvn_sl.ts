@@ -3271,17 +3271,17 @@ Vlaga (ocena): %1%</translation>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="241"/>
         <source>No costs recorded</source>
         <translation>Ni zabeleženih stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="252"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="255"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Proizvodne serije ni mogoče potrditi med ogledom zgodovine v dnevniku proizvodnje. Za zapis proizvodnje izberite načrtovano proizvodno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="262"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="265"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabeleži to proizvodno serijo v dnevnik proizvodnje s trenutnimi prilagojenimi količinami in obstoječimi pravili zaloge.</translation>
     </message>
@@ -4556,254 +4556,254 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <name>ControlledIngredientImpact</name>
     <message>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
         <source>Controlled Ingredient Analysis</source>
         <translation>Nadzorovana analiza sestavine</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
         <source>Remove ingredient</source>
         <translation>Odstrani sestavino</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="50"/>
         <source>Add ingredient</source>
         <translation>Dodaj sestavino</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="51"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="52"/>
         <source>Change ingredient amount</source>
         <translation>Spremeni količino sestavine</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="53"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="54"/>
         <source>Replace ingredient</source>
         <translation>Zamenjaj sestavino</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="55"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
         <source>Step-by-step amount increase</source>
         <translation>Postopno povečevanje količine</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="62"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="63"/>
         <source>Major recipe presence</source>
         <translation>Velika prisotnost v receptu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="64"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="65"/>
         <source>Meaningful inclusion</source>
         <translation>Pomemben delež</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="67"/>
         <source>Supporting inclusion</source>
         <translation>Podporni delež</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="67"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="68"/>
         <source>Trace inclusion</source>
         <translation>Sledni delež</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>slightly higher</source>
         <translation>nekoliko višje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>clearly higher</source>
         <translation>jasno višje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="90"/>
         <source>slightly lower</source>
         <translation>nekoliko nižje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="90"/>
         <source>clearly lower</source>
         <translation>jasno nižje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Binding</source>
         <translation>Vezava</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
         <source>Hardness</source>
         <translation>Trdota</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
         <source>Solubility</source>
         <translation>Topnost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
         <source>Digestibility index</source>
         <translation>Indeks prebavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
         <source>Fat and oil load</source>
         <translation>Obremenitev z maščobami in olji</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="114"/>
         <source>Attraction signal</source>
         <translation>Signal privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="114"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="115"/>
         <source>Blend balance</source>
         <translation>Ravnovesje mešanice</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="139"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="261"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="140"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="262"/>
         <source>Derived</source>
         <translation>Izpeljano</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="141"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="142"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="143"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="259"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="144"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="260"/>
         <source>Residual</source>
         <translation>Preostanek</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="145"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="263"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="146"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="264"/>
         <source>Exact</source>
         <translation>Natančno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
         <source>Recipe:</source>
         <translation>Recept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="166"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="167"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="176"/>
         <source>Change:</source>
         <translation>Sprememba:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="169"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="170"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
         <source>Replacement:</source>
         <translation>Nadomestitev:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
         <source>Before:</source>
         <translation>Prej:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="242"/>
         <source>After:</source>
         <translation>Potem:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="176"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="177"/>
         <source>Quality band</source>
         <translation>Pas kakovosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="179"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="180"/>
         <source>Recipe presence</source>
         <translation>Prisotnost v receptu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="185"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="186"/>
         <source>Data Confidence: %1 % %2</source>
         <translation>Zanesljivost podatkov: %1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="188"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="189"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
         <translation>(koliko analize temelji na podatkih kataloga namesto na privzetih vrednostih; ni ocena kakovosti)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="196"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="197"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
         <translation>Izhodišče vsebuje nerazrešene ali ocenjene podatke o sestavinah; razlike vpliva ostanejo številčne, vendar so podporni dokazi manj zanesljivi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="212"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="213"/>
         <source>Recipe profile changes:</source>
         <translation>Spremembe profila recepta:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="216"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="217"/>
         <source>Formula effects:</source>
         <translation>Učinki na formulo:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>Additional amount keeps helping:</source>
         <translation>Dodatna količina še naprej pomaga:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
         <source>no — extra amount adds less and less</source>
         <translation>ne – dodatna količina prinaša vse manj</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="225"/>
         <source>yes</source>
         <translation>da</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="227"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="228"/>
         <source>Warning:</source>
         <translation>Opozorilo:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="237"/>
         <source>Advanced diagnostics</source>
         <translation>Napredna diagnostika</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="237"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="238"/>
         <source>Test:</source>
         <translation>Preizkus:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="242"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="243"/>
         <source>Delta:</source>
         <translation>Razlika:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="246"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="247"/>
         <source>Largest score-stage changes:</source>
         <translation>Največje spremembe stopenj ocene:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="267"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="268"/>
         <source>Attribution:</source>
         <translation>Pripis:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="269"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="270"/>
         <source>Diminishing returns:</source>
         <translation>Padajoči donosi:</translation>
     </message>
@@ -4922,206 +4922,206 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
 <context>
     <name>ControlledIngredientImpactDialog</name>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="205"/>
         <source>Analyze ingredient impact</source>
         <translation>Analiziraj vpliv sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Remove ingredient</source>
         <translation>Odstrani sestavino</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Add ingredient</source>
         <translation>Dodaj sestavino</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
         <source>Change quantity</source>
         <translation>Spremeni količino</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
         <source>Replace ingredient</source>
         <translation>Zamenjaj sestavino</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
         <source>Diminishing returns</source>
         <translation>Padajoči donosi</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Analysis mode</source>
         <translation>Način analize</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Source ingredient</source>
         <translation>Izvorna sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Replacement ingredient</source>
         <translation>Nadomestna sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="217"/>
         <source>Current quantity</source>
         <translation>Trenutna količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="217"/>
         <source>Proposed quantity</source>
         <translation>Predlagana količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="217"/>
         <source>Formula normalization</source>
         <translation>Normalizacija recepture</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source> g/kg</source>
         <translation> g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
         <source>Preserve original amount</source>
         <translation>Ohrani izvirno količino</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="226"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
         <translation>Nadzorovani preizkusi prek obstoječega analiznega postopka znova normalizirajo deleže v recepturi. Natančne faze ocene ostanejo ločene od informativnih opažanj.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Run analysis</source>
         <translation>Zaženi analizo</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Refresh baseline</source>
         <translation>Osveži izhodišče</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Analysis results</source>
         <translation>Rezultati analize</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Before and after Recipe Performance scores and attribution</source>
         <translation>Ocene učinkovitosti recepta pred in po ter pripisovanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
         <source>Run analysis to see results.</source>
         <translation>Za ogled rezultatov zaženite analizo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
         <source>Show advanced diagnostics</source>
         <translation>Prikaži napredno diagnostiko</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
         <translation>Doda notranje identifikatorje analize in surove vrednosti faz za odpravljanje težav.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Tested amount</source>
         <translation>Preizkušena količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Final score</source>
         <translation>Končna ocena</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Delta from baseline</source>
         <translation>Razlika od izhodišča</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Marginal change</source>
         <translation>Mejna sprememba</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="578"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="580"/>
         <source>Apply to recipe</source>
         <translation>Uporabi v receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
         <source>Copy summary</source>
         <translation>Kopiraj povzetek</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="620"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="622"/>
         <source>Export report</source>
         <translation>Izvozi poročilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="243"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="471"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="472"/>
         <source>Analysis failed.</source>
         <translation>Analiza ni uspela.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="529"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
         <source>Exact score attribution</source>
         <translation>Natančno pripisovanje ocene</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="537"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="539"/>
         <source>Informational observation</source>
         <translation>Informativno opažanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="553"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="555"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
         <translation>Primerjano z »%1«, kakršen je bil ob odprtju ali osvežitvi tega okna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="571"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="573"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>Izvorni recept se je spremenil, potem ko je bila ta analiza odprta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="591"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="593"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
         <translation>Uporabim to nadzorovano spremembo v receptu? Recept se bo po uporabi običajno preračunal.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="605"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="607"/>
         <source>Summary copied.</source>
         <translation>Povzetek je kopiran.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="636"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="638"/>
         <source>Could not write file.</source>
         <translation>Datoteke ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="647"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="649"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Zdaj primerjano z »%1«, kakršen je trenutno.</translation>
     </message>
@@ -8003,7 +8003,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="103"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="106"/>
         <source>Recipe name:</source>
         <translation>Ime recepta:</translation>
     </message>
@@ -8027,14 +8027,14 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="107"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="110"/>
         <source>Recipe type:</source>
         <translation>Vrsta recepta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="117"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="116"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="119"/>
         <source>Usage purpose:</source>
         <translation>Namen uporabe:</translation>
     </message>
@@ -9045,7 +9045,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="359"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Izberite referenčno sestavino, da vidite ustrezne zamenjave.</translation>
     </message>
@@ -9171,7 +9171,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="75"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="473"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="99"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -9201,7 +9201,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="79"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="90"/>
         <source>Free Experiment</source>
         <translation>Prosti poskus</translation>
     </message>
@@ -9488,7 +9488,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="508"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="131"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="134"/>
         <source>Strategy</source>
         <translation>Strategija</translation>
     </message>
@@ -10032,7 +10032,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="377"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="332"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="335"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Predlagana smer sestavin</translation>
     </message>
@@ -11111,7 +11111,7 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="140"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
         <source>Budget:</source>
         <translation>Proračun:</translation>
     </message>
@@ -11163,137 +11163,137 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="84"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="87"/>
         <source>Mode</source>
         <translation>Način</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="88"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="91"/>
         <source>Guided Mode</source>
         <translation>Vodeni način</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="102"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="105"/>
         <source>Recipe name</source>
         <translation>Ime recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="112"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="115"/>
         <source>Boilie style:</source>
         <translation>Vrsta boilija:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="122"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="125"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Izberite cilj obstojnosti ločeno od glavne strategije vabe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="123"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="126"/>
         <source>Preservation Profile:</source>
         <translation>Profil konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="127"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="130"/>
         <source>Egg system:</source>
         <translation>Jajčni sistem:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="138"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="141"/>
         <source>Primary Strategy:</source>
         <translation>Glavna strategija:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="139"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="142"/>
         <source>Secondary Strategy:</source>
         <translation>Stranska strategija:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="143"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="146"/>
         <source>Ingredient Availability</source>
         <translation>Razpoložljivost sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="144"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="147"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Določa, ali vodeni predlogi dajejo prednost sestavinam iz Mojih sestavin ali tistim, ki so trenutno na zalogi v Moji zalogi, ali pa so nanje omejeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="166"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="169"/>
         <source>Guidance Preview</source>
         <translation>Predogled vodenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="232"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="235"/>
         <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
         <translation>Te izbire le filtrirajo sestavine, predlagane v zadnjem koraku. Recept bo uporabil samo referenčno osnovo in dodatke, ki jih tam označite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="266"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="269"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Izberite strukturne kategorije, ki naj jih vsebuje ta laboratorijski recept. Predlogi sestavin bodo izpopolnjeni v poznejših korakih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="292"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="295"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Izberite neobvezne sloje učinka za recept. Usmerjali bodo predloge sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="301"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="304"/>
         <source>Functional Layers</source>
         <translation>Funkcionalni sloji</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="319"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="322"/>
         <source>Review</source>
         <translation>Preglej</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="343"/>
         <source>Ingredient direction</source>
         <translation>Smer sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="345"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ročno prilagodite sestavine osnovnega recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="361"/>
         <source>Base ingredient:</source>
         <translation>Osnovna sestavina:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="363"/>
         <source>Replace with:</source>
         <translation>Zamenjaj z:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="365"/>
         <source>Amount:</source>
         <translation>Količina:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="367"/>
         <source>Role:</source>
         <translation>Vloga:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="389"/>
         <source>Select all</source>
         <translation>Označi vse</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="391"/>
         <source>Clear all</source>
         <translation>Počisti vse oznake</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="397"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Dodaj izbrane sestavine z varnimi začetnimi količinami</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="399"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Doda izbrane predlagane sestavine s previdnimi začetnimi količinami. Pozneje jih lahko uredite.</translation>
     </message>
@@ -22698,115 +22698,115 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Prebrskajte vse sestavine, ki so na voljo v QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>My Inventory</source>
         <translation>Moja zaloga</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Spremljajte sestavine, ki jih imate trenutno na zalogi, vključno s količino in ceno.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Ustvarjajte in urejajte Moje recepte ali eksperimentirajte v Laboratoriju receptov.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Insights</source>
         <translation>Vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Poglobljen pogled v recept: analiza, značaj, referenčni profili in nasveti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Compare</source>
         <translation>Primerjava</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Primerjajte dva recepta ali različici drugega ob drugem. QVN ne razglasi splošnega zmagovalca.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Pripravite, prilagodite in preglejte proizvodne serije, preden se zabeležijo kot proizvodnja.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Preglejte potrjeno zgodovino proizvodnje in zamrznjene podrobnosti proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>Overview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
         <source>Settings</source>
         <translation>Nastavitve</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
         <source>About</source>
         <translation>O programu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="120"/>
         <source>Not available yet</source>
         <translation>Še ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="120"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="122"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Ta del programa Quorvane ni vključen v to različico.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="189"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Dobrodošli &amp;&amp; hitri začetek</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="195"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="199"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Nastavitev sestavin ni bilo mogoče shraniti.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="198"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="202"/>
         <source>Could not save %1.
 %2</source>
         <translation>%1 ni bilo mogoče shraniti.
@@ -22834,12 +22834,12 @@ Pot:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="758"/>
         <source>Settings saved</source>
         <translation>Nastavitve so shranjene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="665"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="761"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Nastavitve niso bile shranjene.
@@ -22960,7 +22960,7 @@ Datoteke za obnovitev: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
@@ -23126,24 +23126,24 @@ Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shr
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="674"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="770"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="780"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="685"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="781"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="76"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="785"/>
         <source>Ready</source>
         <translation>Pripravljen</translation>
     </message>
@@ -23374,42 +23374,42 @@ Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform
         <translation>Nedavne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="165"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
         <source>Recipe not locked</source>
         <translation>Recept ni zaklenjen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="166"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept »%1«, različica %2, NI zaklenjen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaklepanje preprečuje nenamerne spremembe v proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <source>Commit anyway?</source>
         <translation>Vseeno potrdim?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="171"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
         <source>Lot selection</source>
         <translation>Izbira šarže</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
         <source>Insufficient Stock</source>
         <translation>Zaloga ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="194"/>
         <source>Inventory item highlighted.</source>
         <translation>Postavka zaloge je označena.</translation>
     </message>
@@ -23442,52 +23442,52 @@ It is kept and written again at the next save and when QVN closes.</source>
 Ohranjena je in bo znova zapisana ob naslednjem shranjevanju in ob zaprtju QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Created as v%1</source>
         <translation>Ustvarjeno kot v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="372"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="350"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="368"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="374"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="315"/>
         <source>This batch is not in local batch history.</source>
         <translation>Te proizvodne serije ni v lokalni zgodovini proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="319"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="321"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="328"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="330"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="348"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="366"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="373"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="350"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="368"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="375"/>
         <source>Export failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
         <source>Export label as PDF</source>
         <translation>Izvozi oznako kot PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="352"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="354"/>
         <source>Export label as PNG</source>
         <translation>Izvozi oznako kot PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="380"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="382"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -23496,42 +23496,47 @@ Choose the logo again in the Label Editor.</source>
 Logotip znova izberite v Urejevalniku oznak.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="64"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="50"/>
+        <source>Reference Profile</source>
+        <translation>Referenčni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
         <source>Apply Optimization</source>
         <translation>Uporabi optimizacijo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="68"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="88"/>
         <source>v%1 of “%2” is locked (production-approved) and stays as it is.</source>
         <translation>v%1 recepta »%2« je zaklenjena (odobrena za proizvodnjo) in ostane takšna, kot je.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="71"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="91"/>
         <source>The optimized recipe will be saved as a new version, v%1.</source>
         <translation>Optimizirani recept bo shranjen kot nova različica, v%1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="94"/>
         <source>Apply the optimized recipe to v%1 of “%2”?</source>
         <translation>Uporabiti optimizirani recept za v%1 recepta »%2«?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="97"/>
         <source>Its lines are replaced. Create a new version instead to keep v%1 as it is.</source>
         <translation>Njene vrstice bodo zamenjane. Namesto tega ustvarite novo različico, da v%1 ostane takšna, kot je.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="99"/>
         <source>Apply to v%1</source>
         <translation>Uporabi za v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="107"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="117"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Uporabljeno za v%1 recepta »%2«.</translation>
     </message>
@@ -29786,219 +29791,219 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
 <context>
     <name>ProductionLogTab</name>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="176"/>
         <source>Lot</source>
         <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="172"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="179"/>
         <source>Operator</source>
         <translation>Izvajalec</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="189"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="190"/>
         <source>Feedback</source>
         <translation>Povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="106"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="107"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="108"/>
         <source>About Production Log</source>
         <translation>O dnevniku proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="114"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="115"/>
         <source>Filters</source>
         <translation>Filtri</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="183"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="184"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="186"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="187"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
         <source>7d</source>
         <translation>7 d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
         <source>30d</source>
         <translation>30 d</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
         <source>This Year</source>
         <translation>To leto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="196"/>
         <source>Clear</source>
         <translation>Počisti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="595"/>
         <source>Open batch details</source>
         <translation>Odpri podrobnosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="254"/>
         <source>Label</source>
         <translation>Oznaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="258"/>
         <source>Export label</source>
         <translation>Izvozi oznako</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="585"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="262"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="601"/>
         <source>Export as PDF…</source>
         <translation>Izvozi kot PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="262"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="586"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="263"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="602"/>
         <source>Export as PNG…</source>
         <translation>Izvozi kot PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="266"/>
         <source>Label Editor</source>
         <translation>Urejevalnik oznak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="270"/>
         <source>Edit observations</source>
         <translation>Uredi opažanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="274"/>
         <source>View production evidence</source>
         <translation>Prikaži dokaze o proizvodnji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="278"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Prikaži zamrznjene dokaze o funkcionalnih sistemih</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="282"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Prikaži zamrznjeno poročilo o razložljivosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="286"/>
         <source>Production Intelligence</source>
         <translation>Proizvodni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export CSV (all)</source>
         <translation>Izvozi CSV (vse)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export CSV (filtered)</source>
         <translation>Izvozi CSV (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
         <source>Export Excel (all)</source>
         <translation>Izvozi Excel (vse)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
         <source>Export Excel (filtered)</source>
         <translation>Izvozi Excel (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="298"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="299"/>
         <source>Export Lot Certificate</source>
         <translation>Izvozi potrdilo šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="583"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="599"/>
         <source>View Label</source>
         <translation>Prikaži oznako</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="668"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="689"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="684"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="705"/>
         <source>No rows to export.</source>
         <translation>Ni vrstic za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="687"/>
         <source>Export Production Log CSV</source>
         <translation>Izvozi dnevnik proizvodnje v CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="692"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="708"/>
         <source>Export Production Log Excel</source>
         <translation>Izvozi dnevnik proizvodnje v Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="728"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="744"/>
         <source>Select a production run first.</source>
         <translation>Najprej izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="731"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Save Lot Certificate</source>
         <translation>Shrani potrdilo šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="740"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="756"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
         <source>Export failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="741"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Could not write the PDF file.</source>
         <translation>Datoteke PDF ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="780"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dnevnik proizvodnje navaja vsako proizvodno serijo, ki jo potrdite v zavihku Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="781"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Vsaka vrstica je nespremenljiva sled: čas, identiteta, različica recepta, teža, izvajalec in šarža.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="766"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Iščite, filtrirajte, izvažajte, odprite zamrznjeni posnetek ali natisnite oznake, ne da bi zapustili ta zavihek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="783"/>
         <source>What gets recorded</source>
         <translation>Kaj se zabeleži</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="784"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -30017,24 +30022,24 @@ Together these fields support audits and recall lookups.</source>
 Skupaj ta polja podpirajo revizije in iskanje ob odpoklicu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="786"/>
         <source>Finding production runs</source>
         <translation>Iskanje proizvodnih zagonov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="787"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Iskalno polje uporabite za ime recepta, izvajalca, ID proizvodne serije ali različico.
 Spustni seznami za recept, izvajalca in šaržo zožijo tabelo na ujemajoče se vrstice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
         <source>Date filtering</source>
         <translation>Filtriranje po datumu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="773"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -30051,12 +30056,12 @@ Combine date filters with text search for precise slices.</source>
 Za natančne izseke združite datumske filtre z iskanjem po besedilu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="775"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="791"/>
         <source>Opening batch details</source>
         <translation>Odpiranje podrobnosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="776"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="792"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -30067,12 +30072,12 @@ v zavihku Proizvodne serije (zgodovina proizvodnih serij).
 To uporabite, ko potrebujete celotno potrjeno mešanico, opombe in kontekst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="794"/>
         <source>Labels &amp; certificates</source>
         <translation>Oznake in potrdila</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="795"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -30081,60 +30086,60 @@ Izvozi oznako shrani PDF ali PNG; urejevalnik oznak pred izvozom prilagodi blago
 Izvozi potrdilo šarže ustvari uradni dokument šarže, ko potrebujete dokumentacijo poleg izvoza tabele.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="782"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="798"/>
         <source>Traceability &amp; accountability</source>
         <translation>Sledljivost in odgovornost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="783"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="799"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Zagoni ostanejo povezani z izvajalci in odobrenimi različicami receptov,
 tako da lahko dokažete, kdo je kaj izdelal, kdaj in iz katere recepture.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="785"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="801"/>
         <source>Filtered vs full export</source>
         <translation>Filtriran ali celoten izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="786"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="802"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV in Excel lahko izvozita samo filtrirane vrstice ali celoten dnevnik.
 Filtrirani izvozi se ujemajo s tem, kar vidite v tabeli – idealno za poročila deležnikom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="788"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="804"/>
         <source>CSV &amp; Excel export</source>
         <translation>Izvoz CSV in Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="789"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="805"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Izvozi preglednic vključujejo iste stolpce kot na zaslonu za računovodstvo,
 mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih kopij programa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="338"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="763"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="340"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Iskanje recepta / izvajalca / ID proizvodne serije / različice …</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="405"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="421"/>
         <source>All feedback</source>
         <translation>Vse povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="413"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="446"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="429"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="462"/>
         <source>All</source>
         <translation>Vse</translation>
     </message>
@@ -34160,22 +34165,22 @@ Tekoča obremenitev: %2 %
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="178"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
         <source>Contact Support</source>
         <translation>Stik s podporo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>E-poštnega odjemalca ni bilo mogoče samodejno odpreti. Pišite neposredno na %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
         <source>Open Website</source>
         <translation>Odpri spletno stran</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="192"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Spletne strani ni bilo mogoče samodejno odpreti. Obiščite %1 v brskalniku.</translation>
     </message>
@@ -37534,7 +37539,7 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="160"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="168"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="363"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="367"/>
         <source>Analysis confidence limited</source>
         <translation>Zanesljivost analize je omejena</translation>
     </message>
@@ -37545,14 +37550,14 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="175"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="351"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="355"/>
         <source>Protein (finished bait)</source>
         <translation>Beljakovine (končana vaba)</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="177"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="353"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="372"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="357"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="376"/>
         <source>Amino coverage</source>
         <translation>Pokritost z aminokislinami</translation>
     </message>
@@ -37560,7 +37565,7 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="179"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="588"/>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="358"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="362"/>
         <source>Confidence</source>
         <translation>Zanesljivost</translation>
     </message>
@@ -37785,17 +37790,17 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
         <translation>Strnjen pregled ključnih kazalnikov izbranega recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="360"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="364"/>
         <source>Limiting</source>
         <translation>Omejuje</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="368"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="372"/>
         <source>Confidence limited</source>
         <translation>Zanesljivost je omejena</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="370"/>
+        <location filename="../src/ui/diagnosis/RecipeDiagnosticMetricCard.cpp" line="374"/>
         <source>%1 protein · finished bait</source>
         <translation>%1 beljakovin · končana vaba</translation>
     </message>
@@ -41532,22 +41537,22 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="119"/>
         <source>Missing ingredients: %1</source>
         <translation>Manjkajoče sestavine: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="115"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="122"/>
         <source>Inventory changes detected:</source>
         <translation>Zaznane spremembe zaloge:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="117"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="124"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="145"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="152"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: cena %2 → %3</translation>
     </message>
@@ -41769,74 +41774,74 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="94"/>
         <source>Strong</source>
         <translation>Močno</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="96"/>
         <source>Solid</source>
         <translation>Trdno</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="93"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="98"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="94"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="99"/>
         <source>Watch area</source>
         <translation>Področje za pozornost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="107"/>
         <source>Supports overall recipe quality.</source>
         <translation>Podpira splošno kakovost recepta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="104"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="109"/>
         <source>May limit overall recipe quality.</source>
         <translation>Lahko omeji splošno kakovost recepta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="105"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="110"/>
         <source>Neutral influence on overall recipe quality.</source>
         <translation>Nevtralen vpliv na splošno kakovost recepta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Quality band</source>
         <translation>Pas kakovosti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="117"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="122"/>
         <source>Unavailable</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="125"/>
         <source>Carp Attraction</source>
         <translation>Privlačnost za krapa</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="130"/>
         <source>Bait type</source>
         <translation>Vrsta vabe</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="122"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
         <source>Confidence</source>
         <translation>Zanesljivost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="123"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="128"/>
         <source>This breakdown uses public QVN metrics. It is not the internal performance index.</source>
         <translation>Ta razčlenitev uporablja javne meritve QVN. To ni notranji indeks učinkovitosti.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="132"/>
         <source>Public profile metrics</source>
         <translation>Javne meritve profila</translation>
     </message>
@@ -41848,7 +41853,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="291"/>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="86"/>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="128"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="133"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
@@ -42008,7 +42013,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Končno zaokroževanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="134"/>
         <source>Digestibility index</source>
         <translation>Indeks prebavljivosti</translation>
     </message>
@@ -42029,7 +42034,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="227"/>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="131"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="136"/>
         <source>Solubility</source>
         <translation>Topnost</translation>
     </message>
@@ -42054,83 +42059,83 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Končna omejitev</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="134"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="139"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="159"/>
         <source>Profile strengths</source>
         <translation>Prednosti profila</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="156"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="161"/>
         <source>Profile watch areas</source>
         <translation>Področja profila za pozornost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="164"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="169"/>
         <source>Saturation (informational)</source>
         <translation>Nasičenost (informativno)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="174"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="179"/>
         <source>Ingredient impact</source>
         <translation>Vpliv sestavin</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="185"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="190"/>
         <source>Showing the %1 largest contributors of %2. Use Show all for the full list.</source>
         <translation>Prikazanih je %1 največjih prispevkov od %2. Za celoten seznam uporabite Prikaži vse.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="206"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
         <location filename="../src/workbench/insights/cards/InsightsKnowledgeCards.cpp" line="135"/>
         <source>Recipe Quality change</source>
         <translation>Sprememba kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="209"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="214"/>
         <source>Baseline source</source>
         <translation>Vir izhodišča</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="215"/>
         <source>Before</source>
         <translation>Pred</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="212"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="217"/>
         <source>After</source>
         <translation>Po</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="213"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="218"/>
         <source>Change</source>
         <translation>Sprememba</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="229"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="234"/>
         <source>Profile areas affected</source>
         <translation>Prizadeta področja profila</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="249"/>
         <source>Protein level is above the preferred balance for this optimization objective.</source>
         <translation>Raven beljakovin je nad želenim ravnovesjem za ta cilj optimizacije.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="251"/>
         <source>Structure or binding is limiting overall balance.</source>
         <translation>Struktura ali vezava omejuje splošno ravnovesje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="248"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="253"/>
         <source>Fat and oil load is limiting preferred balance.</source>
         <translation>Obremenitev z maščobami in olji omejuje želeno ravnovesje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="250"/>
+        <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="255"/>
         <source>%1 is limiting overall balance.</source>
         <translation>%1 omejuje splošno ravnovesje.</translation>
     </message>
@@ -43836,7 +43841,7 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
         <translation>Razveljavi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="28"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Ta predlog ni več aktualen, ker se je recept spremenil.
@@ -43873,12 +43878,12 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Stanje: %1 (~%2 h v vodi)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="63"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="50"/>
         <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
         <translation>%1 je že v receptu: njegova količina je izbrana, vnesite število, da jo spremenite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="99"/>
         <source>Ingredient added to recipe</source>
         <translation>Sestavina je dodana v recept</translation>
     </message>
@@ -44109,7 +44114,7 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Sprejmi spremembe zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Tega predloga ni mogoče uporabiti za trenutni recept.</translation>
     </message>
@@ -44119,43 +44124,38 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Ta različica je zaklenjena. Odklenite jo ali ustvarite novo različico za uporabo sprememb.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="191"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="111"/>
         <source>Apply Optimization</source>
         <translation>Uporabi optimizacijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="221"/>
-        <source>Reference Profile</source>
-        <translation>Referenčni profil</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="238"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
         <source>The optimizer is not available in this build.</source>
         <translation>Optimizator v tej različici ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="252"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="151"/>
         <source>Preview</source>
         <translation>Predogled</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="181"/>
         <source>Apply Improvement</source>
         <translation>Uporabi izboljšavo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>To je zgodovinska različica in je samo za branje. Za uporabo sprememb se vrnite na trenutno različico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Ta različica je zaklenjena (odobrena za proizvodnjo) in je samo za branje. Za uporabo sprememb jo odklenite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
         <source>Read-only Version</source>
         <translation>Različica samo za branje</translation>
     </message>
@@ -44183,112 +44183,112 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Iz trenutnih analiznih evidenc tej sestavini ni mogoče pripisati neposrednega prispevka k izbrani meritvi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
         <source>New Lab Recipe</source>
         <translation>Nov laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="378"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
         <source>New Recipe</source>
         <translation>Nov recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="41"/>
         <source>Recipe name</source>
         <translation>Ime recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="52"/>
         <source>Usage Purpose:</source>
         <translation>Namen uporabe:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
         <source>Name:</source>
         <translation>Ime:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="56"/>
         <source>Type:</source>
         <translation>Vrsta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
         <source>Please enter a recipe name.</source>
         <translation>Vnesite ime recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="61"/>
         <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
         <translation>Nov recept se začne brez jajc in brez tekočine. Vir jajc in dodatno vodo nastavite na plošči za jajca v receptu; do takrat analiza kaže strukturo in vezavo kot nizki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="98"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="99"/>
         <source>Duplicate name</source>
         <translation>Podvojeno ime</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="100"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Laboratorijski recept s tem imenom že obstaja. Vnesite drugo ime ali spremenite vrsto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="129"/>
         <source>Lab recipe created</source>
         <translation>Laboratorijski recept je ustvarjen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <source>Recipe created</source>
         <translation>Recept je ustvarjen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="200"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="208"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
         <source>Rename Recipe</source>
         <translation>Preimenuj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="210"/>
         <source>Recipe renamed</source>
         <translation>Recept je preimenovan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="262"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="280"/>
         <source>Save as My Recipe</source>
         <translation>Shrani kot Moj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
         <source>Please select a lab recipe first.</source>
         <translation>Najprej izberite laboratorijski recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
         <source>Saved as My Recipe.</source>
         <translation>Shranjeno kot Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Vse sestavine so na voljo v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Nekaterih sestavin še ni v vaši zalogi:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
         <source>…and %1 more.</source>
         <translation>… in še %1.</translation>
     </message>
@@ -44363,7 +44363,7 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Sestavina je odstranjena iz recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Izvozi recept</translation>
@@ -44391,8 +44391,8 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Recepta ni bilo mogoče izvoziti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Uvozi recept</translation>
@@ -44497,22 +44497,22 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>Jih dodam v zalogo s količino 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="195"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj manjkajoče sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Vse sestavine iz tega laboratorijskega recepta so že v vaši zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="212"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 sestavine recepta ni bilo mogoče povezati s trenutnim katalogom sestavin.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="215"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="213"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>Sestavine recepta, ki jih ni bilo mogoče povezati s trenutnim katalogom sestavin: %n.</numerusform>
@@ -44528,7 +44528,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>Laboratorijski recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
@@ -44536,27 +44536,27 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
         <source>Recipe Lab is empty</source>
         <translation>Laboratorij receptov je prazen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Začnite začasno sestavo ali uporabite vodeni graditelj, preden jo shranite v Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
         <source>Start Recipe</source>
         <translation>Začni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
         <source>No saved recipes</source>
         <translation>Ni shranjenih receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="379"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Ustvarite ali uvozite recept, da začnete delo v Mojih receptih.</translation>
     </message>
@@ -44596,35 +44596,35 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="348"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Osnutek • Spremenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
         <source>✏ Draft</source>
         <translation>✏ Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="350"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="389"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="391"/>
         <source>Unlock</source>
         <translation>Odkleni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="390"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="392"/>
         <source>Lock</source>
         <translation>Zakleni</translation>
     </message>
@@ -44780,7 +44780,7 @@ v%2 • %3</translation>
         <translation>Pred izvozom proizvodnega lista sprejmite spremembe zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
@@ -45014,7 +45014,7 @@ Sveža jajca in tekočine niso vključena v skupno osnovno mešanico.</translati
         <translation>Odklene to za proizvodnjo odobreno različico za urejanje; potrdite z vnosom UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Izvozi proizvodni list, pripravljen za tisk, v PDF.</translation>
@@ -45441,94 +45441,94 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>O receptih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
         <source>Recipe navigation</source>
         <translation>Krmarjenje po receptih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
         <source>Recipe list</source>
         <translation>Seznam receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
         <source>Guided Builder</source>
         <translation>Vodeni graditelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Odpri vodeni graditelj strategije recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <source>New</source>
         <translation>Nov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
         <source>Rename</source>
         <translation>Preimenuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Izbriši celoten recept (vse različice)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
         <source>Export PDF</source>
         <translation>Izvozi PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Iz te laboratorijske sestave ustvari shranjen recept v Mojih receptih. To ne zabeleži proizvodnje in ne porabi zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
         <source>Version</source>
         <translation>Različica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
         <source>History</source>
         <translation>Zgodovina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Prebrskajte zgodovino različic, primerjajte in obnovite</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
         <source>Back to Current</source>
         <translation>Nazaj na trenutno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="292"/>
         <source>Return to the editable current version</source>
         <translation>Vrnitev na trenutno različico, ki jo je mogoče urejati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="295"/>
         <source>Delete the selected version only</source>
         <translation>Izbriši samo izbrano različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
         <source>Lab Recipe</source>
         <translation>Laboratorijski recept</translation>
     </message>
@@ -45719,12 +45719,12 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Za sprejem sprememb zaloge izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Odprite laboratorijski recept, preden ga shranite v Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="349"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Za Shrani kot Moj recept preklopite v Laboratorij receptov.</translation>
     </message>
@@ -45739,12 +45739,12 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Za dodajanje manjkajočih sestavin v zalogo preklopite v Laboratorij receptov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Odprite vodeni graditelj za raziskovanje možnosti sestave v Laboratoriju receptov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="354"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Za uporabo vodenega graditelja preklopite v Laboratorij receptov.</translation>
     </message>
