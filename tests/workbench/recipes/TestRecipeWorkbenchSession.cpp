@@ -104,12 +104,12 @@ void TestRecipeWorkbenchSession::followsTheSession_data()
     QTest::addRow("an ingredient's figures") << SessionChange([](AppSession &s) {
         Ingredient edited = s.catalog().at(1);
         edited.protein = OptionalNumber(64.0);
-        s.editIngredient(1, edited, IngredientEditDiff::NutritionChanged);
+        QVERIFY(s.editIngredient(1, edited, IngredientEditDiff::NutritionChanged).ok);
     }) << 1 << false;
     QTest::addRow("an ingredient's name") << SessionChange([](AppSession &s) {
         Ingredient edited = s.catalog().at(1);
         edited.name = QStringLiteral("LT94 Fishmeal");
-        s.editIngredient(1, edited, IngredientEditDiff::NameChanged);
+        QVERIFY(s.editIngredient(1, edited, IngredientEditDiff::NameChanged).ok);
     }) << -1 << true;
     // The money and units the rows are shown in are the settings'.
     QTest::addRow("the settings") << SessionChange([](AppSession &s) {
