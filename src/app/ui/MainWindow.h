@@ -344,6 +344,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    /** A tab's title and tooltip in the interface language, by tab index. */
+    static QString tabTitle(int index);
+    static QString tabToolTip(int index);
     /** The label inputs of the first batch whose id equals `batchId` exactly; false when there is none. */
     bool batchLabelRequestFor(const QString &batchId, BatchLabelRequest *request) const;
     void exportBatchLabel(const QString &batchId, bool pdf);
