@@ -31,6 +31,32 @@ QLineEdit *pickerSearch(const JourneyWindow::RecipesParts &parts)
     return filterBar ? filterBar->searchEdit() : nullptr;
 }
 
+/** The two languages these walks are made in: English, and German, whose words are longer. */
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addRow("English") << QStringLiteral("en");
+    QTest::addRow("German") << QStringLiteral("de");
+}
+
+/** Starts the window at 1280×800 in `language`. */
+bool startIn(JourneyWindow &journey, const QString &language)
+{
+    if (!journey.isValid() || !journey.start())
+        return false;
+    return language == QLatin1String("en") || journey.switchLanguage(language);
+}
+
+/** Switches the Recipes tab to the Recipe Lab with a click on its button. */
+bool openLab(const JourneyWindow::RecipesParts &parts)
+{
+    auto *lab = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipeLabModeButton"));
+    if (!lab)
+        return false;
+    QTest::mouseClick(lab, Qt::LeftButton);
+    return JourneyWindow::waitFor([&] { return parts.tab->currentWorkspace() == RecipeWorkspace::RecipeLab; });
+}
+
 } // namespace
 
 /**
@@ -72,20 +98,15 @@ void TestJourneyRecipeEdges::cleanup()
 
 void TestJourneyRecipeEdges::pickedAgainGoesToItsLine_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addRow("English") << QStringLiteral("en");
     // The showcase's lines are stored with English names; German shows and names them in German.
-    QTest::addRow("German") << QStringLiteral("de");
+    addLanguageRows();
 }
 
 void TestJourneyRecipeEdges::pickedAgainGoesToItsLine()
 {
     QFETCH(QString, language);
     JourneyWindow journey;
-    QVERIFY(journey.isValid());
-    QVERIFY(journey.start());
-    if (language != QLatin1String("en"))
-        QVERIFY(journey.switchLanguage(language));
+    QVERIFY(startIn(journey, language));
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
     QTableWidget *recipeTable = parts.recipeTable;
@@ -400,24 +421,20 @@ void TestJourneyRecipeEdges::designInLabTakesTheRecipeAlong()
 
 void TestJourneyRecipeEdges::emptyLabSpeaksOfNoLock_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addRow("English") << QStringLiteral("en");
-    QTest::addRow("German") << QStringLiteral("de");
+    addLanguageRows();
 }
 
 /*
  * The user locks the showcase the first start opens as production-approved: its
- * editor says it is locked and offers a new version. The user switches to the Recipe Lab, which has
- * no recipe yet: it says it is empty, and neither the lock note nor "Create New
- * Version" is left standing there.
+ * editor says it is locked and offers a new version. The user switches to the
+ * Recipe Lab, which has no recipe yet: it says it is empty, and neither the lock
+ * note nor "Create New Version" is left standing there.
  */
 void TestJourneyRecipeEdges::emptyLabSpeaksOfNoLock()
 {
     QFETCH(QString, language);
     JourneyWindow journey;
-    QVERIFY(journey.isValid());
-    QVERIFY(journey.start());
-    QVERIFY(language == QLatin1String("en") || journey.switchLanguage(language));
+    QVERIFY(startIn(journey, language));
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
     auto *lockButton = parts.tab->findChild<QAbstractButton *>(QStringLiteral("versionLockButton"));
@@ -430,10 +447,7 @@ void TestJourneyRecipeEdges::emptyLabSpeaksOfNoLock()
     QVERIFY(JourneyWindow::waitFor([&] { return lockNote->isVisible() && createVersion->isVisible(); }));
     QVERIFY(journey.session()->recipeLabFamilies().isEmpty());
 
-    auto *lab = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipeLabModeButton"));
-    QVERIFY(lab);
-    QTest::mouseClick(lab, Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    QVERIFY(openLab(parts));
     QVERIFY(JourneyWindow::waitFor([&] { return listEmpty->isVisible(); }));
     QVERIFY2(!lockNote->isVisible(), qPrintable(lockNote->text()));
     QVERIFY(!createVersion->isVisible());
@@ -442,7 +456,7 @@ void TestJourneyRecipeEdges::emptyLabSpeaksOfNoLock()
 
 void TestJourneyRecipeEdges::emptyLabDiagnosisTextsAreWhole_data()
 {
-    emptyLabSpeaksOfNoLock_data();
+    addLanguageRows();
 }
 
 /*
@@ -453,15 +467,10 @@ void TestJourneyRecipeEdges::emptyLabDiagnosisTextsAreWhole()
 {
     QFETCH(QString, language);
     JourneyWindow journey;
-    QVERIFY(journey.isValid());
-    QVERIFY(journey.start(1280, 800));
-    QVERIFY(language == QLatin1String("en") || journey.switchLanguage(language, 1280, 800));
+    QVERIFY(startIn(journey, language));
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
-    auto *lab = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipeLabModeButton"));
-    QVERIFY(lab);
-    QTest::mouseClick(lab, Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    QVERIFY(openLab(parts));
     QTest::qWait(200);
 
     int checked = 0;
