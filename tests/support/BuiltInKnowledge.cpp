@@ -2,6 +2,8 @@
 
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/CatalogConstruction.h"
+#include "catalog/IngredientTaxonomyClassifier.h"
+#include "catalog/QvnCategoryRegistry.h"
 #include "support/FixturePaths.h"
 
 namespace TestSupport {
@@ -9,6 +11,13 @@ namespace TestSupport {
 QString loadBuiltInCatalogAndKnowledge(QList<Ingredient> *catalog)
 {
     const QString intelligence = TestPaths::buildDataFile(QStringLiteral("ingredient_intelligence.json"));
+    // The application reads the category registry and the reviewed taxonomy rules from the data folder beside
+    // it; a test program runs elsewhere and would otherwise classify the rows with the built-in registry and no
+    // rules, so its catalog would carry other secondary categories than the one the user sees.
+    (void)QvnCategoryRegistry::instance().ensureLoaded(
+        TestPaths::buildDataFile(QStringLiteral("category_registry_v1.json")));
+    (void)IngredientTaxonomyClassifier::instance().ensureLoaded(
+        TestPaths::buildDataFile(QStringLiteral("ingredient_taxonomy_rules.json")));
     const OperationStatus built =
         loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence, catalog);
     if (!built.ok)
