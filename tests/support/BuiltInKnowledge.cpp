@@ -14,10 +14,15 @@ QString loadBuiltInCatalogAndKnowledge(QList<Ingredient> *catalog)
     // The application reads the category registry and the reviewed taxonomy rules from the data folder beside
     // it; a test program runs elsewhere and would otherwise classify the rows with the built-in registry and no
     // rules, so its catalog would carry other secondary categories than the one the user sees.
-    (void)QvnCategoryRegistry::instance().ensureLoaded(
+    // A file that does not read is said, not passed over: the catalog would quietly be the other one again.
+    const OperationStatus registry = QvnCategoryRegistry::instance().ensureLoaded(
         TestPaths::buildDataFile(QStringLiteral("category_registry_v1.json")));
-    (void)IngredientTaxonomyClassifier::instance().ensureLoaded(
+    if (!registry.ok)
+        return registry.message;
+    const OperationStatus rules = IngredientTaxonomyClassifier::instance().ensureLoaded(
         TestPaths::buildDataFile(QStringLiteral("ingredient_taxonomy_rules.json")));
+    if (!rules.ok)
+        return rules.message;
     const OperationStatus built =
         loadConstructionCatalog(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), intelligence, catalog);
     if (!built.ok)
