@@ -76,6 +76,9 @@ JourneyWindow::JourneyWindow(FirstStartBoxes boxes)
     qputenv("HOME", QFile::encodeName(m_home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".local/share"))));
+    // Qt works out the platform settings' folder once a process, at the first QSettings: without
+    // this every later window of the run would write into the first window's removed home.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral(".config")));
     QDir().mkpath(dataPath());
     QDir().mkpath(documentsPath());
     setInstallDataDirOverride(TestPaths::buildDataDir());
@@ -96,6 +99,10 @@ JourneyWindow::JourneyWindow(FirstStartBoxes boxes)
 JourneyWindow::~JourneyWindow()
 {
     quit();
+    const QByteArray home = m_oldHome;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_oldConfig.isEmpty() ? QFile::decodeName(home) + QStringLiteral("/.config")
+                                             : QFile::decodeName(m_oldConfig));
     qputenv("HOME", m_oldHome);
     qputenv("XDG_CONFIG_HOME", m_oldConfig);
     qputenv("XDG_DATA_HOME", m_oldData);
