@@ -8,6 +8,7 @@
 #include "support/ColourContrast.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScopeGuard>
 #include <QStackedWidget>
@@ -616,6 +618,36 @@ private slots:
         const QPalette palette = button.palette();
         QVERIFY(palette.color(QPalette::Disabled, QPalette::ButtonText)
                 != palette.color(QPalette::Active, QPalette::ButtonText));
+    }
+
+    void disabledChoicesLookDisabled_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::addColumn<bool>("radio");
+        for (const bool radio : {false, true}) {
+            const char *kind = radio ? "radio" : "check";
+            QTest::addRow("light %s", kind) << Theme::Light << radio;
+            QTest::addRow("dark %s", kind) << Theme::Dark << radio;
+            QTest::addRow("gold %s", kind) << Theme::QvnGold << radio;
+        }
+    }
+
+    void disabledChoicesLookDisabled()
+    {
+        QFETCH(Theme, theme);
+        QFETCH(bool, radio);
+        // A sheet that colours every widget's text colours a choice that cannot be taken
+        // like one that can (the optimizer preview's "prefer character-preserving" option).
+        std::unique_ptr<QAbstractButton> choice;
+        if (radio)
+            choice = std::make_unique<QRadioButton>(QStringLiteral("Prefer"));
+        else
+            choice = std::make_unique<QCheckBox>(QStringLiteral("Prefer"));
+        apply(theme);
+        choice->ensurePolished();
+        const QPalette palette = choice->palette();
+        QVERIFY(palette.color(QPalette::Disabled, QPalette::WindowText)
+                != palette.color(QPalette::Active, QPalette::WindowText));
     }
 
     void buttonsShowKeyboardFocus_data()
