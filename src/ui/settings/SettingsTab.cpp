@@ -195,7 +195,7 @@ void SettingsTab::buildUi()
     m_restoreCatalogButton = new QPushButton(left);
     rows->addWidget(makeSettingsRow(
         left, makeSettingsLabel(QStringLiteral(":/icons/recipe.svg"), tr("Ingredient Catalog"), &m_catalogLabel),
-        m_restoreCatalogButton, 300));
+        m_restoreCatalogButton, kWholeText));
 
     m_tooltipsCheck = new QCheckBox(left);
     m_tooltipsCheck->setChecked(s.tooltipsEnabled);

@@ -117,6 +117,8 @@ private slots:
     void recipesButtonsAreWholeAt1280();
     void boxesListsAndScoreAreWholeAt1280_data();
     void boxesListsAndScoreAreWholeAt1280();
+    void settingsButtonsAreWholeAt1280_data();
+    void settingsButtonsAreWholeAt1280();
 };
 
 void TestJourneyButtonTexts::recipesButtonsAreWholeAt1280_data()
@@ -221,6 +223,28 @@ void TestJourneyButtonTexts::boxesListsAndScoreAreWholeAt1280()
     QTest::qWait(300);
     for (const QString &label : cutLabels(column))
         cut << QStringLiteral("Lab score: ") + label;
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 at 1280 × 800: %2").arg(language, cut.join(QStringLiteral("; ")))));
+}
+
+void TestJourneyButtonTexts::settingsButtonsAreWholeAt1280_data()
+{
+    addLanguageRows();
+}
+
+void TestJourneyButtonTexts::settingsButtonsAreWholeAt1280()
+{
+    // "Restaurar el catálogo de ingredientes predeterminado" was drawn without its first
+    // and last letters: the row held its button to the width of the fields above it.
+    QFETCH(QString, language);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    if (language != QLatin1String("en"))
+        QVERIFY(journey.switchLanguage(language, 1280, 800));
+    QWidget *page = journey.openTab(MainWindow::SettingsTabIndex);
+    QVERIFY(page);
+    QCoreApplication::processEvents();
+    const QStringList cut = cutButtons(page);
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 at 1280 × 800: %2").arg(language, cut.join(QStringLiteral("; ")))));
 }
 
