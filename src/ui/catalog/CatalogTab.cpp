@@ -12,6 +12,7 @@
 #include "ui/catalog/IngredientInfoPanel.h"
 #include "ui/catalog/IngredientTagFilterButton.h"
 #include "ui/catalog/RichTextDelegate.h"
+#include "ui/common/FullTextComboBox.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/common/ScrollBarFader.h"
 #include "ui/common/TabInfoButton.h"
@@ -109,20 +110,21 @@ CatalogTab::CatalogTab(CatalogWorkbench *workbench, QWidget *parent)
     m_searchEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     m_workbench->ensureCategoriesInstalled();
-    m_categoryCombo = new QComboBox(left);
+    // The filter row is full at 1280 px: a choice too long for its box is elided, whole in its tip.
+    m_categoryCombo = new FullTextComboBox(left);
     m_categoryCombo->setMinimumHeight(28);
     m_categoryCombo->setMaximumWidth(200);
     populatePrimaryCategoryCombo(m_categoryCombo, tr("All Categories"));
     // The filter row has no labels, and this filter has no tool tip to be named after.
     m_categoryCombo->setAccessibleName(tr("Category"));
-    m_secondaryCombo = new QComboBox(left);
+    m_secondaryCombo = new FullTextComboBox(left);
     m_secondaryCombo->setMinimumHeight(28);
     m_secondaryCombo->setMaximumWidth(180);
     m_secondaryCombo->setToolTip(tr("Filter by secondary ingredient class"));
     populateSecondaryCategoryCombo(m_secondaryCombo, tr("All Types"), QString(), false);
     m_tagButton = new IngredientTagFilterButton(left);
     m_tagButton->setMinimumHeight(28);
-    m_viewCombo = new QComboBox(left);
+    m_viewCombo = new FullTextComboBox(left);
     m_viewCombo->setMinimumHeight(28);
     m_viewCombo->setMaximumWidth(180);
     setupCatalogViewFilter();

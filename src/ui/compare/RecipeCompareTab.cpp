@@ -1,6 +1,7 @@
 #include "ui/compare/RecipeCompareTab.h"
 
 #include "ui/common/ContentsLengthComboBox.h"
+#include "ui/common/FullTextComboBox.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "ui/compare/HookbaitCompareSummaryWidget.h"
 #include "ui/compare/IntelligentComparePanel.h"
@@ -104,18 +105,18 @@ void RecipeCompareTab::buildUi()
     column->addWidget(headerRow);
 
     auto *recipeRow = new QHBoxLayout;
-    auto *leftRecipe = new ContentsLengthComboBox(content);
-    auto *rightRecipe = new ContentsLengthComboBox(content);
+    auto *leftRecipe = new FullTextComboBox(content);
+    auto *rightRecipe = new FullTextComboBox(content);
     m_leftRecipe = leftRecipe;
     m_rightRecipe = rightRecipe;
     m_leftRecipe->setObjectName(QStringLiteral("compareLeftRecipe"));
     m_rightRecipe->setObjectName(QStringLiteral("compareRightRecipe"));
-    for (ContentsLengthComboBox *list : {leftRecipe, rightRecipe}) {
+    for (FullTextComboBox *list : {leftRecipe, rightRecipe}) {
         list->setMinimumWidth(220);
         // The closed list shows a whole recipe name where the row has room ("Spring Robin Red
         // Fishmeal v3", a built-in showcase's), and squeezes to 28 characters where it has not.
-        // Past 60 characters a name is shown whole in the popup only: two lists that wide and
-        // their version lists still fit a 1280 px row.
+        // Past 60 characters a name is elided, whole in its tip and the popup: two lists that
+        // wide and their version lists still fit a 1280 px row.
         list->setSizedByContentsLength(true);
         list->setMinimumContentsLength(28);
         list->setWidestItemCharacters(60);

@@ -4,6 +4,7 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "ui/common/ContentsLengthComboBox.h"
+#include "ui/common/FullTextComboBox.h"
 #include "ui/common/HiddenWhileRebuilt.h"
 #include "ui/PlainToolTip.h"
 #include "ui/explain/ContextualHelp.h"
@@ -143,7 +144,8 @@ void InsightsTab::buildFrame()
     m_recipeSelectorLabel->setToolTip(tr("Select the recipe to analyze"));
     m_recipeSelectorLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_recipeSelectorLabel->setFont(selectorLabelFont(m_recipeSelectorLabel));
-    m_recipeSelector = new QComboBox(m_pageWidget);
+    // A showcase's name in a longer language is elided, whole in its tip, rather than clipped.
+    m_recipeSelector = new FullTextComboBox(m_pageWidget);
     m_recipeSelector->setMaximumWidth(420);
     m_recipeSelector->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_recipeSelector->setSizeAdjustPolicy(QComboBox::AdjustToContents);

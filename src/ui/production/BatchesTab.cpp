@@ -4,7 +4,7 @@
 #include "production/BatchPlanning.h"
 #include "ui/common/DeleteKey.h"
 #include "ui/common/ActionAvailability.h"
-#include "ui/common/ContentsLengthComboBox.h"
+#include "ui/common/FullTextComboBox.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/PlainToolTip.h"
 #include "ui/common/StandardMessages.h"
@@ -89,9 +89,9 @@ void BatchesTab::buildUi()
 
     auto *controls = new QHBoxLayout;
     controls->setSpacing(UiScale::spacing());
-    auto *recipeList = new ContentsLengthComboBox(inner);
+    auto *recipeList = new FullTextComboBox(inner);
     // A whole recipe name where the row has room, up to 60 characters: held at 320 px the list
-    // cut the built-in showcases' names beside an empty half row.
+    // cut the built-in showcases' names beside an empty half row. A longer name is elided.
     recipeList->setSizedByContentsLength(true);
     recipeList->setMinimumContentsLength(24);
     recipeList->setWidestItemCharacters(60);

@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 #include <algorithm>
@@ -55,6 +56,31 @@ QStringList cutButtons(QWidget *root)
                        .arg(button->objectName(), full ? full->shownText() : text)
                        .arg(button->width())
                        .arg(wanted.width());
+    }
+    return cut;
+}
+
+/** The boxes on screen in `root` whose current text is clipped: neither whole nor elided with its tip. */
+QStringList clippedBoxes(QWidget *root)
+{
+    QStringList cut;
+    for (QComboBox *box : root->findChildren<QComboBox *>()) {
+        if (!box->isVisibleTo(root->window()) || box->currentText().isEmpty() || box->isEditable()
+            || qobject_cast<FullTextComboBox *>(box))
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.currentText = box->currentText();
+        option.currentIcon = box->itemIcon(box->currentIndex());
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        int needed = box->fontMetrics().horizontalAdvance(box->currentText());
+        if (!option.currentIcon.isNull())
+            needed += box->iconSize().width() + 4;
+        if (field.width() < needed)
+            cut << QStringLiteral("%1 \"%2\" %3 < %4 px")
+                       .arg(box->objectName(), box->currentText())
+                       .arg(field.width())
+                       .arg(needed);
     }
     return cut;
 }
@@ -119,6 +145,8 @@ private slots:
     void boxesListsAndScoreAreWholeAt1280();
     void settingsButtonsAreWholeAt1280_data();
     void settingsButtonsAreWholeAt1280();
+    void boxesOnEveryPageAreWholeOrElidedAt1280_data();
+    void boxesOnEveryPageAreWholeOrElidedAt1280();
 };
 
 void TestJourneyButtonTexts::recipesButtonsAreWholeAt1280_data()
@@ -245,6 +273,31 @@ void TestJourneyButtonTexts::settingsButtonsAreWholeAt1280()
     QVERIFY(page);
     QCoreApplication::processEvents();
     const QStringList cut = cutButtons(page);
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 at 1280 × 800: %2").arg(language, cut.join(QStringLiteral("; ")))));
+}
+
+void TestJourneyButtonTexts::boxesOnEveryPageAreWholeOrElidedAt1280_data()
+{
+    addLanguageRows();
+}
+
+void TestJourneyButtonTexts::boxesOnEveryPageAreWholeOrElidedAt1280()
+{
+    // The catalog's view filter drew "Todos los ingredientes" without its last letter.
+    QFETCH(QString, language);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    if (language != QLatin1String("en"))
+        QVERIFY(journey.switchLanguage(language, 1280, 800));
+    QStringList cut;
+    for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
+        QWidget *page = journey.openTab(tab);
+        QVERIFY(page);
+        QCoreApplication::processEvents();
+        for (const QString &box : clippedBoxes(page))
+            cut << QStringLiteral("tab %1: %2").arg(tab).arg(box);
+    }
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 at 1280 × 800: %2").arg(language, cut.join(QStringLiteral("; ")))));
 }
 
