@@ -286,7 +286,6 @@ void ProductionLogTab::buildUi()
     m_intelligence = new QPushButton(tr("Production Intelligence"), inner);
     m_intelligence->setObjectName(QStringLiteral("productionLogIntelligence"));
     m_intelligence->setProperty("role", "secondary");
-    actions->addWidget(m_intelligence);
     m_export = new QPushButton(tr("Export"), inner);
     m_export->setObjectName(QStringLiteral("productionLogExport"));
     m_export->setProperty("role", "secondary");
@@ -298,14 +297,17 @@ void ProductionLogTab::buildUi()
     exportMenu->addSeparator();
     exportMenu->addAction(tr("Export Lot Certificate"), this, &ProductionLogTab::exportLotCertificate);
     m_export->setMenu(exportMenu);
-    actions->addWidget(m_export);
     actions->addStretch(1);
     layout->addLayout(actions);
-    // The frozen evidence follows the detail panels above it.
+    // The frozen evidence follows the detail panels above it. The log's own analysis and
+    // export share its row: on the first one the French and Spanish texts left the page
+    // wider than a 1280 px window.
     auto *evidenceActions = new QHBoxLayout;
     evidenceActions->addWidget(m_frozenSystems);
     evidenceActions->addWidget(m_frozenReport);
     evidenceActions->addStretch(1);
+    evidenceActions->addWidget(m_intelligence);
+    evidenceActions->addWidget(m_export);
     layout->addLayout(evidenceActions);
 
     retranslateUi();

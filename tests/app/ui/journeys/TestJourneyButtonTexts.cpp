@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -147,6 +149,8 @@ private slots:
     void settingsButtonsAreWholeAt1280();
     void boxesOnEveryPageAreWholeOrElidedAt1280_data();
     void boxesOnEveryPageAreWholeOrElidedAt1280();
+    void everyPageFitsTheWindowAt1280_data();
+    void everyPageFitsTheWindowAt1280();
 };
 
 void TestJourneyButtonTexts::recipesButtonsAreWholeAt1280_data()
@@ -299,6 +303,42 @@ void TestJourneyButtonTexts::boxesOnEveryPageAreWholeOrElidedAt1280()
             cut << QStringLiteral("tab %1: %2").arg(tab).arg(box);
     }
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 at 1280 × 800: %2").arg(language, cut.join(QStringLiteral("; ")))));
+}
+
+void TestJourneyButtonTexts::everyPageFitsTheWindowAt1280_data()
+{
+    addLanguageRows();
+}
+
+void TestJourneyButtonTexts::everyPageFitsTheWindowAt1280()
+{
+    // In Spanish and French the Production Log's action row was wider than the window: the
+    // page scrolled sideways, its info button and "Exportar" cut at the edge.
+    QFETCH(QString, language);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    if (language != QLatin1String("en"))
+        QVERIFY(journey.switchLanguage(language, 1280, 800));
+    QStringList wide;
+    for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
+        QWidget *page = journey.openTab(tab);
+        QVERIFY(page);
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        for (QScrollArea *area : page->findChildren<QScrollArea *>()) {
+            if (!area->isVisibleTo(page->window()) || area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                || !area->widget())
+                continue;
+            if (area->horizontalScrollBar()->isVisible())
+                wide << QStringLiteral("tab %1: %2 %3 px in %4")
+                            .arg(tab)
+                            .arg(area->objectName())
+                            .arg(area->widget()->width())
+                            .arg(area->viewport()->width());
+        }
+    }
+    QVERIFY2(wide.isEmpty(), qPrintable(QStringLiteral("%1 at 1280 × 800: %2").arg(language, wide.join(QStringLiteral("; ")))));
 }
 
 QTEST_MAIN(TestJourneyButtonTexts)
