@@ -92,7 +92,6 @@ void BatchesWorkbench::prepareWeighedMasses()
 void BatchesWorkbench::setRecipeWorkbench(RecipeWorkbench *recipes)
 {
     m_recipes = recipes;
-    m_inventoryLink = recipes ? std::make_unique<RecipeInventoryLink>(*recipes) : nullptr;
 }
 
 const RecipeFamily *BatchesWorkbench::myFamily(int familyIndex) const
@@ -258,26 +257,26 @@ QString BatchesWorkbench::recipeProblem(bool rowInside, const RecipeVersionSnaps
 bool BatchesWorkbench::inventoryChangesPending(int familyIndex, int versionIndex) const
 {
     return m_recipes
-           && inventoryChangesPendingAt(*m_recipes, *m_inventoryLink,
+           && inventoryChangesPendingAt(*m_recipes, m_recipes->inventoryLink(),
                                         {RecipeWorkspace::MyRecipes, familyIndex, versionIndex});
 }
 
 QStringList BatchesWorkbench::inventoryChanges(int familyIndex, int versionIndex) const
 {
-    return m_recipes ? inventoryChangesAt(*m_recipes, *m_inventoryLink,
+    return m_recipes ? inventoryChangesAt(*m_recipes, m_recipes->inventoryLink(),
                                           {RecipeWorkspace::MyRecipes, familyIndex, versionIndex})
                      : QStringList();
 }
 
 bool BatchesWorkbench::canAcceptInventoryChanges() const
 {
-    return m_inventoryLink && m_inventoryLink->hasProvider();
+    return m_recipes && m_recipes->inventoryLink().hasProvider();
 }
 
 bool BatchesWorkbench::acceptInventoryChanges(int familyIndex, int versionIndex)
 {
     return m_recipes
-           && acceptInventoryChangesAt(*m_recipes, *m_inventoryLink,
+           && acceptInventoryChangesAt(*m_recipes, m_recipes->inventoryLink(),
                                        {RecipeWorkspace::MyRecipes, familyIndex, versionIndex});
 }
 

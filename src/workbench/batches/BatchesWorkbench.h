@@ -14,12 +14,10 @@
 #include <QPair>
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 class AppSession;
 class BatchInventory;
-class RecipeInventoryLink;
 class RecipeWorkbench;
 struct RecipeFamily;
 struct RecipeVersion;
@@ -83,7 +81,8 @@ public:
     /**
      * The recipe workbench over the same session (not owned, must outlive this one): the
      * "My Recipes" versions are read from the session as it stands, their snapshots at its
-     * batch weight, and a version's inventory changes are judged and accepted by its rule.
+     * batch weight, and a version's inventory changes are judged and accepted by its rule and
+     * its one inventory link, so what either tab accepts is the stock both see.
      * Until it is set no version can be planned.
      */
     void setRecipeWorkbench(RecipeWorkbench *recipes);
@@ -266,9 +265,8 @@ private:
     const RecipeFamily *myFamily(int familyIndex) const;
     /** Version `versionIndex` of that family; null when either is out of range. */
     const RecipeVersion *myVersion(int familyIndex, int versionIndex) const;
+    /** Its inventory link is the stock a version is judged and stamped against, as in the recipes tab. */
     RecipeWorkbench *m_recipes = nullptr;
-    /** Over `m_recipes`: the stock a version is judged and stamped against. */
-    std::unique_ptr<RecipeInventoryLink> m_inventoryLink;
     QList<RecipeVersionSnapshot> m_storedSnapshots;
     QString m_plannedRecipeName;
     int m_plannedVersionNumber = -1;

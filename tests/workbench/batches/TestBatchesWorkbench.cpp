@@ -7,6 +7,7 @@
 #include "support/Builders.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/FakeBatchInventory.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeSnapshots.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "QvnVersion.h"
@@ -54,6 +55,7 @@ private slots:
     void activeVersionIndexNeverFails();
     void aVersionIsFoundByItsNumber();
     void outdatedInventory();
+    void inventoryIsJudgedByTheRecipesLink();
     void refusedCommitsChangeNothing_data();
     void refusedCommitsChangeNothing();
     void commitAndDeletionGoThroughTheHistory();
@@ -379,6 +381,32 @@ void TestBatchesWorkbench::outdatedInventory()
     QVERIFY(!workbench.inventoryChangesPending(0, 1));
     QCOMPARE(m_session->myRecipeFamilies().constFirst().versions.at(1).costLines.constFirst().costPerUnit, 0.003);
     QVERIFY(!announced.isEmpty());
+}
+
+void TestBatchesWorkbench::inventoryIsJudgedByTheRecipesLink()
+{
+    const RecipeVersionSnapshot line = stockAndVersion(5000, 700);
+    RecipeFamily spring = family(QStringLiteral("Spring mix"), QStringLiteral("a"));
+    spring.versions[0].items = line.items;
+    spring.versions[0].items.first().ingredientId = QStringLiteral("fishmeal");
+    spring.versions[0].costLines = {{m_fishmeal, 0.001, QStringLiteral("Fish Meal")}};
+    putFamilies({spring});
+    RecipeWorkbench recipes(m_session.get());
+    BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
+    workbench.setRecipeWorkbench(&recipes);
+    QList<InventoryItem> items = m_session->inventoryItems();
+    items.first().costPerUnit = 0.004;
+    m_session->setInventoryItems(items);
+    QVERIFY(workbench.inventoryChangesPending(0, 0));
+
+    // Accepted here, the recipes tab knows the stock the version now stands on.
+    QVERIFY(workbench.acceptInventoryChanges(0, 0));
+    QCOMPARE(recipes.inventoryLink().fingerprint(), inventoryFingerprint(m_session->inventoryItems()));
+
+    // A recipes link that reads no stock stamps nothing, and neither does this tab.
+    recipes.inventoryLink().setFingerprintProvider({});
+    QVERIFY(!workbench.canAcceptInventoryChanges());
+    QVERIFY(!workbench.acceptInventoryChanges(0, 0));
 }
 
 void TestBatchesWorkbench::refusedCommitsChangeNothing_data()
