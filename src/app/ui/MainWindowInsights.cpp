@@ -111,9 +111,28 @@ void MainWindow::applyInsightsRecipe(int recipeIndex, const Recipe &recipe)
     const bool newVersion = box.clickedButton() == asNew;
     if (!newVersion && (!inPlace || box.clickedButton() != inPlace))
         return;
-    const int applied = m_recipesTab->applyOptimizedRecipeAtIndex(recipeIndex, recipe, newVersion);
-    // A new version is announced where it is made ("Created as v%1"); a change in place is said here.
-    if (applied > 0 && applied == target.versionNumber)
-        showToast(this, tr("Applied to v%1 of \u201c%2\u201d.").arg(applied).arg(target.recipeName),
+    // The recipe the change belongs to is opened first, so the user sees it take the result.
+    const RecipeWorkspaceSelection &shown = m_recipeWorkbench->selection();
+    if (shown.workspace() != RecipeWorkspace::MyRecipes || shown.familyIndex() != target.address.family) {
+        m_recipesTab->showMyRecipes();
+        m_recipesTab->openRecipe(m_session->myRecipeFamilies().at(target.address.family).familyName,
+                                 target.versionNumber);
+    }
+    const QString action = tr("Apply Optimization");
+    const InsightsApplyOutcome applied =
+        m_recipeWorkbench->applyOptimizedRecipeAt(target.address, recipe, newVersion, action);
+    if (!applied.status.ok) {
+        if (!applied.status.message.isEmpty())
+            showToast(this, applied.status.message, ToastWidget::Warning);
+        return;
+    }
+    if (!applied.written.ok) {
+        PlainMessageBox::warning(this, action, applied.written.message, QMessageBox::Ok);
+        return;
+    }
+    if (applied.newVersion)
+        showToast(this, tr("Created as v%1").arg(applied.versionNumber), ToastWidget::Success);
+    else
+        showToast(this, tr("Applied to v%1 of \u201c%2\u201d.").arg(applied.versionNumber).arg(target.recipeName),
                   ToastWidget::Success);
 }

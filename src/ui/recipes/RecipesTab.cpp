@@ -71,8 +71,8 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     connect(m_workbench, &RecipeWorkbench::stockFollowed, this, &RecipesTab::followStock);
     connect(m_workbench, &RecipeWorkbench::catalogNamesChanged, this, &RecipesTab::refreshCatalogNames);
     connect(m_workbench, &RecipeWorkbench::showcaseSettingFollowed, this, &RecipesTab::followShowcaseSetting);
-    // Another view changed a version's goal or reference profile: the shown goal follows.
-    connect(m_workbench, &RecipeWorkbench::versionEdited, this, &RecipesTab::refreshGoalProfileUi);
+    // Another view changed a version (a result, a goal or reference profile): the tab shows it.
+    connect(m_workbench, &RecipeWorkbench::versionEdited, this, &RecipesTab::followVersionEdit);
 
     // The layout controls, the stored layout and the deferred first sizing.
     connectLayoutControls();

@@ -440,11 +440,6 @@ public slots:
     // Applied results and the improvement undo (RecipesTabApply.cpp)
     /** The optimized recipe's lines, eggs and extra water into the current version (not a read-only one). */
     void applyOptimizedRecipe(const Recipe &optimized);
-    /**
-     * The same into the insights list's "My Recipes" recipe: its active version, or a
-     * new one when `asNewVersion` or locked. The version number that took it; 0 for none.
-     */
-    int applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optimized, bool asNewVersion = false);
     /** Applies the suggestion to the active version and keeps one undo record. */
     void applyImprovementSuggestion(const RecipeImprovementItem &suggestion);
     /** Previews a suggestion's exchange and applies it on yes; editable versions only, a stale one is explained. */
@@ -615,6 +610,11 @@ private:
      * the recipe open moved to the family's current version (`producedVersionFollowed`).
      */
     void showProducedVersionLock(int familyIndex, bool pickMoved);
+    /**
+     * Another view changed the version at `address` through the workbench: a new dough in the
+     * family shown loads it again, any other dough change relists; a choice redraws the goal line.
+     */
+    void followVersionEdit(const RecipeVersionAddress &address, bool doughChanged);
     void setImproveAvailabilityAfterJob();
     /** The diagnostics strip's report availability and summary, and the diagnosis panel's. */
     void syncDiagnosticsSummary(bool available, const QString &reason);

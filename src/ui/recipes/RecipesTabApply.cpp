@@ -6,7 +6,6 @@
 #include "advisor/RecommendationMutationApply.h"
 #include "advisor/SuggestedImprovementsPresentation.h"
 #include "analysis/catalogprep/AnalysisLines.h"
-#include "analysis/metrics/GoalProfile.h"
 #include "ui/UiLog.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/diagnosis/GuidedImprovementPreviewDialog.h"
@@ -60,69 +59,18 @@ void RecipesTab::applyOptimizedRecipe(const Recipe &optimized)
     refreshRecipeTable(true);
 }
 
-int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optimized, bool asNewVersion)
+void RecipesTab::followVersionEdit(const RecipeVersionAddress &address, bool doughChanged)
 {
-    const InsightsApplyTarget applyTarget = m_workbench->insightsApplyTarget(recipeIndex);
-    if (!applyTarget.valid)
-        return 0;
-    const int familyIndex = applyTarget.address.family;
-    const RecipeFamily *family = &familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex);
-    clearGuidedImprovementState(QStringLiteral("optimizer_apply_index"));
-    // The recipe the change belongs to becomes the shown one, so that a new version is made, shown and
-    // announced the one way the versions have.
-    if (currentWorkspace() != RecipeWorkspace::MyRecipes)
-        setMode(RecipeWorkspace::MyRecipes);
-    if (navigation->recipeList() && recipeIndex < navigation->recipeList()->rowCount() && recipeIndex != selectedRecipeRow()) {
-        selectRecipeRow(recipeIndex);
-        recipeSelectionChanged();
+    if (!doughChanged) {
+        refreshGoalProfileUi();
+        return;
     }
-    // Loading the recipe may have repaired and stored its family: read it again.
-    if (familyIndex >= familiesOf(RecipeWorkspace::MyRecipes).size())
-        return 0;
-    family = &familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex);
-    const int active = family->activeFlagIndex();
-    if (active < 0)
-        return 0;
-    RecipeVersionAddress target{RecipeWorkspace::MyRecipes, familyIndex, active};
-    // A locked version is a record of what was made: the change goes into a new version instead.
-    // The goal the result was made for goes with it into the version that takes it.
-    const auto applyDough = [this, &target, &optimized] {
-        if (!editAccepted(
-                m_workbench->stamps().applyDoughAt(target, optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg)))
-            return false;
-        const QString goal = GoalProfile::canonicalId(optimized.goalProfileId.trimmed());
-        const RecipeVersion *taking = m_workbench->selection().versionAt(target);
-        if (goal.isEmpty() || !taking || taking->goalProfileId.trimmed() == goal)
-            return true;
-        return editAccepted(m_workbench->editor().setGoalProfileAt(target, goal));
-    };
-    if (asNewVersion || family->versions.at(active).isLocked) {
-        const bool shown = currentWorkspace() == RecipeWorkspace::MyRecipes
-            && m_workbench->selection().familyIndex() == familyIndex;
-        // The new version and the result in it are one change, written before "Created as v…".
-        const int created = shown ? createNewVersionFrom(active,
-                                                         [&target, &applyDough](int index) {
-                                                             target.version = index;
-                                                             return applyDough();
-                                                         })
-                                  : -1;
-        if (created < 0)
-            return 0;
-    } else if (!applyDough() || !writeConfirmed(tr("Apply Optimization"))) {
-        return 0;
+    if (address.workspace != currentWorkspace() || address.family != m_workbench->selection().familyIndex()) {
+        refreshRecipeList();
+        return;
     }
-    const RecipeVersion *version = m_workbench->selection().versionAt(target);
-    const int appliedNumber = version->versionNumber;
-    QStringList usedIds;
-    for (const RecipeLine &line : std::as_const(version->items)) {
-        if (!line.ingredientId.trimmed().isEmpty())
-            usedIds.append(line.ingredientId);
-    }
-
     refreshAfterFamilyChange(std::nullopt, false);
     updateLockState();
-    m_workbench->recordIngredientUses(usedIds, IngredientUsageSource::OptimizerApplied);
-    return appliedNumber;
 }
 
 void RecipesTab::runRecipeOptimizer()

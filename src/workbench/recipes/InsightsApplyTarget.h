@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/OperationStatus.h"
 #include "workbench/recipes/RecipeWorkspaceSelection.h"
 
 #include <QString>
@@ -19,4 +20,18 @@ struct InsightsApplyTarget
     int nextVersionNumber = 0;
     /** The version's dry lines, g per kg: what a result's dry mix is measured against. */
     double dryGrams = 0.0;
+};
+
+/** What an optimized result did to "My Recipes": the version that took it, or why none did. */
+struct InsightsApplyOutcome
+{
+    /** Refused, with the reason when there is one to tell. */
+    OperationStatus status;
+    /** The confirmed write of the change; only tried once it went in. */
+    OperationStatus written;
+    /** The version that took the result, or the new version made for it; meaningful only when `status.ok`. */
+    RecipeVersionAddress address;
+    int versionNumber = 0;
+    /** The result went into a new version carried on from the one addressed. */
+    bool newVersion = false;
 };

@@ -235,7 +235,7 @@ public:
     /**
      * Sets the goal of the version at `address`. A locked version, or none
      * there, is refused without a word; the goal it has already changes nothing.
-     * A stored goal is announced by its list and with `versionEdited`.
+     * A stored goal is announced by its list and with `versionEdited`, its dough unchanged.
      */
     OperationStatus setGoalProfileAt(const RecipeVersionAddress &address, const QString &goalProfileId);
     /**
@@ -245,6 +245,15 @@ public:
      */
     OperationStatus setReferenceProfileSelectionAt(const RecipeVersionAddress &address,
                                                    const ReferenceProfileSelection &selection);
+    /**
+     * Puts `optimized`'s lines, eggs and extra water, and the goal it was made for, into
+     * the "My Recipes" version at `address`, stamped; into a new version carried on from
+     * it when `asNewVersion` or when it is locked (a record of what was made). The change
+     * is one confirmed write named `action`; its ingredients count as used and the version
+     * that took it is announced with `versionEdited`. The undoable improvement goes.
+     */
+    InsightsApplyOutcome applyOptimizedRecipeAt(const RecipeVersionAddress &address, const Recipe &optimized,
+                                                bool asNewVersion, const QString &action);
     /**
      * `ingredientIds` (trimmed, blanks left out) went into a recipe: they join My
      * Ingredients in the session's preferences, with a use unless acquired;
@@ -686,8 +695,12 @@ signals:
     void stockFollowed(bool anotherCatalog);
     /** `recordIngredientUses` counted `ingredientIds` (trimmed) for `source`. */
     void ingredientsUsed(const QStringList &ingredientIds, IngredientUsageSource source);
-    /** A change of another view reached the version at `address` (already stored and announced). */
-    void versionEdited(const RecipeVersionAddress &address);
+    /**
+     * A change of another view reached the version at `address` (already stored and
+     * announced); `doughChanged`: its lines, eggs or water, else only its choices (goal,
+     * reference profile).
+     */
+    void versionEdited(const RecipeVersionAddress &address, bool doughChanged);
     /** The session's last start-up step began: its stores are filled, the refreshes may run. */
     void sessionLoaded();
     /** An ingredient was renamed: the rows carry the new name, nothing else changed. */

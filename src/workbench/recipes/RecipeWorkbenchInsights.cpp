@@ -8,6 +8,7 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "session/AppSession.h"
+#include "workbench/recipes/RecipeCalculationStamps.h"
 
 InsightsApplyTarget RecipeWorkbench::insightsApplyTarget(int recipeIndex) const
 {
@@ -41,7 +42,7 @@ OperationStatus RecipeWorkbench::setGoalProfileAt(const RecipeVersionAddress &ad
         return OperationStatus::success();
     const OperationStatus status = m_editor.setGoalProfileAt(address, id);
     if (status.ok)
-        emit versionEdited(address);
+        emit versionEdited(address, false);
     return status;
 }
 
@@ -52,8 +53,57 @@ OperationStatus RecipeWorkbench::setReferenceProfileSelectionAt(const RecipeVers
         return OperationStatus::failure(QStringLiteral("no_version"), QString());
     const OperationStatus status = m_editor.setReferenceProfileSelectionAt(address, selection);
     if (status.ok)
-        emit versionEdited(address);
+        emit versionEdited(address, false);
     return status;
+}
+
+InsightsApplyOutcome RecipeWorkbench::applyOptimizedRecipeAt(const RecipeVersionAddress &address,
+                                                             const Recipe &optimized, bool asNewVersion,
+                                                             const QString &action)
+{
+    InsightsApplyOutcome outcome;
+    const RecipeVersion *addressed =
+        address.workspace == RecipeWorkspace::MyRecipes ? selection().versionAt(address) : nullptr;
+    if (!addressed) {
+        outcome.status = OperationStatus::failure(QStringLiteral("no_version"), QString());
+        return outcome;
+    }
+    // An improvement offered for the recipe as it was cannot be undone over the result.
+    m_editor.clearImprovementUndo();
+    RecipeVersionAddress target = address;
+    if (asNewVersion || addressed->isLocked) {
+        target.version = carryVersionOn(address, createdFromNote(addressed->versionNumber));
+        if (target.version < 0) {
+            outcome.status = OperationStatus::failure(QStringLiteral("no_version"), QString());
+            return outcome;
+        }
+        outcome.newVersion = true;
+    }
+    outcome.status = m_stamps->applyDoughAt(target, optimized.items, optimized.eggsPerKg,
+                                            optimized.extraWaterMlPerKg);
+    const QString goal = GoalProfile::canonicalId(optimized.goalProfileId.trimmed());
+    const RecipeVersion *taking = selection().versionAt(target);
+    // The goal the result was made for goes with it into the version that takes it.
+    if (outcome.status.ok && taking && !goal.isEmpty() && taking->goalProfileId.trimmed() != goal)
+        outcome.status = m_editor.setGoalProfileAt(target, goal);
+    // The copy and the result in it are one change: a copy without the result is not written.
+    if (outcome.status.ok)
+        outcome.written = writeConfirmedChange(action);
+    taking = selection().versionAt(target);
+    if (taking) {
+        outcome.address = target;
+        outcome.versionNumber = taking->versionNumber;
+    }
+    // A copy stands even when the result did not go into it: the lists show it.
+    if (taking && (outcome.status.ok || outcome.newVersion))
+        emit versionEdited(target, true);
+    if (!outcome.status.ok || !outcome.written.ok || !taking)
+        return outcome;
+    QStringList usedIds;
+    for (const RecipeLine &line : std::as_const(taking->items))
+        usedIds.append(line.ingredientId);
+    recordIngredientUses(usedIds, IngredientUsageSource::OptimizerApplied);
+    return outcome;
 }
 
 void RecipeWorkbench::recordIngredientUses(const QStringList &ingredientIds, IngredientUsageSource source)

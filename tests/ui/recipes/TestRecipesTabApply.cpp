@@ -118,6 +118,11 @@ private:
     void show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row);
     /** Marks the current content as analysed, as a finished analysis run would. */
     void markAnalysed();
+    /**
+     * The optimizer's result for the `recipeIndex`-th recipe of the insights list, handed to
+     * the workbench as the window hands it; the version number that took it, 0 for none.
+     */
+    int applyOptimizedAt(int recipeIndex, bool asNewVersion);
 
     QStringList m_messages;
     QStringList m_toasts;
@@ -170,6 +175,16 @@ void TestRecipesTabApply::markAnalysed()
     QCOMPARE(m_tab->workbench()->currentAnalysisKey(), m_tab->workbench()->analysisCacheKey(*m_tab->currentRecipe()));
 }
 
+int TestRecipesTabApply::applyOptimizedAt(int recipeIndex, bool asNewVersion)
+{
+    const InsightsApplyTarget target = m_tab->workbench()->insightsApplyTarget(recipeIndex);
+    if (!target.valid)
+        return 0;
+    const InsightsApplyOutcome outcome = m_tab->workbench()->applyOptimizedRecipeAt(
+        target.address, optimizedRecipe(), asNewVersion, QStringLiteral("Apply Optimization"));
+    return outcome.status.ok && outcome.written.ok ? outcome.versionNumber : 0;
+}
+
 // ---------------------------------------------------------------------------
 // Applied results
 
@@ -198,7 +213,7 @@ void TestRecipesTabApply::optimizedRecipeAtIndex()
     QSignalSpy own(m_session.get(), &AppSession::recipesChanged);
     QSignalSpy lab(m_session.get(), &AppSession::labRecipesChanged);
 
-    m_tab->applyOptimizedRecipeAtIndex(index, optimizedRecipe());
+    applyOptimizedAt(index, false);
 
     QCOMPARE(lab.count(), 0);
     QCOMPARE(families(RecipeWorkspace::RecipeLab).first().versions.first().items.size(),
@@ -240,7 +255,7 @@ void TestRecipesTabApply::optimizedRecipeForALockedVersionGoesIntoANewOne()
     QCOMPARE(target.locked, kinds == QLatin1String("L"));
     QCOMPARE(target.nextVersionNumber, 2);
 
-    QCOMPARE(m_tab->applyOptimizedRecipeAtIndex(0, optimizedRecipe(), asked), applied);
+    QCOMPARE(applyOptimizedAt(0, asked), applied);
 
     const QList<RecipeVersion> &versions = families(RecipeWorkspace::MyRecipes).first().versions;
     QCOMPARE(versions.size(), applied);
@@ -248,6 +263,11 @@ void TestRecipesTabApply::optimizedRecipeForALockedVersionGoesIntoANewOne()
     QCOMPARE(first.isLocked, kinds == QLatin1String("L"));
     QCOMPARE(gramsOf(first, QStringLiteral("birdfood")), applied == 1 ? 500.0 : -1.0);
     const RecipeVersion &took = versions.last();
+    // The tab shows the version that took the result without being asked to: its lines are drawn.
+    QCOMPARE(m_tab->currentVersion(), &took);
+    const auto *table = part<QTableWidget>("recipeTable");
+    QCOMPARE(table->rowCount(), 2);
+    QVERIFY2(table->item(1, 0)->text().contains(QStringLiteral("bird"), Qt::CaseInsensitive), qPrintable(table->item(1, 0)->text()));
     QVERIFY(took.isActive);
     QVERIFY(!took.isLocked);
     QCOMPARE(took.versionNumber, applied);
@@ -261,18 +281,16 @@ void TestRecipesTabApply::optimizedRecipeForALockedVersionGoesIntoANewOne()
 
 void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused_data()
 {
-    QTest::addColumn<bool>("byIndex");
     QTest::addColumn<QString>("kinds");
     QTest::addColumn<int>("inspectIndex");
     QTest::addColumn<bool>("offered");
 
-    QTest::addRow("current locked version, no new version wanted") << false << QStringLiteral("L") << -1 << true;
-    QTest::addRow("inspected historical version") << false << QStringLiteral("ia") << 0 << false;
+    QTest::addRow("current locked version, no new version wanted") << QStringLiteral("L") << -1 << true;
+    QTest::addRow("inspected historical version") << QStringLiteral("ia") << 0 << false;
 }
 
 void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused()
 {
-    QFETCH(bool, byIndex);
     QFETCH(QString, kinds);
     QFETCH(int, inspectIndex);
     QFETCH(bool, offered);
@@ -283,10 +301,7 @@ void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused()
     }
     QSignalSpy own(m_session.get(), &AppSession::recipesChanged);
 
-    if (byIndex)
-        m_tab->applyOptimizedRecipeAtIndex(0, optimizedRecipe());
-    else
-        m_tab->applyOptimizedRecipe(optimizedRecipe());
+    m_tab->applyOptimizedRecipe(optimizedRecipe());
 
     QCOMPARE(families(RecipeWorkspace::MyRecipes).first().versions.size(), qsizetype(kinds.size()));
     for (const RecipeVersion &v : families(RecipeWorkspace::MyRecipes).first().versions) {

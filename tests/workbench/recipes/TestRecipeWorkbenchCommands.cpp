@@ -71,6 +71,8 @@ private slots:
     void acceptedEditsReachTheSession_data();
     void acceptedEditsReachTheSession();
     void insightsEditsAreAddressed();
+    void optimizedResultsAreAddressed_data();
+    void optimizedResultsAreAddressed();
     void lockingFollowsTheActiveVersion();
 
 private:
@@ -250,6 +252,74 @@ void TestRecipeWorkbenchCommands::insightsEditsAreAddressed()
     const OperationStatus locked = m_workbench->editor().setDoughAt(active, {}, 0.0, 0.0);
     QCOMPARE(locked.code, QStringLiteral("version_locked"));
     QCOMPARE(stored(1).items.size(), 2);
+}
+
+void TestRecipeWorkbenchCommands::optimizedResultsAreAddressed_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("asNewVersion");
+    QTest::addColumn<int>("takenBy");
+
+    // A locked version is a record of what was made: the result goes into a copy, asked or not.
+    QTest::addRow("draft, in place") << false << false << 1;
+    QTest::addRow("draft, new version asked") << false << true << 2;
+    QTest::addRow("locked") << true << false << 2;
+}
+
+void TestRecipeWorkbenchCommands::optimizedResultsAreAddressed()
+{
+    QFETCH(bool, locked);
+    QFETCH(bool, asNewVersion);
+    QFETCH(int, takenBy);
+    show(locked ? Shown::Locked : Shown::Active);
+    // The insights address a version whatever the editor shows, and no tab is there to follow.
+    m_workbench->selection().selectFamily(-1);
+    GuidedImprovementUndo offered;
+    offered.active = true;
+    m_workbench->editor().recordImprovement(offered);
+    Recipe result;
+    result.items = {line(QStringLiteral("Tiger nut"), 700.0), line(QStringLiteral("Semolina"), 300.0)};
+    result.eggsPerKg = 6.0;
+    result.extraWaterMlPerKg = 35.0;
+    result.goalProfileId = QStringLiteral("digestibility");
+    QSignalSpy edited(m_workbench.get(), &RecipeWorkbench::versionEdited);
+    QSignalSpy used(m_workbench.get(), &RecipeWorkbench::ingredientsUsed);
+
+    const InsightsApplyOutcome outcome = m_workbench->applyOptimizedRecipeAt(
+        {RecipeWorkspace::MyRecipes, 0, 1}, result, asNewVersion, QStringLiteral("Apply Optimization"));
+
+    QVERIFY2(outcome.status.ok, qPrintable(outcome.status.message));
+    QVERIFY(outcome.written.ok);
+    QCOMPARE(outcome.newVersion, takenBy == 2);
+    QCOMPARE(outcome.address.version, takenBy);
+    QCOMPARE(outcome.versionNumber, takenBy + 1);
+    QCOMPARE(m_session->myRecipeFamilies().at(0).versions.size(), qsizetype(takenBy + 1));
+    const RecipeVersion &took = stored(takenBy);
+    QVERIFY(took.isActive);
+    QVERIFY(!took.isLocked);
+    QCOMPARE(took.items.size(), 2);
+    QCOMPARE(took.items.first().ingredientId, QStringLiteral("tiger nut"));
+    QCOMPARE(took.eggsPerKg, 6.0);
+    QCOMPARE(took.extraWaterMlPerKg, 35.0);
+    QCOMPARE(took.goalProfileId, QStringLiteral("digestibility"));
+    // The version addressed keeps what it was when the result went elsewhere.
+    if (takenBy == 2) {
+        QCOMPARE(stored(1).items.first().ingredientId, QStringLiteral("semolina"));
+        QCOMPARE(stored(1).isLocked, locked);
+        QCOMPARE(took.versionNote, QStringLiteral("Created from version 2"));
+    }
+    QCOMPARE(edited.size(), 1);
+    QCOMPARE(edited.first().at(0).value<RecipeVersionAddress>().version, takenBy);
+    QVERIFY(edited.first().at(1).toBool());
+    QCOMPARE(used.size(), 1);
+    QCOMPARE(used.first().at(0).toStringList(), (QStringList{QStringLiteral("tiger nut"), QStringLiteral("semolina")}));
+    QVERIFY(!m_workbench->editor().improvementUndo().active);
+
+    // Nothing outside "My Recipes" takes a result.
+    const InsightsApplyOutcome nowhere = m_workbench->applyOptimizedRecipeAt(
+        {RecipeWorkspace::RecipeLab, 0, 0}, result, false, QStringLiteral("Apply Optimization"));
+    QVERIFY(!nowhere.status.ok);
+    QCOMPARE(edited.size(), 1);
 }
 
 void TestRecipeWorkbenchCommands::lockingFollowsTheActiveVersion()
