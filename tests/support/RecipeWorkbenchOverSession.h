@@ -22,8 +22,7 @@ inline bool startRecipeWorkbenchOverSession(std::unique_ptr<QTemporaryDir> &dir,
         return false;
     session = std::make_unique<AppSession>();
     session->setDataDirectory(dir->path());
-    workbench = std::make_unique<RecipeWorkbench>();
-    workbench->setSession(session.get());
+    workbench = std::make_unique<RecipeWorkbench>(session.get());
     return true;
 }
 

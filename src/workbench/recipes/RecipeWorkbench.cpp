@@ -99,7 +99,7 @@ RecipeBatchTotals RecipeWorkbench::batchTotals(const Recipe &recipe, double dryM
 const AppSettings &RecipeWorkbench::settings() const
 {
     static const AppSettings defaults;
-    return m_settings ? *m_settings : defaults;
+    return m_session ? m_session->settings() : defaults;
 }
 
 void RecipeWorkbench::followSettingsChange()

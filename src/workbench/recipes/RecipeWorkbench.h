@@ -109,15 +109,9 @@ public:
     static constexpr int kRefreshDelayMs = 150;
 
     /**
-     * A workbench over `settings`, which the analysis and the models read as
-     * they are at each call (not owned, must outlive the workbench; null: the
-     * defaults).
-     */
-    explicit RecipeWorkbench(const AppSettings *settings = nullptr, QObject *parent = nullptr);
-    /**
-     * A workbench over `session` (not owned, must outlive the workbench), as
-     * the window builds it: the session's settings, recipe families, catalog,
-     * inventory rows as they are now and ingredient knowledge.
+     * A workbench over `session` (not owned, never null, must outlive the
+     * workbench): the session's settings as they are at each call, its recipe
+     * families, catalog, inventory rows as they are now and ingredient knowledge.
      */
     explicit RecipeWorkbench(AppSession *session, QObject *parent = nullptr);
     /** Cancels the running advice jobs and waits for them, so no worker outlives the inputs it copied. */
@@ -143,8 +137,8 @@ public:
     bool readSessionInventory();
     AppSession *session() const { return m_session; }
     /**
-     * The settings the workbench was built over, as they are now. The next
-     * refresh, launch or finished job after a change cancels the advice jobs.
+     * The session's settings as they are now (the defaults without a session). The
+     * next refresh, launch or finished job after a change cancels the advice jobs.
      */
     const AppSettings &settings() const;
     /** The catalog the analysis reads (not owned, may be null); another one cancels the advice jobs. */
@@ -751,7 +745,6 @@ private:
     std::unique_ptr<RecipeCharacterSource> m_characterSource;
     RecipeKnowledgeContext *m_knowledgeContext = nullptr;
     RecipesWorkspaceLayoutState m_workspaceLayout;
-    const AppSettings *m_settings = nullptr;
     /** The settings as the last refresh, launch or finished job saw them. */
     AppSettings m_seenSettings;
     const QList<Ingredient> *m_catalog = nullptr;

@@ -16,15 +16,15 @@
 
 #include <QFutureWatcher>
 
-RecipeWorkbench::RecipeWorkbench(const AppSettings *settings, QObject *parent)
+RecipeWorkbench::RecipeWorkbench(AppSession *session, QObject *parent)
     : QObject(parent)
+    , m_session(session)
     , m_editor([this](const RecipeVersion &version, EggSourceMode mode) {
         return eggSourceChoiceNeedsReview(version, mode);
     })
     , m_inventoryLink(std::make_unique<RecipeInventoryLink>(*this))
     , m_stamps(std::make_unique<RecipeCalculationStamps>(*this, *m_inventoryLink))
-    , m_settings(settings)
-    , m_seenSettings(this->settings())
+    , m_seenSettings(settings())
     , m_refreshTimer(new DebounceTimer(this))
     , m_bindingWorker(runBindingAdviceWorker)
     , m_solHardWorker(runSolHardAdviceWorker)
@@ -37,11 +37,6 @@ RecipeWorkbench::RecipeWorkbench(const AppSettings *settings, QObject *parent)
     connect(m_refreshTimer, &DebounceTimer::timeout, this, &RecipeWorkbench::onRefreshTimeout);
     connect(m_bindingWatcher, &QFutureWatcherBase::finished, this, &RecipeWorkbench::onBindingAdviceFinished);
     connect(m_solHardWatcher, &QFutureWatcherBase::finished, this, &RecipeWorkbench::onSolHardAdviceFinished);
-}
-
-RecipeWorkbench::RecipeWorkbench(AppSession *session, QObject *parent)
-    : RecipeWorkbench(&session->settings(), parent)
-{
     setSession(session);
     m_intelligence = &session->ingredientIntelligence();
     readSessionInventory();

@@ -185,7 +185,8 @@ void TestRecipesTabState::noCurrentRecipe()
     QVERIFY(m_tab->currentRecipeId().isEmpty());
 
     // Without a session both lists read as empty.
-    const auto detachedWorkbench = std::make_unique<RecipeWorkbench>(&m_settings);
+    const auto detachedWorkbench = std::make_unique<RecipeWorkbench>(m_session.get());
+    detachedWorkbench->setSession(nullptr);
     RecipesTab detached(detachedWorkbench.get(), nullptr);
     QVERIFY(detached.getMyRecipeFamilies().isEmpty());
     QVERIFY(detached.labRecipeFamilies().isEmpty());

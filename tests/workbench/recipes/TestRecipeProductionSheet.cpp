@@ -8,6 +8,7 @@
 #include "core/RecipeVersion.h"
 #include "platform/Clock.h"
 #include "presentation/diagnosis/DiagnosisCardText.h"
+#include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
 #include "support/Builders.h"
 #include "support/XlsxSheetReader.h"
@@ -103,8 +104,8 @@ private:
 
     ManualClock m_clock;
     QTemporaryDir m_dir;
-    /** The settings the workbench is built over. */
-    AppSettings m_settings;
+    /** Loaded over `m_dir`, whose settings the sheets are written with. */
+    std::unique_ptr<AppSession> m_session;
     std::unique_ptr<RecipeWorkbench> m_workbench;
     /** The showcase, the hand-built Lab boilie, a mix with neither binding nor structure. */
     ExportedSheet m_sheets[3];
@@ -133,8 +134,13 @@ void TestRecipeProductionSheet::initTestCase()
     QVERIFY2(showcase().load() && SharedAnalysisDataSnapshot::publish(showcase().snapshot),
              qPrintable(showcase().error));
     Clock::setInstance(&m_clock);
-    m_settings.currency = QStringLiteral("GBP");
-    m_workbench = std::make_unique<RecipeWorkbench>(&m_settings);
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir.path());
+    m_session->runLoadStep(AppSession::LoadStage::Finish);
+    AppSettings settings = m_session->settings();
+    settings.currency = QStringLiteral("GBP");
+    m_session->setSettings(settings);
+    m_workbench = std::make_unique<RecipeWorkbench>(m_session.get());
     m_workbench->setCatalog(&showcase().catalog);
     m_workbench->setSnapshotGeneration(SharedAnalysisDataSnapshot::currentGeneration());
 
@@ -146,6 +152,7 @@ void TestRecipeProductionSheet::initTestCase()
 void TestRecipeProductionSheet::cleanupTestCase()
 {
     m_workbench.reset();
+    m_session.reset();
     Clock::setInstance(nullptr);
 }
 

@@ -31,6 +31,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -184,15 +185,13 @@ private slots:
 private:
     /** A refresh of the showcase with full advice at `revision`, once its own jobs have settled. */
     RecipeDisplayState shownWithAdvice(const Recipe &recipe, quint64 revision);
-    /**
-     * Puts the workbench on a loaded session over a temporary folder (made at the first call), whose
-     * stock becomes `rows`: the workbench reads its rows from there.
-     */
+    /** The session's stock becomes `rows`: the workbench reads its rows from there. */
     void stock(const QList<InventoryIngredientRow> &rows);
+    /** The session's settings changed by `change`, as the settings dialog hands them over. */
+    void changeSettings(const std::function<void(AppSettings &)> &change);
 
     ManualClock m_clock;
-    /** The settings the workbench is built over; a case changes them in place. */
-    AppSettings m_settings;
+    /** The workbench stands on a loaded session over a temporary folder, made for each case. */
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppSession> m_session;
     std::unique_ptr<RecipeWorkbench> m_workbench;
@@ -200,16 +199,14 @@ private:
 
 void TestRecipeWorkbench::stock(const QList<InventoryIngredientRow> &rows)
 {
-    if (!m_session) {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_session = std::make_unique<AppSession>();
-        m_session->setDataDirectory(m_dir->path());
-        m_session->runLoadStep(AppSession::LoadStage::Finish);
-        // The workbench follows its session's catalog: the session starts from the one it analysed with.
-        m_session->setCatalog(showcase().catalog);
-        m_workbench->setSession(m_session.get());
-    }
     TestSupport::stockSession(*m_session, rows);
+}
+
+void TestRecipeWorkbench::changeSettings(const std::function<void(AppSettings &)> &change)
+{
+    AppSettings settings = m_session->settings();
+    change(settings);
+    m_session->setSettings(settings);
 }
 
 void TestRecipeWorkbench::initTestCase()
@@ -221,8 +218,14 @@ void TestRecipeWorkbench::initTestCase()
 void TestRecipeWorkbench::init()
 {
     Clock::setInstance(&m_clock);
-    m_settings = AppSettings();
-    m_workbench = std::make_unique<RecipeWorkbench>(&m_settings);
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_session->runLoadStep(AppSession::LoadStage::Finish);
+    // The workbench follows its session's catalog: the session starts from the one it analysed with.
+    m_session->setCatalog(showcase().catalog);
+    m_workbench = std::make_unique<RecipeWorkbench>(m_session.get());
     m_workbench->setCatalog(&showcase().catalog);
     m_workbench->setSnapshotGeneration(SharedAnalysisDataSnapshot::currentGeneration());
     // The real workers are the advisor's to test; here a job ends at once and merges nothing.
@@ -411,7 +414,7 @@ void TestRecipeWorkbench::unchangedRefreshHandsOutTheKeptState()
     switch (change) {
     case 1: flags = RefreshAnalysis | RefreshScore; break;
     case 2: context.revision = 2; break;
-    case 3: m_settings.eggLiquidMl = 48.0; break;
+    case 3: changeSettings([](AppSettings &settings) { settings.eggLiquidMl = 48.0; }); break;
     case 4: flags = RefreshFull; break;
     case 5: m_workbench->forgetDisplayState(); break;
     case 6: stock({}); break;
@@ -1108,7 +1111,7 @@ void TestRecipeWorkbench::staleResultIsDropped()
         (void)m_workbench->refresh(&recipe, RefreshAdvice, QStringLiteral("advice"), contextAt(1));
         break;
     case 5: m_workbench->invalidateAdviceJobs(); break;
-    case 6: m_settings.eggLiquidMl = 48.0; break;
+    case 6: changeSettings([](AppSettings &settings) { settings.eggLiquidMl = 48.0; }); break;
     case 7: m_workbench->setCatalog(&otherCatalog); break;
     case 8: (void)m_workbench->refresh(nullptr, RefreshFull, QStringLiteral("none"), contextAt(2)); break;
     case 9: m_workbench->handleSnapshotPublished(m_workbench->snapshotGeneration() + 1); break;
@@ -1221,8 +1224,11 @@ void TestRecipeWorkbench::snapshotsReadTheSession()
     row.name = QStringLiteral("Birdfood");
     row.form = RecipeLineType::Dry;
 
-    m_settings.showPrebuiltRecipes = showcasesShown;
-    m_settings.eggLiquidMl = 48.0;
+    AppSettings settings = session.settings();
+    settings.showPrebuiltRecipes = showcasesShown;
+    settings.eggLiquidMl = 48.0;
+    session.setSettings(settings);
+    // The snapshots are told with the settings of the session they read.
     m_workbench->setSession(&session);
     TestSupport::stockSession(session, {row});
     m_workbench->setBatchWeight(3.0);
@@ -1267,6 +1273,7 @@ void TestRecipeWorkbench::snapshotsReadTheSession()
 
 void TestRecipeWorkbench::snapshotsWithoutSessionAreEmpty()
 {
+    m_workbench->setSession(nullptr);
     QVERIFY(m_workbench->snapshots().batches().isEmpty());
     QVERIFY(m_workbench->snapshots().compares().isEmpty());
     QVERIFY(m_workbench->snapshots().recipes().isEmpty());

@@ -8,10 +8,13 @@
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
 #include "support/Builders.h"
+#include "support/RecipeWorkbenchOverSession.h"
 #include "support/SessionStock.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -53,6 +56,8 @@ class TestRecipeWorkbenchEdits : public QObject
 {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void dryLineTotal_data();
     void dryLineTotal();
     void eggCountEditInfersTheSource_data();
@@ -67,7 +72,25 @@ private slots:
     void hookbaitPhysicsReadsTheKnowledgeSetHere();
     void improvementBelongsToTheAnalysedContent_data();
     void improvementBelongsToTheAnalysedContent();
+
+private:
+    /** A workbench over an empty session of its own, for the cases that stock nothing. */
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    std::unique_ptr<RecipeWorkbench> m_workbench;
 };
+
+void TestRecipeWorkbenchEdits::init()
+{
+    QVERIFY(TestSupport::startRecipeWorkbenchOverSession(m_dir, m_session, m_workbench));
+}
+
+void TestRecipeWorkbenchEdits::cleanup()
+{
+    m_workbench.reset();
+    m_session.reset();
+    m_dir.reset();
+}
 
 void TestRecipeWorkbenchEdits::dryLineTotal_data()
 {
@@ -97,7 +120,7 @@ void TestRecipeWorkbenchEdits::dryLineTotal()
     QFETCH(double, grams);
     QFETCH(bool, deviates);
     QFETCH(bool, far);
-    const RecipeWorkbench workbench;
+    const RecipeWorkbench &workbench = *m_workbench;
     const DryLineTotal total = workbench.dryLineTotal(TestSupport::recipeOf(lines));
     QVERIFY2(qAbs(total.grams - grams) < 1e-9, qPrintable(QStringLiteral("%1 g, expected %2 g").arg(total.grams).arg(grams)));
     QCOMPARE(total.deviatesFromKilogram, deviates);
@@ -181,7 +204,7 @@ void TestRecipeWorkbenchEdits::eggSourceChoice()
     QFETCH(bool, eggSystemApart);
     RecipeVersion version = versionWith(eggs, withPowder);
     version.massAccountingMode = MassAccountingMode::LegacyUnified;
-    const RecipeWorkbench workbench;
+    const RecipeWorkbench &workbench = *m_workbench;
     QCOMPARE(workbench.eggSourceChoiceNeedsReview(version, EggSourceMode(mode)), needsReview);
     workbench.editor().applyEggSourceMode(version, EggSourceMode(mode), explicitChoice);
     QCOMPARE(int(version.eggSourceMode), mode);
@@ -282,7 +305,7 @@ void TestRecipeWorkbenchEdits::eggSourceFollowsTheEvaluation()
     version.eggSourceExplicitlySelected = chosen;
     version.eggSourceReviewRequired = true;
     const Recipe recipe = TestSupport::recipeOf(version.items, version.eggsPerKg);
-    const RecipeWorkbench workbench;
+    const RecipeWorkbench &workbench = *m_workbench;
     const EggSourceEditorState state = workbench.followEggSource(version, recipe, readOnly);
     QCOMPARE(state.readOnly, readOnly);
     QCOMPARE(int(version.eggSourceMode), mode);
@@ -298,7 +321,7 @@ void TestRecipeWorkbenchEdits::hookbaitPhysicsReadsTheKnowledgeSetHere()
     context.targetOverlayEnabled = true;
     context.wafterDiagnosisEnabled = true;
 
-    RecipeWorkbench workbench;
+    RecipeWorkbench &workbench = *m_workbench;
     const HookbaitSetupSnapshot unknown = workbench.hookbaitPhysics(recipe, context);
     QVERIFY(unknown.isPopup);
     QCOMPARE(unknown.explicitCount, 0);
@@ -332,7 +355,7 @@ void TestRecipeWorkbenchEdits::improvementBelongsToTheAnalysedContent()
     QFETCH(bool, applies);
     QVERIFY2(editsShowcase().load() && SharedAnalysisDataSnapshot::publish(editsShowcase().snapshot),
              qPrintable(editsShowcase().error));
-    RecipeWorkbench workbench;
+    RecipeWorkbench &workbench = *m_workbench;
     workbench.setCatalog(&editsShowcase().catalog);
     workbench.setSnapshotGeneration(SharedAnalysisDataSnapshot::currentGeneration());
     Recipe recipe = showcaseEliteBalancedFishmeal();

@@ -506,8 +506,9 @@ void TestRecipeWorkspaceSelection::appendedVersionIsActiveAndPicked()
 
 void TestRecipeWorkspaceSelection::withoutSessionNothingIsKept()
 {
-    RecipeWorkbench detached;
-    RecipeWorkspaceSelection &selection = detached.selection();
+    // A workbench whose session went: nothing it is handed is kept anywhere.
+    m_workbench->setSession(nullptr);
+    RecipeWorkspaceSelection &selection = m_workbench->selection();
     QVERIFY(!selection.storeFamilies(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Lost"))},
                                      RecipeStoreMode::Edit));
     QVERIFY(selection.familiesOf(RecipeWorkspace::MyRecipes).isEmpty());
