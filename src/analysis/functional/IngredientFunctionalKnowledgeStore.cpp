@@ -50,7 +50,11 @@ QByteArray withoutLayout(QByteArrayView text)
  */
 QByteArray packed(const QByteArray &text)
 {
-    return qCompress(text, 1);
+    // qCompress leaves its buffer at the size of its input with room to spare: unsqueezed,
+    // the kept records held their unpacked size (1.7 MB) however small they packed.
+    QByteArray packedText = qCompress(text, 1);
+    packedText.squeeze();
+    return packedText;
 }
 
 QJsonObject unpacked(const QByteArray &packedText)
