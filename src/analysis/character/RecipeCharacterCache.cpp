@@ -30,7 +30,7 @@ struct RecipeCharacterCacheAccess
             if (c.m_lookupSource == catalog && sameIds(c.m_lookupIds, *catalog))
                 return {c.m_lookup, c.m_catalogFingerprint};
         }
-        // Built without the lock; it copies every ingredient.
+        // Built without the lock; it indexes every ingredient.
         QStringList ids;
         ids.reserve(catalog->size());
         for (const Ingredient &ingredient : *catalog)
@@ -119,7 +119,7 @@ QString RecipeCharacter::catalogFingerprint(const CatalogIngredientLookup &looku
 {
     if (!lookup || lookup->isEmpty())
         return QStringLiteral("0");
-    QStringList ids = lookup->keys();
+    QStringList ids = lookup->ids();
     std::sort(ids.begin(), ids.end());
     quint64 h = qHash(quint64(lookup->size()), 0);
     for (const QString &id : std::as_const(ids))
@@ -131,15 +131,10 @@ CatalogIngredientLookup RecipeCharacter::buildCatalogLookup(const IngredientCata
 {
     if (!catalog)
         return nullptr;
-    auto map = std::make_shared<QHash<QString, Ingredient>>();
-    map->reserve(catalog->size());
-    for (const Ingredient &ingredient : *catalog) {
-        if (!ingredient.id.isEmpty())
-            map->insert(ingredient.id, ingredient);
-    }
-    if (map->isEmpty())
+    auto index = std::make_shared<const CatalogIngredientIndex>(*catalog);
+    if (index->isEmpty())
         return nullptr;
-    return map;
+    return index;
 }
 
 RecipeCharacterCacheKey RecipeCharacter::cacheKey(const QString &recipeKey, const QString &versionKey,

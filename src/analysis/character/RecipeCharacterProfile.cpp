@@ -212,9 +212,7 @@ RecipeCharacterProfile RecipeCharacter::computeProfile(const Recipe &recipe, con
         if (facts.w <= 0.0)
             continue;
         if (lookup && !line.ingredientId.isEmpty()) {
-            const auto found = lookup->constFind(line.ingredientId);
-            if (found != lookup->cend())
-                facts.ingredient = &found.value();
+            facts.ingredient = lookup->find(line.ingredientId);
         }
         facts.unit = lineUnit(line, facts.ingredient);
         facts.liquidUnit = isLiquidMeasure(facts.unit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/character/CatalogIngredientIndex.h"
 #include "analysis/character/LaneGroupDominance.h"
 #include "core/BaitType.h"
 
@@ -24,7 +25,7 @@ struct RecipeLine;
  */
 
 /** Catalog ingredients by exact id; null when there is no catalog. Shared read-only. */
-using CatalogIngredientLookup = std::shared_ptr<const QHash<QString, Ingredient>>;
+using CatalogIngredientLookup = std::shared_ptr<const CatalogIngredientIndex>;
 
 /** What decides a cached profile besides the bait type and the model version. */
 struct RecipeCharacterCacheKey

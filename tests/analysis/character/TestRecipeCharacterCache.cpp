@@ -221,13 +221,17 @@ void TestRecipeCharacterCache::catalogLookupAndFingerprint()
     duplicate << later;
     const CatalogIngredientLookup lookup = RecipeCharacter::buildCatalogLookup(&duplicate);
     QCOMPARE(lookup->size(), m_catalog.size());
-    QCOMPARE(lookup->value(later.id).name, QStringLiteral("later row"));
+    QVERIFY(lookup->find(later.id));
+    QCOMPARE(lookup->find(later.id)->name, QStringLiteral("later row"));
+    // The lookup reads the catalog's own rows: a copy of every ingredient beside the
+    // session's catalog was most of what the character kept.
+    QCOMPARE(lookup->find(later.id), &std::as_const(duplicate).last());
 
     QVERIFY(!RecipeCharacter::buildCatalogLookup(nullptr));
     const IngredientCatalog withoutIds{Ingredient{}, Ingredient{}};
     QVERIFY(!RecipeCharacter::buildCatalogLookup(&withoutIds));
     QCOMPARE(RecipeCharacter::catalogFingerprint(nullptr), QStringLiteral("0"));
-    QCOMPARE(RecipeCharacter::catalogFingerprint(std::make_shared<const QHash<QString, Ingredient>>()),
+    QCOMPARE(RecipeCharacter::catalogFingerprint(std::make_shared<const CatalogIngredientIndex>()),
              QStringLiteral("0"));
 }
 

@@ -143,7 +143,7 @@ void TestRecipeCharacterProfile::withoutCatalogEveryLineIsUnknown()
 {
     QFETCH(bool, emptyLookup);
     const CatalogIngredientLookup lookup =
-        emptyLookup ? std::make_shared<const QHash<QString, Ingredient>>() : CatalogIngredientLookup();
+        emptyLookup ? std::make_shared<const CatalogIngredientIndex>() : CatalogIngredientLookup();
     const Recipe recipe = recipeOf({dry(QStringLiteral("test_fishmeal"), 600), dry(QString(), 400)});
     const RecipeCharacterProfile p = RecipeCharacter::computeProfile(recipe, lookup, {});
 
