@@ -352,6 +352,7 @@ void fadeOutAndClose(SplashScreen *splash, int durationMs)
     if (!splash)
         return;
     if (durationMs <= 0) {
+        splash->releaseShadowPicture();
         emit splash->fadedOut();
         splash->close();
         return;
@@ -362,6 +363,7 @@ void fadeOutAndClose(SplashScreen *splash, int durationMs)
     animation->setEndValue(0.0);
     animation->setEasingCurve(QEasingCurve::InOutCubic);
     QObject::connect(animation, &QPropertyAnimation::finished, splash, [splash] {
+        splash->releaseShadowPicture();
         // fadedOut first: the main window must be visible before the last window closes.
         emit splash->fadedOut();
         splash->close();

@@ -98,6 +98,14 @@ public:
     SplashCard *card() const { return m_card; }
     /** How often the card's shadow picture was made; once unless the card or the screen changes. */
     int shadowRenderCount() const { return m_shadowRenders; }
+    /** Whether the card's shadow picture is held (from the first paint until the fade ends). */
+    bool holdsShadowPicture() const { return !m_shadow.isNull(); }
+    /**
+     * Lets the shadow picture go: a splash that has faded out is not painted again, and
+     * the picture (1.3 MB) would stay beside the main window's first paint until the
+     * splash is deleted. A later paint makes it again.
+     */
+    void releaseShadowPicture() { m_shadow = QPixmap(); }
     SplashThinProgressBar *progressBar() const { return m_progressBar; }
 
 signals:

@@ -91,6 +91,8 @@ private slots:
     void fadeDelayFollowsClock();
     void fadeWithZeroDurationEmitsAndCloses();
     void fadeAnimatesThenEmits();
+    void fadedSplashHoldsNoShadowPicture_data();
+    void fadedSplashHoldsNoShadowPicture();
     void translatorSwitchesBackToEnglish();
     void splashFollowsTheLanguage();
     void mainWindowReportsItsSteps();
@@ -279,6 +281,29 @@ void TestSplashScreen::fadeAnimatesThenEmits()
     QVERIFY(splash.isVisible());
     QTRY_COMPARE(faded.count(), 1);
     QVERIFY(!splash.isVisible());
+}
+
+void TestSplashScreen::fadedSplashHoldsNoShadowPicture_data()
+{
+    QTest::addColumn<int>("durationMs");
+    QTest::addRow("at once") << 0;
+    QTest::addRow("animated") << 30;
+}
+
+void TestSplashScreen::fadedSplashHoldsNoShadowPicture()
+{
+    QFETCH(int, durationMs);
+    SplashScreen splash(true);
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QTRY_VERIFY(splash.holdsShadowPicture());
+    // The main window is shown from fadedOut: by then the picture is gone.
+    bool heldWhenFaded = true;
+    connect(&splash, &SplashScreen::fadedOut, this, [&] { heldWhenFaded = splash.holdsShadowPicture(); });
+    QSignalSpy faded(&splash, &SplashScreen::fadedOut);
+    fadeOutAndClose(&splash, durationMs);
+    QTRY_COMPARE(faded.count(), 1);
+    QVERIFY(!heldWhenFaded);
 }
 
 void TestSplashScreen::translatorSwitchesBackToEnglish()
