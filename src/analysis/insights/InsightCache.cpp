@@ -1,5 +1,8 @@
 #include "analysis/insights/InsightCache.h"
 
+#include "analysis/results/InsightHeapBytes.h"
+#include "core/HeapBytes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -47,10 +50,26 @@ size_t qHash(const InsightCacheKey &key, size_t seed)
                       key.inventoryRevision, key.language, key.englishNames, key.namesRevision);
 }
 
-InsightCache::InsightCache(int capacity)
+InsightCache::InsightCache(int capacity, qsizetype budgetBytes)
     : m_capacity(std::max(1, capacity))
-    , m_entries(m_capacity)
+    , m_budgetBytes(std::max<qsizetype>(0, budgetBytes))
 {
+}
+
+static qsizetype heapBytes(const InsightCacheKey::Line &line)
+{
+    return HeapBytes::sum(line.ingredientId, line.name);
+}
+
+qsizetype InsightCache::entryBytes(const InsightCacheKey &key, const RecipeCompositionInsight &insight)
+{
+    using HeapBytes::block;
+    // The insight in one block with its shared pointer's count; the key twice
+    // (the order's node and the index's), its lines once as they are shared.
+    const qsizetype node = block(qsizetype(sizeof(RecipeCompositionInsight)) + 16)
+                           + block(qsizetype(sizeof(Entry)) + 2 * qsizetype(sizeof(void *)))
+                           + block(qsizetype(sizeof(InsightCacheKey) + sizeof(Order::iterator)) + 8);
+    return node + insightHeapBytes(insight) + HeapBytes::sum(key.lines, key.adviceGoalProfile, key.language);
 }
 
 void InsightCache::prepare(quint64 generation, quint64 catalogRevision)
@@ -58,7 +77,9 @@ void InsightCache::prepare(quint64 generation, quint64 catalogRevision)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (generation == m_generation && catalogRevision == m_catalogRevision)
         return;
-    m_entries.clear();
+    m_index.clear();
+    m_order.clear();
+    m_bytes = 0;
     m_generation = generation;
     m_catalogRevision = catalogRevision;
 }
@@ -66,28 +87,59 @@ void InsightCache::prepare(quint64 generation, quint64 catalogRevision)
 std::shared_ptr<const RecipeCompositionInsight> InsightCache::find(const InsightCacheKey &key)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    // object() marks the entry as most recently used.
-    if (const std::shared_ptr<const RecipeCompositionInsight> *entry = m_entries.object(key))
-        return *entry;
-    return nullptr;
+    const auto found = m_index.constFind(key);
+    if (found == m_index.cend())
+        return nullptr;
+    // Moving the node keeps every iterator valid: the index needs no update.
+    m_order.splice(m_order.begin(), m_order, found.value());
+    return found.value()->insight;
 }
 
 void InsightCache::store(const InsightCacheKey &key, const RecipeCompositionInsight &insight)
 {
-    // Copied before the lock is taken: a reader of another entry does not wait for it.
+    // Weighed and copied before the lock is taken: a reader of another entry
+    // does not wait for it. Weighed first: the copy shares every text and list.
+    const qsizetype bytes = entryBytes(key, insight);
     auto entry = std::make_shared<const RecipeCompositionInsight>(insight);
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_entries.insert(key, new std::shared_ptr<const RecipeCompositionInsight>(std::move(entry)));
+    if (const auto known = m_index.find(key); known != m_index.end()) {
+        Order::iterator node = known.value();
+        m_bytes += bytes - node->bytes;
+        node->insight = std::move(entry);
+        node->bytes = bytes;
+        m_order.splice(m_order.begin(), m_order, node);
+    } else {
+        m_order.push_front(Entry{key, std::move(entry), bytes});
+        m_index.insert(key, m_order.begin());
+        m_bytes += bytes;
+    }
+    while (m_order.size() > 1 && (m_order.size() > size_t(m_capacity) || m_bytes > m_budgetBytes))
+        drop(std::prev(m_order.end()));
+}
+
+void InsightCache::drop(Order::iterator entry)
+{
+    m_bytes -= entry->bytes;
+    m_index.remove(entry->key);
+    m_order.erase(entry);
 }
 
 void InsightCache::clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_entries.clear();
+    m_index.clear();
+    m_order.clear();
+    m_bytes = 0;
 }
 
 int InsightCache::size() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return int(m_entries.size());
+    return int(m_order.size());
+}
+
+qsizetype InsightCache::bytes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bytes;
 }

@@ -4,11 +4,12 @@
 #include "core/BaitType.h"
 #include "core/RecipeLineType.h"
 
-#include <QCache>
+#include <QHash>
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
 
+#include <list>
 #include <memory>
 #include <mutex>
 
@@ -104,16 +105,27 @@ size_t qHash(const InsightCacheKey &key, size_t seed = 0);
  * Complete analyses by cache key; each insight carries its own score trace, so
  * a hit restores it. An entry made with the advice holds the advice too. An
  * entry is held once and handed out shared, so a hit copies it outside the
- * lock, once, or not at all. Bounded: the least recently used entry goes when
- * the cache is full (QCache, constant time). Everything is dropped when the knowledge
+ * lock, once, or not at all; a reader keeps what it was handed after the entry
+ * is evicted. Bounded twice: by a count of entries and by the bytes they hold
+ * (each entry weighed once when stored, `insightHeapBytes` plus its key), since
+ * an analysis with the advice holds a hundred times what an empty one does.
+ * The least recently used entries go first when either bound is passed; the
+ * entry just stored always stays. Everything is dropped when the knowledge
  * snapshot generation or the catalog revision changes, so old entries do not
  * hold memory. All operations take one lock, so any thread may use it.
  */
 class InsightCache
 {
 public:
-    /** A cache of at most `capacity` entries (at least 1). */
-    explicit InsightCache(int capacity = 128);
+    /** A cache of at most `capacity` entries (at least 1) holding at most `budgetBytes` between them. */
+    explicit InsightCache(int capacity = 128, qsizetype budgetBytes = kDefaultBudgetBytes);
+
+    /**
+     * 8 MB: the working set of a session (the recipes being edited with and
+     * without the advice, compare's two, the insights page's) is a few dozen
+     * entries of 40–150 kB; the budget keeps about twice that.
+     */
+    static constexpr qsizetype kDefaultBudgetBytes = qsizetype(8) * 1024 * 1024;
 
     /**
      * Drops every entry when `generation` or `catalogRevision` differs from
@@ -124,7 +136,11 @@ public:
     /** The entry under `key`, marked as most recently used; null when absent. */
     std::shared_ptr<const RecipeCompositionInsight> find(const InsightCacheKey &key);
 
-    /** Inserts or replaces the entry under `key`, evicting the least recently used when full. */
+    /**
+     * Inserts or replaces the entry under `key` as the most recently used,
+     * then evicts the least recently used ones while the count or the bytes
+     * are past their bound.
+     */
     void store(const InsightCacheKey &key, const RecipeCompositionInsight &insight);
 
     /** Drops every entry. */
@@ -133,13 +149,36 @@ public:
     /** Number of entries held. */
     int size() const;
 
+    /** The estimated bytes the entries held take, keys included. */
+    qsizetype bytes() const;
+
     /** The most entries held at once. */
     int capacity() const { return m_capacity; }
 
+    /** The most bytes held at once (see `bytes`). */
+    qsizetype budgetBytes() const { return m_budgetBytes; }
+
+    /** The estimated bytes `insight` stored under `key` takes. */
+    static qsizetype entryBytes(const InsightCacheKey &key, const RecipeCompositionInsight &insight);
+
 private:
+    struct Entry
+    {
+        InsightCacheKey key;
+        std::shared_ptr<const RecipeCompositionInsight> insight;
+        qsizetype bytes = 0;
+    };
+    using Order = std::list<Entry>;
+
+    void drop(Order::iterator entry);
+
     mutable std::mutex m_mutex;
     int m_capacity;
+    qsizetype m_budgetBytes;
+    qsizetype m_bytes = 0;
     quint64 m_generation = 0;
     quint64 m_catalogRevision = 0;
-    QCache<InsightCacheKey, std::shared_ptr<const RecipeCompositionInsight>> m_entries;
+    /** Most recently used first. */
+    Order m_order;
+    QHash<InsightCacheKey, Order::iterator> m_index;
 };

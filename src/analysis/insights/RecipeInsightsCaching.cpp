@@ -314,8 +314,9 @@ InsightCache &insightCache()
 
 InsightCache &simulationInsightCache()
 {
-    // One advice pass analyses up to a few dozen changed copies.
-    static InsightCache cache(256);
+    // One advice pass analyses up to a few dozen changed copies; 4 MB keeps
+    // the copies of the passes over the recipes a session works on.
+    static InsightCache cache(256, qsizetype(4) * 1024 * 1024);
     return cache;
 }
 

@@ -1,0 +1,171 @@
+#include "analysis/insights/InsightCache.h"
+#include "analysis/insights/RecipeInsightsService.h"
+#include "storage/ShowcaseRecipes.h"
+
+#include "analysis/ShowcaseFixture.h"
+#include "support/AdviceStageSupport.h"
+
+#include <QtTest>
+
+#include <malloc.h>
+
+namespace {
+
+InsightCacheKey keyNamed(const QString &name)
+{
+    InsightCacheKey key;
+    key.language = name;
+    return key;
+}
+
+/** An insight that holds about `kilobytes` kB of text of its own. */
+RecipeCompositionInsight insightHolding(int kilobytes)
+{
+    RecipeCompositionInsight insight;
+    insight.warnings = {QString(kilobytes * 512, QLatin1Char('w'))};
+    return insight;
+}
+
+/** Bytes handed out by malloc, its free lists given back first. */
+double heapInUse()
+{
+    malloc_trim(0);
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
+} // namespace
+
+class TestInsightCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void budgetEvictsLeastRecentlyUsed_data();
+    void budgetEvictsLeastRecentlyUsed();
+    void anEntryOverTheBudgetStaysUntilTheNext();
+    void aReaderKeepsAnEvictedEntry();
+    void weighsWhatAnAnalysisHolds_data();
+    void weighsWhatAnAnalysisHolds();
+
+private:
+    ShowcaseFixture m_fixture;
+};
+
+void TestInsightCache::initTestCase()
+{
+    QVERIFY2(m_fixture.load(), qPrintable(m_fixture.error));
+    installImprovementAdviceStage();
+}
+
+void TestInsightCache::budgetEvictsLeastRecentlyUsed_data()
+{
+    // Each step: "store X" (an entry holding 100 kB of text and the insight's
+    // own 5 kB) or "find X". The budget of 250 kB holds two such entries, never three.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QStringList>("evicted");
+    QTest::addRow("stored in turn: the first goes")
+        << QStringList{"store a", "store b", "store c"} << QStringList{"b", "c"} << QStringList{"a"};
+    QTest::addRow("a read entry stays")
+        << QStringList{"store a", "store b", "find a", "store c"} << QStringList{"a", "c"} << QStringList{"b"};
+    QTest::addRow("a stored-again entry stays")
+        << QStringList{"store a", "store b", "store a", "store c"} << QStringList{"a", "c"} << QStringList{"b"};
+    QTest::addRow("each new entry pushes out the oldest")
+        << QStringList{"store a", "store b", "store c", "store d"} << QStringList{"c", "d"} << QStringList{"a", "b"};
+    QTest::addRow("a missed find changes nothing")
+        << QStringList{"store a", "store b", "find z", "store c"} << QStringList{"b", "c"} << QStringList{"a"};
+}
+
+void TestInsightCache::budgetEvictsLeastRecentlyUsed()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, evicted);
+
+    // Far more entries allowed than stored: only the bytes bound them.
+    InsightCache cache(100, 250 * 1024);
+    cache.prepare(1, 0);
+    for (const QString &step : steps) {
+        const QString name = step.section(QLatin1Char(' '), 1);
+        if (step.startsWith(QLatin1String("store")))
+            cache.store(keyNamed(name), insightHolding(100));
+        else
+            cache.find(keyNamed(name));
+        QVERIFY2(cache.bytes() <= cache.budgetBytes(),
+                 qPrintable(QStringLiteral("%1 bytes held after \"%2\"").arg(cache.bytes()).arg(step)));
+    }
+    for (const QString &name : kept)
+        QVERIFY2(cache.find(keyNamed(name)), qPrintable(name + QStringLiteral(" was evicted")));
+    for (const QString &name : evicted)
+        QVERIFY2(!cache.find(keyNamed(name)), qPrintable(name + QStringLiteral(" is still held")));
+    QCOMPARE(cache.size(), kept.size());
+}
+
+void TestInsightCache::anEntryOverTheBudgetStaysUntilTheNext()
+{
+    // An analysis bigger than the whole budget is still answered from the
+    // cache by the request that follows it; it goes with the next store.
+    InsightCache cache(100, 250 * 1024);
+    cache.prepare(1, 0);
+    cache.store(keyNamed(QStringLiteral("small")), insightHolding(100));
+    cache.store(keyNamed(QStringLiteral("huge")), insightHolding(400));
+    QVERIFY(cache.find(keyNamed(QStringLiteral("huge"))));
+    QVERIFY(!cache.find(keyNamed(QStringLiteral("small"))));
+    cache.store(keyNamed(QStringLiteral("next")), insightHolding(100));
+    QVERIFY(!cache.find(keyNamed(QStringLiteral("huge"))));
+    QVERIFY(cache.find(keyNamed(QStringLiteral("next"))));
+    QVERIFY(cache.bytes() <= cache.budgetBytes());
+}
+
+void TestInsightCache::aReaderKeepsAnEvictedEntry()
+{
+    InsightCache cache(100, 250 * 1024);
+    cache.prepare(1, 0);
+    RecipeCompositionInsight stored = insightHolding(100);
+    stored.bindingScore = 0.42;
+    cache.store(keyNamed(QStringLiteral("read")), stored);
+    const std::shared_ptr<const RecipeCompositionInsight> held = cache.find(keyNamed(QStringLiteral("read")));
+    QVERIFY(held);
+    cache.store(keyNamed(QStringLiteral("b")), insightHolding(100));
+    cache.store(keyNamed(QStringLiteral("c")), insightHolding(100));
+    QVERIFY(!cache.find(keyNamed(QStringLiteral("read"))));
+    QCOMPARE(held->bindingScore, 0.42);
+    QCOMPARE(held->warnings, stored.warnings);
+}
+
+void TestInsightCache::weighsWhatAnAnalysisHolds_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("advice");
+    const QList<Recipe> recipes = ShowcaseRecipes();
+    for (int n = 0; n < recipes.size(); ++n) {
+        QTest::addRow("%s", qPrintable(recipes.at(n).name)) << n << false;
+        QTest::addRow("%s, with the advice", qPrintable(recipes.at(n).name)) << n << true;
+    }
+}
+
+void TestInsightCache::weighsWhatAnAnalysisHolds()
+{
+    // The weight a cache gives an analysis against what the heap gives back
+    // when the analysis is let go: a part left out of the weighing (a list
+    // of texts added to the insight) shows as a weight far below the heap.
+    QFETCH(int, index);
+    QFETCH(bool, advice);
+    InsightConfig config = m_fixture.config();
+    config.omitAdvice = !advice;
+    auto insight = std::make_unique<RecipeCompositionInsight>(
+        RecipeInsightsService::analyzeComposition(ShowcaseRecipes().at(index), {}, config, false));
+    QCOMPARE(insight->improvementAdvice.valid, advice);
+    const double weight = double(InsightCache::entryBytes(InsightCacheKey(), *insight));
+    const double before = heapInUse();
+    insight.reset();
+    const double freed = before - heapInUse();
+    QVERIFY2(freed > 10000.0, qPrintable(QStringLiteral("only %1 bytes freed").arg(freed)));
+    QVERIFY2(weight >= 0.8 * freed && weight <= 1.5 * freed,
+             qPrintable(QStringLiteral("weighed %1 bytes, the heap gave back %2").arg(weight).arg(freed)));
+}
+
+QTEST_GUILESS_MAIN(TestInsightCache)
+#include "TestInsightCache.moc"
