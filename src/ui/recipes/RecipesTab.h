@@ -8,7 +8,6 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "core/RecipeFamily.h"
-#include "guided/GuidedBuilderHost.h"
 #include "platform/OperationStatus.h"
 #include "ui/recipes/RecipeInformationLayout.h"
 #include "ui/recipes/RecipesRefreshRecorder.h"
@@ -68,7 +67,7 @@ struct RecipeVersionAddress;
  * the panes and turns the user's actions into workbench calls. Its code is
  * shared by feature, one RecipesTab*.cpp file per section below. GUI thread only.
  */
-class RecipesTab : public QWidget, private GuidedBuilderHost
+class RecipesTab : public QWidget
 {
     Q_OBJECT
 
@@ -367,10 +366,8 @@ public slots:
     void openVersionHistory();
     void newRecipe();
     void renameRecipe();
-    /** Switches to Recipe Lab, then opens the guided builder. */
+    /** Switches to Recipe Lab, then runs the "Guided Recipe Builder" modally over the tab. */
     void showGuidedLabBuilder();
-    /** Runs the "Guided Recipe Builder" modally over the tab. */
-    void openLabGuidedBuilderDialog();
     void saveCurrentLabRecipeAsMyRecipe();
 
     // Production sheets and exchange files (RecipesTabProductionSheet.cpp, RecipesTabExchange.cpp)
@@ -637,15 +634,9 @@ private:
     void announceLabRecipesChanged();
     void announceCurrentWorkspaceChanged();
 
-    // The guided builder's host: thin calls into the session (RecipesTabGuided.cpp)
-    GuidedCatalog guidedCatalog() const override;
-    quint64 guidedCatalogRevision() const override;
-    QSet<QString> guidedInStockIds() const override;
-    double guidedEggLiquidMl() const override;
-    bool createGuidedLabRecipe(const GuidedCreationRequest &request) override;
-    bool createFreeExperimentLabRecipe(const QString &name, int type, const QString &usagePurpose) override;
-    /** Appends `family` to the Recipe Lab, selects and loads it, and announces the change. */
-    void adoptNewLabFamily(RecipeFamily family);
+    // The guided builder's recipes (RecipesTabGuided.cpp)
+    /** The Lab's new last family (`RecipeLabGuidedHost::labFamilyAdded`): selected, loaded, written, told. */
+    void showAddedLabFamily();
 
     // Family life cycle helpers (RecipesTabVersions.cpp, RecipesTabCreation.cpp)
     /** Removes family `familyIndex` of the current workspace and shows what is left; announces nothing. */

@@ -6,8 +6,8 @@
 
 #include "core/AppSettings.h"
 #include "core/RecipeUsagePurpose.h"
-#include "platform/Clock.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
+#include "workbench/recipes/RecipeLabGuidedHost.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTableWidget>
@@ -229,27 +229,7 @@ void RecipesTab::showRecipeFamilies()
 
 RecipeFamily RecipesTab::createRecipeFamily(const QString &name, RecipeType type) const
 {
-    RecipeFamily family;
-    family.familyName = name;
-    family.type = type;
-    family.activeVersionIndex = 0;
-
-    RecipeVersion version;
-    version.versionNumber = 1;
-    version.createdAt = Clock::instance().currentUtc();
-    // Stored in the program's own words, shown in the interface language (`versionNoteText`).
-    version.versionNote = QStringLiteral("Initial lab version");
-    version.isActive = true;
-    version.name = name;
-    version.mlPerEgg = m_workbench->settings().eggLiquidMl;
-    version.costComplete = true;
-    // Stamped like a new My Recipes version: a later price change of its lines is then
-    // named against the prices it started from.
-    m_workbench->inventoryLink().stampSnapshot(version);
-    family.versions.append(version);
-
-    family.ensureValidIds();
-    return family;
+    return m_workbench->guidedHost().newLabFamily(name, type);
 }
 
 void RecipesTab::setStartupHydrationInProgress(bool inProgress)

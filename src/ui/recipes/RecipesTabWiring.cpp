@@ -26,6 +26,7 @@
 #include "ui/recipes/RecipeTableContextMenu.h"
 #include "ui/recipes/RecipesSelectionDiagnostics.h"
 #include "ui/recipes/RecipesHeaderRow.h"
+#include "workbench/recipes/RecipeLabGuidedHost.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QButtonGroup>
@@ -57,9 +58,10 @@ void RecipesTab::connectWidgets()
         if (currentWorkspace() == RecipeWorkspace::MyRecipes)
             importRecipeFile();
         else
-            openLabGuidedBuilderDialog();
+            showGuidedLabBuilder();
     });
     connect(navigation, &RecipesNavigationPanel::guidedBuilderRequested, this, &RecipesTab::showGuidedLabBuilder);
+    connect(&m_workbench->guidedHost(), &RecipeLabGuidedHost::labFamilyAdded, this, &RecipesTab::showAddedLabFamily);
     connect(navigation, &RecipesNavigationPanel::recipeListSelectionChanged, this,
             &RecipesTab::onRecipeListSelectionChanged);
     connect(navigation, &RecipesNavigationPanel::labRecipeChosen, this, &RecipesTab::onLabRecipeSelected);

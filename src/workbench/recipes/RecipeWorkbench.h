@@ -56,6 +56,7 @@ class RecipeCalculationStamps;
 class RecipeCharacterSource;
 class RecipeInventoryLink;
 class RecipeKnowledgeContext;
+class RecipeLabGuidedHost;
 template<typename T>
 class QFutureWatcher;
 
@@ -220,6 +221,8 @@ public:
     RecipeCharacterSource &characterSource() { return *m_characterSource; }
     /** The knowledge view of the shown recipe that the knowledge panel reads. */
     RecipeKnowledgeContext &knowledgeContext() { return *m_knowledgeContext; }
+    /** What the guided builder reads and how its recipes join the Recipe Lab; it makes each opening's builder. */
+    RecipeLabGuidedHost &guidedHost() { return *m_guidedHost; }
 
     // ---------------------------------------------------------------------
     // The changes other views make, by version address (RecipeWorkbenchInsights.cpp)
@@ -744,6 +747,7 @@ private:
     std::unique_ptr<RecipeCalculationStamps> m_stamps;
     std::unique_ptr<RecipeCharacterSource> m_characterSource;
     RecipeKnowledgeContext *m_knowledgeContext = nullptr;
+    RecipeLabGuidedHost *m_guidedHost = nullptr;
     RecipesWorkspaceLayoutState m_workspaceLayout;
     /** The settings as the last refresh, launch or finished job saw them. */
     AppSettings m_seenSettings;

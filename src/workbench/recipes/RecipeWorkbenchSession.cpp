@@ -12,6 +12,7 @@
 #include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeCharacterSource.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
+#include "workbench/recipes/RecipeLabGuidedHost.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
 
 #include <QFutureWatcher>
@@ -33,6 +34,7 @@ RecipeWorkbench::RecipeWorkbench(AppSession *session, QObject *parent)
 {
     m_characterSource = std::make_unique<RecipeCharacterSource>(*this);
     m_knowledgeContext = new RecipeKnowledgeContext(this, this);
+    m_guidedHost = new RecipeLabGuidedHost(*this, this);
     m_refreshTimer->setInterval(std::chrono::milliseconds(kRefreshDelayMs));
     connect(m_refreshTimer, &DebounceTimer::timeout, this, &RecipeWorkbench::onRefreshTimeout);
     connect(m_bindingWatcher, &QFutureWatcherBase::finished, this, &RecipeWorkbench::onBindingAdviceFinished);
