@@ -49,10 +49,13 @@ public:
     }
 
     RecipesTab &tab() { return *m_tab; }
-    void forceRebuild()
+    RecipeIngredientPicker &picker()
     {
-        m_tab->findChild<RecipeIngredientPicker *>(QStringLiteral("recipesIngredientPicker"))->forceRebuild();
+        return *m_tab->findChild<RecipeIngredientPicker *>(QStringLiteral("recipesIngredientPicker"));
     }
+    void forceRebuild() { picker().forceRebuild(); }
+    /** The search a keystroke in the picker's field runs. */
+    void search(const QString &query) { picker().filter(query); }
     int rows() const { return m_tab->findChild<QTableWidget *>(QStringLiteral("recipePickerTable"))->rowCount(); }
 
 private:
@@ -73,7 +76,7 @@ void BM_PickerMiss(benchmark::State &state)
     picker.tab().prewarmIngredientSearchCaches();
     int n = 0;
     for (auto _ : state)
-        picker.tab().filterInventory(kQueries[n++ % 2]);
+        picker.search(kQueries[n++ % 2]);
     state.counters["rows"] = picker.rows();
 }
 BENCHMARK(BM_PickerMiss)->Arg(0)->Arg(1)->ArgName("lab")->Unit(benchmark::kMillisecond);
@@ -85,7 +88,7 @@ void BM_PickerMissEmptyQuery(benchmark::State &state)
     picker.tab().prewarmIngredientSearchCaches();
     for (auto _ : state) {
         picker.forceRebuild();
-        picker.tab().filterInventory(QString());
+        picker.search(QString());
     }
     state.counters["rows"] = picker.rows();
 }
@@ -99,7 +102,7 @@ void BM_PickerMissColdTexts(benchmark::State &state)
         state.PauseTiming();
         picker.tab().invalidateCatalogDependentCaches();
         state.ResumeTiming();
-        picker.tab().filterInventory(kQueries[n++ % 2]);
+        picker.search(kQueries[n++ % 2]);
     }
     state.counters["rows"] = picker.rows();
 }
@@ -108,9 +111,9 @@ BENCHMARK(BM_PickerMissColdTexts)->Arg(0)->Arg(1)->ArgName("lab")->Unit(benchmar
 void BM_PickerHit(benchmark::State &state)
 {
     BenchRecipesTabPicker picker{RecipeWorkspace(state.range(0))};
-    picker.tab().filterInventory(kQueries[0]);
+    picker.search(kQueries[0]);
     for (auto _ : state)
-        picker.tab().filterInventory(kQueries[0]);
+        picker.search(kQueries[0]);
     state.counters["rows"] = picker.rows();
 }
 BENCHMARK(BM_PickerHit)->Arg(0)->Arg(1)->ArgName("lab")->Unit(benchmark::kMicrosecond);

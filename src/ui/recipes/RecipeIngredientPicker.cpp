@@ -185,6 +185,16 @@ QString RecipeIngredientPicker::viewKey() const
     return catalogViewFilterKey(CatalogViewFilter(view));
 }
 
+void RecipeIngredientPicker::filter(const QString &query)
+{
+    filter(m_workbench->selection().workspace(), query);
+}
+
+void RecipeIngredientPicker::searchAgain()
+{
+    filter(m_filterBar ? m_filterBar->searchText() : QString());
+}
+
 void RecipeIngredientPicker::filter(RecipeWorkspace workspace, const QString &query)
 {
     const int catalogCount = m_workbench->catalog() ? int(m_workbench->catalog()->size()) : 0;

@@ -78,6 +78,10 @@ public:
      * table as it is. The empty state follows in both cases.
      */
     void filter(RecipeWorkspace workspace, const QString &query);
+    /** `filter` for the workspace the workbench shows. */
+    void filter(const QString &query);
+    /** `filter` again with the filter bar's search text (none without a bar). */
+    void searchAgain();
     /**
      * Shows the empty-result text (naming the view) while the table has no rows,
      * and the partial-match note while its best match's name misses a word of the search.

@@ -223,8 +223,6 @@ public:
     // Ingredient resolution and inventory linkage (RecipesTabInventory.cpp)
     /** Enables the accept button exactly when the current version has changes to accept. */
     void refreshAcceptInventoryButton();
-    /** Refreshes both workspaces' calculation states; with `emitChangeSignals`, announces the changed ones. */
-    void applyVersionCalculationState(bool emitChangeSignals);
     /**
      * The workbench followed the session's stock, catalog or settings
      * (`RecipeWorkbench::stockFollowed`): the picker, the lines' row indices,
@@ -235,16 +233,12 @@ public:
     void followShowcaseSetting();
     /** Catalog names changed (the session renamed its rows): the picker shows and searches the new names. */
     void refreshCatalogNames();
-    /** The fingerprint last read from the provider or stamped into a version; empty while unknown. */
-    QString inventoryFingerprint() const;
 
     // Ingredient picker search (RecipesTabPicker.cpp)
     /** Drops every search text and forces the next search to rebuild (language or catalog changed). */
     void invalidateCatalogDependentCaches();
     /** Builds the search texts the next searches need, ahead of the first keystroke. */
     void prewarmIngredientSearchCaches();
-    /** `prewarmIngredientSearchCaches` 250 ms from now; requests while one is pending add nothing. */
-    void schedulePrewarmIngredientSearchCaches();
 
     // Display refresh: scheduling and analysis cache (RecipesTabRefresh.cpp)
     /** Requests a refresh through the workbench's coalescing (`RecipeWorkbench::scheduleRefresh`). */
@@ -403,14 +397,6 @@ public slots:
     void acceptInventoryChanges();
     /** Asks, then requests the Lab recipe's missing ingredients for the inventory (Lab only). */
     void addMissingLabIngredientsToInventory();
-    /** Fills the picker with the workspace's ingredients that pass the filters and match `query`, best first. */
-    void filterInventory(const QString &query);
-    /** Keeps the filter bar's state for the current workspace. */
-    void savePickerFilterStateForCurrentMode();
-    /** Puts the current workspace's kept state into the filter bar; the caller searches. */
-    void restorePickerFilterStateForCurrentMode();
-    /** Shows the picker's empty-result text while the table has no rows. */
-    void updatePickerEmptyState();
 
     // Side widgets and the character card (RecipesTabSideWidgets.cpp, RecipesTabCharacter.cpp)
     /** The egg widget's evaluation; an editable version also takes the inferred mode and the review flag. */
@@ -675,9 +661,6 @@ private:
     QString lineShownName(const RecipeLine &line) const;
     /** Whether `recipe`'s lines differ from the inventory (`reason` says how, `hasMissing` of unresolved lines). */
     bool inventoryChangesOf(const Recipe &recipe, QString *reason, bool *hasMissing) const;
-    /** The inventory rows and the catalog the editor reads: the workbench's, their one home. */
-    const QList<InventoryIngredientRow> &inventoryIngredients() const;
-    const QList<Ingredient> *catalogIngredients() const;
     /** The batch size the sheets are written for: the typed value, else the workbench's batch weight. */
     double productionSheetTargetBatchKg() const;
     /** Target ÷ base batch weight; 1 when the base is not positive. */

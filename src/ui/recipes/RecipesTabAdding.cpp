@@ -55,14 +55,14 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
     RecipeLine line;
     IngredientUsageSource source = IngredientUsageSource::MyRecipesPickerAdd;
     if (lab) {
-        if (!catalogIngredients() || catalogIngredients()->isEmpty())
+        if (!m_workbench->catalog() || m_workbench->catalog()->isEmpty())
             return;
         bool ok = false;
         const QVariant data = item->data(Qt::UserRole);
         const int index = data.isValid() ? data.toInt(&ok) : -1;
-        if (!ok || index < 0 || index >= catalogIngredients()->size())
+        if (!ok || index < 0 || index >= m_workbench->catalog()->size())
             return;
-        const Ingredient &ingredient = catalogIngredients()->at(index);
+        const Ingredient &ingredient = m_workbench->catalog()->at(index);
         const QString key = ingredient.id.trimmed().toLower();
         for (int index = 0; index < version->items.size(); ++index) {
             const RecipeLine &existing = version->items.at(index);

@@ -32,7 +32,7 @@ void RecipesTab::openControlledIngredientImpact(ControlledImpactMode mode, const
     const RecipeCompositionInsight insight = m_workbench->analyzeUncached(recipe, config);
 
     ControlledIngredientImpactDialog::execForRecipe(
-        this, recipe, insight, inventoryIngredients(), config, catalogIngredients(), -1, preselect, mode,
+        this, recipe, insight, m_workbench->inventoryRows(), config, m_workbench->catalog(), -1, preselect, mode,
         [this](int, const Recipe &applied) { applyControlledImpactResult(applied); });
 }
 

@@ -232,10 +232,10 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
     copy.recipeId.clear();
 
     InventoryRowLookup lookup;
-    lookup.rebuild(inventoryIngredients());
+    lookup.rebuild(m_workbench->inventoryRows());
     for (RecipeVersion &version : copy.versions) {
         for (RecipeLine &line : version.items) {
-            if (const InventoryIngredientRow *row = resolveRecipeIngredient(line, inventoryIngredients(), lookup))
+            if (const InventoryIngredientRow *row = resolveRecipeIngredient(line, m_workbench->inventoryRows(), lookup))
                 line.ingredientIndex = row->ingredientIndex;
         }
     }
@@ -249,7 +249,7 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
             const QString id = line.ingredientId.trimmed();
             if (!id.isEmpty())
                 usedIds.append(id);
-            if (resolveRecipeIngredient(line, inventoryIngredients(), lookup))
+            if (resolveRecipeIngredient(line, m_workbench->inventoryRows(), lookup))
                 continue;
             const QString key = line.name.trimmed().toLower();
             if (key.isEmpty() || seen.contains(key))

@@ -14,5 +14,5 @@ double RecipesTab::totalNonDryMass() const
 
 double RecipesTab::totalDryPlusFlavourMass() const
 {
-    return RecipeDisplaySupport::totalDryPlusFlavourMass(currentVersion(), inventoryIngredients(), catalogIngredients());
+    return RecipeDisplaySupport::totalDryPlusFlavourMass(currentVersion(), m_workbench->inventoryRows(), m_workbench->catalog());
 }

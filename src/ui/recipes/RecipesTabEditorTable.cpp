@@ -74,7 +74,7 @@ QTableWidgetItem *writeCell(QTableWidget *table, int row, int column, const QStr
 
 QString RecipesTab::lineShownName(const RecipeLine &line) const
 {
-    return IngredientNameLocalizer::displayNameForMode(displayIdForLine(line, inventoryIngredients()), line.name,
+    return IngredientNameLocalizer::displayNameForMode(displayIdForLine(line, m_workbench->inventoryRows()), line.name,
                                                        IngredientNameMode::Automatic, m_workbench->displayLanguage());
 }
 
@@ -129,7 +129,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
                 writeCell(editor->recipeTable(), row, 1, amountText(line), false);
                 const InventoryIngredientRow *resolved = m_workbench->inventoryRowForLine(line);
                 writeCell(editor->recipeTable(), row, 2,
-                          RecipeDisplaySupport::usageRangeTextForLine(line, resolved, catalogIngredients()), true);
+                          RecipeDisplaySupport::usageRangeTextForLine(line, resolved, m_workbench->catalog()), true);
                 // Numbers line up on their last digit: 5.0 g under 145.0 g.
                 for (int column : {1, 2})
                     editor->recipeTable()->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -17,6 +17,7 @@
 #include "ui/recipes/RecipeAmountKeys.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipeHydrationControls.h"
+#include "ui/recipes/RecipeIngredientPicker.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "core/DisplayNumber.h"
@@ -281,7 +282,7 @@ void RecipesTab::onEggSourceFocusIngredients()
         editor->pickerFilterBar()->readFilterState(nullptr, &primary, nullptr, &viewKey, nullptr, nullptr);
         editor->pickerFilterBar()->focusIngredients(QStringLiteral("egg"), primary, viewKey);
         // The bar sets its state silently: the picker must be searched for what it now says.
-        filterInventory(editor->pickerFilterBar()->searchText());
+        ingredientPicker->searchAgain();
     }
     if (editor->pickerTable())
         editor->pickerTable()->setFocus(Qt::OtherFocusReason);

@@ -52,24 +52,6 @@ QString missingLabIngredientsMessage(const QStringList &ids)
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Resolution of lines to rows
-
-const QList<InventoryIngredientRow> &RecipesTab::inventoryIngredients() const
-{
-    return m_workbench->inventoryRows();
-}
-
-const QList<Ingredient> *RecipesTab::catalogIngredients() const
-{
-    return m_workbench->catalog();
-}
-
-QString RecipesTab::inventoryFingerprint() const
-{
-    return m_workbench->inventoryLink().fingerprint();
-}
-
-// ---------------------------------------------------------------------------
 // Costs and fingerprints
 
 void RecipesTab::acceptInventoryChanges()
@@ -107,11 +89,6 @@ void RecipesTab::refreshAcceptInventoryButton()
                                   : tr("Select a recipe to accept inventory changes."));
 }
 
-void RecipesTab::applyVersionCalculationState(bool emitChangeSignals)
-{
-    m_workbench->stamps().refresh(emitChangeSignals);
-}
-
 // ---------------------------------------------------------------------------
 // Rows and catalog from the main window
 
@@ -125,7 +102,7 @@ void RecipesTab::followInventoryRows()
     if (startupHydrationInProgress)
         return;
 
-    filterInventory(QString());
+    ingredientPicker->filter(QString());
 
     bool linesChanged = false;
     if (currentWorkspace() == RecipeWorkspace::MyRecipes && !isViewingHistoricalVersion()) {
@@ -146,7 +123,7 @@ void RecipesTab::followInventoryRows()
 
     if (linesChanged)
         announceRecipesChanged();
-    schedulePrewarmIngredientSearchCaches();
+    ingredientPicker->schedulePrewarm();
 }
 
 void RecipesTab::followStock(bool anotherCatalog)
@@ -168,8 +145,8 @@ void RecipesTab::followCatalog(bool anotherCatalog)
             refreshRecipeCharacterUi();
     }
     if (currentWorkspace() == RecipeWorkspace::RecipeLab && editor->pickerFilterBar())
-        filterInventory(editor->pickerFilterBar()->searchText());
-    schedulePrewarmIngredientSearchCaches();
+        ingredientPicker->searchAgain();
+    ingredientPicker->schedulePrewarm();
 }
 
 void RecipesTab::refreshCatalogNames()
@@ -180,7 +157,7 @@ void RecipesTab::refreshCatalogNames()
 
     // The session renamed its rows before the window heard of the rename.
     if (editor->pickerTable())
-        filterInventory(keptQuery);
+        ingredientPicker->filter(keptQuery);
 }
 
 // ---------------------------------------------------------------------------
@@ -240,7 +217,7 @@ void RecipesTab::stockFromEmptySearch()
     // Back where the user was: the search lists the new stock, highlighted, so Enter makes it a line.
     IngredientPickerFilterBar *bar = editor->pickerFilterBar();
     ingredientPicker->forceRebuild();
-    filterInventory(bar ? bar->searchText() : QString());
+    ingredientPicker->filter(bar ? bar->searchText() : QString());
     QTableWidget *picker = editor->pickerTable();
     const QList<Ingredient> *catalog = m_workbench->catalog();
     int shown = -1;

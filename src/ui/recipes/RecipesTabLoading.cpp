@@ -371,7 +371,7 @@ void RecipesTab::refreshAfterStartupHydration()
     postStartupRefreshRunning = true;
     {
         const GuiFreezeAuditScope picker(QStringLiteral("startup refresh filterInventory"));
-        filterInventory(editor->pickerFilterBar() ? editor->pickerFilterBar()->searchText() : QString());
+        ingredientPicker->searchAgain();
     }
     if (currentVersion()) {
         const GuiFreezeAuditScope display(QStringLiteral("startup refresh updateRecipeDisplay"));
@@ -382,7 +382,7 @@ void RecipesTab::refreshAfterStartupHydration()
     // The first display may run while the window is still hidden; the search texts wait
     // for the refresh after it is shown.
     if (isVisible())
-        schedulePrewarmIngredientSearchCaches();
+        ingredientPicker->schedulePrewarm();
 }
 
 void RecipesTab::focusRecipeList()
@@ -415,7 +415,7 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
             RecipeLine &line = renamed.items[row];
             QString key = line.ingredientId;
             if (key.isEmpty() && line.ingredientIndex >= 0) {
-                for (const InventoryIngredientRow &inventoryRow : std::as_const(inventoryIngredients())) {
+                for (const InventoryIngredientRow &inventoryRow : std::as_const(m_workbench->inventoryRows())) {
                     if (inventoryRow.ingredientIndex == line.ingredientIndex) {
                         key = inventoryRow.id;
                         break;
@@ -451,10 +451,10 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
         }
         const int index = item->data(Qt::UserRole).toInt();
         bool matches = false;
-        if (currentWorkspace() == RecipeWorkspace::RecipeLab && catalogIngredients()) {
-            matches = index >= 0 && index < catalogIngredients()->size() && sameId(catalogIngredients()->at(index).id);
+        if (currentWorkspace() == RecipeWorkspace::RecipeLab && m_workbench->catalog()) {
+            matches = index >= 0 && index < m_workbench->catalog()->size() && sameId(m_workbench->catalog()->at(index).id);
         } else {
-            matches = std::any_of(inventoryIngredients().cbegin(), inventoryIngredients().cend(),
+            matches = std::any_of(m_workbench->inventoryRows().cbegin(), m_workbench->inventoryRows().cend(),
                                   [&](const InventoryIngredientRow &row) {
                                       return row.ingredientIndex == index && sameId(row.id);
                                   });

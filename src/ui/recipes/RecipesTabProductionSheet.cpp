@@ -187,7 +187,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
             continue;
         QString id = line.ingredientId;
         if (id.isEmpty() && line.ingredientIndex >= 0) {
-            for (const InventoryIngredientRow &row : inventoryIngredients()) {
+            for (const InventoryIngredientRow &row : m_workbench->inventoryRows()) {
                 if (row.ingredientIndex == line.ingredientIndex && !row.id.isEmpty()) {
                     id = row.id;
                     break;

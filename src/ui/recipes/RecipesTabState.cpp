@@ -213,7 +213,7 @@ void RecipesTab::showRecipeFamilies()
 {
     m_workbench->takeShowcaseSetting();
     if (m_workbench->inventoryLink().hasProvider())
-        applyVersionCalculationState(false);
+        m_workbench->stamps().refresh(false);
 
     if (currentWorkspace() != RecipeWorkspace::MyRecipes || !navigation->recipeList())
         return;

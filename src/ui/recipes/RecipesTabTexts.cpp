@@ -21,6 +21,7 @@
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipeHydrationControls.h"
 #include "ui/recipes/RecipesHeaderRow.h"
+#include "ui/recipes/RecipeIngredientPicker.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -43,7 +44,7 @@ void RecipesTab::changeEvent(QEvent *event)
         updateRecipeEditorForMode();
         if (editor->pickerFilterBar())
             editor->pickerFilterBar()->retranslate();
-        updatePickerEmptyState();
+        ingredientPicker->updateEmptyState();
     }
     QWidget::changeEvent(event);
 }

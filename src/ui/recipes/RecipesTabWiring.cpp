@@ -71,7 +71,7 @@ void RecipesTab::connectWidgets()
     // Editor panel
     if (editor->pickerFilterBar()) {
         connect(editor->pickerFilterBar(), &IngredientPickerFilterBar::filtersChanged, this, [this] {
-            filterInventory(editor->pickerFilterBar() ? editor->pickerFilterBar()->searchText() : QString());
+            ingredientPicker->searchAgain();
         });
     }
     connect(editor, &RecipesEditorPanel::pickerRowActivated, this, &RecipesTab::inventoryDoubleClicked);
@@ -193,7 +193,7 @@ void RecipesTab::onImproveClicked()
     RecipeImprovementContext context;
     if (const Recipe *recipe = currentRecipe())
         context.recipe = *recipe;
-    context.catalog = catalogIngredients();
+    context.catalog = m_workbench->catalog();
     RecipeImprovementDialog dialog(advice, context, this);
     dialog.exec();
 }

@@ -14,6 +14,7 @@
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipesHeaderRow.h"
+#include "ui/recipes/RecipeIngredientPicker.h"
 #include "core/BaitType.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -48,7 +49,7 @@ void RecipesTab::setMode(RecipeWorkspace mode)
     // the other profile reaches the splitter.
     workspaceSplit->flush();
 
-    savePickerFilterStateForCurrentMode();
+    ingredientPicker->saveFilterState(currentWorkspace());
 
     // The active layout profile is the one of `mode` from here on. Each
     // workspace comes back to the family it was left on, at its active version.
@@ -56,10 +57,10 @@ void RecipesTab::setMode(RecipeWorkspace mode)
     const int remembered = selectedRecipeRow();
     refreshRecipeList(remembered < 0 ? 0 : remembered);
     updateRecipeEditorForMode();
-    restorePickerFilterStateForCurrentMode();
+    ingredientPicker->restoreFilterState(currentWorkspace());
     loadRecipeToEditor(false);
     updateRecipeDisplay();
-    filterInventory(editor->pickerFilterBar() ? editor->pickerFilterBar()->searchText() : QString());
+    ingredientPicker->searchAgain();
     resetRecipeCardScrollPositions();
     if (m_workbench->workspaceLayout().isLoaded()) {
         workspaceSplit->loadActiveProfile();
@@ -112,7 +113,7 @@ void RecipesTab::designSearchInRecipeLab()
         editor->pickerFilterBar()->searchEdit()->setText(query);
         editor->pickerFilterBar()->syncCriteria();
     }
-    filterInventory(query);
+    ingredientPicker->filter(query);
 }
 
 // ---------------------------------------------------------------------------

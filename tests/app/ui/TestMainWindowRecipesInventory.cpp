@@ -108,14 +108,14 @@ void TestMainWindowRecipesInventory::rowsAndFingerprintFollowTheInventory()
     RecipesTab *tab = m_window->recipesTab();
     QVERIFY(tab->workbench()->inventoryRowByIndex(0));
     QVERIFY(!tab->workbench()->inventoryRowByIndex(1));
-    const QString before = tab->inventoryFingerprint();
+    const QString before = tab->workbench()->inventoryLink().fingerprint();
     QCOMPARE(before, inventoryFingerprint(m_session->inventoryItems()));
 
     m_session->setInventoryItems({stocked(0, QStringLiteral("test_fishmeal"), 0.02),
                                   stocked(1, QStringLiteral("test_krill"), 0.03)});
     QVERIFY(tab->workbench()->inventoryRowByIndex(1));
-    QCOMPARE(tab->inventoryFingerprint(), inventoryFingerprint(m_session->inventoryItems()));
-    QVERIFY(tab->inventoryFingerprint() != before);
+    QCOMPARE(tab->workbench()->inventoryLink().fingerprint(), inventoryFingerprint(m_session->inventoryItems()));
+    QVERIFY(tab->workbench()->inventoryLink().fingerprint() != before);
 
     // A recipe priced against the old stock is now out of date: its fish meal's price moved.
     Recipe recipe = TestSupport::recipeOf({TestSupport::recipeLine(QStringLiteral("Test fishmeal"), 400.0,
@@ -123,7 +123,7 @@ void TestMainWindowRecipesInventory::rowsAndFingerprintFollowTheInventory()
     recipe.inventoryFingerprint = before;
     recipe.costLines = {{0, 0.01, QStringLiteral("Test fishmeal")}};
     QVERIFY(tab->workbench()->inventoryLink().evaluate(recipe));
-    recipe.inventoryFingerprint = tab->inventoryFingerprint();
+    recipe.inventoryFingerprint = tab->workbench()->inventoryLink().fingerprint();
     recipe.costLines = {{0, 0.02, QStringLiteral("Test fishmeal")}};
     QVERIFY(!tab->workbench()->inventoryLink().evaluate(recipe));
 }

@@ -10,6 +10,7 @@
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipeHydrationControls.h"
+#include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -647,7 +648,7 @@ void TestRecipesTabEdits::pickerLinesKeepTheirAmounts()
     auto *search = part<IngredientPickerFilterBar>("recipePickerFilterBar")->searchEdit();
     auto *picker = part<QTableWidget>("recipePickerTable");
     auto *table = part<QTableWidget>("recipeTable");
-    m_tab->filterInventory(QString());
+    part<RecipeIngredientPicker>("recipesIngredientPicker")->filter(QString());
     QStringList names;
     for (int row = 0; row < picker->rowCount() && names.size() < 2; ++row) {
         const QTableWidgetItem *item = picker->item(row, 0);
@@ -959,7 +960,7 @@ void TestRecipesTabEdits::confirmMixedAndEggsToZeroAreEdits()
 void TestRecipesTabEdits::focusEggIngredientsSearchesThePicker()
 {
     show(familyOf({recipeLine("Semolina", 900.0)}), RecipeWorkspace::RecipeLab);
-    m_tab->filterInventory(QString());
+    part<RecipeIngredientPicker>("recipesIngredientPicker")->filter(QString());
     const int all = part<QTableWidget>("recipePickerTable")->rowCount();
     QVERIFY(all > 0);
     const quint64 revision = m_tab->workbench()->revision();

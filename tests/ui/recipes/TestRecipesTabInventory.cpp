@@ -10,6 +10,7 @@
 #include "ui/recipes/RecipesTab.h"
 #include "support/FakeBatchInventory.h"
 #include "workbench/batches/BatchesWorkbench.h"
+#include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeVersionInventory.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -394,7 +395,7 @@ void TestRecipesTabInventory::rebaseStampsCostsAndTime()
     m_clock.advanceMs(90 * 1000);
     m_tab->workbench()->inventoryLink().rebase(version);
     QCOMPARE(version.inventoryFingerprint, fingerprintNow());
-    QCOMPARE(m_tab->inventoryFingerprint(), fingerprintNow());
+    QCOMPARE(m_workbench->inventoryLink().fingerprint(), fingerprintNow());
     QCOMPARE(version.lastCalculatedAtUtc, QStringLiteral("2026-01-01T12:01:30Z"));
     QCOMPARE(version.costLines.size(), fixtureRows().size());
     QCOMPARE(version.costLines.at(3).ingredientIndex, 8);
@@ -610,16 +611,16 @@ void TestRecipesTabInventory::calculationStateOfActiveVersions()
     QSignalSpy lab(m_session.get(), &AppSession::labRecipesChanged);
     // Without a stock to read the linkage is inactive.
     dropProvider();
-    m_tab->applyVersionCalculationState(true);
+    m_workbench->stamps().refresh(true);
     QVERIFY(activeVersion(RecipeWorkspace::MyRecipes).lastCalculatedAtUtc.isEmpty());
     QCOMPARE(mine.count(), 0);
 
     // The tab the window builds over the session reads its stock.
     openTab();
-    m_tab->applyVersionCalculationState(true);
+    m_workbench->stamps().refresh(true);
     QCOMPARE(activeVersion(RecipeWorkspace::MyRecipes).lastCalculatedAtUtc, QStringLiteral("2026-01-01T12:00:00Z"));
     m_clock.advanceMs(1000);
-    m_tab->applyVersionCalculationState(true);
+    m_workbench->stamps().refresh(true);
     // Every call re-stamps and reports, even when nothing else changed.
     QCOMPARE(mine.count(), 2);
     QCOMPARE(lab.count(), 0);

@@ -190,7 +190,7 @@ void TestRecipesTabPicker::emptyQueryKeepsSourceOrder()
     putStock(
         {stock(m_catalog, 4), stock(m_catalog, 0), stock(m_catalog, 2), stock(m_catalog, 1)});
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace(workspace));
-    m_tab->filterInventory(query);
+    picker()->filter(query);
     QCOMPARE(pickerIndices(), expected);
 }
 
@@ -213,12 +213,12 @@ void TestRecipesTabPicker::betterScoreFirstTiesByIndex()
 
     putStock(rows);
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
-    m_tab->filterInventory(QStringLiteral("krill"));
+    picker()->filter(QStringLiteral("krill"));
     QCOMPARE(pickerIndices(), (QList<int>{0, 2, 4}));
 
     // In the Lab the catalog itself is the source; the best match still leads.
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
-    m_tab->filterInventory(QStringLiteral("krill meal"));
+    picker()->filter(QStringLiteral("krill meal"));
     QVERIFY(!pickerIndices().isEmpty());
     QCOMPARE(pickerIndices().first(), 0);
 }
@@ -242,7 +242,7 @@ void TestRecipesTabPicker::rowsWithoutStockNeverListed()
     QFETCH(bool, listed);
 
     putStock({stock(m_catalog, 3, quantity), stock(m_catalog, 1)});
-    m_tab->filterInventory(query);
+    picker()->filter(query);
     QCOMPARE(pickerIndices().contains(3), listed);
 }
 
@@ -282,19 +282,19 @@ void TestRecipesTabPicker::rowsWithoutCategoriesOrTags()
     putStock({hemp});
     part<IngredientPickerFilterBar>("recipePickerFilterBar")
         ->setFilterState(QString(), primary, secondary, viewKey, tags, 0);
-    m_tab->filterInventory(QString());
+    picker()->filter(QString());
     QCOMPARE(pickerIndices().contains(99), listed);
 }
 
 void TestRecipesTabPicker::itemsCarryIndexAndId()
 {
     putStock({stock(m_catalog, 2)});
-    m_tab->filterInventory(QString());
+    picker()->filter(QString());
     QCOMPARE(pickerNames(), QStringList{QStringLiteral("Krill Flakes")});
     QVERIFY(!part<QTableWidget>("recipePickerTable")->item(0, 0)->data(Qt::UserRole + 1).isValid());
 
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
-    m_tab->filterInventory(QStringLiteral("semolina"));
+    picker()->filter(QStringLiteral("semolina"));
     QCOMPARE(pickerIndices(), QList<int>{3});
     QCOMPARE(part<QTableWidget>("recipePickerTable")->item(0, 0)->data(Qt::UserRole + 1).toString(),
              QStringLiteral("semolina"));
@@ -327,7 +327,7 @@ void TestRecipesTabPicker::unchangedInputsKeepTheTable()
     part<IngredientPickerFilterBar>("recipePickerFilterBar")
         ->setFilterState(QString(), QStringLiteral("MARINE"), QString(), QStringLiteral("ALL"), {}, 0);
     QString query = QStringLiteral("krill");
-    m_tab->filterInventory(query);
+    picker()->filter(query);
     QVERIFY(part<QTableWidget>("recipePickerTable")->rowCount() > 0);
     const QTableWidgetItem *first = part<QTableWidget>("recipePickerTable")->item(0, 0);
 
@@ -362,7 +362,7 @@ void TestRecipesTabPicker::unchangedInputsKeepTheTable()
     QSignalSpy removed(part<QTableWidget>("recipePickerTable")->model(), &QAbstractItemModel::rowsRemoved);
     QSignalSpy reset(part<QTableWidget>("recipePickerTable")->model(), &QAbstractItemModel::modelReset);
     part<QLabel>("recipePickerEmptyLabel")->setText(QStringLiteral("stale"));
-    m_tab->filterInventory(query);
+    picker()->filter(query);
     const bool touched = removed.count() + reset.count() > 0
         || (part<QTableWidget>("recipePickerTable")->rowCount() > 0
             && part<QTableWidget>("recipePickerTable")->item(0, 0) != first);
@@ -387,9 +387,9 @@ void TestRecipesTabPicker::filtersKeptPerWorkspace()
     };
 
     // Leave My Recipes for the Lab, which starts with a clear bar.
-    m_tab->savePickerFilterStateForCurrentMode();
+    picker()->saveFilterState(RecipeWorkspace::MyRecipes);
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
-    m_tab->restorePickerFilterStateForCurrentMode();
+    picker()->restoreFilterState(RecipeWorkspace::RecipeLab);
     PickerFilterState lab = read();
     QCOMPARE(lab.searchText, QString());
     QCOMPARE(lab.primaryCategory, QString());
@@ -398,9 +398,9 @@ void TestRecipesTabPicker::filtersKeptPerWorkspace()
     QVERIFY(!picker()->criteria().favouritesOnly);
 
     bar->setFilterState(QStringLiteral("semolina"), QStringLiteral("MILK"), QString(), QStringLiteral("ALL"), {}, 1);
-    m_tab->savePickerFilterStateForCurrentMode();
+    picker()->saveFilterState(RecipeWorkspace::RecipeLab);
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
-    m_tab->restorePickerFilterStateForCurrentMode();
+    picker()->restoreFilterState(RecipeWorkspace::MyRecipes);
     PickerFilterState mine = read();
     QCOMPARE(mine.searchText, QStringLiteral("krill"));
     QCOMPARE(mine.primaryCategory, QStringLiteral("MARINE"));
@@ -412,7 +412,7 @@ void TestRecipesTabPicker::filtersKeptPerWorkspace()
     QVERIFY(picker()->lastFillQuery().isEmpty());
 
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
-    m_tab->restorePickerFilterStateForCurrentMode();
+    picker()->restoreFilterState(RecipeWorkspace::RecipeLab);
     lab = read();
     QCOMPARE(lab.searchText, QStringLiteral("semolina"));
     QCOMPARE(lab.primaryCategory, QStringLiteral("MILK"));
@@ -437,7 +437,7 @@ void TestRecipesTabPicker::emptyStateNamesTheView()
 
     putStock({stock(m_catalog, 0)});
     setView(viewKey);
-    m_tab->filterInventory(QStringLiteral("no such thing"));
+    picker()->filter(QStringLiteral("no such thing"));
     QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 0);
     QVERIFY(!part<QLabel>("recipePickerEmptyLabel")->isHidden());
     // The explanation takes the empty table's place.
@@ -446,7 +446,7 @@ void TestRecipesTabPicker::emptyStateNamesTheView()
              title + QStringLiteral("\nTry another search term or clear the active filters."));
 
     setView(QStringLiteral("ALL"));
-    m_tab->filterInventory(QStringLiteral("krill"));
+    picker()->filter(QStringLiteral("krill"));
     QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 1);
     QVERIFY(part<QLabel>("recipePickerEmptyLabel")->isHidden());
     QVERIFY(!part<QTableWidget>("recipePickerTable")->isHidden());
@@ -486,7 +486,7 @@ void TestRecipesTabPicker::emptyStockSearchOffersTheCatalog()
             rows << stock(m_catalog, indices.at(i), stocked.at(i));
     }
     putStock(rows);
-    m_tab->filterInventory(query);
+    picker()->filter(query);
     QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 0);
     const QString text = part<QLabel>("recipePickerEmptyLabel")->text();
     QVERIFY2(text.contains(said), qPrintable(text));
@@ -501,7 +501,7 @@ void TestRecipesTabPicker::emptyStockSearchOffersTheCatalog()
 
     // Stock that matches takes the ways on away again.
     putStock({stock(m_catalog, 0), stock(m_catalog, 3)});
-    m_tab->filterInventory(QStringLiteral("krill"));
+    picker()->filter(QStringLiteral("krill"));
     QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 1);
     QVERIFY(part<QWidget>("recipePickerEmptyActions")->isHidden());
 }
@@ -511,7 +511,7 @@ void TestRecipesTabPicker::waysOnFromAnEmptySearch()
     putStock({stock(m_catalog, 3)});
     part<IngredientPickerFilterBar>("recipePickerFilterBar")->setFilterState(QStringLiteral("krill"), QString(), QString(),
                                                                              QStringLiteral("ALL"), {}, 0);
-    m_tab->filterInventory(QStringLiteral("krill"));
+    picker()->filter(QStringLiteral("krill"));
     QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 0);
 
     // The user picks one of the matches and types its quantity: only that one is asked for.
@@ -546,8 +546,8 @@ void TestRecipesTabPicker::prewarmFillsBothCaches()
     putStock({stock(m_catalog, 0), stock(m_catalog, 3)});
     m_tab->invalidateCatalogDependentCaches();
     QCOMPARE(picker()->catalogSearchTextCount(), 0);
-    m_tab->schedulePrewarmIngredientSearchCaches();
-    m_tab->schedulePrewarmIngredientSearchCaches();
+    picker()->schedulePrewarm();
+    picker()->schedulePrewarm();
     QVERIFY(picker()->prewarmPending());
     QTRY_VERIFY(!picker()->prewarmPending());
     QCOMPARE(picker()->catalogSearchTextCount(), m_catalog.size());
@@ -581,7 +581,7 @@ void TestRecipesTabPicker::prewarmWaitsForTheShownTab()
     }
     if (duringStartup) {
         m_tab->setStartupHydrationInProgress(true);
-        m_tab->schedulePrewarmIngredientSearchCaches();
+        picker()->schedulePrewarm();
         m_tab->setStartupHydrationInProgress(false);
     } else {
         m_tab->refreshAfterStartupHydration();

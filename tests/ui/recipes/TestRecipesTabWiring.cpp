@@ -17,6 +17,7 @@
 #include "ui/diagnosis/RecipeImprovementDialog.h"
 #include "ui/diagnosis/RecipeWarningDialog.h"
 #include "ui/explain/OptimizerDecisionExplanationDialog.h"
+#include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -662,7 +663,7 @@ void TestRecipesTabWiring::versionSelectorAndBackToCurrent()
 void TestRecipesTabWiring::pickerDoubleClickAddsALine()
 {
     show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Trial"))}, 0);
-    m_tab->filterInventory(QStringLiteral("salmon"));
+    part<RecipeIngredientPicker>("recipesIngredientPicker")->filter(QStringLiteral("salmon"));
     QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 1);
 
     emit part<QTableWidget>("recipePickerTable")->cellDoubleClicked(0, 0);
@@ -674,7 +675,7 @@ void TestRecipesTabWiring::pickerDoubleClickAddsALine()
 void TestRecipesTabWiring::filterBarSearchesThePicker()
 {
     show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Trial"))}, 0);
-    m_tab->filterInventory(QString());
+    part<RecipeIngredientPicker>("recipesIngredientPicker")->filter(QString());
     QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), int(m_catalog.size()));
 
     auto *search = part<IngredientPickerFilterBar>("recipePickerFilterBar")->findChild<QLineEdit *>();
