@@ -5,6 +5,7 @@
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipeLiquidJar.h"
+#include "ui/recipes/RecipeProductionSheetExport.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 #include "ui/recipes/RecipesAnalysisPane.h"
@@ -49,6 +50,10 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     ingredientPicker->setPartialMatchNote(editor->pickerPartialMatchNote());
     editor->amountModeHost()->installEventFilter(this);
     buildAnalysisPanel();
+    productionSheetExport = new RecipeProductionSheetExport(
+        m_workbench, {[this] { return std::as_const(*this).currentRecipe(); }, [this] { return refreshContext(); }},
+        this);
+    productionSheetExport->setBatchPanel(analysisPane->batchPanel());
 
     // 7. The splitter and its responsive state, then the refresh timer.
     buildWorkspaceSplitter();

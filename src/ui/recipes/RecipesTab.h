@@ -37,6 +37,7 @@ class RecipeCharacterCache;
 class RecipeEffectColumn;
 class RecipeIngredientPicker;
 class RecipeLiquidJar;
+class RecipeProductionSheetExport;
 class RecipeTableContextMenu;
 class RecipeWorkbench;
 class RecipesAnalysisPane;
@@ -46,9 +47,6 @@ class RecipesNavigationPanel;
 class RecipesSelectionDiagnostics;
 class RecipesWorkspaceSplit;
 struct HookbaitSetupSnapshot;
-struct ProductionSheetContent;
-struct ProductionSheetWorkbookData;
-struct RecipeProductionSheetRequest;
 struct RecipeRefreshContext;
 struct RecipeSuggestedImprovementPresentation;
 struct RecipeVersionAddress;
@@ -313,14 +311,6 @@ public:
     /** Dough hardness estimate 0..100 of the current recipe; 0 without a recipe or dry mass. */
     double calculateDoughHardness() const;
 
-    // Production sheets (RecipesTabProductionSheet.cpp)
-    /** Everything the workbook shows, from the display state of the current recipe; empty without one. */
-    ProductionSheetWorkbookData productionSheetWorkbookData() const;
-    /** What the PDF sheet shows; a default record in the Recipe Lab or without a current version. */
-    ProductionSheetContent buildProductionSheetDocument() const;
-    /** The warning that stops a PDF export of `sheet` (no name, batch size or rows); empty when it may go on. */
-    static QString productionSheetPdfRefusal(const ProductionSheetContent &sheet);
-
     // Recipe character card (RecipesTabCharacter.cpp)
     /** Catalog or inventory data changed: the profile cache empties, the recipe is described again. */
     void notifyCharacterDataChanged();
@@ -364,11 +354,7 @@ public slots:
     void showGuidedLabBuilder();
     void saveCurrentLabRecipeAsMyRecipe();
 
-    // Production sheets and exchange files (RecipesTabProductionSheet.cpp, RecipesTabExchange.cpp)
-    /** The working version as the kitchen's workbook; refused while inventory changes are not accepted. */
-    void exportProductionSheet();
-    /** Prints the working version's production sheet as an A4 PDF; nothing in the Recipe Lab. */
-    void exportProductionSheetPdf();
+    // Exchange files (RecipesTabExchange.cpp)
     /** Writes the active version of the family selected in the list to a ".qvnrecipe" file. */
     void exportRecipeFile();
     /** Reads a picked ".qvnrecipe" file (copied into the managed Imports) as a new "My Recipes" family. */
@@ -661,14 +647,6 @@ private:
     QString lineShownName(const RecipeLine &line) const;
     /** Whether `recipe`'s lines differ from the inventory (`reason` says how, `hasMissing` of unresolved lines). */
     bool inventoryChangesOf(const Recipe &recipe, QString *reason, bool *hasMissing) const;
-    /** The batch size the sheets are written for: the typed value, else the workbench's batch weight. */
-    double productionSheetTargetBatchKg() const;
-    /** Target ÷ base batch weight; 1 when the base is not positive. */
-    double productionSheetScaleFactor() const;
-    /** The display state the sheets print: pending edits refreshed first, else the kept state. */
-    RecipeDisplayState productionSheetDisplayState() const;
-    /** The version and batch facts of a sheet of `version`, with the tab's refresh context. */
-    RecipeProductionSheetRequest productionSheetRequest(const RecipeVersion &version) const;
 
     // State. The workbench computes and keeps the display state, the selection of both
     // workspaces, the loading flag and the batch weight; the widgets draw them.
@@ -691,6 +669,8 @@ private:
     RecipeLiquidJar *liquidJar = nullptr;
     /** Created on first use and kept for the tab's life. */
     LiquidContributionDialog *liquidContributionDialog = nullptr;
+    /** The workbook and PDF sheets of the shown version. */
+    RecipeProductionSheetExport *productionSheetExport = nullptr;
     /** The effect column's metric and effects. */
     RecipeEffectColumn *effectColumn = nullptr;
     /** The picker's search, its caches and each workspace's filters. */

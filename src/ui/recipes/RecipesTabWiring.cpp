@@ -23,6 +23,7 @@
 #include "ui/explain/OptimizerDecisionExplanationDialog.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
+#include "ui/recipes/RecipeProductionSheetExport.h"
 #include "ui/recipes/RecipeTableContextMenu.h"
 #include "ui/recipes/RecipesSelectionDiagnostics.h"
 #include "ui/recipes/RecipesHeaderRow.h"
@@ -47,8 +48,10 @@ void RecipesTab::connectWidgets()
     // Navigation panel, and the audit's selection scenarios over its list. The guided
     // builder button is hidden outside the Lab.
     selectionDiagnostics = new RecipesSelectionDiagnostics(this, m_workbench, navigation->recipeList());
-    connect(navigation, &RecipesNavigationPanel::exportProductionSheetRequested, this, &RecipesTab::exportProductionSheet);
-    connect(navigation, &RecipesNavigationPanel::exportPdfRequested, this, &RecipesTab::exportProductionSheetPdf);
+    connect(navigation, &RecipesNavigationPanel::exportProductionSheetRequested, productionSheetExport,
+            &RecipeProductionSheetExport::exportWorkbook);
+    connect(navigation, &RecipesNavigationPanel::exportPdfRequested, productionSheetExport,
+            &RecipeProductionSheetExport::exportPdf);
     connect(navigation, &RecipesNavigationPanel::exportRecipeRequested, this, &RecipesTab::exportRecipeFile);
     connect(navigation, &RecipesNavigationPanel::importRecipeRequested, this, &RecipesTab::importRecipeFile);
     connect(navigation, &RecipesNavigationPanel::notesRequested, this, &RecipesTab::openNotesEditor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "production/ProductionSheetContent.h"
 #include "production/ProductionSheetWorkbook.h"
 #include "workbench/recipes/RecipeDisplayState.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -40,5 +41,18 @@ namespace RecipeProductionSheet {
  */
 ProductionSheetWorkbookData workbookData(const RecipeWorkbench &workbench, const RecipeDisplayState &state,
                                          const RecipeProductionSheetRequest &request);
+
+/**
+ * What the PDF sheet of `version` shows for `recipe` (the version as the
+ * editor shows it) at the request's batch: the workbook's figures for `state`,
+ * the lines the stock holds, the egg system, the hook-bait physics against
+ * `insight` (may be null) and the character. GUI thread.
+ */
+ProductionSheetContent pdfContent(const RecipeWorkbench &workbench, const RecipeDisplayState &state,
+                                  const RecipeProductionSheetRequest &request, const RecipeVersion &version,
+                                  const Recipe &recipe, const RecipeCompositionInsight *insight);
+
+/** Why a PDF of `sheet` cannot be written (no name, batch size or lines); empty when it can. */
+QString pdfRefusal(const ProductionSheetContent &sheet);
 
 } // namespace RecipeProductionSheet

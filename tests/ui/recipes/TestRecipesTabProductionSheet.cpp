@@ -6,7 +6,9 @@
 #include "support/Builders.h"
 #include "support/XlsxSheetReader.h"
 #include "support/ui/RecipesTabFixture.h"
+#include "ui/recipes/RecipeProductionSheetExport.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeProductionSheet.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QDoubleSpinBox>
@@ -51,7 +53,7 @@ private slots:
 
     void withoutVersionNothingIsGathered()
     {
-        const ProductionSheetWorkbookData data = m_tab->productionSheetWorkbookData();
+        const ProductionSheetWorkbookData data = sheets()->workbookData();
         QVERIFY(data.versionName.isEmpty());
         QVERIFY(data.rows.isEmpty());
     }
@@ -86,7 +88,7 @@ private slots:
                              QStringLiteral("Roll at 18 mm."));
         part<QDoubleSpinBox>("recipeBatchWeightSpin")->setValue(batchKg);
 
-        const ProductionSheetWorkbookData data = m_tab->productionSheetWorkbookData();
+        const ProductionSheetWorkbookData data = sheets()->workbookData();
         QCOMPARE(data.rows.size(), 2);
         QCOMPARE(data.notes, QStringLiteral("Roll at 18 mm."));
 
@@ -117,7 +119,7 @@ private slots:
 
         // The ghost line has no stock row: no sheet row and no price, so neither the sheet nor the tab
         // passes the two priced lines off as the version's cost.
-        const ProductionSheetWorkbookData data = m_tab->productionSheetWorkbookData();
+        const ProductionSheetWorkbookData data = sheets()->workbookData();
         QCOMPARE(data.rows.size(), 2);
         for (const ProductionSheetWorkbookRow &sheetRow : data.rows)
             QVERIFY2(sheetRow.name != QStringLiteral("Ghost meal"), qPrintable(sheetRow.name));
@@ -158,21 +160,21 @@ private slots:
         QFETCH(bool, withLines);
         QFETCH(QString, refusal);
         installFishMix(lab ? RecipeWorkspace::RecipeLab : RecipeWorkspace::MyRecipes, name, withLines);
-        const ProductionSheetContent sheet = m_tab->buildProductionSheetDocument();
+        const ProductionSheetContent sheet = sheets()->pdfContent();
         if (lab) {
             QVERIFY(sheet.recipeName.isEmpty());
             QVERIFY(sheet.lines.isEmpty());
         }
-        QCOMPARE(RecipesTab::productionSheetPdfRefusal(sheet), refusal);
+        QCOMPARE(RecipeProductionSheet::pdfRefusal(sheet), refusal);
     }
 
     void pdfSheetScalesToTheBatch()
     {
         installFishMix(RecipeWorkspace::MyRecipes, QStringLiteral("Fish Mix (boilie)"), true);
         part<QDoubleSpinBox>("recipeBatchWeightSpin")->setValue(1.0);
-        const ProductionSheetContent full = m_tab->buildProductionSheetDocument();
+        const ProductionSheetContent full = sheets()->pdfContent();
         part<QDoubleSpinBox>("recipeBatchWeightSpin")->setValue(0.5);
-        const ProductionSheetContent half = m_tab->buildProductionSheetDocument();
+        const ProductionSheetContent half = sheets()->pdfContent();
 
         QCOMPARE(half.lines.size(), 3);
         QCOMPARE(half.versionLine, QStringLiteral("v2 • Draft"));
@@ -214,6 +216,11 @@ private slots:
     }
 
 private:
+    /** The tab's sheets of the version it shows. */
+    RecipeProductionSheetExport *sheets() const
+    {
+        return part<RecipeProductionSheetExport>("recipeProductionSheetExport");
+    }
     /** "Fish Mix" v2 of `items` in My Recipes, chosen, over fishmeal at 0.002 and semolina at 0.001 a gram. */
     void installPricedFishMix(const QList<RecipeLine> &items, const QString &notes)
     {
