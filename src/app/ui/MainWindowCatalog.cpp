@@ -137,15 +137,17 @@ void MainWindow::stockIngredientFromRecipes(const QString &ingredientId, double 
     CatalogInventoryLink *inventory = catalogIndex >= 0 ? inventoryLink() : nullptr;
     if (!inventory)
         return;
+    // Stocking replaces the session's catalog: what the toast names is taken before.
     const Ingredient &ingredient = catalog.at(catalogIndex);
     const QString name = IngredientNameLocalizer::displayName(ingredient, m_session->displayLanguage());
+    const QString unit = ingredient.unit;
     const OperationStatus stocked = inventory->stockIngredient(catalogIndex, quantity);
     if (!stocked.ok) {
         m_prompts->warning(this, tr("Add to Inventory"), tr("%1 was not put in stock.\n\n%2").arg(name, stocked.message));
         return;
     }
     showToast(this,
-              tr("%1 is in stock with %2 %3.").arg(name, displayNumber(quantity, 1), ingredient.unit),
+              tr("%1 is in stock with %2 %3.").arg(name, displayNumber(quantity, 1), unit),
               ToastWidget::Success);
 }
 
