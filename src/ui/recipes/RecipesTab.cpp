@@ -78,6 +78,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     connect(m_workbench, &RecipeWorkbench::showcaseSettingFollowed, this, &RecipesTab::followShowcaseSetting);
     // Another view changed a version (a result, a goal or reference profile): the tab shows it.
     connect(m_workbench, &RecipeWorkbench::versionEdited, this, &RecipesTab::followVersionEdit);
+    connect(m_workbench, &RecipeWorkbench::recipesFollowed, this, &RecipesTab::followSessionRecipes);
 
     // The layout controls, the stored layout and the deferred first sizing.
     connectLayoutControls();

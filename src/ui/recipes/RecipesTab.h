@@ -584,6 +584,8 @@ private:
      * family shown loads it again, any other dough change relists; a choice redraws the goal line.
      */
     void followVersionEdit(const RecipeVersionAddress &address, bool doughChanged);
+    /** The session's families of `workspace` changed by another hand: shown, its list and recipe load again. */
+    void followSessionRecipes(RecipeWorkspace workspace);
     void setImproveAvailabilityAfterJob();
     /** The diagnostics strip's report availability and summary, and the diagnosis panel's. */
     void syncDiagnosticsSummary(bool available, const QString &reason);

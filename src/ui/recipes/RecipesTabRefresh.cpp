@@ -57,3 +57,13 @@ void RecipesTab::clearAllAnalysisCaches(const QString &reason)
     // language and the names revision, so its entries need no clearing here.
     clearAnalysisCache(reason);
 }
+
+void RecipesTab::followSessionRecipes(RecipeWorkspace workspace)
+{
+    // The other workspace's list is built when it is shown.
+    if (workspace != currentWorkspace())
+        return;
+    // The panes draw another content now, even at the same revision.
+    displayedRevision = 0;
+    refreshAfterFamilyChange(std::nullopt, false);
+}

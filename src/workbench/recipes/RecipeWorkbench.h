@@ -123,9 +123,9 @@ public:
 
     /**
      * The session that owns the recipes and the catalog (not owned, may be
-     * null). The workbench follows its stock, catalog, ingredient edits and
-     * settings from then on (`stockFollowed`, `catalogNamesChanged`,
-     * `showcaseSettingFollowed`).
+     * null). The workbench follows its stock, catalog, ingredient edits,
+     * settings and recipe lists from then on (`stockFollowed`, `catalogNamesChanged`,
+     * `showcaseSettingFollowed`, `recipesFollowed`).
      */
     void setSession(AppSession *session);
     /** The session is still reading its stores: nothing is analysed until its last load step. */
@@ -703,6 +703,15 @@ signals:
     /** An ingredient was renamed: the rows carry the new name, nothing else changed. */
     void catalogNamesChanged();
     /**
+     * The session's families of `workspace` were changed by another hand than this
+     * workbench's commands (a save handing repaired lines back, a catalog restore
+     * relinking the lines, a list read again): the lists and the recipe shown are
+     * stale, the kept state is forgotten. Sent once the change is told in full, on the
+     * next turn of the event loop; a produced version's lock is told by
+     * `producedVersionFollowed` alone. Not while the session still loads.
+     */
+    void recipesFollowed(RecipeWorkspace workspace);
+    /**
      * The showcase setting was switched (switched on: the missing showcases
      * were added, stamped and announced). Switching off removes nothing: the
      * lists hide them.
@@ -718,6 +727,10 @@ private:
     void followShowcaseSetting();
     /** An ingredient edit that changes the rows is a stock change; a rename only changes names. */
     void followIngredientEdit(int index, quint32 changeFlags);
+    /** The session announced `workspace`'s families: unless this workbench stored them, `recipesFollowed` is due. */
+    void followSessionRecipes(RecipeWorkspace workspace);
+    /** Sends the `recipesFollowed` that are due. */
+    void announceRecipesFollowed();
     bool keptStateAnswers(const QString &key, RecipesRefreshFlags flags, const RecipeRefreshContext &context) const;
     /** The session locked a produced version of family `familyIndex`: the pick follows it (RecipeWorkbenchSnapshots.cpp). */
     void followProducedVersionLock(int familyIndex);
@@ -769,6 +782,10 @@ private:
     AppSettings m_settingsFollowed;
     /** The showcase setting the lists last followed. */
     bool m_showcaseSettingTaken = true;
+    /** Changes of the session's lists by another hand, waiting for `announceRecipesFollowed`. */
+    bool m_myRecipesToFollow = false;
+    bool m_labRecipesToFollow = false;
+    bool m_recipesFollowQueued = false;
     double m_baseBatchWeightKg = 1.0;
     double m_batchWeightKg = 1.0;
     double m_batchScaleFactor = 1.0;

@@ -57,9 +57,7 @@ bool RecipeWorkbench::saveWorkspaceLayout()
 
 void RecipeWorkbench::announceChanged(RecipeWorkspace workspace)
 {
-    if (m_session)
-        m_session->notifyRecipeListChanged(workspace == RecipeWorkspace::RecipeLab ? AppSession::RecipeList::RecipeLab
-                                                                                   : AppSession::RecipeList::MyRecipes);
+    selection().announce(workspace);
 }
 
 int RecipeWorkbench::carryVersionOn(const RecipeVersionAddress &source, const QString &note)

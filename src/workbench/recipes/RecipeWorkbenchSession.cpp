@@ -17,6 +17,8 @@
 
 #include <QFutureWatcher>
 
+#include <utility>
+
 RecipeWorkbench::RecipeWorkbench(AppSession *session, QObject *parent)
     : QObject(parent)
     , m_session(session)
@@ -80,12 +82,18 @@ void RecipeWorkbench::setSession(AppSession *session)
         connect(session, &AppSession::catalogChanged, this, &RecipeWorkbench::followSessionStock);
         connect(session, &AppSession::ingredientEdited, this, &RecipeWorkbench::followIngredientEdit);
         connect(session, &AppSession::settingsChanged, this, &RecipeWorkbench::followSessionSettings);
+        connect(session, &AppSession::recipesChanged, this,
+                [this] { followSessionRecipes(RecipeWorkspace::MyRecipes); });
+        connect(session, &AppSession::labRecipesChanged, this,
+                [this] { followSessionRecipes(RecipeWorkspace::RecipeLab); });
         connect(session, &AppSession::loadStepStarted, this, [this](AppSession::LoadStage stage) {
             if (stage == AppSession::LoadStage::Finish)
                 emit sessionLoaded();
         });
     }
     m_stateValid = false;
+    m_myRecipesToFollow = false;
+    m_labRecipesToFollow = false;
     // Another session's rows revision says nothing about these rows.
     m_lookupRowsRevision.reset();
 }
@@ -138,4 +146,33 @@ void RecipeWorkbench::followShowcaseSetting()
     if (labChanged)
         announceChanged(RecipeWorkspace::RecipeLab);
     emit showcaseSettingFollowed();
+}
+
+void RecipeWorkbench::followSessionRecipes(RecipeWorkspace workspace)
+{
+    // Its own stores are shown by the command that made them; the start shows what the load read.
+    if (selection().storing() || sessionLoading())
+        return;
+    (workspace == RecipeWorkspace::RecipeLab ? m_labRecipesToFollow : m_myRecipesToFollow) = true;
+    if (m_recipesFollowQueued)
+        return;
+    // Once the change is told in full: a catalog restore changes both lists, a batch commit
+    // tells its lock after the list that holds it.
+    m_recipesFollowQueued = true;
+    QMetaObject::invokeMethod(this, &RecipeWorkbench::announceRecipesFollowed, Qt::QueuedConnection);
+}
+
+void RecipeWorkbench::announceRecipesFollowed()
+{
+    m_recipesFollowQueued = false;
+    const bool mine = std::exchange(m_myRecipesToFollow, false);
+    const bool lab = std::exchange(m_labRecipesToFollow, false);
+    if (!mine && !lab)
+        return;
+    // The recipe shown may be another content now, or another family at its place.
+    forgetDisplayState();
+    if (mine)
+        emit recipesFollowed(RecipeWorkspace::MyRecipes);
+    if (lab)
+        emit recipesFollowed(RecipeWorkspace::RecipeLab);
 }

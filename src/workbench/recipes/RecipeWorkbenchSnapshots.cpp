@@ -35,6 +35,8 @@ RecipeSnapshots RecipeWorkbench::snapshots() const
 
 void RecipeWorkbench::followProducedVersionLock(int familyIndex)
 {
+    // The lock is followed here, once: the change of "My Recipes" that carried it needs no second showing.
+    m_myRecipesToFollow = false;
     // The commit may have made another version current: a pick on the produced one moves with it.
     const bool moved = selection().followActiveVersion(RecipeWorkspace::MyRecipes, familyIndex);
     if (moved)

@@ -2,6 +2,8 @@
 
 #include "session/AppSession.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 const QList<RecipeFamily> &noFamilies()
@@ -44,6 +46,8 @@ bool RecipeWorkspaceSelection::storeFamilies(RecipeWorkspace workspace, const QL
 {
     if (!m_session)
         return false;
+    ++m_storing;
+    const auto stored = qScopeGuard([this] { --m_storing; });
     const bool lab = workspace == RecipeWorkspace::RecipeLab;
     if (mode == RecipeStoreMode::Quiet) {
         if (lab)
@@ -58,11 +62,23 @@ bool RecipeWorkspaceSelection::storeFamilies(RecipeWorkspace workspace, const QL
     return true;
 }
 
+void RecipeWorkspaceSelection::announce(RecipeWorkspace workspace)
+{
+    if (!m_session)
+        return;
+    ++m_storing;
+    const auto announced = qScopeGuard([this] { --m_storing; });
+    m_session->notifyRecipeListChanged(workspace == RecipeWorkspace::RecipeLab ? AppSession::RecipeList::RecipeLab
+                                                                               : AppSession::RecipeList::MyRecipes);
+}
+
 bool RecipeWorkspaceSelection::storeFamily(RecipeWorkspace workspace, int index, const RecipeFamily &family,
                                            RecipeStoreMode mode)
 {
     if (!m_session)
         return false;
+    ++m_storing;
+    const auto stored = qScopeGuard([this] { --m_storing; });
     return m_session->storeRecipeFamily(workspace == RecipeWorkspace::RecipeLab ? AppSession::RecipeList::RecipeLab
                                                                                 : AppSession::RecipeList::MyRecipes,
                                         index, family, mode == RecipeStoreMode::Edit);
@@ -73,6 +89,8 @@ bool RecipeWorkspaceSelection::storeVersion(const RecipeVersionAddress &address,
 {
     if (!m_session)
         return false;
+    ++m_storing;
+    const auto stored = qScopeGuard([this] { --m_storing; });
     return m_session->storeRecipeVersion(address.workspace == RecipeWorkspace::RecipeLab
                                              ? AppSession::RecipeList::RecipeLab
                                              : AppSession::RecipeList::MyRecipes,

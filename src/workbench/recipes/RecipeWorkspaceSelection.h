@@ -52,6 +52,16 @@ public:
     const QList<RecipeFamily> &familiesOf(RecipeWorkspace workspace) const;
     const QList<RecipeFamily> &families() const { return familiesOf(m_workspace); }
     /**
+     * Announces `workspace` as changed through the session (its families were stored
+     * quietly before); nothing without a session.
+     */
+    void announce(RecipeWorkspace workspace);
+    /**
+     * A store or announcement of this selection is under way: the session's change
+     * signals heard now are its own, which the command that made them follows.
+     */
+    bool storing() const { return m_storing > 0; }
+    /**
      * Writes `families` as the list of `workspace` into the session, announced
      * or not as `mode` says. The picks stay as they are (an index past the new
      * list reads as none). False, and nothing written, without a session.
@@ -168,4 +178,6 @@ private:
     AppSession *m_session = nullptr;
     RecipeWorkspace m_workspace = RecipeWorkspace::MyRecipes;
     std::array<Pick, 2> m_picks;
+    /** Stores of this selection in progress (a store may announce inside another). */
+    int m_storing = 0;
 };

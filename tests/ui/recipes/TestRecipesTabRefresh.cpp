@@ -79,6 +79,7 @@ private slots:
     void batchOnlyRequest();
     void flushWithoutReasonSaysFlush();
     void loadDropsThePendingRefresh();
+    void listChangedElsewhereIsShownOnce();
     void catalogChangeForgetsBothLevels_data();
     void catalogChangeForgetsBothLevels();
     void immediateEditTouchesOnlyTheTotals();
@@ -249,6 +250,28 @@ void TestRecipesTabRefresh::loadDropsThePendingRefresh()
     m_tab->flushPendingRecipeRefresh();
     QCOMPARE(m_tab->batchStageRunCount(), 0);
     QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
+}
+
+void TestRecipesTabRefresh::listChangedElsewhereIsShownOnce()
+{
+    m_tab->loadRecipeToEditor(false);
+    const auto *table = part<QTableWidget>("recipeTable");
+    const int lines = int(version().items.size());
+    QCOMPARE(table->rowCount(), lines);
+    const int refreshes = m_tab->displayRefreshCount();
+
+    // The tab's own edit is shown by the edit; nothing follows it on the next turn.
+    QVERIFY(m_tab->workbench()->editor().setLineAmount(0, version().items.at(0).gramsPerKg + 1.0).ok);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_tab->displayRefreshCount(), refreshes);
+
+    // Another hand stores the version with a line less, as a save handing repaired lines back does.
+    RecipeVersion changed = version();
+    changed.items.removeLast();
+    QVERIFY(m_session->storeRecipeVersion(AppSession::RecipeList::MyRecipes, 0, 0, changed, true));
+    QCoreApplication::processEvents();
+    QCOMPARE(table->rowCount(), lines - 1);
+    QCOMPARE(m_tab->displayRefreshCount(), refreshes + 1);
 }
 
 void TestRecipesTabRefresh::catalogChangeForgetsBothLevels_data()

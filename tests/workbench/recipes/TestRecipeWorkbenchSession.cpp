@@ -38,6 +38,8 @@ RecipeFamily ownFamily()
 
 using SessionChange = std::function<void(AppSession &)>;
 Q_DECLARE_METATYPE(SessionChange)
+using ListChange = std::function<void(AppSession &, RecipeWorkbench &)>;
+Q_DECLARE_METATYPE(ListChange)
 
 /**
  * The recipe workbench hears its session itself: whatever changes the rows,
@@ -57,6 +59,8 @@ private slots:
     void showcaseSwitchAddsTheShowcasesOnce();
     void anotherSessionIsHeardInstead();
     void theLastLoadStepEndsTheStartUp();
+    void listsChangedElsewhereAreFollowed_data();
+    void listsChangedElsewhereAreFollowed();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -197,6 +201,71 @@ void TestRecipeWorkbenchSession::theLastLoadStepEndsTheStartUp()
     QCOMPARE(loaded.count(), 0);
     m_session->runLoadStep(AppSession::LoadStage::Finish);
     QCOMPARE(loaded.count(), 1);
+}
+
+void TestRecipeWorkbenchSession::listsChangedElsewhereAreFollowed_data()
+{
+    QTest::addColumn<ListChange>("change");
+    QTest::addColumn<int>("myRecipes");
+    QTest::addColumn<int>("lab");
+    QTest::addColumn<int>("locks");
+
+    QTest::addRow("My Recipes read again") << ListChange([](AppSession &s, RecipeWorkbench &) {
+        s.setRecipeFamilies({ownFamily(), ownFamily()});
+    }) << 1 << 0 << 0;
+    QTest::addRow("the Lab read again") << ListChange([](AppSession &s, RecipeWorkbench &) {
+        s.setLabRecipeFamilies({ownFamily()});
+    }) << 0 << 1 << 0;
+    QTest::addRow("a version stored elsewhere") << ListChange([](AppSession &s, RecipeWorkbench &) {
+        RecipeVersion version = s.myRecipeFamilies().at(0).versions.at(0);
+        version.extraWaterMlPerKg = 80.0;
+        QVERIFY(s.storeRecipeVersion(AppSession::RecipeList::MyRecipes, 0, 0, version, true));
+    }) << 1 << 0 << 0;
+    // As a catalog restore relinks both lists: each is told once.
+    QTest::addRow("both lists, told twice") << ListChange([](AppSession &s, RecipeWorkbench &) {
+        s.notifyRecipesChanged();
+        s.notifyLabRecipesChanged();
+        s.notifyRecipesChanged();
+    }) << 1 << 1 << 0;
+    QTest::addRow("the workbench's own edit") << ListChange([](AppSession &, RecipeWorkbench &w) {
+        w.selection().selectFamily(0);
+        QVERIFY(w.editor().setNotes(QStringLiteral("Rolled firmer")).ok);
+    }) << 0 << 0 << 0;
+    QTest::addRow("the workbench's own announcement") << ListChange([](AppSession &, RecipeWorkbench &w) {
+        w.announceChanged(RecipeWorkspace::RecipeLab);
+    }) << 0 << 0 << 0;
+    // The lock is shown by its own signal, which comes after the list that holds it.
+    QTest::addRow("a produced version's lock") << ListChange([](AppSession &s, RecipeWorkbench &) {
+        ProducedVersionLock lock;
+        lock.familyIndex = 0;
+        lock.versionIndex = 0;
+        lock.lockedAtUtc = QDateTime::currentDateTimeUtc();
+        s.storeBatchCommit(QStringLiteral("batch-1"), {}, {}, lock);
+        QVERIFY(s.myRecipeFamilies().at(0).versions.at(0).isLocked);
+    }) << 0 << 0 << 1;
+}
+
+void TestRecipeWorkbenchSession::listsChangedElsewhereAreFollowed()
+{
+    QFETCH(ListChange, change);
+    QFETCH(int, myRecipes);
+    QFETCH(int, lab);
+    QFETCH(int, locks);
+    m_session->installMyRecipeFamilies({ownFamily()});
+    m_session->installRecipeLabFamilies({ownFamily()});
+    QSignalSpy followed(m_workbench.get(), &RecipeWorkbench::recipesFollowed);
+    QSignalSpy locked(m_workbench.get(), &RecipeWorkbench::producedVersionFollowed);
+
+    change(*m_session, *m_workbench);
+    QCoreApplication::processEvents();
+
+    int mine = 0;
+    int labs = 0;
+    for (const QList<QVariant> &signal : std::as_const(followed))
+        ++(signal.first().value<RecipeWorkspace>() == RecipeWorkspace::RecipeLab ? labs : mine);
+    QCOMPARE(mine, myRecipes);
+    QCOMPARE(labs, lab);
+    QCOMPARE(locked.count(), locks);
 }
 
 QTEST_GUILESS_MAIN(TestRecipeWorkbenchSession)
