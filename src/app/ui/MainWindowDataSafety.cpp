@@ -15,6 +15,7 @@
 #include "ui/UiLog.h"
 #include "ui/recipes/RecipesTab.h"
 #include "ui/support/AboutTab.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -440,11 +441,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_closing = true;
     qCDebug(lcUi).noquote() << "[APP_CLOSE_EVENT] begin";
     // An edit still waiting for its display refresh is finished before anything is written.
-    if (m_recipesTab) {
-        m_recipesTab->flushPendingRecipeRefresh();
-        // A layout change made in the last 400 ms has not been written yet.
+    if (m_recipeWorkbench)
+        m_recipeWorkbench->flushPendingRefresh();
+    // A layout change made in the last 400 ms has not been written yet.
+    if (m_recipesTab)
         m_recipesTab->flushWorkspaceLayout();
-    }
     if (m_recipesDownstreamDebounce->isActive()) {
         m_recipesDownstreamDebounce->stop();
         updateBatchesRecipes();
