@@ -19,6 +19,7 @@
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/catalog/CatalogWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QDialog>
 #include <QScrollArea>
@@ -75,7 +76,7 @@ void MainWindow::showRecipeCharacterDetails(const QString &recipeId, const QStri
     // The card always describes the recipe the tab shows, which is the one asked for.
     Q_UNUSED(recipeId);
     Q_UNUSED(recipeVersionId);
-    if (!m_recipesTab)
+    if (!m_recipeWorkbench)
         return;
     auto *dialog = findChild<QDialog *>(QStringLiteral("recipeCharacterDetailsDialog"));
     RecipeCharacterDetailsWidget *details = nullptr;
@@ -97,7 +98,7 @@ void MainWindow::showRecipeCharacterDetails(const QString &recipeId, const QStri
         details = dialog->findChild<RecipeCharacterDetailsWidget *>();
     }
     details->setCompact(false);
-    details->setDescription(m_recipesTab->recipeCharacterDetails());
+    details->setDescription(m_recipeWorkbench->describeShownCharacter(true).value_or(RecipeCharacterDescription()));
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

@@ -401,8 +401,6 @@ public slots:
     void openDetailedDiagnostics();
     /** The character card with the change from the version numbered just below; an overtaken refresh leaves it. */
     void refreshRecipeCharacterUi();
-    /** The shown recipe's character with its lanes and evidence, for the details window. */
-    RecipeCharacterDescription recipeCharacterDetails();
     /** The shown recipe's character; empty when an edit overtook it. */
     std::optional<RecipeCharacterDescription> describeRecipeCharacter(bool includeDetails);
 

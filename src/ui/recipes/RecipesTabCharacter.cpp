@@ -25,14 +25,7 @@ void RecipesTab::refreshRecipeCharacterUi()
         analysisPane->recipeCharacterCard()->setDescription(*description);
 }
 
-RecipeCharacterDescription RecipesTab::recipeCharacterDetails()
-{
-    return describeRecipeCharacter(true).value_or(RecipeCharacterDescription());
-}
-
 std::optional<RecipeCharacterDescription> RecipesTab::describeRecipeCharacter(bool includeDetails)
 {
-    return m_workbench->characterSource().describe(currentRecipe(), currentRecipeId(), currentFamily(), currentVersion(),
-                                     includeDetails);
+    return m_workbench->describeShownCharacter(includeDetails);
 }
-

@@ -13,6 +13,7 @@
 #include "analysis/insights/PopupBuoyancyModel.h"
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/character/RecipeCharacterComparison.h"
+#include "analysis/character/RecipeCharacterDescription.h"
 #include "analysis/nutrition/DryNutrition.h"
 #include "analysis/water/DryMassAccounting.h"
 #include "analysis/water/LiquidComposition.h"
@@ -219,6 +220,13 @@ public:
     RecipeCalculationStamps &stamps() { return *m_stamps; }
     /** The shown recipe's character, its profile cache and the catalog names it is told with. */
     RecipeCharacterSource &characterSource() { return *m_characterSource; }
+    /**
+     * The character of the recipe the editor shows (the picked version, else the active
+     * one, of the picked family), keyed by the family's runtime id, else its name; lanes
+     * and evidence with `includeDetails`. The description of no recipe without a shown
+     * version; empty when an edit overtook it (`RecipeCharacterSource::describe`).
+     */
+    std::optional<RecipeCharacterDescription> describeShownCharacter(bool includeDetails);
     /** The knowledge view of the shown recipe that the knowledge panel reads. */
     RecipeKnowledgeContext &knowledgeContext() { return *m_knowledgeContext; }
     /** What the guided builder reads and how its recipes join the Recipe Lab; it makes each opening's builder. */

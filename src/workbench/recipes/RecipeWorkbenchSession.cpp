@@ -7,6 +7,7 @@
 
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/IngredientEditDiff.h"
+#include "core/RecipeUsagePurpose.h"
 #include "platform/DebounceTimer.h"
 #include "session/AppSession.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
@@ -175,4 +176,17 @@ void RecipeWorkbench::announceRecipesFollowed()
         emit recipesFollowed(RecipeWorkspace::MyRecipes);
     if (lab)
         emit recipesFollowed(RecipeWorkspace::RecipeLab);
+}
+
+std::optional<RecipeCharacterDescription> RecipeWorkbench::describeShownCharacter(bool includeDetails)
+{
+    const RecipeFamily *family = selection().family();
+    const RecipeVersion *version = selection().version();
+    if (!family || !version)
+        return m_characterSource->describe(nullptr, QString(), family, nullptr, includeDetails);
+    Recipe recipe = Recipe::fromVersion(*version, family->type);
+    // Only boilies carry a usage purpose, and only one of the three labels as written.
+    applyVersionUsageFields(recipe, *version, family->type, QStringLiteral("shownCharacter"));
+    const QString recipeId = family->recipeId.isEmpty() ? family->familyName : family->recipeId;
+    return m_characterSource->describe(&recipe, recipeId, family, version, includeDetails);
 }

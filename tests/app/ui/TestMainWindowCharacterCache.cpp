@@ -9,6 +9,7 @@
 #include "ui/character/RecipeCharacterDetailsWidget.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -178,7 +179,8 @@ void TestMainWindowCharacterCache::cardRequestOpensTheCharacterDetails()
     QVERIFY2(headline != RecipeCharacter::noRecipeText(), qPrintable(headline));
     // The card, refreshed on every edit, builds no details; the window asks for them.
     QVERIFY(!card->description().hasDetails);
-    QVERIFY(tab->recipeCharacterDetails().hasDetails);
+    const std::optional<RecipeCharacterDescription> asked = tab->workbench()->describeShownCharacter(true);
+    QVERIFY(asked && asked->hasDetails);
 
     if (change)
         emit card->viewCharacterChangeRequested();

@@ -181,6 +181,7 @@ private slots:
     void snapshotsReadTheSession_data();
     void snapshotsReadTheSession();
     void snapshotsWithoutSessionAreEmpty();
+    void shownCharacterIsTheShownVersions();
 
 private:
     /** A refresh of the showcase with full advice at `revision`, once its own jobs have settled. */
@@ -1279,6 +1280,44 @@ void TestRecipeWorkbench::snapshotsWithoutSessionAreEmpty()
     QVERIFY(m_workbench->snapshots().recipes().isEmpty());
     QVERIFY(m_workbench->snapshots().insightsRecipes().isEmpty());
     QVERIFY(m_workbench->snapshots().batchForVersion(0, 0).name.isEmpty());
+}
+
+void TestRecipeWorkbench::shownCharacterIsTheShownVersions()
+{
+    const Recipe recipe = showcaseRecipe();
+    RecipeVersion first;
+    first.versionNumber = 1;
+    first.name = recipe.name;
+    first.items = recipe.items.mid(0, recipe.items.size() - 1);
+    RecipeVersion second = first;
+    second.versionNumber = 2;
+    second.isActive = true;
+    second.items = recipe.items;
+    m_session->installMyRecipeFamilies({familyOf(recipe.name, RecipeType::Boilie, {first, second})});
+    RecipeWorkspaceSelection &selection = m_workbench->selection();
+    selection.selectFamily(0);
+
+    // The active version is told against the one below it, with the evidence the details window shows.
+    const std::optional<RecipeCharacterDescription> active = m_workbench->describeShownCharacter(true);
+    QVERIFY(active);
+    QVERIFY(active->hasRecipe);
+    QVERIFY(active->hasDetails);
+    QVERIFY(active->hasVersionComparison);
+    QCOMPARE(active->currentVersionLabel, QStringLiteral("v2"));
+    QCOMPARE(active->previousVersionLabel, QStringLiteral("v1"));
+    // The card, drawn on every edit, builds no evidence.
+    const std::optional<RecipeCharacterDescription> card = m_workbench->describeShownCharacter(false);
+    QVERIFY(card && card->hasRecipe && !card->hasDetails);
+
+    // An inspected first version has none below it.
+    selection.selectVersion(0);
+    const std::optional<RecipeCharacterDescription> inspected = m_workbench->describeShownCharacter(true);
+    QVERIFY(inspected && inspected->hasRecipe);
+    QVERIFY(!inspected->hasVersionComparison);
+
+    selection.selectFamily(-1);
+    const std::optional<RecipeCharacterDescription> none = m_workbench->describeShownCharacter(true);
+    QVERIFY(none && !none->hasRecipe);
 }
 
 QTEST_GUILESS_MAIN(TestRecipeWorkbench)
