@@ -11,8 +11,10 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 /**
@@ -135,6 +137,32 @@ protected:
         }
         fresh->loaded = true;
         return fresh;
+    }
+
+    /**
+     * The parsed records of `ids` in the base document at `path` with `schemaId`, cut from
+     * its text without making a record of the others; ids the file lacks are left out.
+     * Nothing when the file does not read record by record or one of those records does
+     * not parse: the store's own load then reads it and names the damage.
+     */
+    static std::optional<QHash<QString, QJsonObject>> readObjectsOf(const QString &path, const QString &schemaId,
+                                                                   const QStringList &ids)
+    {
+        QByteArray text;
+        const auto pieces = FunctionalKnowledgeFiles::baseRecordPieces(path, schemaId, &text);
+        if (!pieces)
+            return std::nullopt;
+        QHash<QString, QJsonObject> objects;
+        for (qsizetype i = 0; i < pieces->size(); ++i) {
+            const QString name = pieces->name(i);
+            if (!ids.contains(name))
+                continue;
+            QJsonObject object;
+            if (!pieces->object(i, &object))
+                return std::nullopt;
+            objects.insert(name, object);
+        }
+        return objects;
     }
 
     /** Held for a whole load, so concurrent first callers load once. */

@@ -110,7 +110,44 @@ QList<PlainKnowledgeUnitText> IngredientFunctionalKnowledge::plainUnitTexts(cons
     IngredientFunctionalKnowledgePlainStore &store = IngredientFunctionalKnowledgePlainStore::instance();
     if (!store.ensureLoaded() || !store.contains(ingredientId))
         return {};
-    const PlainKnowledgeRecord record = store.record(ingredientId);
+    return unitTextsOf(ingredientId, store.record(ingredientId), hint);
+}
+
+QList<PlainKnowledgeUnitText> IngredientFunctionalKnowledge::usablePlainUnitTexts(const QString &ingredientId,
+                                                                                  const QString &hint)
+{
+    if (ingredientId.isEmpty())
+        return {};
+    const IngredientFunctionalKnowledgePlainStore &store = IngredientFunctionalKnowledgePlainStore::instance();
+    if (!store.isLoaded() && !store.wasAttempted()) {
+        if (const std::optional<PlainKnowledgeRecord> record = shippedPlainRecord(ingredientId)) {
+            if (!IngredientFunctionalKnowledgePlainStore::hasUsableText(*record))
+                return {};
+            return unitTextsOf(ingredientId, *record, hint);
+        }
+    }
+    (void)isAvailable();
+    if (!hasPlainKnowledge(ingredientId))
+        return {};
+    return plainUnitTexts(ingredientId, hint);
+}
+
+std::optional<PlainKnowledgeRecord> IngredientFunctionalKnowledge::shippedPlainRecord(const QString &ingredientId)
+{
+    QMutexLocker lock(&m_shippedMutex);
+    const auto kept = m_shippedRecords.constFind(ingredientId);
+    if (kept != m_shippedRecords.cend())
+        return *kept;
+    const auto read = IngredientFunctionalKnowledgePlainStore::readShippedRecords({ingredientId});
+    if (!read)
+        return std::nullopt;
+    return *m_shippedRecords.insert(ingredientId, read->value(ingredientId));
+}
+
+QList<PlainKnowledgeUnitText> IngredientFunctionalKnowledge::unitTextsOf(const QString &ingredientId,
+                                                                         const PlainKnowledgeRecord &record,
+                                                                         const QString &hint)
+{
     const QString code = normalizedLocale(hint);
     const auto overlay = plainOverlay(code);
     static const QStringList keys = plainUnitKeys();

@@ -4,6 +4,7 @@
 #include "analysis/functional/IngredientFunctionalKnowledgePlainStore.h"
 #include "platform/OperationStatus.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QMutex>
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 /** One plain unit resolved for a language. */
 struct PlainKnowledgeUnitText
@@ -92,6 +94,15 @@ public:
     /** The record's units under the six keys, in display order, resolved for the hint's language. */
     QList<PlainKnowledgeUnitText> plainUnitTexts(const QString &ingredientId, const QString &hint);
 
+    /**
+     * `plainUnitTexts` of an id with a usable plain text (`hasPlainKnowledge`), else none.
+     * Until the stores are loaded the record is read alone from the compiled-in files and
+     * kept for the next ask: the first screen's advice needs the excerpts of a few
+     * ingredients, and loading every record for them kept 2 MB and took 60-80 ms of the
+     * window's thread before the window showed (the stores are read on a pool thread after).
+     */
+    QList<PlainKnowledgeUnitText> usablePlainUnitTexts(const QString &ingredientId, const QString &hint);
+
     /** One unit in a language, translated only when the overlay's digest matches its English text. */
     static PlainKnowledgeUnitText resolvePlainUnit(const QString &ingredientId, const QString &unitKey,
                                                    const PlainKnowledgeUnit &unit, const QString &hint,
@@ -102,6 +113,14 @@ public:
 
 private:
     IngredientFunctionalKnowledge() = default;
+
+    QList<PlainKnowledgeUnitText> unitTextsOf(const QString &ingredientId, const PlainKnowledgeRecord &record,
+                                              const QString &hint);
+    /** The record read alone before the stores load (empty for an id without one); nothing when the files do not read so. */
+    std::optional<PlainKnowledgeRecord> shippedPlainRecord(const QString &ingredientId);
+
+    QMutex m_shippedMutex;
+    QHash<QString, PlainKnowledgeRecord> m_shippedRecords;
 
     QMutex m_overlayMutex;
     QString m_plainLocale;

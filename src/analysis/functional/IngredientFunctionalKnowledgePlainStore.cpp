@@ -122,30 +122,55 @@ std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctio
     const QString &path)
 {
     SharedTexts texts;
-    return readRecords(path, kPlainSchema, "IFK plain store:", [&texts](const QString &, const QJsonObject &source, QByteArrayView) {
-        PlainKnowledgeRecord record;
-        const QJsonObject units = JsonFields::object(source, "units");
-        for (auto u = units.begin(); u != units.end(); ++u) {
-            if (!u.value().isObject())
-                continue;
-            const QJsonObject o = u.value().toObject();
-            QString unitKey = u.key();
-            texts.share(unitKey);
-            record.units.insert(unitKey, {JsonFields::text(o, "text"),
-                                          readPaths(o.value(QStringLiteral("sourcePaths")), texts),
-                                          PlainKnowledgeDigest::fromHex(JsonFields::text(o, "sourceSha256")), false});
-        }
-        for (const QJsonValue &c : JsonFields::array(source, "comparedWith")) {
-            if (!c.isObject())
-                continue;
-            const QJsonObject o = c.toObject();
-            record.comparedWith.append({JsonFields::text(o, "otherIngredientId"),
-                                        JsonFields::text(o, "text"),
-                                        readPaths(o.value(QStringLiteral("sourcePaths")), texts),
-                                        PlainKnowledgeDigest::fromHex(JsonFields::text(o, "sourceSha256")), false});
-        }
-        return record;
-    });
+    return readRecords(path, kPlainSchema, "IFK plain store:",
+                       [&texts](const QString &, const QJsonObject &source, QByteArrayView) { return recordOf(source, texts); });
+}
+
+PlainKnowledgeRecord IngredientFunctionalKnowledgePlainStore::recordOf(const QJsonObject &source, SharedTexts &texts)
+{
+    PlainKnowledgeRecord record;
+    const QJsonObject units = JsonFields::object(source, "units");
+    for (auto u = units.begin(); u != units.end(); ++u) {
+        if (!u.value().isObject())
+            continue;
+        const QJsonObject o = u.value().toObject();
+        QString unitKey = u.key();
+        texts.share(unitKey);
+        record.units.insert(unitKey, {JsonFields::text(o, "text"),
+                                      readPaths(o.value(QStringLiteral("sourcePaths")), texts),
+                                      PlainKnowledgeDigest::fromHex(JsonFields::text(o, "sourceSha256")), false});
+    }
+    for (const QJsonValue &c : JsonFields::array(source, "comparedWith")) {
+        if (!c.isObject())
+            continue;
+        const QJsonObject o = c.toObject();
+        record.comparedWith.append({JsonFields::text(o, "otherIngredientId"),
+                                    JsonFields::text(o, "text"),
+                                    readPaths(o.value(QStringLiteral("sourcePaths")), texts),
+                                    PlainKnowledgeDigest::fromHex(JsonFields::text(o, "sourceSha256")), false});
+    }
+    return record;
+}
+
+std::optional<QHash<QString, PlainKnowledgeRecord>> IngredientFunctionalKnowledgePlainStore::readShippedRecords(
+    const QStringList &ingredientIds)
+{
+    const auto sources = readObjectsOf(
+        FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge_plain.json")),
+        kPlainSchema, ingredientIds);
+    if (!sources)
+        return std::nullopt;
+    const auto technical = IngredientFunctionalKnowledgeStore::readShippedRecords(sources->keys());
+    if (!technical)
+        return std::nullopt;
+    SharedTexts texts;
+    QHash<QString, PlainKnowledgeRecord> records;
+    for (auto it = sources->cbegin(); it != sources->cend(); ++it) {
+        PlainKnowledgeRecord record = recordOf(it.value(), texts);
+        markStale(record, technical->value(it.key()), true);
+        records.insert(it.key(), record);
+    }
+    return records;
 }
 
 void IngredientFunctionalKnowledgePlainStore::markStale(Data &data)
@@ -154,13 +179,18 @@ void IngredientFunctionalKnowledgePlainStore::markStale(Data &data)
     const bool technicalOk = technical.ensureLoaded().ok;
     for (auto it = data.records.begin(); it != data.records.end(); ++it) {
         // Parsed for this pass only: the technical store keeps parsed only the records views ask for.
-        const QJsonObject source = technicalOk ? technical.readRecord(it.key()) : QJsonObject();
-        for (PlainKnowledgeUnit &unit : it->units)
-            unit.stale = !technicalOk || !unit.sourceSha256.matches(sourceDigest(source, unit.sourcePaths));
-        for (PlainKnowledgeComparison &comparison : it->comparedWith)
-            comparison.stale =
-                !technicalOk || !comparison.sourceSha256.matches(sourceDigest(source, comparison.sourcePaths));
+        markStale(*it, technicalOk ? technical.readRecord(it.key()) : QJsonObject(), technicalOk);
     }
+}
+
+void IngredientFunctionalKnowledgePlainStore::markStale(PlainKnowledgeRecord &record, const QJsonObject &technicalRecord,
+                                                        bool technicalOk)
+{
+    for (PlainKnowledgeUnit &unit : record.units)
+        unit.stale = !technicalOk || !unit.sourceSha256.matches(sourceDigest(technicalRecord, unit.sourcePaths));
+    for (PlainKnowledgeComparison &comparison : record.comparedWith)
+        comparison.stale =
+            !technicalOk || !comparison.sourceSha256.matches(sourceDigest(technicalRecord, comparison.sourcePaths));
 }
 
 void IngredientFunctionalKnowledgePlainStore::markStaleUnits()
@@ -175,13 +205,16 @@ bool IngredientFunctionalKnowledgePlainStore::hasUsableText(const QString &ingre
 {
     const auto data = snapshot();
     const auto it = data->records.constFind(ingredientId);
-    if (it == data->records.cend())
-        return false;
-    for (const PlainKnowledgeUnit &unit : it->units) {
+    return it != data->records.cend() && hasUsableText(*it);
+}
+
+bool IngredientFunctionalKnowledgePlainStore::hasUsableText(const PlainKnowledgeRecord &record)
+{
+    for (const PlainKnowledgeUnit &unit : record.units) {
         if (!unit.stale && !isBlank(unit.text))
             return true;
     }
-    for (const PlainKnowledgeComparison &comparison : it->comparedWith) {
+    for (const PlainKnowledgeComparison &comparison : record.comparedWith) {
         if (!comparison.stale && !isBlank(comparison.text))
             return true;
     }

@@ -3,6 +3,7 @@
 #include "analysis/functional/FunctionalKnowledgeOverlay.h"
 #include "analysis/functional/FunctionalKnowledgeRecordStore.h"
 #include "platform/OperationStatus.h"
+#include "platform/SharedTexts.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 /**
  * The digest a plain text records of its technical sources, held as its 32 bytes: as a
@@ -92,6 +94,16 @@ public:
 
     /** Some unit or comparison of the id has a text that is not blank and not stale. */
     bool hasUsableText(const QString &ingredientId) const;
+    /** Some unit or comparison of the record has a text that is not blank and not stale. */
+    static bool hasUsableText(const PlainKnowledgeRecord &record);
+
+    /**
+     * The compiled-in records of `ingredientIds` as the first load makes them, stale texts
+     * marked against the technical records of the same ids, without loading either store;
+     * ids without a record are left out. Nothing when either file does not read record by
+     * record: the stores' load then says what is wrong.
+     */
+    static std::optional<QHash<QString, PlainKnowledgeRecord>> readShippedRecords(const QStringList &ingredientIds);
 
     /**
      * Sets every stale flag against the technical store (loading it); when that cannot
@@ -122,5 +134,8 @@ public:
 private:
     IngredientFunctionalKnowledgePlainStore() = default;
     static std::shared_ptr<Data> readDocument(const QString &path);
+    static PlainKnowledgeRecord recordOf(const QJsonObject &source, SharedTexts &texts);
     static void markStale(Data &data);
+    /** Marks the record's texts against `technicalRecord`; every text is stale when the technical store did not load. */
+    static void markStale(PlainKnowledgeRecord &record, const QJsonObject &technicalRecord, bool technicalOk);
 };

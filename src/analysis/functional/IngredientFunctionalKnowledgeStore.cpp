@@ -132,6 +132,13 @@ int IngredientFunctionalKnowledgeStore::parsedRecordCount() const
     return m_parsedFrom == data ? int(m_parsed.size()) : 0;
 }
 
+std::optional<QHash<QString, QJsonObject>> IngredientFunctionalKnowledgeStore::readShippedRecords(
+    const QStringList &ingredientIds)
+{
+    return readObjectsOf(FunctionalKnowledgeFiles::resourcePath(QStringLiteral("ingredient_functional_knowledge.json")),
+                         kBaseSchema, ingredientIds);
+}
+
 QJsonObject IngredientFunctionalKnowledgeStore::readRecord(const QString &ingredientId) const
 {
     const auto data = snapshot();

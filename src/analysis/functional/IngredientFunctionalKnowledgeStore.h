@@ -45,6 +45,11 @@ public:
     static constexpr int kParsedRecordsKept = 32;
     /** The same record parsed afresh and not kept: for a pass over every record. */
     QJsonObject readRecord(const QString &ingredientId) const;
+    /**
+     * The compiled-in records of `ingredientIds`, parsed from the file without loading the
+     * store; see `readObjectsOf`. Nothing when the file does not read record by record.
+     */
+    static std::optional<QHash<QString, QJsonObject>> readShippedRecords(const QStringList &ingredientIds);
 
     /**
      * Success when loaded; the first call loads the compiled-in resource, a

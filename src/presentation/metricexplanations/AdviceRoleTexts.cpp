@@ -102,11 +102,7 @@ QList<PlainKnowledgeUnitText> ifkRoleTexts(const QString &ingredientId, const Re
         }
     }
     // An ingredient the advice proposes to add is not in the recipe's view.
-    IngredientFunctionalKnowledge &knowledge = IngredientFunctionalKnowledge::instance();
-    (void)knowledge.isAvailable();
-    if (!knowledge.hasPlainKnowledge(id))
-        return {};
-    return knowledge.plainUnitTexts(id, QString());
+    return IngredientFunctionalKnowledge::instance().usablePlainUnitTexts(id, QString());
 }
 
 QStringList knowledgeSections(const RecipeImprovementItem &item)

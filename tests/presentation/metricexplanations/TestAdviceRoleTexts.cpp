@@ -1,13 +1,20 @@
 #include "presentation/metricexplanations/AdviceRoleTexts.h"
 
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
+#include "analysis/functional/IngredientFunctionalKnowledge.h"
+#include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
 #include "analysis/functional/RecipeIngredientKnowledgeView.h"
 #include "catalog/IngredientIdentity.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/RecipeImprovementAdvice.h"
+#include "support/FixtureFiles.h"
 #include "support/FixturePaths.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace MetricExplanation;
@@ -100,11 +107,31 @@ private slots:
     void unitsFromView_data();
     void unitsFromView();
     void unitsFromFacade();
+    void facadeExcerptsNeedNoStoreLoad();
+
+private:
+    QTemporaryDir m_root;
 };
 
 void TestAdviceRoleTexts::initTestCase()
 {
-    FunctionalKnowledgeFiles::setResourceRoot(TestPaths::testDataFile(QStringLiteral("functional_knowledge")));
+    // The fixture files as the shipped ones are, every record an object, so that a few
+    // records can be read without loading the stores (a file with another kind of record
+    // is loaded whole, which names the damage).
+    QVERIFY(m_root.isValid());
+    const QDir fixtures(TestPaths::testDataFile(QStringLiteral("functional_knowledge")));
+    for (const QString &name : {QStringLiteral("ingredient_functional_knowledge.json"),
+                                QStringLiteral("ingredient_functional_knowledge_plain.json")}) {
+        QJsonObject root = QJsonDocument::fromJson(TestSupport::readFile(fixtures.filePath(name))).object();
+        QJsonObject records = root.value(QStringLiteral("records")).toObject();
+        for (const QString &id : records.keys()) {
+            if (!records.value(id).isObject())
+                records.remove(id);
+        }
+        root.insert(QStringLiteral("records"), records);
+        QVERIFY(TestSupport::writeFile(m_root.filePath(name), QJsonDocument(root).toJson()));
+    }
+    FunctionalKnowledgeFiles::setResourceRoot(m_root.path());
 }
 
 void TestAdviceRoleTexts::knowledgeSections_data()
@@ -464,6 +491,36 @@ void TestAdviceRoleTexts::unitsFromFacade()
 
     QVERIFY(ifkRoleTexts(QStringLiteral("egg_albumin"), nullptr).isEmpty()); // technical knowledge only
     QVERIFY(ifkRoleTexts(QStringLiteral("   "), nullptr).isEmpty());
+}
+
+void TestAdviceRoleTexts::facadeExcerptsNeedNoStoreLoad()
+{
+    // The first screen's advice asks for a few proposed ingredients before the window shows:
+    // their excerpts come without loading every record, and are those the loaded stores give.
+    const QList<RecipeImprovementItem> asked{
+        item(QStringLiteral("semolina"), QStringLiteral("digestibility")),
+        item(QStringLiteral("acid_casein"), QStringLiteral("binding")),
+        item(QStringLiteral("acid_casein"), QStringLiteral("fat_oil")),
+        item(QStringLiteral("whey_protein"), QStringLiteral("binding")), // only a stale text
+        item(QStringLiteral("ghost_ingredient"), QStringLiteral("digestibility")), // no technical record
+        item(QStringLiteral("egg_albumin"), QStringLiteral("binding")), // no plain record
+        item(QStringLiteral("zz_unknown"), QStringLiteral("binding"))};
+    const auto excerpts = [&asked] {
+        QStringList lines;
+        for (RecipeImprovementItem filled : asked) {
+            applyRoleTexts(filled, nullptr);
+            lines << QStringLiteral("%1 %2: %3 [%4] | %5").arg(filled.candidateId, filled.targetMetric,
+                                                                filled.roleText, filled.roleTextKey, filled.watchOutText);
+        }
+        return lines;
+    };
+    const QStringList beforeTheLoad = excerpts();
+    QVERIFY(!IngredientFunctionalKnowledgePlainStore::instance().isLoaded());
+    QVERIFY(!IngredientFunctionalKnowledgeStore::instance().isLoaded());
+    QVERIFY(beforeTheLoad.first().contains(QStringLiteral("Coarse wheat meal.")));
+
+    QVERIFY(IngredientFunctionalKnowledge::instance().isAvailable());
+    QCOMPARE(excerpts(), beforeTheLoad);
 }
 
 QTEST_GUILESS_MAIN(TestAdviceRoleTexts)

@@ -1,6 +1,9 @@
+#include "analysis/functional/IngredientFunctionalKnowledge.h"
+#include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
 #include "analysis/water/HydrationModel.h"
 #include "analysis/water/Workability.h"
 #include "presentation/diagnosis/RecipeDiagnosisRows.h"
+#include "presentation/metricexplanations/AdviceRoleTexts.h"
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
 #include "core/RecipeFamily.h"
@@ -24,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <atomic>
 #include <memory>
@@ -72,6 +77,8 @@ private slots:
     void init();
     void cleanup();
 
+    // First: no test before it has read the ingredient knowledge.
+    void firstAdviceCarriesExcerptsWithoutTheWholeKnowledge();
     void cacheKey_data();
     void cacheKey();
     void burstOfEditsAnalysesOnceWithTheLastReason();
@@ -409,6 +416,34 @@ void TestRecipesTabRefresh::costLabel()
         QVERIFY2(part<AnimatedNumberLabel>("recipeTotalCostValue")->text().startsWith(QStringLiteral("\u20ac ")),
                  qPrintable(part<AnimatedNumberLabel>("recipeTotalCostValue")->text()));
     }
+}
+
+void TestRecipesTabRefresh::firstAdviceCarriesExcerptsWithoutTheWholeKnowledge()
+{
+    // The display prepared behind the splash: its advice holds the excerpts of the
+    // ingredients it proposes, read without loading the knowledge stores, which a pool
+    // thread reads after the show.
+    m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load"));
+    m_tab->updateRecipeDisplay();
+    const RecipeImprovementAdvice shown = m_tab->workbench()->displayState()->advice;
+    QVERIFY(shown.valid);
+    QVERIFY(!IngredientFunctionalKnowledgePlainStore::instance().isLoaded());
+    QVERIFY(!IngredientFunctionalKnowledgeStore::instance().isLoaded());
+    const auto excerpts = [](const RecipeImprovementAdvice &advice) {
+        QStringList lines;
+        for (const RecipeImprovementItem &item : advice.items)
+            lines << item.candidateId + QLatin1String(": ") + item.roleText + QLatin1String(" | ") + item.watchOutText;
+        return lines;
+    };
+    QVERIFY2(std::any_of(shown.items.cbegin(), shown.items.cend(),
+                         [](const RecipeImprovementItem &item) { return item.roleTextPresent; }),
+             qPrintable(excerpts(shown).join(QLatin1Char('\n'))));
+
+    // The same excerpts as the loaded stores give.
+    QVERIFY(IngredientFunctionalKnowledge::instance().isAvailable());
+    RecipeImprovementAdvice fromTheStores = shown;
+    MetricExplanation::applyAdviceRoleTexts(fromTheStores, nullptr);
+    QCOMPARE(excerpts(shown), excerpts(fromTheStores));
 }
 
 void TestRecipesTabRefresh::startupHydrationBuildsNoAdvice()
