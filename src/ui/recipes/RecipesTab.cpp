@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeSideCards.h"
+
 #include "core/AppSettings.h"
 #include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
@@ -54,6 +56,8 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
         m_workbench, {[this] { return std::as_const(*this).currentRecipe(); }, [this] { return refreshContext(); }},
         this);
     productionSheetExport->setBatchPanel(analysisPane->batchPanel());
+    sideCards = new RecipeSideCards(m_workbench, {[this] { return currentRecipe(); }, [this] { return currentRecipeId(); }},
+                                    navigation, editor, analysisPane, this);
 
     // 7. The splitter and its responsive state, then the refresh timer.
     buildWorkspaceSplitter();

@@ -38,6 +38,7 @@ class RecipeEffectColumn;
 class RecipeIngredientPicker;
 class RecipeLiquidJar;
 class RecipeProductionSheetExport;
+class RecipeSideCards;
 class RecipeTableContextMenu;
 class RecipeWorkbench;
 class RecipesAnalysisPane;
@@ -46,7 +47,6 @@ class RecipesHeaderRow;
 class RecipesNavigationPanel;
 class RecipesSelectionDiagnostics;
 class RecipesWorkspaceSplit;
-struct HookbaitSetupSnapshot;
 struct RecipeRefreshContext;
 struct RecipeSuggestedImprovementPresentation;
 struct RecipeVersionAddress;
@@ -385,24 +385,12 @@ public slots:
     void addMissingLabIngredientsToInventory();
 
     // Side widgets and the character card (RecipesTabSideWidgets.cpp, RecipesTabCharacter.cpp)
-    /** The egg widget's evaluation; an editable version also takes the inferred mode and the review flag. */
-    void refreshEggSourceUi();
-    /** Hook-bait cards from the cached analysis of the current revision; cleared without one. */
-    void refreshHookbaitSetupUi();
-    /** The performance card for a pop-up or wafter snapshot, with its reference target; cleared otherwise. */
-    void refreshHookbaitPerformanceUi(const HookbaitSetupSnapshot &snapshot);
-    /** The goal profile line and its tool tip; hidden without a current version. */
-    void refreshGoalProfileUi();
     /** The notes of the current version; a read-only version opens them read-only. */
     void openNotesEditor();
     /** Asks the insights tab to show the current version's character. */
     void emitRecipeCharacterDetailsRequest(bool focusCharacterChange);
     /** Every finding with the quick report, brought up to date; nothing while unavailable or already open. */
     void openDetailedDiagnostics();
-    /** The character card with the change from the version numbered just below; an overtaken refresh leaves it. */
-    void refreshRecipeCharacterUi();
-    /** The shown recipe's character; empty when an edit overtook it. */
-    std::optional<RecipeCharacterDescription> describeRecipeCharacter(bool includeDetails);
 
     // Applied results and the improvement undo (RecipesTabApply.cpp)
     /** The optimized recipe's lines, eggs and extra water into the current version (not a read-only one). */
@@ -426,8 +414,6 @@ public slots:
     /** The impact dialog for `preselectIngredientId` (else the current line's); applies to an editable version. */
     void openControlledIngredientImpact(ControlledImpactMode mode = ControlledImpactMode::Remove,
                                         const QString &preselectIngredientId = QString());
-    /** Shows the knowledge of the current table line's ingredient, or clears the panel. */
-    void refreshRecipeIngredientKnowledgePanel();
     /** An impact result's lines, eggs and water into the current version; false (with the message) when read-only. */
     bool applyControlledImpactResult(const Recipe &applied);
 
@@ -669,6 +655,8 @@ private:
     RecipeLiquidJar *liquidJar = nullptr;
     /** Created on first use and kept for the tab's life. */
     LiquidContributionDialog *liquidContributionDialog = nullptr;
+    /** The egg, hook-bait, goal, character and line knowledge cards of the shown version. */
+    RecipeSideCards *sideCards = nullptr;
     /** The workbook and PDF sheets of the shown version. */
     RecipeProductionSheetExport *productionSheetExport = nullptr;
     /** The effect column's metric and effects. */

@@ -62,7 +62,7 @@ void RecipesTab::applyOptimizedRecipe(const Recipe &optimized)
 void RecipesTab::followVersionEdit(const RecipeVersionAddress &address, bool doughChanged)
 {
     if (!doughChanged) {
-        refreshGoalProfileUi();
+        sideCards->refreshGoalProfile();
         return;
     }
     if (address.workspace != currentWorkspace() || address.family != m_workbench->selection().familyIndex()) {

@@ -5,7 +5,6 @@
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
 #include "ui/advisor/ControlledIngredientImpactDialog.h"
-#include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
@@ -59,36 +58,3 @@ bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
     return true;
 }
 
-void RecipesTab::refreshRecipeIngredientKnowledgePanel()
-{
-    if (!editor->ingredientKnowledgePanel())
-        return;
-    const RecipeVersion *version = currentVersion();
-    const int row = editor->recipeTable() ? editor->recipeTable()->currentRow() : -1;
-    if (!version || !editor->recipeTable() || row < 0 || row >= version->items.size()) {
-        editor->ingredientKnowledgePanel()->clear();
-        return;
-    }
-    const QString lineId = version->items.at(row).ingredientId.trimmed();
-    if (m_workbench->knowledgeContext().staleFor(int(version->items.size())))
-        m_workbench->knowledgeContext().rebuild(currentRecipe());
-
-    const auto show = [&]() {
-        const RecipeIngredientKnowledgeEntry *entry = m_workbench->knowledgeContext().entryFor(row, lineId);
-        if (!entry)
-            return false;
-        if (entry->hasPlainKnowledge || entry->hasTechnicalKnowledge) {
-            editor->ingredientKnowledgePanel()->setIngredient(*entry, editor->percentMode());
-        } else {
-            const QString name = entry->displayName.trimmed();
-            editor->ingredientKnowledgePanel()->showUnavailable(name.isEmpty() ? lineId : name);
-        }
-        return true;
-    };
-    if (show())
-        return;
-    // The context may predate an edit of the same line count; one rebuild settles it.
-    m_workbench->knowledgeContext().rebuild(currentRecipe());
-    if (!show())
-        editor->ingredientKnowledgePanel()->clear();
-}

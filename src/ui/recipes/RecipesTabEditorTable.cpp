@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeSideCards.h"
+
 #include "ui/PlainToolTip.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipeAmountKeys.h"
@@ -162,7 +164,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
         // The panel builds the knowledge context when a line is selected; without one
         // nothing reads the knowledge files.
         m_workbench->knowledgeContext().invalidate();
-        refreshRecipeIngredientKnowledgePanel();
+        sideCards->refreshIngredientKnowledge();
     }
 
     syncReadOnlyControls();

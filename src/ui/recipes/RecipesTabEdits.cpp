@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeSideCards.h"
+
 #include "ui/PlainToolTip.h"
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
@@ -193,11 +195,11 @@ void RecipesTab::eggSettingsChanged()
     if (!navigation->eggSourceWidget() || m_workbench->editor().loading() || !currentVersion() || activeVersionEditingBlocked())
         return;
     if (!editAccepted(m_workbench->stamps().setEggsPerKg(navigation->eggSourceWidget()->eggsPerKg()))) {
-        refreshEggSourceUi();
+        sideCards->refreshEggSource();
         return;
     }
     runEditRefreshRoad(QStringLiteral("egg_settings"), QStringLiteral("egg_settings_immediate"));
-    refreshEggSourceUi();
+    sideCards->refreshEggSource();
 }
 
 void RecipesTab::applyEggSourceMode(EggSourceMode mode, bool explicitSelection)
@@ -207,7 +209,7 @@ void RecipesTab::applyEggSourceMode(EggSourceMode mode, bool explicitSelection)
     if (!editAccepted(m_workbench->editor().setEggSource(mode, explicitSelection)))
         return;
     runEditRefreshRoad(QStringLiteral("egg_mode"), QStringLiteral("egg_mode_immediate"));
-    refreshEggSourceUi();
+    sideCards->refreshEggSource();
 }
 
 void RecipesTab::onEggSourceModeSelected(EggSourceMode mode)
@@ -225,12 +227,12 @@ void RecipesTab::onEggSourceExtraWaterEdited(double ml)
     if (m_workbench->editor().loading() || !currentVersion() || activeVersionEditingBlocked())
         return;
     if (!editAccepted(m_workbench->editor().setExtraWater(ml))) {
-        refreshEggSourceUi();
+        sideCards->refreshEggSource();
         return;
     }
     runEditRefreshRoad(QStringLiteral("extra_water"), QStringLiteral("extra_water_immediate"),
                        [this] { syncHydrationSlider(); });
-    refreshEggSourceUi();
+    sideCards->refreshEggSource();
 }
 
 void RecipesTab::onEggSourceApplyRemainingWater()
@@ -249,7 +251,7 @@ void RecipesTab::onEggSourceApplyRemainingWater()
         return;
     syncHydrationSlider();
     updateRecipeDisplay();
-    refreshEggSourceUi();
+    sideCards->refreshEggSource();
 }
 
 void RecipesTab::onEggSourceConfirmMixed()
@@ -259,7 +261,7 @@ void RecipesTab::onEggSourceConfirmMixed()
     if (!editAccepted(m_workbench->editor().confirmMixedEggSource()))
         return;
     updateRecipeDisplay();
-    refreshEggSourceUi();
+    sideCards->refreshEggSource();
 }
 
 void RecipesTab::onEggSourceSetEggsToZero()
@@ -271,7 +273,7 @@ void RecipesTab::onEggSourceSetEggsToZero()
     if (!editAccepted(m_workbench->editor().setDough(version->items, 0.0, version->extraWaterMlPerKg)))
         return;
     updateRecipeDisplay();
-    refreshEggSourceUi();
+    sideCards->refreshEggSource();
 }
 
 void RecipesTab::onEggSourceFocusIngredients()
@@ -308,7 +310,7 @@ void RecipesTab::applyTargetHydration(double targetPercent)
         navigation->eggSourceWidget()->setExtraWaterValue(extra);
     runEditRefreshRoad(QStringLiteral("hydration_target"), QStringLiteral("hydration_immediate"),
                        [this] { syncHydrationSlider(); });
-    refreshEggSourceUi();
+    sideCards->refreshEggSource();
 }
 
 void RecipesTab::hydrationSliderChanged(int value)

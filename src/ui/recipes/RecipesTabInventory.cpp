@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeSideCards.h"
+
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 
@@ -142,7 +144,7 @@ void RecipesTab::followCatalog(bool anotherCatalog)
         ingredientPicker->dropCatalogTexts();
         m_workbench->characterSource().invalidate();
         if (!startupHydrationInProgress)
-            refreshRecipeCharacterUi();
+            sideCards->refreshCharacter();
     }
     if (currentWorkspace() == RecipeWorkspace::RecipeLab && editor->pickerFilterBar())
         ingredientPicker->searchAgain();

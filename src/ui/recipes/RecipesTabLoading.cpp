@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeSideCards.h"
+
 #include "ui/PlainToolTip.h"
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
@@ -276,8 +278,8 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
             navigation->eggSourceWidget()->setEggsPerKgValue(version->eggsPerKg);
             navigation->eggSourceWidget()->setExtraWaterValue(version->extraWaterMlPerKg);
         }
-        refreshEggSourceUi();
-        refreshGoalProfileUi();
+        sideCards->refreshEggSource();
+        sideCards->refreshGoalProfile();
 
         refreshRecipeTable(false);
         syncHydrationSlider();

@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeSideCards.h"
+
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipeBatchPanel.h"
@@ -168,10 +170,10 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     updateLiquidJarVisual(shown.baitKind, shown.liquidLoad_pct, shown.hasLiftBooster, shown.hasWeightingLine);
 
     if (flags & RefreshSideWidgets) {
-        refreshEggSourceUi();
-        refreshHookbaitSetupUi();
-        refreshGoalProfileUi();
-        refreshRecipeCharacterUi();
+        sideCards->refreshEggSource();
+        sideCards->refreshHookbaitSetup();
+        sideCards->refreshGoalProfile();
+        sideCards->refreshCharacter();
     }
 
     if (m_workbench->revision() == revision)
@@ -268,7 +270,7 @@ void RecipesTab::showEmptyRecipeDisplay()
     }
     if (analysisPane->diagnosisPanel())
         analysisPane->diagnosisPanel()->applyMetricRows(buildRecipeDiagnosisMetricRows(RecipeDiagnosisInput()));
-    refreshRecipeCharacterUi();
+    sideCards->refreshCharacter();
 }
 
 const RecipeDisplayState &RecipesTab::shownState() const

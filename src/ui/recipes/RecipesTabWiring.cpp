@@ -1,6 +1,8 @@
 #include "ui/recipes/RecipePickerKeys.h"
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeSideCards.h"
+
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
@@ -87,14 +89,14 @@ void RecipesTab::connectWidgets()
     }
     connect(editor, &RecipesEditorPanel::amountModeClicked, this, &RecipesTab::onAmountModeClicked);
     if (editor->recipeTable()) {
-        connect(editor->recipeTable(), &QTableWidget::itemSelectionChanged, this,
-                &RecipesTab::refreshRecipeIngredientKnowledgePanel);
+        connect(editor->recipeTable(), &QTableWidget::itemSelectionChanged, sideCards,
+                &RecipeSideCards::refreshIngredientKnowledge);
         connect(editor->recipeTable(), &QTableWidget::currentCellChanged, this,
-                [this] { refreshRecipeIngredientKnowledgePanel(); });
+                [this] { sideCards->refreshIngredientKnowledge(); });
         tableContextMenu = new RecipeTableContextMenu(editor->recipeTable(), [this] { return currentVersion(); });
         connect(editor->recipeTable(), &QWidget::customContextMenuRequested, tableContextMenu, &RecipeTableContextMenu::show);
         connect(tableContextMenu, &RecipeTableContextMenu::knowledgeChosen, this, [this] {
-            refreshRecipeIngredientKnowledgePanel();
+            sideCards->refreshIngredientKnowledge();
             if (editor->ingredientKnowledgePanel() && editor->ingredientKnowledgePanel()->canOpenDialog())
                 editor->ingredientKnowledgePanel()->openDialog();
         });

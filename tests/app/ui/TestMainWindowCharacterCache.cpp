@@ -8,6 +8,7 @@
 #include "support/FixturePaths.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
+#include "ui/recipes/RecipeSideCards.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -171,7 +172,7 @@ void TestMainWindowCharacterCache::cardRequestOpensTheCharacterDetails()
     auto *tab = window->findChild<RecipesTab *>(QStringLiteral("recipesTab"));
     QVERIFY(tab);
     // The card describes the loaded recipe, so the window has more than the no-recipe line to show.
-    tab->refreshRecipeCharacterUi();
+    tab->findChild<RecipeSideCards *>(QStringLiteral("recipeSideCards"))->refreshCharacter();
     auto *card = tab->findChild<RecipeCharacterSummaryCard *>();
     QVERIFY(card);
     const QString headline = card->description().headline;

@@ -9,6 +9,7 @@
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/NotesEditorDialog.h"
+#include "ui/recipes/RecipeSideCards.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -582,7 +583,7 @@ void TestRecipesTabApply::eggSourceWriteBack()
         QVERIFY(m_tab->isViewingHistoricalVersion());
     }
 
-    m_tab->refreshEggSourceUi();
+    part<RecipeSideCards>("recipeSideCards")->refreshEggSource();
 
     const RecipeVersion &stored = families(RecipeWorkspace::MyRecipes).first().versions.first();
     QCOMPARE(int(stored.eggSourceMode), expectedMode);
@@ -604,12 +605,12 @@ void TestRecipesTabApply::hookbaitCardsClearedWithoutCurrentAnalysis()
     stale.effectiveType = QStringLiteral("popup");
     stale.overlayAvailable = true;
     part<HookbaitSetupWidget>("recipesHookbaitSetup")->setSnapshot(stale);
-    m_tab->refreshHookbaitPerformanceUi(stale);
+    part<RecipeSideCards>("recipeSideCards")->refreshHookbaitPerformance(stale);
     QVERIFY(part<HookbaitPerformanceSummaryWidget>("recipesHookbaitPerformanceSummary")->hasPresentation());
 
     // An edit bumps the revision: the analysis no longer describes the recipe.
     m_tab->workbench()->editor().bumpRevision();
-    m_tab->refreshHookbaitSetupUi();
+    part<RecipeSideCards>("recipeSideCards")->refreshHookbaitSetup();
 
     QVERIFY(!part<HookbaitPerformanceSummaryWidget>("recipesHookbaitPerformanceSummary")->hasPresentation());
     QVERIFY(!part<HookbaitSetupWidget>("recipesHookbaitSetup")->snapshot().isHookbait);
@@ -669,7 +670,7 @@ void TestRecipesTabApply::goalProfileTooltip()
     f.versions.first().goalProfileId = goalId;
     show(RecipeWorkspace::MyRecipes, {f}, 0);
 
-    m_tab->refreshGoalProfileUi();
+    part<RecipeSideCards>("recipeSideCards")->refreshGoalProfile();
 
     const QStringList lines = part<QLabel>("recipeGoalProfileLabel")->toolTip().split(QLatin1Char('\n'));
     QCOMPARE(lines.last(), QStringLiteral("Edit Goal Profile in Insights. Preservation is a separate control."));

@@ -7,6 +7,7 @@
 #include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
+#include "ui/recipes/RecipeSideCards.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -179,12 +180,12 @@ void TestRecipesTabCharacter::cardStates()
         l.gramsPerKg = grams;
     // A described recipe first, so that every state below has to replace it.
     show({family({1}, 0)});
-    m_tab->refreshRecipeCharacterUi();
+    part<RecipeSideCards>("recipeSideCards")->refreshCharacter();
     QCOMPARE(shown().state, int(RecipeCharacterDescriptionState::Described));
     putCatalog(catalogKind == 0 ? QList<Ingredient>() : catalogKind == 2 ? withoutIds : m_catalog);
 
     show(withRecipe ? QList<RecipeFamily>{f} : QList<RecipeFamily>{});
-    m_tab->refreshRecipeCharacterUi();
+    part<RecipeSideCards>("recipeSideCards")->refreshCharacter();
 
     QCOMPARE(shown().state, expectedState);
     QCOMPARE(shown().hasRecipe, withRecipe);
@@ -226,7 +227,7 @@ void TestRecipesTabCharacter::versionChange()
     QFETCH(bool, preserved);
     show({family(numbers, activeIndex, cereal)}, inspectIndex);
 
-    m_tab->refreshRecipeCharacterUi();
+    part<RecipeSideCards>("recipeSideCards")->refreshCharacter();
 
     QCOMPARE(shown().state, int(RecipeCharacterDescriptionState::Described));
     const bool compared = !previousLabel.isEmpty();

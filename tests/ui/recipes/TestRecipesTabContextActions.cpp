@@ -5,6 +5,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeTableContextMenu.h"
+#include "ui/recipes/RecipeSideCards.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -292,14 +293,14 @@ void TestRecipesTabContextActions::knowledgeViewFollowsAnAddedLine()
 {
     show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
     part<QTableWidget>("recipeTable")->setCurrentCell(0, 0);
-    m_tab->refreshRecipeIngredientKnowledgePanel();
+    part<RecipeSideCards>("recipeSideCards")->refreshIngredientKnowledge();
     QVERIFY(knowledge()->valid());
     QCOMPARE(knowledge()->lineCount(), 3);
 
     QVERIFY(m_tab->workbench()->editor().addLine(catalogLine(QStringLiteral("salt"), QStringLiteral("Salt"), 10.0)).ok);
     part<QTableWidget>("recipeTable")->setRowCount(4);
     part<QTableWidget>("recipeTable")->setCurrentCell(3, 0);
-    m_tab->refreshRecipeIngredientKnowledgePanel();
+    part<RecipeSideCards>("recipeSideCards")->refreshIngredientKnowledge();
     QCOMPARE(knowledge()->lineCount(), 4);
     QCOMPARE(knowledge()->view().entries.size(), 4);
     QCOMPARE(knowledge()->view().entries.at(3).ingredientId, QStringLiteral("salt"));
@@ -318,7 +319,7 @@ void TestRecipesTabContextActions::knowledgePanelClearsOutsideTheLines()
     shown.hasPlainKnowledge = true;
     part<RecipeIngredientKnowledgePanel>("recipeIngredientKnowledgePanel")->setIngredient(shown, false);
     QVERIFY(part<RecipeIngredientKnowledgePanel>("recipeIngredientKnowledgePanel")->canOpenDialog());
-    m_tab->refreshRecipeIngredientKnowledgePanel();
+    part<RecipeSideCards>("recipeSideCards")->refreshIngredientKnowledge();
     QVERIFY(!part<RecipeIngredientKnowledgePanel>("recipeIngredientKnowledgePanel")->canOpenDialog());
 }
 

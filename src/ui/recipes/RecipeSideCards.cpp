@@ -1,0 +1,187 @@
+#include "ui/recipes/RecipeSideCards.h"
+
+#include "analysis/eggs/EggSourceEditorState.h"
+#include "analysis/metrics/GoalProfile.h"
+#include "core/HookbaitSetupSnapshot.h"
+#include "ui/character/RecipeCharacterSummaryCard.h"
+#include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
+#include "ui/recipes/HookbaitSetupWidget.h"
+#include "ui/recipes/RecipeEggSourceWidget.h"
+#include "ui/recipes/RecipesAnalysisPane.h"
+#include "ui/recipes/RecipesEditorPanel.h"
+#include "ui/recipes/RecipesNavigationPanel.h"
+#include "workbench/recipes/RecipeCharacterSource.h"
+#include "workbench/recipes/RecipeKnowledgeContext.h"
+#include "workbench/recipes/RecipeWorkbench.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace {
+
+// The goal line keeps the words, and the translations, it had as the tab's own.
+struct SideCardText
+{
+    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+};
+
+} // namespace
+
+RecipeSideCards::RecipeSideCards(RecipeWorkbench *workbench, Shown shown, RecipesNavigationPanel *navigation,
+                                 RecipesEditorPanel *editor, RecipesAnalysisPane *analysis, QObject *parent)
+    : QObject(parent)
+    , m_workbench(workbench)
+    , m_shown(std::move(shown))
+    , m_navigation(navigation)
+    , m_editor(editor)
+    , m_analysis(analysis)
+{
+    setObjectName(QStringLiteral("recipeSideCards"));
+}
+
+// ---------------------------------------------------------------------------
+// Egg source
+
+void RecipeSideCards::refreshEggSource()
+{
+    if (!m_navigation->eggSourceWidget())
+        return;
+    const Recipe *recipe = m_shown.recipe();
+    if (!m_workbench->selection().version() || !recipe) {
+        m_navigation->eggSourceWidget()->setEvaluation(EggSourceEditorState());
+        return;
+    }
+    const bool readOnly = m_workbench->selection().editingBlocked();
+    m_navigation->eggSourceWidget()->setEvaluation(m_workbench->followShownEggSource(*recipe, readOnly));
+}
+
+// ---------------------------------------------------------------------------
+// Hook-bait cards
+
+void RecipeSideCards::refreshHookbaitSetup()
+{
+    if (!m_navigation->hookbaitSetupWidget())
+        return;
+    const Recipe *recipe = m_shown.recipe();
+    const RecipeVersion *version = m_workbench->selection().version();
+    // Cards show only an analysis of the current revision; anything older would describe another recipe.
+    const RecipeDisplayState state = m_workbench->displayState();
+    const RecipeCompositionInsight *analysis = m_workbench->currentAnalysis();
+    if (!recipe || !version || !analysis || state->revision != m_workbench->revision()) {
+        m_navigation->hookbaitSetupWidget()->clear();
+        if (m_analysis->hookbaitPerformanceSummary())
+            m_analysis->hookbaitPerformanceSummary()->clear();
+        return;
+    }
+    HookbaitSetupContext context;
+    context.recipeLabel = recipe->name;
+    context.versionLabel = QString::number(version->versionNumber);
+    context.sourceRevision = QString::number(m_workbench->revision());
+    context.targetSelected = version->referenceProfileSelection.hasSelection();
+    context.selectedProfileId = version->referenceProfileSelection.profileId;
+    context.targetOverlayEnabled = true;
+    context.wafterDiagnosisEnabled = true;
+    context.insight = analysis;
+    const HookbaitSetupSnapshot snapshot = m_workbench->hookbaitPhysics(*recipe, context);
+    m_navigation->hookbaitSetupWidget()->setSnapshot(snapshot);
+    refreshHookbaitPerformance(snapshot);
+}
+
+void RecipeSideCards::refreshHookbaitPerformance(const HookbaitSetupSnapshot &snapshot)
+{
+    if (!m_analysis->hookbaitPerformanceSummary())
+        return;
+    if (!snapshot.isHookbait || !(snapshot.isPopup || snapshot.isWafter)) {
+        m_analysis->hookbaitPerformanceSummary()->clear();
+        return;
+    }
+    m_analysis->hookbaitPerformanceSummary()->setPresentation(
+        m_workbench->hookbaitPerformance(snapshot, RecipeWorkbench::hookbaitTargetProfileKey(snapshot)));
+}
+
+// ---------------------------------------------------------------------------
+// Goal profile line
+
+void RecipeSideCards::refreshGoalProfile()
+{
+    QLabel *label = m_navigation->goalProfileLabel();
+    if (!label)
+        return;
+    const RecipeVersion *version = m_workbench->selection().version();
+    if (!version) {
+        label->clear();
+        label->hide();
+        return;
+    }
+    const QString goalId = version->goalProfileId.trimmed();
+    QString text = GoalProfile::title() + QStringLiteral(": ") + GoalProfile::displayLabel(goalId);
+    if (m_workbench->selection().inspectingHistoricalVersion())
+        text += QStringLiteral(" — ") + GoalProfile::historicalNote();
+    label->setText(text);
+    label->show();
+
+    QString tip = GoalProfile::selectorHelpText();
+    if (!goalId.isEmpty() && !GoalProfile::isSelectableGoalId(goalId))
+        tip += QLatin1Char('\n')
+               + (GoalProfile::isKnownGoalId(goalId) ? GoalProfile::legacyTitle() : GoalProfile::unsupportedTitle());
+    tip += QLatin1Char('\n') + SideCardText::tr("Edit Goal Profile in Insights. Preservation is a separate control.");
+    label->setToolTip(tip);
+}
+
+// ---------------------------------------------------------------------------
+// Character card
+
+void RecipeSideCards::refreshCharacter()
+{
+    if (!m_analysis->recipeCharacterCard())
+        return;
+    if (const std::optional<RecipeCharacterDescription> description = describeCharacter(false))
+        m_analysis->recipeCharacterCard()->setDescription(*description);
+}
+
+std::optional<RecipeCharacterDescription> RecipeSideCards::describeCharacter(bool includeDetails)
+{
+    return m_workbench->describeShownCharacter(includeDetails);
+}
+
+// ---------------------------------------------------------------------------
+// Knowledge of the current line
+
+void RecipeSideCards::refreshIngredientKnowledge()
+{
+    RecipeIngredientKnowledgePanel *panel = m_editor->ingredientKnowledgePanel();
+    if (!panel)
+        return;
+    const RecipeVersion *version = m_workbench->selection().version();
+    QTableWidget *table = m_editor->recipeTable();
+    const int row = table ? table->currentRow() : -1;
+    if (!version || !table || row < 0 || row >= version->items.size()) {
+        panel->clear();
+        return;
+    }
+    const QString lineId = version->items.at(row).ingredientId.trimmed();
+    RecipeKnowledgeContext &knowledge = m_workbench->knowledgeContext();
+    if (knowledge.staleFor(int(version->items.size())))
+        knowledge.rebuild(m_shown.recipe());
+
+    const auto show = [&]() {
+        const RecipeIngredientKnowledgeEntry *entry = knowledge.entryFor(row, lineId);
+        if (!entry)
+            return false;
+        if (entry->hasPlainKnowledge || entry->hasTechnicalKnowledge) {
+            panel->setIngredient(*entry, m_editor->percentMode());
+        } else {
+            const QString name = entry->displayName.trimmed();
+            panel->showUnavailable(name.isEmpty() ? lineId : name);
+        }
+        return true;
+    };
+    if (show())
+        return;
+    // The context may predate an edit of the same line count; one rebuild settles it.
+    knowledge.rebuild(m_shown.recipe());
+    if (!show())
+        panel->clear();
+}
