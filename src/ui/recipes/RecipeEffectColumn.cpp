@@ -2,9 +2,11 @@
 
 #include "core/Recipe.h"
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
+#include "ui/common/StyleManager.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QColor>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QPalette>
 #include <QTableWidget>
@@ -75,6 +77,41 @@ RecipeEffectColumn::RecipeEffectColumn(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("recipesEffectColumn"));
+}
+
+void RecipeEffectColumn::attach(const RecipeWorkbench *workbench, std::function<const Recipe *()> shownRecipe,
+                                QComboBox *metricCombo, QTableWidget *table)
+{
+    m_workbench = workbench;
+    m_shownRecipe = std::move(shownRecipe);
+    m_metricCombo = metricCombo;
+    m_table = table;
+    if (m_metricCombo)
+        connect(m_metricCombo, &QComboBox::currentIndexChanged, this, &RecipeEffectColumn::onMetricChosen,
+                Qt::UniqueConnection);
+    // The column's colours depend on the table's background.
+    connect(StyleManager::instance(), &StyleManager::themeChanged, this, &RecipeEffectColumn::applyShown,
+            Qt::UniqueConnection);
+}
+
+void RecipeEffectColumn::onMetricChosen(int index)
+{
+    if (m_metricCombo)
+        setMetric(int(diagnosisMetricFromKey(m_metricCombo->itemData(index, Qt::UserRole).toString())));
+    // The cached analysis answers every metric, so a new metric needs no new analysis.
+    rebuildShown();
+    applyShown();
+}
+
+void RecipeEffectColumn::rebuildShown()
+{
+    rebuild(*m_workbench, m_workbench->displayState(), m_shownRecipe(), m_workbench->currentAnalysis() != nullptr);
+}
+
+void RecipeEffectColumn::applyShown()
+{
+    if (const RecipeVersion *version = m_workbench->selection().version())
+        apply(m_table, *version);
 }
 
 QString RecipeEffectColumn::title() const

@@ -4,6 +4,9 @@
 
 #include <QObject>
 
+#include <functional>
+
+class QComboBox;
 class QTableWidget;
 class RecipeDisplayState;
 class RecipeWorkbench;
@@ -29,6 +32,18 @@ public:
     /** The metric the column explains (a `DiagnosisMetric`; 0 = overall). */
     int metric() const { return m_metric; }
     void setMetric(int metric) { m_metric = metric; }
+    /**
+     * Follows the shown recipe (read at each use, null without one) in `table`
+     * over `workbench` (neither owned): a metric chosen in `metricCombo` (may be
+     * null) and a theme change redraw the column from the cached analysis.
+     */
+    void attach(const RecipeWorkbench *workbench, std::function<const Recipe *()> shownRecipe,
+                QComboBox *metricCombo, QTableWidget *table);
+    /** `rebuild` for the shown recipe from the workbench's kept state and analysis. */
+    void rebuildShown();
+    /** `apply` to the attached table for the shown version; nothing without one. */
+    void applyShown();
+
     /** The column's header title for the metric. */
     QString title() const;
 
@@ -59,6 +74,13 @@ public:
     int builtMetric() const { return m_builtMetric; }
 
 private:
+    /** The metric selector moved to entry `index`: the column follows from the cached analysis. */
+    void onMetricChosen(int index);
+
+    const RecipeWorkbench *m_workbench = nullptr;
+    std::function<const Recipe *()> m_shownRecipe;
+    QComboBox *m_metricCombo = nullptr;
+    QTableWidget *m_table = nullptr;
     int m_metric = 0;
     IngredientEffectMap m_effects;
     quint64 m_revision = 0;

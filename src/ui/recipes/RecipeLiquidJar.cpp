@@ -3,9 +3,12 @@
 #include "core/Recipe.h"
 #include "core/Vocabulary.h"
 #include "ui/UiLog.h"
+#include "analysis/water/LiquidComposition.h"
 #include "ui/recipes/CleanRigWidget.h"
+#include "ui/recipes/LiquidContributionDialog.h"
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,12 +18,55 @@
 
 // The jar's texts keep the translation context of the tab they were written in.
 
-RecipeLiquidJar::RecipeLiquidJar(QWidget *owner, std::function<bool()> showsPopup)
+RecipeLiquidJar::RecipeLiquidJar(QWidget *owner, const RecipeWorkbench *workbench,
+                                 std::function<const Recipe *()> shownRecipe)
     : QObject(owner)
     , m_owner(owner)
-    , m_showsPopup(std::move(showsPopup))
+    , m_workbench(workbench)
+    , m_shownRecipe(std::move(shownRecipe))
 {
     setObjectName(QStringLiteral("recipesLiquidJar"));
+}
+
+bool RecipeLiquidJar::supportsShown() const
+{
+    const Recipe *recipe = m_shownRecipe ? m_shownRecipe() : nullptr;
+    return recipe && (recipe->baitType == BaitType::Popup || recipe->baitType == BaitType::Wafter);
+}
+
+void RecipeLiquidJar::closeIfUnsupported()
+{
+    if (!supportsShown())
+        close();
+}
+
+void RecipeLiquidJar::follow(BaitType baitType, double hydrationPercent, bool hasDenseIngredient)
+{
+    if (baitType != BaitType::Popup && baitType != BaitType::Wafter)
+        stopSimulation();
+    closeIfUnsupported();
+    const LiftSource lift = [this](const Recipe &recipe) {
+        const PopupLiftPreview preview = m_workbench->popupLift(recipe);
+        return Seeds{preview.finalInitialBuoyancy, preview.soakedBuoyancyFinal, preview.decayRate};
+    };
+    show(baitType, baitType == BaitType::Popup ? m_shownRecipe() : nullptr, hydrationPercent, hasDenseIngredient,
+         lift);
+}
+
+void RecipeLiquidJar::openContribution()
+{
+    const Recipe *recipe = m_shownRecipe();
+    if (!recipe)
+        return;
+    const QList<LiquidCompositionRow> rows = m_workbench->liquidCompositionRows(*recipe);
+    if (rows.isEmpty())
+        return;
+    if (!m_contributionDialog)
+        m_contributionDialog = new LiquidContributionDialog(m_owner);
+    m_contributionDialog->setRows(rows, m_workbench->batchWeightKg());
+    m_contributionDialog->show();
+    m_contributionDialog->raise();
+    m_contributionDialog->activateWindow();
 }
 
 LiquidJarDialog *RecipeLiquidJar::dialog() const
@@ -112,7 +158,8 @@ void RecipeLiquidJar::tick()
         stopSimulation();
         return;
     }
-    if (!isOpen() || !m_showsPopup || !m_showsPopup()) {
+    const Recipe *shown = m_shownRecipe ? m_shownRecipe() : nullptr;
+    if (!isOpen() || !shown || shown->baitType != BaitType::Popup) {
         stopSimulation();
         return;
     }

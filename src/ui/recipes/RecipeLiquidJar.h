@@ -10,10 +10,12 @@
 #include <utility>
 
 class CleanRigWidget;
+class LiquidContributionDialog;
 class LiquidJarDialog;
 class QLabel;
 class QTimer;
 class QWidget;
+class RecipeWorkbench;
 struct Recipe;
 
 /**
@@ -38,10 +40,24 @@ public:
     using LiftSource = std::function<Seeds(const Recipe &)>;
 
     /**
-     * A jar whose dialog opens over `owner`; `showsPopup` tells at every tick
-     * whether the owner still shows a pop-up (else the simulation stops).
+     * A jar whose dialog opens over `owner`, for the recipe `shownRecipe` gives
+     * (read at each use, null without one; at every tick: a recipe that is no
+     * longer a pop-up stops the simulation), over `workbench` (not owned,
+     * outlives the jar), which computes the lift and the liquids.
      */
-    RecipeLiquidJar(QWidget *owner, std::function<bool()> showsPopup);
+    RecipeLiquidJar(QWidget *owner, const RecipeWorkbench *workbench, std::function<const Recipe *()> shownRecipe);
+
+    /** The shown recipe is a pop-up or a wafter, which the jar shows (false without one). */
+    bool supportsShown() const;
+    /** Stops the simulation and closes the jar unless the shown recipe is a pop-up or wafter. */
+    void closeIfUnsupported();
+    /**
+     * Puts the open jar in the state of the shown recipe (`show`, with the
+     * workbench's lift); a jar the recipe does not support closes.
+     */
+    void follow(BaitType baitType, double hydrationPercent, bool hasDenseIngredient);
+    /** Shows the liquid contribution of the shown recipe (made on first use, kept); nothing without liquid lines. */
+    void openContribution();
 
     /** The dialog, null until the first `open`. */
     LiquidJarDialog *dialog() const;
@@ -97,7 +113,9 @@ private:
     void applyFrame(double hoursInWater);
 
     QWidget *m_owner = nullptr;
-    std::function<bool()> m_showsPopup;
+    const RecipeWorkbench *m_workbench = nullptr;
+    std::function<const Recipe *()> m_shownRecipe;
+    LiquidContributionDialog *m_contributionDialog = nullptr;
     QPointer<LiquidJarDialog> m_dialog;
     /** The jar's water view, title and status label; cleared when the jar is destroyed. */
     CleanRigWidget *m_view = nullptr;

@@ -29,10 +29,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     // 1. State: the workbench is set before the widgets: they render its selection and
     // batch weight while they are built.
     // The jar comes before any dialog of the tab, so it is gone before its dialog when the tab goes.
-    liquidJar = new RecipeLiquidJar(this, [this] {
-        const Recipe *recipe = currentRecipe();
-        return recipe && recipe->baitType == BaitType::Popup;
-    });
+    liquidJar = new RecipeLiquidJar(this, m_workbench, [this] { return currentRecipe(); });
     effectColumn = new RecipeEffectColumn(this);
     ingredientPicker = new RecipeIngredientPicker(m_workbench, [this] { return startupHydrationInProgress; }, this);
     // 2. The tab's box: the header row over the splitter, nothing else.
@@ -98,7 +95,8 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     connectLifecycleButtons();
     connectEditControls();
     // The metric selector recolours the effect column from the cached analysis.
-    connectContributionControls();
+    effectColumn->attach(m_workbench, [this] { return currentRecipe(); }, editor->contributionMetricCombo(),
+                         editor->recipeTable());
     // 10. Every other button, list and panel to its handler.
     connectWidgets();
 

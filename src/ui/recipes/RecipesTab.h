@@ -30,7 +30,6 @@
 #include <optional>
 
 class InfoPanel;
-class LiquidContributionDialog;
 class QSplitter;
 class RecipeAnalysisBodyScroll;
 class RecipeCharacterCache;
@@ -197,12 +196,6 @@ public:
     double currentHydrationPercent() const;
     /** The current family's kind; a boilie without a family. */
     BaitType currentFamilyBaitType() const;
-    /**
-     * Puts the open jar in the state of the recipe shown; a jar the recipe does not
-     * support closes. `hasLiftBooster` keeps the refresh's call uniform and is not used.
-     */
-    void updateLiquidJarVisual(BaitType baitType, double hydrationPercent, bool hasLiftBooster,
-                               bool hasDenseIngredient);
 
     // Texts, tool tips, icons and help (RecipesTabTexts.cpp)
     /** Tints every button icon in `colour` (the theme's icon colour) at its table size. */
@@ -304,10 +297,6 @@ public:
     RecipesTabPrompts prompts;
 
     // Contribution colouring and quick diagnostics (RecipesTabContribution.cpp)
-    /** The effect column explains the current recipe from the cached analysis. */
-    void rebuildContributionPresentation();
-    /** Writes the effect column into the editor table; nothing without a version. */
-    void applyContributionPresentationToTable();
     /** Dough hardness estimate 0..100 of the current recipe; 0 without a recipe or dry mass. */
     double calculateDoughHardness() const;
 
@@ -334,9 +323,6 @@ public:
     QSize minimumSizeHint() const override;
 
 public slots:
-    /** The metric selector changed: the effect column follows from the cached analysis. */
-    void onContributionMetricChanged(int index);
-
     // Family life cycle (RecipesTabVersions.cpp, RecipesTabCreation.cpp, RecipesTabGuided.cpp)
     /** Locks the active version; unlocking asks for the typed confirmation word. */
     void toggleActiveVersionLock();
@@ -365,10 +351,6 @@ public slots:
     void inventoryDoubleClicked(int row, int column);
     /** Shows the jar for a pop-up or wafter; the display refresh sets it up. */
     void openLiquidJarDialog();
-    /** Stops the simulation and closes the jar unless the current recipe is a pop-up or wafter. */
-    void closeLiquidJarDialogIfUnsupported();
-    /** Shows the liquid contribution of the current recipe; nothing without liquid lines. */
-    void openLiquidContributionDialog();
     /** The picked family changed: loads it, its active version, with the analysis deferred. */
     void recipeSelectionChanged();
     /** The user moved the list: picks the row's family and loads it. */
@@ -377,8 +359,6 @@ public slots:
     void versionSelectionChanged(int versionIndex);
     /** Shows "View Liquid Jar" for pop-ups and wafters only. */
     void updateLiquidJarAvailability();
-    /** The current recipe is a pop-up or a wafter (false without one). */
-    bool currentRecipeIsHookbait() const;
     /** Stamps the current version with the current inventory (the accept button). */
     void acceptInventoryChanges();
     /** Asks, then requests the Lab recipe's missing ingredients for the inventory (Lab only). */
@@ -498,8 +478,6 @@ private:
     void connectLifecycleButtons();
     /** The table, egg widget, batch, hydration and removal controls to the edits. */
     void connectEditControls();
-    /** The metric selector to `onContributionMetricChanged`, a theme change to the column's colours. */
-    void connectContributionControls();
     void connectGuidedImprovementBar();
     /** The workspace split and its signals, the event filters, the stored layout and the deferred first sizing. */
     void connectLayoutControls();
@@ -651,10 +629,8 @@ private:
     RecipesRefreshRecorder refreshRecord;
 
     // Parts the tab owns (children of the tab unless said otherwise)
-    /** The liquid jar and its pop-up soak; made before any of the tab's dialogs. */
+    /** The liquid jar with its pop-up soak, and the liquid contribution; made before any of the tab's dialogs. */
     RecipeLiquidJar *liquidJar = nullptr;
-    /** Created on first use and kept for the tab's life. */
-    LiquidContributionDialog *liquidContributionDialog = nullptr;
     /** The egg, hook-bait, goal, character and line knowledge cards of the shown version. */
     RecipeSideCards *sideCards = nullptr;
     /** The workbook and PDF sheets of the shown version. */

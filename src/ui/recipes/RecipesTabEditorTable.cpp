@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeEffectColumn.h"
+
 #include "ui/recipes/RecipeSideCards.h"
 
 #include "ui/PlainToolTip.h"
@@ -137,7 +139,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
                     editor->recipeTable()->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             // The effect column from the contribution map of the last analysis; it never analyses.
-            applyContributionPresentationToTable();
+            effectColumn->applyShown();
             editor->recipeTable()->setEditTriggers(RecipeAmountKeys::editTriggers(!activeVersionEditingBlocked()));
         }
 

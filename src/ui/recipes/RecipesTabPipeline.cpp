@@ -1,5 +1,9 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeLiquidJar.h"
+
+#include "ui/recipes/RecipeEffectColumn.h"
+
 #include "ui/recipes/RecipeSideCards.h"
 
 #include "ui/recipes/RecipesAnalysisPane.h"
@@ -128,8 +132,8 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
 
     {
         const GuiFreezeAuditScope rebuildScope(QStringLiteral("RecipesTab::rebuildContributionPresentation"));
-        rebuildContributionPresentation();
-        applyContributionPresentationToTable();
+        effectColumn->rebuildShown();
+        effectColumn->applyShown();
     }
 
     analysisPane->infoPanel()->showMoisture(shown.batchMoisture);
@@ -167,7 +171,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
                                                        shown.analysisKey, m_workbench->displayLanguage()));
         analysisPane->findingsHost()->updateLayoutForWidth(analysisPane->findingsHost()->width());
     }
-    updateLiquidJarVisual(shown.baitKind, shown.liquidLoad_pct, shown.hasLiftBooster, shown.hasWeightingLine);
+    liquidJar->follow(shown.baitKind, shown.liquidLoad_pct, shown.hasWeightingLine);
 
     if (flags & RefreshSideWidgets) {
         sideCards->refreshEggSource();
@@ -255,7 +259,7 @@ void RecipesTab::showEmptyRecipeDisplay()
     updateNutritionDisplay();
     updateBaseMixTotalIndicator();
     // Without a recipe the jar has nothing to show: its simulation stops and it closes.
-    updateLiquidJarVisual(BaitType::Boilie, 0.0, false, false);
+    liquidJar->follow(BaitType::Boilie, 0.0, false);
     if (analysisPane->batchPanel())
         analysisPane->batchPanel()->setLiquidContributionVisible(false);
     updateLiquidJarAvailability();

@@ -18,6 +18,7 @@
 #include "ui/recipes/CleanRigWidget.h"
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
+#include "ui/recipes/RecipeLiquidJar.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "ui/recipes/RecipeHydrationControls.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -288,21 +289,12 @@ BaitType RecipesTab::currentFamilyBaitType() const
 // ---------------------------------------------------------------------------
 // Liquid jar
 
-bool RecipesTab::currentRecipeIsHookbait() const
-{
-    const Recipe *recipe = currentRecipe();
-    if (!recipe)
-        return false;
-    const BaitType kind = recipe->baitType;
-    return kind == BaitType::Popup || kind == BaitType::Wafter;
-}
-
 void RecipesTab::updateLiquidJarAvailability()
 {
-    const bool hookbait = currentRecipeIsHookbait();
+    const bool hookbait = liquidJar->supportsShown();
     analysisPane->batchPanel()->setLiquidJarVisible(hookbait);
     if (!hookbait)
-        closeLiquidJarDialogIfUnsupported();
+        liquidJar->close();
     // The button's row changes height; the column is laid out again once that took effect.
     QTimer::singleShot(0, this, [this] { recipeInfoLayout.syncRecipeInfoColumnLayout(); });
 }

@@ -25,6 +25,7 @@
 #include "ui/explain/OptimizerDecisionExplanationDialog.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
+#include "ui/recipes/RecipeLiquidJar.h"
 #include "ui/recipes/RecipeProductionSheetExport.h"
 #include "ui/recipes/RecipeTableContextMenu.h"
 #include "ui/recipes/RecipesSelectionDiagnostics.h"
@@ -109,7 +110,8 @@ void RecipesTab::connectWidgets()
     connect(editor, &RecipesEditorPanel::acceptInventoryRequested, this, &RecipesTab::acceptInventoryChanges);
     connect(analysisPane->diagnosticsStrip(), &RecipeDiagnosticsStrip::reportRequested, this, [this] { openDetailedDiagnostics(); });
     connect(analysisPane->diagnosticsStrip(), &RecipeDiagnosticsStrip::improveRequested, this, &RecipesTab::onImproveClicked);
-    connect(analysisPane->batchPanel(), &RecipeBatchPanel::liquidContributionRequested, this, &RecipesTab::openLiquidContributionDialog);
+    connect(analysisPane->batchPanel(), &RecipeBatchPanel::liquidContributionRequested, liquidJar,
+            &RecipeLiquidJar::openContribution);
     connect(analysisPane->batchPanel(), &RecipeBatchPanel::liquidJarRequested, this, &RecipesTab::openLiquidJarDialog);
     if (analysisPane->diagnosisPanel()) {
         connect(analysisPane->diagnosisPanel(), &RecipeDiagnosisPanel::helpRelatedActionRequested, this,

@@ -206,7 +206,7 @@ void TestRecipesTabContribution::cellPresentation()
     if (entry.present)
         effects.insert(QStringLiteral("semolina"), entry);
     column()->setEffects(effects, 0);
-    m_tab->applyContributionPresentationToTable();
+    column()->applyShown();
 
     const QTableWidgetItem *item = part<QTableWidget>("recipeTable")->item(1, 3);
     QVERIFY(item);
@@ -236,7 +236,7 @@ void TestRecipesTabContribution::nameStandsInForAMissingId()
     // A cell change made while the column is written would reach the amount edit.
     QSignalSpy changed(part<QTableWidget>("recipeTable"), &QTableWidget::itemChanged);
     column()->setEffects(effects, 0);
-    m_tab->applyContributionPresentationToTable();
+    column()->applyShown();
     QCOMPARE(effectTexts(), QStringList({kNoEffect, kNoEffect, "By name"}));
     QCOMPARE(changed.count(), 0);
 }
@@ -266,7 +266,7 @@ void TestRecipesTabContribution::darkTableKeepsTheColoursReadable()
     palette.setColor(QPalette::AlternateBase, base.lighter(115));
     part<QTableWidget>("recipeTable")->setPalette(palette);
     column()->setEffects(effects, 0);
-    m_tab->applyContributionPresentationToTable();
+    column()->applyShown();
 
     const QColor shown = part<QTableWidget>("recipeTable")->item(1, 3)->foreground().color();
     for (const QColor &background : {base, base.lighter(115)})

@@ -194,7 +194,7 @@ void TestRecipesTabJar::boilieStopsAndClosesTheJar()
     QVERIFY(jar()->dialog()->isVisible());
     // The recipe shown becomes a boilie while the jar is open.
     editFamilies(RecipeWorkspace::MyRecipes, [](QList<RecipeFamily> &list) { list[0].type = RecipeType::Boilie; });
-    m_tab->closeLiquidJarDialogIfUnsupported();
+    part<RecipeLiquidJar>("recipesLiquidJar")->closeIfUnsupported();
     QVERIFY(!jar()->simulationRunning());
     QVERIFY(!jar()->clockActive());
     QVERIFY(!jar()->dialog()->isVisible());

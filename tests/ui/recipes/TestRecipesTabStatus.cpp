@@ -522,15 +522,15 @@ void TestRecipesTabStatus::jarFollowsTheBaitType()
     auto *dialog = m_tab->findChild<LiquidJarDialog *>();
     QVERIFY(dialog);
     dialog->show();
-    m_tab->updateLiquidJarVisual(BaitType::Wafter, 52.0, false, true);
+    part<RecipeLiquidJar>("recipesLiquidJar")->follow(BaitType::Wafter, 52.0, true);
     QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("Status: Slow Sink"));
-    m_tab->updateLiquidJarVisual(BaitType::Wafter, 52.0, false, false);
+    part<RecipeLiquidJar>("recipesLiquidJar")->follow(BaitType::Wafter, 52.0, false);
     QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("Status: Critically Balanced"));
     // The recipe shown becomes a boilie, which has no jar.
     part<QTableWidget>("recipeList")->setCurrentCell(1, 0);
     m_tab->loadRecipeToEditor(false);
     QCOMPARE(m_tab->currentVersion()->name, QStringLiteral("Ball"));
-    m_tab->updateLiquidJarVisual(BaitType::Boilie, 52.0, false, false);
+    part<RecipeLiquidJar>("recipesLiquidJar")->follow(BaitType::Boilie, 52.0, false);
     QVERIFY(!dialog->isVisible());
 }
 
