@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeStatusLines.h"
+
 #include "ui/recipes/RecipeSideCards.h"
 
 #include "core/AppSettings.h"
@@ -86,7 +88,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
 
     // 8. The controls start in the state of an empty "My Recipes".
     updateRecipeEditorForMode();
-    updateHydrationControls();
+    statusLines->updateHydrationControls();
     syncReadOnlyControls();
     updateLiquidJarAvailability();
 

@@ -38,6 +38,7 @@ class RecipeIngredientPicker;
 class RecipeLiquidJar;
 class RecipeProductionSheetExport;
 class RecipeSideCards;
+class RecipeStatusLines;
 class RecipeTableContextMenu;
 class RecipeWorkbench;
 class RecipesAnalysisPane;
@@ -182,18 +183,6 @@ public:
     void updateEditorEmptyState();
 
     // Recipe status displays (RecipesTabStatus.cpp)
-    /** Builds the warning list of `recipe` and the diagnostics status line. */
-    void updateRecipeWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight);
-    /** The dry-mix nutrition and its coverage, stored into the open version when it is editable. */
-    void updateNutritionDisplay();
-    /** The Base Mix total beside the amount switch, with the normalisation note. */
-    void updateBaseMixTotalIndicator();
-    /** Puts the hydration slider (40..80) and its label at the current hydration. */
-    void syncHydrationSlider();
-    /** Enables the hydration slider and presets for an editable recipe with dry mass. */
-    void updateHydrationControls();
-    /** Hydration percent of the current recipe with its own extra water; 0 without dry mass. */
-    double currentHydrationPercent() const;
     /** The current family's kind; a boilie without a family. */
     BaitType currentFamilyBaitType() const;
 
@@ -529,7 +518,6 @@ private:
     void runBatchStage(const Recipe &recipe, double dry, double nonDry, double eggLiquid);
     void showScoreAndConfidence(const RecipeDisplayState &state);
     void showImprovementAdvice(const RecipeDisplayState &state);
-    void showRecipeWarningsStatus();
     /** The workbench's state, which the panes draw. */
     const RecipeDisplayState &shownState() const;
     /** The analysis of the current revision; null while an edit, a load or a catalog change made it stale. */
@@ -549,8 +537,6 @@ private:
     /** The session's families of `workspace` changed by another hand: shown, its list and recipe load again. */
     void followSessionRecipes(RecipeWorkspace workspace);
     void setImproveAvailabilityAfterJob();
-    /** The diagnostics strip's report availability and summary, and the diagnosis panel's. */
-    void syncDiagnosticsSummary(bool available, const QString &reason);
 
     // State helpers (RecipesTabState.cpp)
     /** The session's list of `workspace`; an always-empty list without a session. */
@@ -609,8 +595,6 @@ private:
     QString amountText(const RecipeLine &line) const;
     /** The name cell text of `line`: the catalog's name in the interface language unless the line has its own. */
     QString lineShownName(const RecipeLine &line) const;
-    /** Whether `recipe`'s lines differ from the inventory (`reason` says how, `hasMissing` of unresolved lines). */
-    bool inventoryChangesOf(const Recipe &recipe, QString *reason, bool *hasMissing) const;
 
     // State. The workbench computes and keeps the display state, the selection of both
     // workspaces, the loading flag and the batch weight; the widgets draw them.
@@ -631,6 +615,8 @@ private:
     // Parts the tab owns (children of the tab unless said otherwise)
     /** The liquid jar with its pop-up soak, and the liquid contribution; made before any of the tab's dialogs. */
     RecipeLiquidJar *liquidJar = nullptr;
+    /** The Base Mix, nutrition, diagnostics status and hydration lines of the shown version. */
+    RecipeStatusLines *statusLines = nullptr;
     /** The egg, hook-bait, goal, character and line knowledge cards of the shown version. */
     RecipeSideCards *sideCards = nullptr;
     /** The workbook and PDF sheets of the shown version. */

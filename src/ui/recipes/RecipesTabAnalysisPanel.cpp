@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeStatusLines.h"
+
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
@@ -31,17 +33,15 @@ void RecipesTab::buildAnalysisPanel()
     // Created with the analysis pane, shown at the foot of the picker.
     editor->addAcceptInventoryButton();
 
+    statusLines = new RecipeStatusLines(
+        m_workbench, {[this] { return currentRecipe(); }, [this] { return refreshContext(); }}, editor, analysisPane,
+        &recipeInfoLayout, this);
+
     retranslateAnalysisPanel();
-    syncDiagnosticsSummary(false, tr(kSelectRecipeForReport));
+    statusLines->setReportAvailability(false, tr(kSelectRecipeForReport));
     // Stacked until the pane is shown and wide enough to put card and strip side by side.
     installRecipeInfoLayout();
     recipeInfoLayout.updateRecipeInfoDiagnosticsOrientation();
-}
-
-void RecipesTab::syncDiagnosticsSummary(bool available, const QString &reason)
-{
-    analysisPane->diagnosticsStrip()->setReportAvailability(available, reason);
-    analysisPane->diagnosisPanel()->setHelpRelatedActionAvailability(available, reason);
 }
 
 void RecipesTab::retranslateAnalysisPanel()

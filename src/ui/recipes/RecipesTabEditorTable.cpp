@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeStatusLines.h"
+
 #include "ui/recipes/RecipeEffectColumn.h"
 
 #include "ui/recipes/RecipeSideCards.h"
@@ -170,7 +172,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
     }
 
     syncReadOnlyControls();
-    updateBaseMixTotalIndicator();
+    statusLines->showBaseMix();
     updateEditorEmptyState();
     if (refreshDisplay)
         updateRecipeDisplay();

@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeStatusLines.h"
+
 #include "ui/recipes/RecipeSideCards.h"
 
 #include "ui/PlainToolTip.h"
@@ -231,7 +233,7 @@ void RecipesTab::onEggSourceExtraWaterEdited(double ml)
         return;
     }
     runEditRefreshRoad(QStringLiteral("extra_water"), QStringLiteral("extra_water_immediate"),
-                       [this] { syncHydrationSlider(); });
+                       [this] { statusLines->syncHydrationSlider(); });
     sideCards->refreshEggSource();
 }
 
@@ -249,7 +251,7 @@ void RecipesTab::onEggSourceApplyRemainingWater()
     // planned ("Add remaining …"), so it is added, not put in its place.
     if (!editAccepted(m_workbench->editor().setExtraWater(state.extraWaterMlPerKg + state.remainingWaterMl)))
         return;
-    syncHydrationSlider();
+    statusLines->syncHydrationSlider();
     updateRecipeDisplay();
     sideCards->refreshEggSource();
 }
@@ -309,7 +311,7 @@ void RecipesTab::applyTargetHydration(double targetPercent)
     if (navigation->eggSourceWidget())
         navigation->eggSourceWidget()->setExtraWaterValue(extra);
     runEditRefreshRoad(QStringLiteral("hydration_target"), QStringLiteral("hydration_immediate"),
-                       [this] { syncHydrationSlider(); });
+                       [this] { statusLines->syncHydrationSlider(); });
     sideCards->refreshEggSource();
 }
 
@@ -317,7 +319,7 @@ void RecipesTab::hydrationSliderChanged(int value)
 {
     analysisPane->hydrationControls()->showDragged(value);
     applyTargetHydration(value);
-    syncHydrationSlider();
+    statusLines->syncHydrationSlider();
 }
 
 void RecipesTab::hydrationPresetClicked(double targetPercent)

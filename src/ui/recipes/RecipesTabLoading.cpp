@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeStatusLines.h"
+
 #include "ui/recipes/RecipeSideCards.h"
 
 #include "ui/PlainToolTip.h"
@@ -106,7 +108,7 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
                     item->setIcon(RecipesTabWidgetParts::lockMark(navigation->recipeList()));
                 const Recipe recipe = Recipe::fromVersion(*version, family.type);
                 QString reason;
-                if (inventoryChangesOf(recipe, &reason, nullptr)) {
+                if (m_workbench->inventoryLink().evaluate(recipe, &reason)) {
                     text.prepend(QStringLiteral("⚠️ "));
                     item->setForeground(kStaleRecipeGrey);
                     item->setToolTip(plainToolTip(reason));
@@ -282,11 +284,11 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         sideCards->refreshGoalProfile();
 
         refreshRecipeTable(false);
-        syncHydrationSlider();
+        statusLines->syncHydrationSlider();
         // The family's type, not the name: a renamed or imported pop-up may lack "(popup)".
         analysisPane->hydrationControls()->setBaitType(currentFamilyBaitType());
         applyToolTips();
-        updateHydrationControls();
+        statusLines->updateHydrationControls();
         updateLockState();
         navigation->showVersionLocked(version->isLocked);
         // The tool tip follows the button's action.
@@ -320,7 +322,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
             navigation->eggSourceWidget()->setExtraWaterValue(0.0);
         }
         analysisPane->hideTitleRow();
-        updateHydrationControls();
+        statusLines->updateHydrationControls();
         // The lock note and "Create New Version" belong to the version left behind: with none shown
         // there is no lock to speak of.
         updateLockState();

@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeStatusLines.h"
+
 #include "ui/recipes/RecipeLiquidJar.h"
 
 #include "ui/recipes/RecipeEffectColumn.h"
@@ -31,6 +33,7 @@
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/recipes/RecipeScoreColumn.h"
 #include "workbench/recipes/RecipeBatchTotals.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLabel>
@@ -89,7 +92,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         QElapsedTimer stage;
         stage.start();
         runBatchStage(*current, dry, nonDry, eggLiquid);
-        updateBaseMixTotalIndicator();
+        statusLines->showBaseMix();
         recordRefreshStageTiming(trace, QStringLiteral("batchScaling"), stage.elapsed());
     }
     if (!(flags & RefreshDeferredMask)) {
@@ -146,13 +149,13 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         analysisPane->diagnosisPanel()->applyMetricRows(shown.diagnosisRows);
 
     if (analysisPane->diagnosticsStrip() || analysisPane->diagnosisPanel())
-        syncDiagnosticsSummary(!shown.warnings.findings.isEmpty() || !shown.quickReport.trimmed().isEmpty(),
+        statusLines->setReportAvailability(!shown.warnings.findings.isEmpty() || !shown.quickReport.trimmed().isEmpty(),
                                currentVersion() ? tr("No diagnostic detail is available for the current recipe.")
                                                 : tr("Select a recipe to open detailed diagnostics."));
-    updateNutritionDisplay();
+    statusLines->showNutrition();
     // Also writes the warnings status line over the summary.
     if (flags & (RefreshWarnings | RefreshBalance | RefreshAdvice | RefreshFindings)) {
-        showRecipeWarningsStatus();
+        statusLines->showWarnings();
         trace.warnCount = m_workbench->warningsBuildCount();
     }
 
@@ -202,7 +205,7 @@ RecipeRefreshContext RecipesTab::refreshContext() const
     if (const Recipe *recipe = currentRecipe()) {
         const Recipe copy = *recipe;
         context.inventoryStale =
-            inventoryChangesOf(copy, &context.inventoryStaleReason, &context.hasMissingIngredients);
+            m_workbench->inventoryLink().evaluate(copy, &context.inventoryStaleReason, &context.hasMissingIngredients);
     }
     return context;
 }
@@ -256,8 +259,8 @@ void RecipesTab::showEmptyRecipeDisplay()
 {
     editor->scoreColumn()->showEmpty(currentWorkspace() == RecipeWorkspace::RecipeLab);
     analysisPane->infoPanel()->showEmpty();
-    updateNutritionDisplay();
-    updateBaseMixTotalIndicator();
+    statusLines->showNutrition();
+    statusLines->showBaseMix();
     // Without a recipe the jar has nothing to show: its simulation stops and it closes.
     liquidJar->follow(BaitType::Boilie, 0.0, false);
     if (analysisPane->batchPanel())
@@ -265,7 +268,7 @@ void RecipesTab::showEmptyRecipeDisplay()
     updateLiquidJarAvailability();
     if (analysisPane->diagnosticsStrip())
         analysisPane->diagnosticsStrip()->showSummary(tr("No recipe selected"));
-    syncDiagnosticsSummary(false, tr("Select a recipe to open detailed diagnostics."));
+    statusLines->setReportAvailability(false, tr("Select a recipe to open detailed diagnostics."));
     analysisPane->diagnosticsStrip()->setImproveAvailability(false, tr("Review suggested recipe adjustments before applying any change."),
                                              tr("Select a recipe to review improvements."));
     if (analysisPane->findingsHost()) {

@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeStatusLines.h"
+
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
@@ -171,7 +173,7 @@ void RecipesTab::updateLockState()
     if (readOnly) {
         analysisPane->hydrationControls()->lock();
     } else {
-        updateHydrationControls();
+        statusLines->updateHydrationControls();
     }
     if (navigation->deleteVersionButton()) {
         const bool selectorUsable = navigation->versionCombo() && navigation->versionCombo()->isEnabled() && navigation->versionCombo()->count() > 0;

@@ -96,10 +96,12 @@ void RecipeInventoryLink::rebase(RecipeVersion &version)
     version.lastCalculatedAtUtc = utcStamp();
 }
 
-bool RecipeInventoryLink::evaluate(const Recipe &recipe, QString *details) const
+bool RecipeInventoryLink::evaluate(const Recipe &recipe, QString *details, bool *hasMissing) const
 {
     if (details)
         details->clear();
+    if (hasMissing)
+        *hasMissing = false;
     if (recipe.items.isEmpty())
         return false;
 
@@ -108,6 +110,8 @@ bool RecipeInventoryLink::evaluate(const Recipe &recipe, QString *details) const
         if (!m_workbench.inventoryRowForLine(line))
             missing.append(line.name);
     }
+    if (hasMissing)
+        *hasMissing = !missing.isEmpty();
     const bool changed = changesPending(recipe);
     const QStringList changes = changed ? changedLines(recipe) : QStringList();
     if (missing.isEmpty() && !changed)

@@ -63,9 +63,11 @@ public:
     /**
      * Whether the recipe's inventory data is out of date: a line without a row,
      * or `changesPending`. `details` (optional) receives the explanation, one
-     * item per line; it is cleared first. A recipe without lines is never out of date.
+     * item per line; it is cleared first. `hasMissing` (optional) says whether a
+     * line has no row: the severity of the finding rests on it, never on the
+     * wording. A recipe without lines is never out of date.
      */
-    bool evaluate(const Recipe &recipe, QString *details = nullptr) const;
+    bool evaluate(const Recipe &recipe, QString *details = nullptr, bool *hasMissing = nullptr) const;
     /**
      * Recalculates the costs of an active version whose lines all resolve (and
      * stamps its time) and returns true; marks one with a missing line not

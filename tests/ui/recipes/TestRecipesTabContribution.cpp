@@ -5,6 +5,7 @@
 #include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipeEffectColumn.h"
+#include "ui/recipes/RecipeStatusLines.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -371,13 +372,13 @@ void TestRecipesTabContribution::doughHardness()
                 ->editor()
                 .setDough(m_tab->currentVersion()->items, 0.0, m_tab->currentVersion()->extraWaterMlPerKg)
                 .ok);
-    QCOMPARE(m_tab->currentHydrationPercent(), 0.0);
+    QCOMPARE(part<RecipeStatusLines>("recipeStatusLines")->hydrationPercent(), 0.0);
     QCOMPARE(m_tab->calculateDoughHardness(), 100.0);
 
     // Birdfood alone with water: 100 × (0.6 − 0.01 × H), below the limit.
     show(RecipeType::Boilie, {catalogLine(QString(), QStringLiteral("Birdfood"), 1000.0)});
     QVERIFY(m_tab->workbench()->editor().setDough(m_tab->currentVersion()->items, 0.0, 200.0).ok);
-    const double hydration = m_tab->currentHydrationPercent();
+    const double hydration = part<RecipeStatusLines>("recipeStatusLines")->hydrationPercent();
     QVERIFY(hydration > 0.0);
     const double expected = std::clamp(100.0 * (0.6 - 0.01 * hydration), 0.0, 100.0);
     QVERIFY2(qAbs(m_tab->calculateDoughHardness() - expected) < 1e-9,

@@ -11,6 +11,7 @@
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipeHydrationControls.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
+#include "ui/recipes/RecipeStatusLines.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -898,7 +899,7 @@ void TestRecipesTabEdits::extraWater()
     QCOMPARE(m_tab->workbench()->revision(), accepted ? revision + 1 : revision);
     // The slider follows the new hydration at once.
     QCOMPARE(part<QSlider>("recipeHydrationSlider")->value(),
-             RecipeHydrationControls::sliderPosition(m_tab->currentHydrationPercent()));
+             RecipeHydrationControls::sliderPosition(part<RecipeStatusLines>("recipeStatusLines")->hydrationPercent()));
 }
 
 void TestRecipesTabEdits::remainingWaterReachesTheRecommendation()
@@ -1006,8 +1007,8 @@ void TestRecipesTabEdits::targetHydration()
     QCOMPARE(m_tab->workbench()->revision(), revision + 1);
     QCOMPARE(m_tab->workbench()->pendingReason(), QStringLiteral("hydration_target"));
     if (extra > 0.0)
-        QVERIFY2(std::abs(m_tab->currentHydrationPercent() - target) < 1e-6,
-                 qPrintable(near(m_tab->currentHydrationPercent(), target)));
+        QVERIFY2(std::abs(part<RecipeStatusLines>("recipeStatusLines")->hydrationPercent() - target) < 1e-6,
+                 qPrintable(near(part<RecipeStatusLines>("recipeStatusLines")->hydrationPercent(), target)));
 }
 
 void TestRecipesTabEdits::sliderLabelWithoutRecipe()
@@ -1048,8 +1049,8 @@ void TestRecipesTabEdits::presets()
     buttons.at(button)->click();
     QTRY_COMPARE(part<QSlider>("recipeHydrationSlider")->value(), target);
     // Each step of the glide went through the slider's edit: the recipe ends at the target.
-    QTRY_VERIFY2(std::abs(m_tab->currentHydrationPercent() - target) < 1e-6,
-                 qPrintable(near(m_tab->currentHydrationPercent(), target)));
+    QTRY_VERIFY2(std::abs(part<RecipeStatusLines>("recipeStatusLines")->hydrationPercent() - target) < 1e-6,
+                 qPrintable(near(part<RecipeStatusLines>("recipeStatusLines")->hydrationPercent(), target)));
     QCOMPARE(part<QLabel>("recipeHydrationValueLabel")->text(), QStringLiteral("%1%").arg(target));
 }
 

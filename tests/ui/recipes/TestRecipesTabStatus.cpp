@@ -12,6 +12,7 @@
 #include "ui/common/StyleManager.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipeHydrationControls.h"
+#include "ui/recipes/RecipeStatusLines.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -195,7 +196,7 @@ void TestRecipesTabStatus::warningsStatusLine()
     m_tab->workbench()->clearDisplayState();
     const Recipe recipe = *m_tab->currentRecipe();
     const int builds = m_tab->workbench()->warningsBuildCount();
-    m_tab->updateRecipeWarnings(recipe, RecipeCompositionInsight());
+    part<RecipeStatusLines>("recipeStatusLines")->rebuildWarnings(recipe, RecipeCompositionInsight());
 
     QCOMPARE(m_tab->workbench()->warningsBuildCount(), builds + 1);
     QCOMPARE(part<QLabel>("recipeDiagnosticsSummary")->text(), status);
@@ -211,7 +212,7 @@ void TestRecipesTabStatus::warningsStatusLine()
         // A report of the refresh is detail of its own.
         m_tab->runRecipeDisplayRefresh(RefreshDiagnosticsView, QStringLiteral("diagnostics_view"));
         QVERIFY(!m_tab->workbench()->displayState()->quickReport.trimmed().isEmpty());
-        m_tab->updateRecipeWarnings(recipe, RecipeCompositionInsight());
+        part<RecipeStatusLines>("recipeStatusLines")->rebuildWarnings(recipe, RecipeCompositionInsight());
         QVERIFY(part<QPushButton>("recipeDiagnosticsViewButton")->isEnabled());
     }
 }
@@ -219,7 +220,7 @@ void TestRecipesTabStatus::warningsStatusLine()
 void TestRecipesTabStatus::reportNeedsARecipe()
 {
     showFamilies({});
-    m_tab->updateRecipeWarnings(Recipe(), RecipeCompositionInsight());
+    part<RecipeStatusLines>("recipeStatusLines")->rebuildWarnings(Recipe(), RecipeCompositionInsight());
     // The reason is kept for when the button is disabled, whatever the findings say.
     QCOMPARE(part<QPushButton>("recipeDiagnosticsViewButton")->property("qvnDisabledReason").toString(),
              QStringLiteral("Select a recipe to open detailed diagnostics."));
@@ -316,7 +317,7 @@ void TestRecipesTabStatus::baseMixFarFromTheBasis()
 void TestRecipesTabStatus::baseMixWithoutRecipe()
 {
     showFamilies({});
-    m_tab->updateBaseMixTotalIndicator();
+    part<RecipeStatusLines>("recipeStatusLines")->showBaseMix();
     const QString expected =
         QStringLiteral("Base Mix: 0 g / %1 g · 0 %").arg(QLocale::system().toString(1000.0, 'f', 0));
     QCOMPARE(part<QLabel>("recipeBaseMixTotalIndicator")->text(), expected);
@@ -414,7 +415,7 @@ void TestRecipesTabStatus::nutritionOfAShowcase()
     const Recipe showcase = ShowcaseRecipes().at(0);
     RecipeFamily family = familyOf(showcase.name, showcase.items);
     show(family);
-    m_tab->updateNutritionDisplay();
+    part<RecipeStatusLines>("recipeStatusLines")->showNutrition();
 
     const QString values = part<QLabel>("recipeNutritionLabel")->text();
     QVERIFY2(QRegularExpression(QStringLiteral("^Protein: \\d+\\.\\d %\nFat: \\d+\\.\\d %\nFiber: \\d+\\.\\d %$"))
@@ -429,7 +430,7 @@ void TestRecipesTabStatus::nutritionOfAShowcase()
     QCOMPARE(part<QLabel>("recipeNutritionBasisLabel")->text(), QStringLiteral("(Dry mix basis — not finished bait)"));
 
     showFamilies({});
-    m_tab->updateNutritionDisplay();
+    part<RecipeStatusLines>("recipeStatusLines")->showNutrition();
     QCOMPARE(part<QLabel>("recipeNutritionLabel")->text(), QStringLiteral("-"));
     QVERIFY(part<QLabel>("nutritionCoverageLabel")->text().isEmpty());
     QVERIFY(part<QLabel>("recipeNutritionBasisLabel")->text().isEmpty());
@@ -451,7 +452,7 @@ void TestRecipesTabStatus::coverageIsStoredOnlyInAnEditableVersion()
     family.versions[0].analyticalCoverage.basis = QStringLiteral("stored");
     family.versions[0].analyticalCoverage.protein.state = CoverageState::LegacyUnknown;
     show(family);
-    m_tab->updateNutritionDisplay();
+    part<RecipeStatusLines>("recipeStatusLines")->showNutrition();
     const AnalyticalCoverage &stored = m_tab->currentVersion()->analyticalCoverage;
     QCOMPARE(stored.basis == QLatin1String("stored"), locked);
     QCOMPARE(stored.protein.state == CoverageState::LegacyUnknown, locked);

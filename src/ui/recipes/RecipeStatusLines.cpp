@@ -1,0 +1,286 @@
+#include "ui/recipes/RecipeStatusLines.h"
+
+#include "analysis/metrics/MetricStatus.h"
+#include "analysis/nutrition/NutritionCoverage.h"
+#include "analysis/water/DryMassAccounting.h"
+#include "models/RecipeDisplaySupport.h"
+#include "ui/UiLog.h"
+#include "ui/common/StyleManager.h"
+#include "ui/diagnosis/RecipeDiagnosisPanel.h"
+#include "ui/recipes/RecipeDiagnosticsStrip.h"
+#include "ui/recipes/RecipeHydrationControls.h"
+#include "ui/recipes/RecipeInformationLayout.h"
+#include "ui/recipes/RecipeInformationPanel.h"
+#include "ui/recipes/RecipesAnalysisPane.h"
+#include "ui/recipes/RecipesEditorPanel.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
+#include "workbench/recipes/RecipeWorkbench.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+// The lines keep the words, and the translations, they had as the tab's own.
+struct StatusText
+{
+    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+};
+
+
+/** Rounded to 0.1, without decimals when whole, in `locale`. */
+QString tenthText(double value, const QLocale &locale)
+{
+    const double rounded = std::round(value * 10.0) / 10.0;
+    const bool whole = std::abs(rounded - std::round(rounded)) < 1e-9;
+    return locale.toString(rounded, 'f', whole ? 0 : 1);
+}
+
+/**
+ * `figure` followed by how far the dry lines are from a kilogram (`off` grams,
+ * below zero under it); `far` marks a distance beyond the tolerance.
+ */
+QString offKilogramText(const QString &figure, double off, bool far, const QLocale &locale)
+{
+    const QString grams = tenthText(std::abs(off), locale);
+    if (far) {
+        return (off > 0.0 ? StatusText::tr("%1 \u2014 \u26a0 %2 g over a kilogram of dry mix")
+                          : StatusText::tr("%1 \u2014 \u26a0 %2 g under a kilogram of dry mix"))
+            .arg(figure, grams);
+    }
+    return (off > 0.0 ? StatusText::tr("%1 \u2014 %2 g over a kilogram of dry mix")
+                      : StatusText::tr("%1 \u2014 %2 g under a kilogram of dry mix"))
+        .arg(figure, grams);
+}
+
+/** "Base Mix: 950 g / 1000 g · 95 %" on a positive basis, else "Base Mix: 950 g". */
+QString baseMixText(double grams, double basisGrams, double percent, const QLocale &locale)
+{
+    if (basisGrams > 0.0) {
+        return StatusText::tr("Base Mix: %1 g / %2 g · %3")
+            .arg(tenthText(grams, locale), tenthText(basisGrams, locale),
+                 tenthText(percent, locale) + QStringLiteral(" %"));
+    }
+    return StatusText::tr("Base Mix: %1 g").arg(tenthText(grams, locale));
+}
+
+/** The longest form the line takes: a slip of 99,999.9 g typed into a line, far and flagged. */
+QString longestBaseMixText(const QLocale &locale)
+{
+    return offKilogramText(baseMixText(99999.9, 1000.0, 9999.9, locale), 98999.9, true, locale);
+}
+
+} // namespace
+
+RecipeStatusLines::RecipeStatusLines(RecipeWorkbench *workbench, Shown shown, RecipesEditorPanel *editor,
+                                     RecipesAnalysisPane *analysis, RecipeInformationLayout *layout, QObject *parent)
+    : QObject(parent)
+    , m_workbench(workbench)
+    , m_shown(std::move(shown))
+    , m_editor(editor)
+    , m_analysis(analysis)
+    , m_layout(layout)
+{
+    setObjectName(QStringLiteral("recipeStatusLines"));
+}
+
+// ---------------------------------------------------------------------------
+// Warnings and the diagnostics strip
+
+void RecipeStatusLines::rebuildWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight)
+{
+    RecipeRefreshContext context = m_shown.context();
+    // The facts of the recipe asked about, which need not be the one shown.
+    context.inventoryStale =
+        m_workbench->inventoryLink().evaluate(recipe, &context.inventoryStaleReason, &context.hasMissingIngredients);
+    m_workbench->rebuildWarnings(recipe, insight, context);
+    showWarnings();
+}
+
+void RecipeStatusLines::showWarnings()
+{
+    const RecipeDisplayState state = m_workbench->displayState();
+    const RecipeWarningList &warnings = state->warnings;
+    const bool urgent = warnings.criticalCount > 0 || warnings.warningCount > 0;
+    QString status;
+    if (urgent)
+        status = QStringLiteral("⚠ %1").arg(warnings.summary);
+    else if (warnings.noteCount <= 0)
+        status = StatusText::tr("✓ No urgent issues");
+    else
+        status = QStringLiteral("ⓘ %1").arg(warnings.summary);
+
+    int statusClass = 3;
+    if (warnings.criticalCount > 0)
+        statusClass = 0;
+    else if (warnings.warningCount > 0)
+        statusClass = 1;
+    else if (warnings.noteCount > 0)
+        statusClass = 2;
+    const MetricStatus severity = MetricStatus::evaluateWarningSeverity(statusClass, warnings.summary);
+    const QColor colour = StyleManager::severityColor(severity.band);
+
+    const bool hasDetail = !warnings.findings.isEmpty() || !state->quickReport.trimmed().isEmpty();
+    QString reason = StatusText::tr("Select a recipe with diagnostic detail to open the report.");
+    if (!m_workbench->selection().version())
+        reason = StatusText::tr("Select a recipe to open detailed diagnostics.");
+    else if (!hasDetail)
+        reason = StatusText::tr("No diagnostic detail is available for the current recipe.");
+    // The availability first: it words the label for the no-recipe case, which the status replaces here.
+    setReportAvailability(hasDetail, reason);
+
+    m_analysis->diagnosticsStrip()->showStatus(status, colour);
+}
+
+void RecipeStatusLines::setReportAvailability(bool available, const QString &reason)
+{
+    m_analysis->diagnosticsStrip()->setReportAvailability(available, reason);
+    m_analysis->diagnosisPanel()->setHelpRelatedActionAvailability(available, reason);
+}
+
+// ---------------------------------------------------------------------------
+// Nutrition
+
+void RecipeStatusLines::showNutrition()
+{
+    const Recipe *recipe = m_shown.recipe();
+    DryNutritionResult result;
+    if (recipe)
+        result = m_workbench->nutrition(*recipe, NutritionBasis::DryMix, 0.0);
+    m_analysis->infoPanel()->showNutrition(recipe ? &result : nullptr);
+    if (!recipe || !result.valid)
+        return;
+
+    m_workbench->recordShownNutritionCoverage(result);
+
+    if (!lcUi().isDebugEnabled())
+        return;
+    const DryNutritionResult wet = m_workbench->nutrition(*recipe, NutritionBasis::AsMixed, 0.0);
+    const MoistureResult dried = m_workbench->airDried(*recipe);
+    const bool hasFinished = dried.valid && dried.finalMass > 0.0;
+    double finishedProtein = -1.0;
+    if (hasFinished) {
+        const DryNutritionResult finished =
+            m_workbench->nutrition(*recipe, NutritionBasis::FinishedBait, dried.finalMass);
+        finishedProtein = finished.valid ? finished.proteinPct : -1.0;
+    }
+    const double dryMass = RecipeDisplaySupport::totalDryMass(m_workbench->selection().version());
+    const double liquidMass = RecipeDisplaySupport::totalNonDryMass(recipe);
+    const double eggMass = m_workbench->settings().eggLiquidMl * recipe->eggsPerKg;
+    const double wetDoughMass = dryMass + liquidMass + eggMass + recipe->extraWaterMlPerKg;
+    qCDebug(lcUi).noquote() << "[NUTRITION_DISPLAY_BASIS]"
+                            << "recipe=" + recipe->name << "block=recipes_left_summary basis_labels_explain"
+                            << "dryProteinPct=" + QString::number(result.proteinPct)
+                            << "wetDoughProteinPct=" + QString::number(wet.valid ? wet.proteinPct : -1.0)
+                            << "finishedProteinPct=" + QString::number(finishedProtein)
+                            << "displayedProteinPct=" + QString::number(result.proteinPct)
+                            << "dryMass=" + QString::number(dryMass)
+                            << "wetDoughMass=" + QString::number(wetDoughMass)
+                            << "finishedMass=" + QString::number(hasFinished ? dried.finalMass : -1.0)
+                            << "eggMass=" + QString::number(eggMass) << "liquidMass=" + QString::number(liquidMass)
+                            << "extraWater=" + QString::number(recipe->extraWaterMlPerKg);
+}
+
+// ---------------------------------------------------------------------------
+// Base Mix total
+
+void RecipeStatusLines::showBaseMix()
+{
+    if (!m_editor->baseMixTotalLabel())
+        return;
+    const QLocale locale = QLocale();
+    const Recipe *recipe = m_shown.recipe();
+    if (!recipe) {
+        const QString text = baseMixText(0.0, 1000.0, 0.0, locale);
+        m_layout->setBaseMixTexts(text, longestBaseMixText(locale));
+        m_editor->baseMixTotalLabel()->setText(text);
+        m_editor->baseMixTotalLabel()->setAccessibleDescription(text);
+        m_editor->baseMixTotalLabel()->setStyleSheet(QString());
+        m_layout->syncAmountModeHostLayout();
+        return;
+    }
+
+    const DryMassAccounting accounting = m_workbench->dryMassAccounting(*recipe);
+    const double baseMix = qMax(0.0, accounting.baseMixDryMassG);
+    const double percent = baseMix / 1000.0 * 100.0;
+    const double eggSolids = qMax(0.0, accounting.eggSystemDrySolidsG);
+    const double totalSolids = qMax(0.0, accounting.totalDrySolidsG);
+
+    // The analysis rescales the dry lines to 1000 g. Any total the figure shows apart from a kilogram
+    // says by how much, so 980 g reads as 20 g short rather than as a plain figure; beyond the
+    // tolerance it is most likely a typing slip and takes the warning colour.
+    const DryLineTotal dryLines = m_workbench->dryLineTotal(*recipe);
+    const bool far = dryLines.farFromKilogram;
+    const double off = dryLines.offKilogram_g;
+    QString text = baseMixText(baseMix, 1000.0, percent, locale);
+    if (off != 0.0) {
+        // What is wrong and what the analysis does about it, kept to one sentence: the line sits
+        // above the table and must not grow under the user's typing (the tool tip says what to do).
+        const QString grams = tenthText(std::abs(off), locale);
+        text = offKilogramText(text, off, far, locale);
+    }
+    m_layout->setBaseMixTexts(baseMixText(baseMix, 1000.0, percent, locale), longestBaseMixText(locale));
+    m_editor->baseMixTotalLabel()->setText(text);
+    m_editor->baseMixTotalLabel()->setAccessibleDescription(text);
+    m_editor->baseMixTotalLabel()->setStyleSheet(
+        far ? QStringLiteral("color:%1; font-weight:600;").arg(StyleManager::warningColor().name(QColor::HexRgb))
+            : QString());
+
+    QString note;
+    if (dryLines.deviatesFromKilogram) {
+        note = StatusText::tr("Dry mix total: %1 g. Analysis normalized to a 1000 g basis.")
+                   .arg(tenthText(dryLines.grams, locale));
+    }
+
+    QString tip;
+    if (recipe->massAccountingMode == MassAccountingMode::BasePlusEggSystem && eggSolids > 1e-9) {
+        tip = StatusText::tr("Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). "
+                 "Egg albumin used as a dry binder stays in Base Mix.\nBase Mix: %1 g (%2 of the 1000 g display "
+                 "basis)\nEgg System dry solids: +%3 g\nTotal Dry Formulation (all dry table lines): %4 g\nTotal dry "
+                 "solids incl. fresh-egg solids: %5 g")
+                  .arg(tenthText(baseMix, locale), tenthText(percent, locale) + QStringLiteral(" %"),
+                       tenthText(eggSolids, locale),
+                       tenthText(qMax(0.0, accounting.eggSystemDryLinesG) + baseMix, locale),
+                       tenthText(totalSolids, locale));
+    } else {
+        tip = StatusText::tr("Base Mix is the dry table mass used for the 1000 g editor display basis.\nWhen no Egg System dry "
+                 "solids are present, Base Mix equals Total Dry Formulation (all dry table lines).\nFresh eggs and "
+                 "liquids are not included in this Base Mix total.");
+    }
+    if (far)
+        tip += QLatin1Char('\n') + StatusText::tr("The analysis scales the dry lines to 1 kg. Bring them to 1000 g.");
+    if (!note.isEmpty()) {
+        tip += QLatin1Char('\n') + note;
+        m_editor->baseMixTotalLabel()->setAccessibleDescription(text + QStringLiteral(" · ") + note);
+    }
+    m_editor->baseMixTotalLabel()->setToolTip(tip);
+    m_layout->syncAmountModeHostLayout();
+}
+
+// ---------------------------------------------------------------------------
+// Hydration
+
+double RecipeStatusLines::hydrationPercent() const
+{
+    const Recipe *recipe = m_shown.recipe();
+    if (!recipe)
+        return 0.0;
+    const WorkabilityState state = m_workbench->workability(*recipe, -1.0);
+    return state.dryGrams > 0.0 ? state.effectiveHydrationPct : 0.0;
+}
+
+void RecipeStatusLines::syncHydrationSlider()
+{
+    if (m_workbench->selection().version())
+        m_analysis->hydrationControls()->showPercent(hydrationPercent());
+}
+
+void RecipeStatusLines::updateHydrationControls()
+{
+    m_analysis->hydrationControls()->setUsable(
+        RecipeDisplaySupport::totalDryMass(m_workbench->selection().version()) > 0.0,
+        !m_workbench->selection().editingBlocked());
+}
