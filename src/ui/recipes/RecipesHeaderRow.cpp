@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesHeaderRow.h"
 
+#include "ui/common/InfoPanel.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/UiScale.h"
@@ -19,6 +20,11 @@
 // The row's texts stay in the tab's translation context, where their translations are.
 
 namespace {
+
+struct HelpText
+{
+    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+};
 
 QPushButton *makeHeaderToggle(const char *objectName)
 {
@@ -179,4 +185,78 @@ void RecipesHeaderRow::fitButtonWidths()
         button->setMinimumWidth(advance + RecipesTabWidgetParts::kButtonTextPadding_px);
     }
     m_layoutMenuButton->setMinimumWidth(0);
+}
+
+void RecipesHeaderRow::showHelp(QWidget *owner)
+{
+    if (m_helpPanel)
+        m_helpPanel->close();
+    auto *panel = new InfoPanel(owner);
+    m_helpPanel = panel;
+    QPointer<QToolButton> button = m_infoButton;
+    connect(panel, &InfoPanel::aboutToClose, this, [button] {
+        if (button)
+            button->setWindowOpacity(1.0);
+    });
+
+    panel->setTitle(HelpText::tr("Recipes"));
+    panel->setIntro({
+        HelpText::tr("Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per "
+           "kilogram of mix."),
+        HelpText::tr("My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and "
+           "production exports."),
+        HelpText::tr("Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before "
+           "saving them as My Recipes."),
+    });
+    panel->addSection(HelpText::tr("My Recipes and Recipe Lab"),
+                      HelpText::tr("My Recipes is for recipes you own, produce, export, and commit through the normal batch "
+                         "workflow.\n"
+                         "Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory "
+                         "yet.\n"
+                         "Lab recipes are saved separately and can be analysed like any recipe, but they must be saved "
+                         "as My Recipes before production."));
+    panel->addSection(HelpText::tr("Building recipes"),
+                      HelpText::tr("Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient "
+                         "Catalog in Recipe Lab.\n"
+                         "Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour "
+                         "basis.\n"
+                         "Use Notes for your strategy, batch outcomes or preset documentation.\n"
+                         "Ingredients added in Recipe Lab start at 0."));
+    panel->addSection(HelpText::tr("Smart versioning & production safety"),
+                      HelpText::tr("My Recipes supports versioning so meaningful recipe changes can be tracked over time.\n"
+                         "Production-approved versions are locked; unlock a version only when you need to edit it.\n"
+                         "Recipe Lab has no production locking."));
+    panel->addSection(HelpText::tr("Hydration & dough behavior"),
+                      HelpText::tr("Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra "
+                         "water, and liquid/flavour rows versus dry solids.\n"
+                         "Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.\n"
+                         "Eggs and extra water change the dough phase without rewriting the dry percentages."));
+    panel->addSection(HelpText::tr("Batch scaling"),
+                      HelpText::tr("Scale to any batch size while keeping the base recipe unchanged.\n"
+                         "The scale factor updates wet mass, yield and cost.\n"
+                         "Lab recipes are not used for batch production until they are saved as My Recipes."));
+    panel->addSection(HelpText::tr("Inventory awareness"),
+                      HelpText::tr("My Recipes tracks catalog prices, inventory availability, and production readiness.\n"
+                         "Warnings appear when inventory data is stale or lines no longer match an inventory item; "
+                         "Accept Inventory Changes confirms the current prices.\n"
+                         "Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity."));
+    panel->addSection(HelpText::tr("Recipe Performance & diagnostics"),
+                      HelpText::tr("The headline score is the same Recipe Quality Index value as Insights for this version, "
+                         "rounded for display.\n"
+                         "Diagnostics and cost drivers show what limits the recipe and what it costs.\n"
+                         "Mix Balance charts are structural hints only.\n"
+                         "Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines "
+                         "follow the scaled batch."));
+    panel->addSection(HelpText::tr("In-tab vs Insights"),
+                      HelpText::tr("Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.\n"
+                         "Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino "
+                         "acids, improvement suggestions, optimization profiles and fishing-performance cards.\n"
+                         "Shelf-life bands are estimates, not food-safety certification."));
+    panel->addSection(HelpText::tr("Production & export"),
+                      HelpText::tr("My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and "
+                         "production-related workflow actions.\n"
+                         "Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add "
+                         "Missing Ingredients to Inventory.\n"
+                         "Commit batches from the Batches tab."));
+    panel->showNear(m_infoButton);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
+class InfoPanel;
 class QAction;
 class QButtonGroup;
 class QLabel;
@@ -32,6 +34,8 @@ public:
     QPushButton *analysisToggle() const { return m_analysisToggle; }
     /** The info button: the help panel opens beside it, the theme tints it. */
     QToolButton *infoButton() const { return m_infoButton; }
+    /** Opens "About Recipes" over `owner` beside the info button, closing one still open. */
+    void showHelp(QWidget *owner);
 
 signals:
     /** A switch button was clicked (also the one already checked). */
@@ -54,4 +58,6 @@ private:
     QAction *m_resetLayoutAction = nullptr;
     QLabel *m_labNotice = nullptr;
     QToolButton *m_infoButton = nullptr;
+    /** The help panel that is open, if any (it deletes itself on closing). */
+    QPointer<InfoPanel> m_helpPanel;
 };

@@ -19,7 +19,6 @@
 
 #include <QElapsedTimer>
 #include <QList>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -29,7 +28,6 @@
 #include <memory>
 #include <optional>
 
-class InfoPanel;
 class QSplitter;
 class RecipeAnalysisBodyScroll;
 class RecipeCharacterCache;
@@ -487,12 +485,7 @@ private:
     void followCatalog(bool anotherCatalog);
 
     // Texts and help (RecipesTabTexts.cpp, RecipesTabAnalysisPanel.cpp)
-    /** The texts that depend on the workspace or are refilled on a language change. */
-    void retranslateTabTexts();
-    void retranslateWidgetTree();
     void retranslateAnalysisPanel();
-    /** Opens "About Recipes" beside the info button. */
-    void showRecipesHelpPanel();
     /** Asks, then resets the active layout profile and shows the "Layout Reset" toast. */
     void confirmResetLayout();
 
@@ -633,8 +626,6 @@ private:
     RecipeAnalysisBodyScroll *analysisScroll = nullptr;
     /** The editor table's line menu (a child of the table). */
     RecipeTableContextMenu *tableContextMenu = nullptr;
-    /** The help panel that is open, if any (it deletes itself on closing). */
-    QPointer<InfoPanel> recipesHelpPanel;
 
     /** The workspace switch, panel toggles, layout menu, Lab notice and info button. */
     RecipesHeaderRow *headerRow = nullptr;

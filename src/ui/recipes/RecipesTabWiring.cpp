@@ -46,7 +46,7 @@ void RecipesTab::connectWidgets()
 {
     // Header
     connect(headerRow, &RecipesHeaderRow::workspaceRequested, this, &RecipesTab::setMode);
-    connect(headerRow, &RecipesHeaderRow::helpRequested, this, [this] { showRecipesHelpPanel(); });
+    connect(headerRow, &RecipesHeaderRow::helpRequested, this, [this] { headerRow->showHelp(this); });
 
     // Navigation panel, and the audit's selection scenarios over its list. The guided
     // builder button is hidden outside the Lab.
