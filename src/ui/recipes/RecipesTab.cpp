@@ -3,6 +3,7 @@
 #include "ui/recipes/RecipeStatusLines.h"
 
 #include "ui/recipes/RecipeSideCards.h"
+#include "ui/recipes/RecipeStockActions.h"
 
 #include "core/AppSettings.h"
 #include "ui/recipes/RecipeEffectColumn.h"
@@ -57,6 +58,10 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     productionSheetExport->setBatchPanel(analysisPane->batchPanel());
     sideCards = new RecipeSideCards(m_workbench, {[this] { return currentRecipe(); }, [this] { return currentRecipeId(); }},
                                     navigation, editor, analysisPane, this);
+    stockActions = new RecipeStockActions(
+        m_workbench,
+        {[this] { return currentRecipe(); }, [this] { return offerNewVersionForLockedEdit(); }, &lockedVersionMessage},
+        editor, ingredientPicker, &prompts, this);
 
     // 7. The splitter and its responsive state, then the refresh timer.
     buildWorkspaceSplitter();

@@ -37,6 +37,7 @@ class RecipeLiquidJar;
 class RecipeProductionSheetExport;
 class RecipeSideCards;
 class RecipeStatusLines;
+class RecipeStockActions;
 class RecipeTableContextMenu;
 class RecipeWorkbench;
 class RecipesAnalysisPane;
@@ -134,12 +135,6 @@ public:
     void refreshAfterStartupHydration();
     /** Focuses the recipe list when it has rows, else a usable "New" button. */
     void focusRecipeList();
-    /**
-     * "Add to Inventory…" of an empty search: the user picks one of the catalog's
-     * matches and its quantity, it is stocked, and the search shows it highlighted,
-     * so Enter adds it as a line. Nothing happens when the user cancels.
-     */
-    void stockFromEmptySearch();
     /** Shows `newName` for the ingredient `ingredientId` (any case) in the editor table and the picker. */
     void refreshIngredientName(const QString &ingredientId, const QString &newName);
     /**
@@ -199,8 +194,6 @@ public:
     double totalDryPlusFlavourMass() const;
 
     // Ingredient resolution and inventory linkage (RecipesTabInventory.cpp)
-    /** Enables the accept button exactly when the current version has changes to accept. */
-    void refreshAcceptInventoryButton();
     /**
      * The workbench followed the session's stock, catalog or settings
      * (`RecipeWorkbench::stockFollowed`): the picker, the lines' row indices,
@@ -346,10 +339,6 @@ public slots:
     void versionSelectionChanged(int versionIndex);
     /** Shows "View Liquid Jar" for pop-ups and wafters only. */
     void updateLiquidJarAvailability();
-    /** Stamps the current version with the current inventory (the accept button). */
-    void acceptInventoryChanges();
-    /** Asks, then requests the Lab recipe's missing ingredients for the inventory (Lab only). */
-    void addMissingLabIngredientsToInventory();
 
     // Side widgets and the character card (RecipesTabSideWidgets.cpp, RecipesTabCharacter.cpp)
     /** The notes of the current version; a read-only version opens them read-only. */
@@ -608,6 +597,8 @@ private:
     // Parts the tab owns (children of the tab unless said otherwise)
     /** The liquid jar with its pop-up soak, and the liquid contribution; made before any of the tab's dialogs. */
     RecipeLiquidJar *liquidJar = nullptr;
+    /** The accept button, the Lab's missing ingredients and the stocking from an empty search. */
+    RecipeStockActions *stockActions = nullptr;
     /** The Base Mix, nutrition, diagnostics status and hydration lines of the shown version. */
     RecipeStatusLines *statusLines = nullptr;
     /** The egg, hook-bait, goal, character and line knowledge cards of the shown version. */

@@ -2,6 +2,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "ui/recipes/RecipeSideCards.h"
+#include "ui/recipes/RecipeStockActions.h"
 
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
@@ -82,7 +83,9 @@ void RecipesTab::connectWidgets()
     }
     connect(editor, &RecipesEditorPanel::pickerRowActivated, this, &RecipesTab::inventoryDoubleClicked);
     connect(editor->designInLabButton(), &QPushButton::clicked, this, &RecipesTab::designSearchInRecipeLab);
-    connect(editor->addToInventoryButton(), &QPushButton::clicked, this, &RecipesTab::stockFromEmptySearch);
+    connect(editor->addToInventoryButton(), &QPushButton::clicked, stockActions,
+            &RecipeStockActions::stockFromEmptySearch);
+    connect(stockActions, &RecipeStockActions::stockIngredientRequested, this, &RecipesTab::stockIngredientRequested);
     if (editor->pickerFilterBar() && editor->pickerTable() && editor->recipeTable()) {
         new RecipePickerKeys(editor->pickerFilterBar()->searchEdit(), editor->pickerTable(), editor->recipeTable(),
                              [this](int row) { inventoryDoubleClicked(row, 0); }, this);
@@ -104,10 +107,13 @@ void RecipesTab::connectWidgets()
         connect(tableContextMenu, &RecipeTableContextMenu::impactChosen, this,
                 [this](ControlledImpactMode mode, const QString &id) { openControlledIngredientImpact(mode, id); });
     }
-    connect(editor, &RecipesEditorPanel::addLabIngredientsRequested, this, &RecipesTab::addMissingLabIngredientsToInventory);
+    connect(editor, &RecipesEditorPanel::addLabIngredientsRequested, stockActions,
+            &RecipeStockActions::addMissingLabIngredients);
+    connect(stockActions, &RecipeStockActions::addLabIngredientsToInventoryRequested, this,
+            &RecipesTab::addLabIngredientsToInventoryRequested);
 
     // Analysis panel
-    connect(editor, &RecipesEditorPanel::acceptInventoryRequested, this, &RecipesTab::acceptInventoryChanges);
+    connect(editor, &RecipesEditorPanel::acceptInventoryRequested, stockActions, &RecipeStockActions::acceptInventoryChanges);
     connect(analysisPane->diagnosticsStrip(), &RecipeDiagnosticsStrip::reportRequested, this, [this] { openDetailedDiagnostics(); });
     connect(analysisPane->diagnosticsStrip(), &RecipeDiagnosticsStrip::improveRequested, this, &RecipesTab::onImproveClicked);
     connect(analysisPane->batchPanel(), &RecipeBatchPanel::liquidContributionRequested, liquidJar,

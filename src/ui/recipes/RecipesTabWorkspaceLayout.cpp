@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeStockActions.h"
+
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
@@ -160,7 +162,7 @@ void RecipesTab::showEvent(QShowEvent *event)
     workspaceSplit->followShow();
     // Another tab may have accepted the shown version's inventory changes meanwhile (the batch
     // commit's refusal does): the button says what holds now.
-    refreshAcceptInventoryButton();
+    stockActions->refreshAcceptButton();
     if (!firstShowDone) {
         firstShowDone = true;
         analysisScroll->scheduleReset(true);

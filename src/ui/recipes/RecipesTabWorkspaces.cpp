@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeStockActions.h"
+
 #include "ui/recipes/RecipeStatusLines.h"
 
 #include "ui/recipes/RecipesAnalysisPane.h"
@@ -134,7 +136,7 @@ void RecipesTab::updateRecipeEditorForMode()
 
     if (editor->acceptInventoryButton()) {
         editor->acceptInventoryButton()->setVisible(!lab);
-        refreshAcceptInventoryButton();
+        stockActions->refreshAcceptButton();
         if (!lab)
             applyToolTips();
     }

@@ -7,6 +7,7 @@
 #include "support/NearCompare.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/ToastWidget.h"
+#include "ui/recipes/RecipeStockActions.h"
 #include "ui/recipes/RecipesTab.h"
 #include "support/FakeBatchInventory.h"
 #include "workbench/batches/BatchesWorkbench.h"
@@ -519,7 +520,7 @@ void TestRecipesTabInventory::acceptStampsAndAnnouncesItsWorkspace()
 
     QSignalSpy mine(m_session.get(), &AppSession::recipesChanged);
     QSignalSpy lab(m_session.get(), &AppSession::labRecipesChanged);
-    m_tab->acceptInventoryChanges();
+    part<RecipeStockActions>("recipeStockActions")->acceptInventoryChanges();
     QCOMPARE(mine.count(), myRecipesSignals);
     QCOMPARE(lab.count(), labSignals);
     const bool accepted = myRecipesSignals + labSignals > 0;
@@ -567,7 +568,7 @@ void TestRecipesTabInventory::acceptOnALockedVersionMakesANewOne()
     QVERIFY(!inventoryChangesPendingAt(*m_workbench, m_workbench->inventoryLink(), producedAt));
     QVERIFY(!acceptInventoryChangesAt(*m_workbench, m_workbench->inventoryLink(), producedAt));
 
-    m_tab->acceptInventoryChanges();
+    part<RecipeStockActions>("recipeStockActions")->acceptInventoryChanges();
     QCOMPARE(questions.size(), 1);
     const QList<RecipeVersion> &versions = families(RecipeWorkspace::MyRecipes).at(0).versions;
     QCOMPARE(versions.size(), answer ? 2 : 1);
@@ -750,7 +751,7 @@ void TestRecipesTabInventory::elevenMissingListTenAndEmitAll()
     QSignalSpy requested(m_tab.get(), &RecipesTab::addLabIngredientsToInventoryRequested);
     MessageBoxAnswer answer;
     answer.arm();
-    m_tab->addMissingLabIngredientsToInventory();
+    part<RecipeStockActions>("recipeStockActions")->addMissingLabIngredients();
 
     QVERIFY(answer.seen);
     QCOMPARE(answer.title, QStringLiteral("Add Missing Ingredients"));
@@ -796,7 +797,7 @@ void TestRecipesTabInventory::missingLabAnswerDecides()
     MessageBoxAnswer box;
     box.button = QMessageBox::StandardButton(answer);
     box.arm();
-    m_tab->addMissingLabIngredientsToInventory();
+    part<RecipeStockActions>("recipeStockActions")->addMissingLabIngredients();
     QTest::qWait(10);
     QCOMPARE(box.seen, boxShown);
     QVERIFY2(textStart.isEmpty() ? box.text.isEmpty() : box.text.startsWith(textStart), qPrintable(box.text));
