@@ -7,6 +7,7 @@
 
 #include "core/AppSettings.h"
 #include "ui/recipes/RecipeEffectColumn.h"
+#include "ui/recipes/RecipeExchangeFiles.h"
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipeLiquidJar.h"
@@ -52,6 +53,8 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     ingredientPicker->setPartialMatchNote(editor->pickerPartialMatchNote());
     editor->amountModeHost()->installEventFilter(this);
     buildAnalysisPanel();
+    exchangeFiles = new RecipeExchangeFiles(
+        m_workbench, [this](const QString &action) { return writeConfirmed(action); }, &prompts, this);
     productionSheetExport = new RecipeProductionSheetExport(
         m_workbench, {[this] { return std::as_const(*this).currentRecipe(); }, [this] { return refreshContext(); }},
         this);

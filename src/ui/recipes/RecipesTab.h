@@ -32,6 +32,7 @@ class QSplitter;
 class RecipeAnalysisBodyScroll;
 class RecipeCharacterCache;
 class RecipeEffectColumn;
+class RecipeExchangeFiles;
 class RecipeIngredientPicker;
 class RecipeLiquidJar;
 class RecipeProductionSheetExport;
@@ -320,12 +321,6 @@ public slots:
     void showGuidedLabBuilder();
     void saveCurrentLabRecipeAsMyRecipe();
 
-    // Exchange files (RecipesTabExchange.cpp)
-    /** Writes the active version of the family selected in the list to a ".qvnrecipe" file. */
-    void exportRecipeFile();
-    /** Reads a picked ".qvnrecipe" file (copied into the managed Imports) as a new "My Recipes" family. */
-    void importRecipeFile();
-
     // Picker, jar and list (RecipesTabAdding.cpp, RecipesTabJar.cpp, RecipesTabLoading.cpp, RecipesTabInventory.cpp)
     /** Adds the picker row's ingredient as a 0 g/kg line; an empty Lab first asks for a recipe. `column` is unused. */
     void inventoryDoubleClicked(int row, int column);
@@ -538,9 +533,9 @@ private:
     void announceLabRecipesChanged();
     void announceCurrentWorkspaceChanged();
 
-    // The guided builder's recipes (RecipesTabGuided.cpp)
-    /** The Lab's new last family (`RecipeLabGuidedHost::labFamilyAdded`): selected, loaded, written, told. */
-    void showAddedLabFamily();
+    // Added families (RecipesTabGuided.cpp)
+    /** Shows `workspace` with its new last family (a guided or an imported one) selected and loaded. */
+    void showAddedFamily(RecipeWorkspace workspace);
 
     // Family life cycle helpers (RecipesTabVersions.cpp, RecipesTabCreation.cpp)
     /** Removes family `familyIndex` of the current workspace and shows what is left; announces nothing. */
@@ -603,6 +598,8 @@ private:
     RecipeStatusLines *statusLines = nullptr;
     /** The egg, hook-bait, goal, character and line knowledge cards of the shown version. */
     RecipeSideCards *sideCards = nullptr;
+    /** The ".qvnrecipe" export and import of "My Recipes". */
+    RecipeExchangeFiles *exchangeFiles = nullptr;
     /** The workbook and PDF sheets of the shown version. */
     RecipeProductionSheetExport *productionSheetExport = nullptr;
     /** The effect column's metric and effects. */

@@ -4,7 +4,6 @@
 
 #include "ui/guided/GuidedBuilderDialog.h"
 #include "ui/common/InfoPanel.h"
-#include "ui/common/ToastWidget.h"
 #include "ui/common/UiScale.h"
 #include "workbench/guided/GuidedBuilderWorkbench.h"
 #include "workbench/recipes/RecipeLabGuidedHost.h"
@@ -54,17 +53,15 @@ void RecipesTab::showGuidedLabBuilder()
     dialog.exec();
 }
 
-void RecipesTab::showAddedLabFamily()
+void RecipesTab::showAddedFamily(RecipeWorkspace workspace)
 {
-    if (currentWorkspace() != RecipeWorkspace::RecipeLab)
-        setMode(RecipeWorkspace::RecipeLab);
-    refreshRecipeList(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1);
+    if (currentWorkspace() != workspace)
+        setMode(workspace);
+    refreshRecipeList(int(familiesOf(workspace).size()) - 1);
     if (navigation->recipeList() && navigation->recipeList()->rowCount() > 0) {
         selectRecipeRow(navigation->recipeList()->rowCount() - 1);
         if (const RecipeFamily *current = currentFamily())
             selectActiveVersionOf(*current);
         loadRecipeToEditor(true);
     }
-    if (writeConfirmed(tr("Create Lab Recipe")))
-        prompts.toast(tr("Lab recipe created"), ToastWidget::Success);
 }

@@ -19,12 +19,14 @@
 #include "ui/character/RecipeCharacterSummaryCard.h"
 #include "ui/common/DeleteKey.h"
 #include "ui/common/HelpTopic.h"
+#include "ui/common/ToastWidget.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/diagnosis/RecipeImprovementDialog.h"
 #include "ui/explain/OptimizerDecisionExplanationDialog.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "ui/recipes/RecipeExchangeFiles.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipeLiquidJar.h"
 #include "ui/recipes/RecipeProductionSheetExport.h"
@@ -56,19 +58,25 @@ void RecipesTab::connectWidgets()
             &RecipeProductionSheetExport::exportWorkbook);
     connect(navigation, &RecipesNavigationPanel::exportPdfRequested, productionSheetExport,
             &RecipeProductionSheetExport::exportPdf);
-    connect(navigation, &RecipesNavigationPanel::exportRecipeRequested, this, &RecipesTab::exportRecipeFile);
-    connect(navigation, &RecipesNavigationPanel::importRecipeRequested, this, &RecipesTab::importRecipeFile);
+    connect(navigation, &RecipesNavigationPanel::exportRecipeRequested, exchangeFiles, &RecipeExchangeFiles::exportFile);
+    connect(navigation, &RecipesNavigationPanel::importRecipeRequested, exchangeFiles, &RecipeExchangeFiles::importFile);
+    connect(exchangeFiles, &RecipeExchangeFiles::familyImported, this,
+            [this] { showAddedFamily(RecipeWorkspace::MyRecipes); });
     connect(navigation, &RecipesNavigationPanel::notesRequested, this, &RecipesTab::openNotesEditor);
     connect(navigation, &RecipesNavigationPanel::emptyListPrimaryRequested, this, [this] { newRecipe(); });
     // The second offer imports in My Recipes and opens the guided builder in the Lab.
     connect(navigation, &RecipesNavigationPanel::emptyListSecondaryRequested, this, [this] {
         if (currentWorkspace() == RecipeWorkspace::MyRecipes)
-            importRecipeFile();
+            exchangeFiles->importFile();
         else
             showGuidedLabBuilder();
     });
     connect(navigation, &RecipesNavigationPanel::guidedBuilderRequested, this, &RecipesTab::showGuidedLabBuilder);
-    connect(&m_workbench->guidedHost(), &RecipeLabGuidedHost::labFamilyAdded, this, &RecipesTab::showAddedLabFamily);
+    connect(&m_workbench->guidedHost(), &RecipeLabGuidedHost::labFamilyAdded, this, [this] {
+        showAddedFamily(RecipeWorkspace::RecipeLab);
+        if (writeConfirmed(tr("Create Lab Recipe")))
+            prompts.toast(tr("Lab recipe created"), ToastWidget::Success);
+    });
     connect(navigation, &RecipesNavigationPanel::recipeListSelectionChanged, this,
             &RecipesTab::onRecipeListSelectionChanged);
     connect(navigation, &RecipesNavigationPanel::labRecipeChosen, this, &RecipesTab::onLabRecipeSelected);

@@ -4,6 +4,7 @@
 #include "storage/RecipeExchangeFile.h"
 #include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
+#include "ui/recipes/RecipeExchangeFiles.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -108,7 +109,7 @@ void TestRecipesTabImport::exportedFileComesBackAsANewFamily()
 
     QSignalSpy committed(m_tab->workbench(), &RecipeWorkbench::ingredientsUsed);
     QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
-    m_tab->importRecipeFile();
+    part<RecipeExchangeFiles>("recipeExchangeFiles")->importFile();
 
     const QList<RecipeFamily> &mine = m_session->myRecipeFamilies();
     QCOMPARE(mine.size(), 2);
@@ -167,7 +168,7 @@ void TestRecipesTabImport::brokenFileAddsNothing()
     QString boxTitle;
     QString boxInformative;
     closeNextMessageBox(&boxTitle, &boxInformative);
-    m_tab->importRecipeFile();
+    part<RecipeExchangeFiles>("recipeExchangeFiles")->importFile();
 
     QCOMPARE(boxTitle, QStringLiteral("Recipe Import Failed"));
     // The reason stands in the box itself.
