@@ -6,6 +6,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileCommit.h"
 #include "platform/DataFileRecovery.h"
+#include "platform/GuiFreezeAuditScope.h"
 #include "platform/InstallDataPath.h"
 #include "platform/StartupRecipesAudit.h"
 #include "reference/ReferenceProfileLibrary.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+
+#include <optional>
 
 const QList<AppSession::LoadStep> &AppSession::loadSteps()
 {
@@ -51,8 +54,13 @@ void AppSession::loadAll(const std::function<void(const LoadStep &)> &report)
 
 void AppSession::runLoadStep(LoadStage stage)
 {
+    // The steps run on the window's thread behind the splash, each one turn of its loop: over
+    // a big folder a step holds the loop for hundreds of milliseconds, and the freeze audit
+    // names which.
+    std::optional<GuiFreezeAuditScope> audit;
     for (const LoadStep &step : loadSteps()) {
         if (step.stage == stage) {
+            audit.emplace(QStringLiteral("AppSession::runLoadStep %1 %2").arg(int(stage)).arg(QString::fromUtf8(step.text)));
             emit loadStepStarted(stage, loadStepText(step), step.progress);
             break;
         }

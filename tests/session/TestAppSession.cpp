@@ -10,8 +10,12 @@
 #include "storage/SettingsFile.h"
 #include "support/Builders.h"
 #include "support/FixtureFiles.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSwitch.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -78,6 +82,7 @@ private slots:
     void init();
     void cleanup();
     void loadRunsTheStepsInOrderWithTheirTexts();
+    void freezeAuditNamesEachLoadStep();
     void loadFillsEveryStoreFromItsFile();
     void stockRowOfAnUnknownKeyIsSaidAndKept();
     void damagedBatchHistoryIsANotice();
@@ -160,6 +165,36 @@ void TestAppSession::loadRunsTheStepsInOrderWithTheirTexts()
     QVERIFY(session.catalogRevision() > 0);
     QVERIFY(session.categoryMapRevision() > 0);
     QVERIFY(session.loadNotices().isEmpty());
+}
+
+void TestAppSession::freezeAuditNamesEachLoadStep()
+{
+    // Each step holds the window's loop behind the splash (hundreds of milliseconds over a big
+    // folder): a stall the audit reports names the step it ran in.
+    const ScopedSwitch audit("QVN_AUDIT_GUI_FREEZE", "1");
+    LogCapture log;
+    AppSession session;
+    session.setDataDirectory(m_dir->path());
+    session.loadAll();
+    QStringList begun;
+    for (const QString &line : log.linesContaining(QStringLiteral("[QVN_AUDIT_GUI_FREEZE]"))) {
+        const QJsonObject record = QJsonDocument::fromJson(line.mid(line.indexOf(QLatin1Char('{'))).toUtf8()).object();
+        const QString function = record.value(QStringLiteral("function")).toString();
+        if (function.startsWith(QLatin1String("AppSession::runLoadStep"))
+            && record.value(QStringLiteral("phase")).toString() == QLatin1String("begin"))
+            begun << function;
+    }
+    const QStringList expected{"AppSession::runLoadStep 0 Preparing interface…",
+                               "AppSession::runLoadStep 1 Creating tabs…",
+                               "AppSession::runLoadStep 2 Loading settings…",
+                               "AppSession::runLoadStep 3 Creating feature tabs…",
+                               "AppSession::runLoadStep 4 Creating feature tabs…",
+                               "AppSession::runLoadStep 5 Loading inventory…",
+                               "AppSession::runLoadStep 6 Loading recipes…",
+                               "AppSession::runLoadStep 7 Loading production log…",
+                               "AppSession::runLoadStep 8 Finalizing UI…",
+                               "AppSession::runLoadStep 9 Starting application…"};
+    QCOMPARE(begun, expected);
 }
 
 void TestAppSession::stockRowOfAnUnknownKeyIsSaidAndKept()

@@ -6,6 +6,7 @@
 #include "app/ui/SplashScreen.h"
 #include "platform/Clock.h"
 #include "platform/DiagnosticSwitches.h"
+#include "platform/GuiFreezeAuditScope.h"
 #include "platform/GuiFreezeWatchdog.h"
 #include "platform/HeapRelease.h"
 #include "app/ui/AppRelaunch.h"
@@ -211,7 +212,10 @@ int runApplication(int argc, char *argv[])
         // glibc keeps them resident; the window is built on top of what stays.
         HeapRelease::releaseFreedPages();
         // Owned by itself: its close handling saves the user's data and deletes it.
-        auto *window = new MainWindow(sessionPtr, nullptr, splashPtr);
+        auto *window = [sessionPtr, splashPtr] {
+            GuiFreezeAuditScope audit(QStringLiteral("MainWindow::MainWindow"));
+            return new MainWindow(sessionPtr, nullptr, splashPtr);
+        }();
         lockPtr->listenForShowRequests([shown = QPointer<MainWindow>(window)] {
             if (!shown)
                 return;
