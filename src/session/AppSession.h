@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 
+struct BatchCommitDisagreement;
 struct BatchCommitStoresRead;
 
 class IngredientUserMetaController;
@@ -604,6 +605,8 @@ private:
      * production record disagree; a store left unread (`read`) is skipped.
      */
     void checkBatchCommitAgreement(const BatchCommitStoresRead &read);
+    /** The notice of `checkBatchCommitAgreement`; nothing when every batch agrees. */
+    void raiseBatchCommitNotice(const QList<BatchCommitDisagreement> &disagreements);
     /** Tries a write in the data folder and keeps its outcome in `dataFolderProblem`; true when it failed. */
     bool checkDataFolderWritable();
     /** Every data file of the table that lives in the data folder, the folder lock left out. */

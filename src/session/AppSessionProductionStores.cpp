@@ -6,8 +6,11 @@
 #include "storage/PersistenceManager.h"
 #include "storage/ProductionLogFile.h"
 #include "storage/StorageLog.h"
+#include "platform/GuiFreezeAuditScope.h"
 
 #include <QElapsedTimer>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -93,6 +96,7 @@ void AppSession::adoptProductionStores(ProductionStoresRead read) const
     // box, so it and the announcement come once the caller has returned.
     auto *self = const_cast<AppSession *>(this);
     QTimer::singleShot(0, self, [self, read = std::move(read)] {
+        GuiFreezeAuditScope audit(QStringLiteral("AppSession::productionStoresRead"));
         if (read.historyResult.needsNotice())
             self->raiseNotice({SessionNotice::Severity::Warning, read.historyResult.title,
                                read.historyResult.message, read.historyPath});
@@ -148,8 +152,24 @@ void AppSession::setProductionRecords(const QList<ProductionRecord> &records)
 void AppSession::checkBatchCommitAgreement(const BatchCommitStoresRead &read)
 {
     // Files restored, copied or edited one by one can still part a batch from its stock or record.
-    const QList<BatchCommitDisagreement> disagreements =
-        batchCommitDisagreements(m_inventory.ledger(), m_batchHistory, m_productionRecords, read);
+    // The comparison runs on a pool thread over copies that share the three lists as they are
+    // now: over 40,000 batches and runs it held the window's thread for 25-70 ms once the stores
+    // were read, after the window showed. The notice is raised here when it is done; a session
+    // gone by then takes its watcher with it.
+    auto *watcher = new QFutureWatcher<QList<BatchCommitDisagreement>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        raiseBatchCommitNotice(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(
+        QThreadPool::globalInstance(),
+        [ledger = m_inventory.ledger(), history = m_batchHistory, records = m_productionRecords, read] {
+            return batchCommitDisagreements(ledger, history, records, read);
+        }));
+}
+
+void AppSession::raiseBatchCommitNotice(const QList<BatchCommitDisagreement> &disagreements)
+{
     if (disagreements.isEmpty())
         return;
     QStringList lines;
