@@ -28,6 +28,11 @@ namespace {
 constexpr int kManagedFolderNoticeVersion = 1;
 // Long enough for a window manager to have put its frame around a mapped window.
 constexpr int kFrameSettleMs = 250;
+// After the window's first layout and paint (up to 100 ms on a loaded machine). Over a big
+// folder the production stores' read and the lot usages' read make hundreds of megabytes of
+// records on other threads; run beside the first paint they held it up for 65-76 ms at ×4
+// (the allocator's locks and the memory bus), against 17-28 ms when they start after it.
+constexpr int kStoresReadAfterShowMs = 300;
 
 } // namespace
 
@@ -60,8 +65,10 @@ void MainWindow::finalShow()
     activateWindow();
     FirstShowStallProbe::startAfterShow(this);
     schedulePickerSearchPrewarm();
-    // The first window shows neither the batches nor the production log: they are read now, off this thread.
-    QTimer::singleShot(0, m_session, [session = m_session] { session->loadProductionStoresInBackground(); });
+    // The first window shows neither the batches nor the production log: they are read once it
+    // is painted, off this thread.
+    QTimer::singleShot(kStoresReadAfterShowMs, m_session,
+                       [session = m_session] { session->loadProductionStoresInBackground(); });
     // The quiet price check of all linked ingredients, once, after the window is up.
     QTimer::singleShot(0, this, &MainWindow::startStartupPriceRefresh);
     // A first start goes online only once the folder notice, which names the check and its
