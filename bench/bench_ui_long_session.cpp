@@ -5,10 +5,12 @@
 // growing: after `rounds` and again after four times as many, the resident memory,
 // the threads and the open files are read, and the growth per round between the two
 // is what stays behind each round (0 when caches are bounded and every thread and file
-// a round opens is given back). Offscreen, over a fresh data folder.
+// a round opens is given back). Offscreen, over a fresh data folder. Beside them, what
+// the analysis caches weigh their entries at: once full they stay at their budget.
 //   bench_ui_long_session --leave-out=label,optimizer   (those two left out of every round)
 #include "BenchMemory.h"
 #include "BenchWidgets.h"
+#include "analysis/insights/RecipeInsightsService.h"
 #include "app/ui/MainWindow.h"
 #include "session/AppSession.h"
 #include "support/ui/JourneyWindow.h"
@@ -52,6 +54,9 @@ struct Footprint
     double heapMB = 0.0;
     int threads = 0;
     int openFiles = 0;
+    /** What the analysis caches weigh their entries at (the user's analyses, the advice's copies). */
+    double analysisCacheMB = 0.0;
+    double simulationCacheMB = 0.0;
 };
 
 Footprint footprint()
@@ -70,6 +75,8 @@ Footprint footprint()
     now.heapMB = bench::heapInUse() / (1024.0 * 1024.0);
     // The listing itself holds one descriptor open while it reads.
     now.openFiles = int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()) - 1;
+    now.analysisCacheMB = double(RecipeInsightsService::insightCache().bytes()) / (1024.0 * 1024.0);
+    now.simulationCacheMB = double(RecipeInsightsService::simulationInsightCache().bytes()) / (1024.0 * 1024.0);
     return now;
 }
 
@@ -341,11 +348,15 @@ void BM_LongSession(benchmark::State &state)
         state.counters["openFilesFirst"] = first.openFiles;
         state.counters["openFilesAtN"] = atN.openFiles;
         state.counters["openFilesAt4N"] = at4N.openFiles;
+        state.counters["analysisCacheAtN_MB"] = atN.analysisCacheMB;
+        state.counters["analysisCacheAt4N_MB"] = at4N.analysisCacheMB;
+        state.counters["simulationCacheAtN_MB"] = atN.simulationCacheMB;
+        state.counters["simulationCacheAt4N_MB"] = at4N.simulationCacheMB;
         state.counters["unansweredBoxes"] = double(journey.unanswered().size());
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LongSession)->ArgName("rounds")->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LongSession)->ArgName("rounds")->Arg(4)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
