@@ -2,6 +2,7 @@
 
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
+#include "ui/recipes/RecipeSideCards.h"
 
 #include "advisor/RecommendationMutationApply.h"
 #include "advisor/SuggestedImprovementsPresentation.h"
