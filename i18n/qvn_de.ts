@@ -1692,63 +1692,63 @@ Alle Rechte vorbehalten.</translation>
         <translation>Die Datei des Chargenverlaufs konnte beim Start nicht gelesen werden und blieb, wie sie ist; daher kann keine Charge gespeichert werden. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="24"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="27"/>
         <source>Preparing interface…</source>
         <translation>Oberfläche wird vorbereitet…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="25"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="28"/>
         <source>Creating tabs…</source>
         <translation>Register werden erstellt…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="26"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="29"/>
         <source>Loading settings…</source>
         <translation>Einstellungen werden geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="27"/>
-        <location filename="../src/session/AppSessionLoading.cpp" line="28"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="30"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="31"/>
         <source>Creating feature tabs…</source>
         <translation>Funktionsregister werden erstellt…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="29"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="32"/>
         <source>Loading inventory…</source>
         <translation>Lagerbestand wird geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="30"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="33"/>
         <source>Loading recipes…</source>
         <translation>Rezepte werden geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="31"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="34"/>
         <source>Loading production log…</source>
         <translation>Produktionsprotokoll wird geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="32"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="35"/>
         <source>Finalizing UI…</source>
         <translation>Oberfläche wird fertiggestellt…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="33"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="36"/>
         <source>Starting application…</source>
         <translation>Anwendung wird gestartet…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="72"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="80"/>
         <source>Changes cannot be saved</source>
         <translation>Änderungen können nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="149"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="157"/>
         <source>Reference profiles recovered</source>
         <translation>Referenzprofile wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="150"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="158"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1761,12 +1761,12 @@ Die beschädigte Datei wurde aufbewahrt als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="152"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="160"/>
         <source>Reference profiles not recovered</source>
         <translation>Referenzprofile nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="153"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="161"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1779,7 +1779,7 @@ Sie wurde verschoben nach:
 Es werden nur die eingebauten Profile angezeigt; Ihre stehen in der aufbewahrten Datei.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="156"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="164"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1792,7 +1792,7 @@ Sie wurde verschoben nach:
 Es werden nur die eingebauten Profile angezeigt; Ihre stehen in der aufbewahrten Datei.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="159"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="167"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Die Datei Ihrer Referenzprofile ist beschädigt und konnte nicht beiseitegelegt werden. Es werden nur die eingebauten Profile angezeigt.</translation>
     </message>
@@ -1825,12 +1825,12 @@ Der Bestand blieb, wie das Lager ihn zeigt; der Verlauf hält die Differenz jetz
 Prüfen Sie diese Mengen im Lager.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="161"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="181"/>
         <source>Batches and stock disagree</source>
         <translation>Chargen und Bestand stimmen nicht überein</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="162"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="182"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>Bestandsverlauf, Chargenverlauf und Produktionsprotokoll stimmen bei diesen Chargen nicht überein:</translation>
     </message>
@@ -3494,172 +3494,172 @@ Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</transla
         <translation>Es wurden noch keine Chargen gebucht.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="137"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="136"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="138"/>
         <source> Production</source>
         <translation> Produktion</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="138"/>
         <source> ✏ Draft</source>
         <translation> ✏ Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="154"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="153"/>
         <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
         <translation>Produktionsversion: gesperrt, ihre Zeilen bleiben so, wie sie waren, als eine Charge daraus hergestellt wurde.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="156"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="155"/>
         <source>Draft: its lines can still be changed. Committing a batch of it asks to lock it as a production version.</source>
         <translation>Entwurf: seine Zeilen lassen sich noch ändern. Beim Buchen einer Charge daraus werden Sie gefragt, ob er als Produktionsversion gesperrt werden soll.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="341"/>
         <source>Ingredient #%1</source>
         <translation>Zutat Nr. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="368"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="367"/>
         <source>Total cost: %1</source>
         <translation>Gesamtkosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="374"/>
         <source>Dry mix
 %1 g</source>
         <translation>Trockenmix
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="376"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
         <source>Dry mix
 —</source>
         <translation>Trockenmix
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="381"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="380"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Flüssigphase
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="382"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="381"/>
         <source>Liquid phase
 —</source>
         <translation>Flüssigphase
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Fresh eggs: %1</source>
         <translation>Frische Eier: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
         <source>Hydration: %1%</source>
         <translation>Befeuchtung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="391"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
         <source>Hydration: —</source>
         <translation>Befeuchtung: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Fertiger Köder: %1 kg
 Ausbeute: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="463"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="462"/>
         <source>Recipe has no ingredients.</source>
         <translation>Das Rezept hat keine Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="471"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Die Zutat „%1“ ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="477"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="476"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Chargengröße von %1 bis %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="543"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 ist jetzt gesperrt: für die Produktion freigegeben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="550"/>
         <source>v%1 is now current.</source>
         <translation>v%1 ist jetzt die aktuelle Version.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="552"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 ist jetzt die aktuelle Version; ihre Mengen weichen von v%2 ab.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="559"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="558"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 ist gesperrt: für die Produktion freigegeben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="562"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="561"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 bleibt bearbeitbar: die gesperrte v%2 hält dasselbe Rezept fest.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="565"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="564"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 bleibt bearbeitbar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="582"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="581"/>
         <source>Current version</source>
         <translation>Aktuelle Version</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="583"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="582"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 von „%2“ ist jetzt die aktuelle Version.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="585"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="584"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Sie weicht in den Mengen von v%1 ab, aus der diese Charge hergestellt wurde; Ihre nächsten Änderungen gehen in v%2 ein.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="588"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="587"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Eine neue Version aus v%1 anlegen, um bei dem weiterzumachen, was hergestellt wurde?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="589"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="588"/>
         <source>Create New Version</source>
         <translation>Neue Version anlegen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="590"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="589"/>
         <source>Keep v%1</source>
         <translation>v%1 behalten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="596"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="595"/>
         <source>Batch Commit Failed</source>
         <translation>Buchen der Charge fehlgeschlagen</translation>
     </message>
@@ -4027,178 +4027,178 @@ Favoriten, ausgeblendete und eigene Markierungen beginnen in dieser Sitzung leer
 <context>
     <name>CatalogTab</name>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
         <source>Dry</source>
         <translation>Trocken</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
         <source>Liquid</source>
         <translation>Flüssig</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="61"/>
         <source>Flavour</source>
         <translation>Flavour</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="106"/>
         <source>Search ingredient...</source>
         <translation>Zutat suchen...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="115"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
         <source>All Categories</source>
         <translation>Alle Kategorien</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="119"/>
         <source>Category</source>
         <translation>Kategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="123"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Nach zweiter Zutatenklasse filtern</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="122"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="184"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="124"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="186"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>All Types</source>
         <translation>Alle Typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="135"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
         <source>Compact View</source>
         <translation>Kompakte Ansicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="136"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="137"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="138"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="139"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="621"/>
         <source>About Ingredient Catalog</source>
         <translation>Über den Zutatenkatalog</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="139"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="621"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="141"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="623"/>
         <source>Add Ingredient</source>
         <translation>Zutat hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="142"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="144"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="144"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="623"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="146"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="625"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="548"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Keine passenden Zutaten
 Versuchen Sie einen anderen Suchbegriff oder heben Sie die aktiven Filter auf.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="552"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Unter Meine Zutaten wurden noch keine Zutaten hinzugefügt.
 Klicken Sie mit der rechten Maustaste auf eine Zutat und wählen Sie Zu Meine Zutaten hinzufügen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="554"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
         <source>No favourite ingredients yet.</source>
         <translation>Noch keine Lieblingszutaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
         <source>No recently used ingredients.</source>
         <translation>Keine kürzlich verwendeten Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="560"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="562"/>
         <source>No hidden ingredients.</source>
         <translation>Keine ausgeblendeten Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="579"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="581"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="580"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="582"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 von %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="591"/>
         <source>All Ingredients</source>
         <translation>Alle Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="590"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>My Ingredients</source>
         <translation>Meine Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="591"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="593"/>
         <source>Favourites</source>
         <translation>Favoriten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
         <source>Recent</source>
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="593"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
         <source>Hidden</source>
         <translation>Ausgeblendet</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtern Sie den Katalog nach Meine Zutaten, Favoriten, Zuletzt verwendet oder Ausgeblendet. Meine Zutaten ist Ihre persönliche Sammlung, kein Lagerbestand.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
         <source>Search ingredient…</source>
         <translation>Zutat suchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Ingredient Catalog</source>
         <translation>Zutatenkatalog</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="653"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Alle in QVN verfügbaren Zutaten durchsuchen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Die Zutaten sind nach Typ gruppiert: trocken, flüssig und Flavour.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="657"/>
         <source>How to use</source>
         <translation>Bedienung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="657"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -4209,48 +4209,48 @@ Klicken Sie mit der rechten Maustaste auf eine Zutat und wählen Sie Zu Meine Zu
 • Kompakte Ansicht einschalten, um mehr Zeilen zu sehen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Fügen Sie Zutaten zu Meine Zutaten hinzu, um Ihre persönliche Sammlung aufzubauen. Dadurch entsteht kein Bestand in Mein Lager.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="662"/>
         <source>Inventory indicator</source>
         <translation>Lageranzeige</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="662"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Die Markierung in der ersten Spalte zeigt Zutaten, die bereits in Mein Lager vorrätig sind.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <source>Showcase example stock</source>
         <translation>Beispielbestand</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
         <source>In stock</source>
         <translation>Vorrätig</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
         <source>Not in stock</source>
         <translation>Nicht vorrätig</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="694"/>
         <source>In My Ingredients.</source>
         <translation>In Meine Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="695"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="697"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Diese Zutat aus den Favoriten entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="696"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="698"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Diese Zutat zu den Favoriten hinzufügen</translation>
@@ -18375,242 +18375,242 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <translation>Warum diese Ergebnisse?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="142"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
         <source>Select Recipe</source>
         <translation>Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="144"/>
         <source>Select the recipe to analyze</source>
         <translation>Das zu analysierende Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Haltbarkeitsziel — getrennt vom Zielprofil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="174"/>
         <source>Preservation Profile</source>
         <translation>Konservierungsprofil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
         <source>Reference Profile</source>
         <translation>Referenzprofil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="209"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Das Referenzprofil zeigen, mit dem dieses Rezept verglichen wird</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="217"/>
         <source>Open Insights information</source>
         <translation>Informationen zu Einblicke öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="216"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="218"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Hilfe: Optimierungsprofile, Haltbarkeitsprofile, Vorschau und Bewertungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
         <source>Insights</source>
         <translation>Einblicke</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="512"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Wählen Sie ein Rezept und dann wahlweise ein Zielprofil und/oder ein Haltbarkeitsprofil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="511"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Das Zielprofil sagt QVN, worauf diese Rezeptversion optimiert werden soll. Die Analyse der Rezeptqualität ändert sich dadurch nicht. Wählen Sie Keines für kein spezielles Ziel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="515"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Das Zielprofil ist getrennt von den Hakenköder-Zielprofilen (verbindliche gegenüber bevorzugten Bewertungszielen für Wafter/Pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="515"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="517"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Das Haltbarkeitsprofil ist getrennt vom Zielprofil und ergänzt Unterstützung für die Haltbarkeit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Das Haltbarkeitsprofil ist eine eigene Haltbarkeitsebene (3, 6 oder 12+ Monate). Es kann allein oder zusammen mit der Optimierung laufen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Die Haltbarmachung senkt weder den sichtbaren Rezeptqualitätsindex noch die Leistungsbewertung. Angaben zu Haltbarkeit und Konservierung erscheinen in der rechten Vorschauspalte und auf der Karte Geschätzte Haltbarkeit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="521"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Die Karten verbinden Ihren Mix mit dem Katalogwissen — funktionelle Rollen, Löslichkeit, Härte, Haltbarkeitssignale und mehr.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Optimierung anwenden öffnet immer eine zweispaltige Vorschau, bevor etwas ins Rezept geschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="526"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Die geschätzte Haltbarkeit (Boilies) gibt die modellierte Wasseraktivität und Feuchthaltemittel/Konservierungsstoffe des Katalogs wieder — sie dient dem Vergleich von Rezepturen, nicht rechtlichen Haltbarkeitsangaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>How to use</source>
         <translation>Bedienung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
         <source>• Choose a recipe.</source>
         <translation>• Wählen Sie ein Rezept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Setzen Sie das Zielprofil auf Keines, wenn Sie nur Haltbarmachung oder keine Mixänderungen wollen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Setzen Sie das Haltbarkeitsprofil, wenn Sie Ziele für PG, Sorbat und Salz zur Haltbarkeit wollen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Sehen Sie zuerst auf den Rezeptqualitätsindex (Boilie) oder die Leistung (Pop-up/Wafter); öffnen Sie andere Karten nach Bedarf.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="538"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Klicken Sie auf der Karte Rezeptqualitätsindex auf Optimierung anwenden, um die Planung zu starten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• In der Vorschau: linke Spalte = Optimierungsziel und Bewertungsänderung; rechte Spalte = Haltbarkeitsziel, Flüssigkeitsbasis und geplante Zusätze.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Anwenden wird immer gezeigt, wenn es Änderungen gibt. Es ist nur aktiv, wenn alle nötigen Katalogzutaten im Lager sind.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Fehlen Zutaten, nutzen Sie Fehlende Zutaten hinzufügen und starten Sie den Optimierer erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>What the cards mean</source>
         <translation>Was die Karten bedeuten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Rezeptqualitätsindex / Leistung: Hauptbewertung; Zugang zu Optimierung anwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Zusammensetzung / Struktur: Bindung (Zusammenhalt der Mix-/Kochmatrix — nicht die fertige Härte), Löslichkeit (Lösungs-/Freisetzungspotenzial), Verdaulichkeit, Öllast (funktioneller Lipiddruck — nicht dasselbe wie der Nährwert-Fettanteil des fertigen Köders), Härte, Auslaugung (Austritt aus der Matrix — verwandt mit, aber nicht gleich der Löslichkeit).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• Rezept-DNA: Zusammensetzung nach funktionellen Rollen (der Binderanteil ist nicht die Bindungsbewertung); Zutatenbeitrag hebt die wichtigsten Beitragenden hervor.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Geschätzte Haltbarkeit (Boilies): Bereich und Risikoangabe; verbessert sich, wenn die Haltbarmachung auf das echte Rezept angewendet wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Verhaltensprofil und Angelleistung: ködertypspezifische Leistung; Boilies zeigen zusätzlich die Lockwirkung auf Karpfen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Optionale Karten (Warnungen, Konflikte, Synergien, Mixgleichgewicht, Kostentreiber, Optimierungsvorschläge) erscheinen, wenn die Daten sie stützen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>Interpretation tips</source>
         <translation>Tipps zur Deutung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Geringe Löslichkeit verlangsamt oft die Freisetzung der Lockwirkung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Sehr hohe Bindung kann Köder am Grund nur langsam zerfallen lassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Hohe Öllast ändert das Verhalten in kaltem Wasser und die Auslaugung; sie ist ein Signal für einen Zielkonflikt der Rezeptur, kein automatisches Versagen des Rezepts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Haltbarkeit: Lange Zeiträume erfordern Feuchthaltemittel oder Konservierungsstoffe im Katalog (z. B. Propylenglykol, Kaliumsorbat, Salz) — Bindung allein durch Mehle ersetzt das nicht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG kann Zusatzwasser und Flüssigei ersetzen; funktionelle Flüssigkeiten, Flavours und Öle werden nicht automatisch verringert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Beachten Sie Warnungen zu Rollen, Haltbarkeit oder Rezepturrisiken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Zielprofil &amp; Haltbarmachung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Das Zielprofil steuert, was QVN bei der Optimierung bevorzugt (Keines = kein spezielles Ziel).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Das Zielprofil ist ein fortlaufendes Optimierungsziel — keine Prüfliste mit Bestanden/Nicht bestanden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Das Zielprofil nutzt nicht die verbindlichen Rückhalteanforderungen der Hakenköder-Ziele; diese gehören nur zu den Hakenköder-Zielprofilen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Nur Haltbarmachung: Die Bewertungsänderung bleibt in der Vorschau 0; die Haltbarmachung wird angewendet, ohne Rezeptqualitätsindex / Leistung zu senken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Zielprofil + Haltbarmachung: Die linke Spalte zeigt nur den Leistungsgewinn; die Haltbarmachung steht getrennt rechts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="590"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Abbrechen lässt das Rezept unverändert. Nach Anwenden werden Rezepte und abhängige Ansichten aus der aktualisierten Version neu geladen.</translation>
     </message>
@@ -22634,7 +22634,7 @@ Flüssigkeiten mit Ersatzwert: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="180"/>
         <location filename="../src/app/ui/MainWindowPages.cpp" line="82"/>
         <source>Ingredient Catalog</source>
         <translation>Zutatenkatalog</translation>
@@ -22749,13 +22749,13 @@ Flüssigkeiten mit Ersatzwert: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="251"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="258"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="252"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="259"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22782,94 +22782,94 @@ Pfad:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="377"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="385"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="61"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="378"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="386"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="60"/>
         <source>Data not saved</source>
         <translation>Daten nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="94"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="99"/>
         <source>Create Backup</source>
         <translation>Sicherung anlegen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="110"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="111"/>
         <source>Backup Created</source>
         <translation>Sicherung angelegt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="111"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="112"/>
         <source>The backup was created successfully.</source>
         <translation>Die Sicherung wurde erfolgreich angelegt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="112"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="113"/>
         <source>File: %1</source>
         <translation>Datei: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="113"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="114"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Bewahren Sie diese Sicherung an einem sicheren Ort auf. Nutzen Sie „Sicherung wiederherstellen“ nur, wenn Sie die aktuellen QVN-Daten ersetzen wollen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="126"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="127"/>
         <source>Could not create backup.</source>
         <translation>Sicherung konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="122"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="127"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="128"/>
         <source>Backup Failed</source>
         <translation>Sicherung fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="124"/>
         <source>Destination:
 %1</source>
         <translation>Ziel:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="135"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="140"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="174"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="182"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="197"/>
         <source>Restore Backup</source>
         <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="137"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>QVN-Sicherung (*.zip);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="148"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="239"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="240"/>
         <source>Restore Failed</source>
         <translation>Wiederherstellung fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="150"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="151"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Die gewählte Sicherung konnte nicht geprüft werden und wurde nicht wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="153"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="154"/>
         <source>Current QVN data was not changed.</source>
         <translation>Die aktuellen QVN-Daten wurden nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="154"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="155"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Wählen Sie eine gültige QVN-Sicherung (.zip), die mit Sicherung anlegen erstellt wurde, oder exportieren Sie ein Supportpaket, wenn Sie Hilfe brauchen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="161"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -22880,138 +22880,138 @@ Angelegt: %3
 Wiederherzustellende Dateien: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="176"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Diese Sicherung wiederherstellen und die aktuellen Quorvane-Daten ersetzen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Aktuelle Rezepte, Lager, Einstellungen und zugehörige lokale Datendateien werden eventuell ersetzt. Nicht gespeicherte Änderungen im Speicher können verloren gehen. Nach erfolgreicher Wiederherstellung muss das Programm neu laden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="181"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Zuerst wird eine Schutzsicherung Ihrer aktuellen Daten angelegt. Diese Wiederherstellung lässt sich nur durch Wiederherstellen dieser Schutzsicherung (oder einer anderen Sicherung) rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="184"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="209"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="210"/>
         <source>Free some space on that disk, then choose the backup again in Restore Backup.</source>
         <translation>Schaffen Sie Platz auf diesem Datenträger und wählen Sie die Sicherung dann erneut unter „Sicherung wiederherstellen“.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="216"/>
         <source>Restore Failed — Restart Quorvane</source>
         <translation>Wiederherstellung fehlgeschlagen — Quorvane neu starten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="218"/>
         <source>Restore failed while applying restored files, and not every file could be put back yet.</source>
         <translation>Die Wiederherstellung ist beim Anwenden der wiederhergestellten Dateien fehlgeschlagen, und noch nicht jede Datei konnte auf ihren vorherigen Stand zurückgesetzt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="219"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="220"/>
         <source>Your data files from before the restore are kept in:</source>
         <translation>Ihre Datendateien von vor der Wiederherstellung werden aufbewahrt in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
         <source>Quorvane puts them back when it starts next. Nothing is saved until then.</source>
         <translation>Quorvane setzt sie beim nächsten Start zurück. Bis dahin wird nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="223"/>
         <source>Close Quorvane and start it again.</source>
         <translation>Beenden Sie Quorvane und starten Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="225"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="226"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Wiederherstellung fehlgeschlagen — Daten geschützt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="227"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="228"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Die Wiederherstellung ist beim Anwenden der wiederhergestellten Dateien fehlgeschlagen. Quorvane hat versucht, die geänderten Dateien zurückzusetzen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="228"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="229"/>
         <source>Rolled back files: %1</source>
         <translation>Zurückgesetzte Dateien: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="230"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="231"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Vor der Wiederherstellung wurde eine Schutzsicherung Ihrer Daten angelegt:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="234"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="235"/>
         <source>Quorvane put back every file it had replaced.</source>
         <translation>Quorvane hat jede Datei, die es ersetzt hatte, zurückgesetzt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="236"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="237"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Wenn etwas nicht stimmt, starten Sie Quorvane neu und stellen Sie die oben genannte Schutzsicherung wieder her.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="240"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="241"/>
         <source>The backup could not be restored.</source>
         <translation>Die Sicherung konnte nicht wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="241"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="242"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Die aktuellen Quorvane-Daten wurden nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="245"/>
         <source>Safety backup:</source>
         <translation>Schutzsicherung:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="249"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Wählen Sie die Sicherungsdatei erneut, prüfen Sie, dass sie nicht von einem anderen Programm verwendet wird, und versuchen Sie Sicherung wiederherstellen erneut.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="276"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="281"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="287"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="291"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="277"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="282"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="292"/>
         <source>Export Support Package</source>
         <translation>Supportpaket exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="290"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="291"/>
         <source>Could not create support package.</source>
         <translation>Supportpaket konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="312"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="313"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="319"/>
         <source>Save Data Health Report</source>
         <translation>Bericht zum Datenzustand speichern</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="321"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="322"/>
         <source>Save Failed</source>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="322"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="323"/>
         <source>Could not write the data health report.</source>
         <translation>Der Bericht zum Datenzustand konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="368"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="369"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -23022,32 +23022,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an anderer Stelle gespeichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="393"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="394"/>
         <source>Save Copy Elsewhere</source>
         <translation>Kopie an anderer Stelle speichern</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="401"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="402"/>
         <source>Copies Saved</source>
         <translation>Kopien gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="402"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="403"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Von jeder nicht gespeicherten Datei wurde eine Kopie gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="403"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="404"/>
         <source>Folder: %1</source>
         <translation>Ordner: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="408"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="409"/>
         <source>Copies Not Saved</source>
         <translation>Kopien nicht gespeichert</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="425"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="426"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -23080,12 +23080,12 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="87"/>
         <source>Recipe Character</source>
         <translation>Rezeptcharakter</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="122"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
         <translation>
             <numerusform>%n Zutat mit Menge 0 zum Lager hinzugefügt.</numerusform>
@@ -23093,12 +23093,12 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="147"/>
         <source>Add to Inventory</source>
         <translation>Zum Lager hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="147"/>
         <source>%1 was not put in stock.
 
 %2</source>
@@ -23107,53 +23107,53 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="151"/>
         <source>%1 is in stock with %2 %3.</source>
         <translation>%1 ist mit %2 %3 im Bestand.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="166"/>
         <source>%1 already in inventory</source>
         <translation>%1 ist bereits im Lager</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="173"/>
         <source>%1 added to inventory</source>
         <translation>%1 zum Lager hinzugefügt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="180"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Zutatenkatalog erfolgreich wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="186"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Es konnte keine Sicherung angelegt werden. Die Wiederherstellung wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="184"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="190"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>Der Zutatenkatalog wurde nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="186"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="189"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>Der Standard-Zutatenkatalog konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="189"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="192"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>Der Katalog wurde im Speicher wiederhergestellt, konnte aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="193"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>Die Ansichten zeigen den wiederhergestellten Katalog; er wird beim Schließen von Quorvane erneut gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="195"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Standard-Zutatenkatalog wiederherstellen</translation>
     </message>
@@ -23198,7 +23198,7 @@ Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</num
         <translation>Programm schließen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="300"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="301"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="191"/>
         <source>Data Health Report</source>
         <translation>Bericht zum Datenzustand</translation>
@@ -23362,6 +23362,7 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sie bleibt erhalten und wird beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="134"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Created as v%1</source>
         <translation>Als v%1 erstellt</translation>
@@ -23422,6 +23423,7 @@ Wählen Sie das Logo im Etiketteneditor erneut.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="121"/>
         <source>Apply Optimization</source>
         <translation>Optimierung anwenden</translation>
     </message>
@@ -23456,7 +23458,7 @@ Wählen Sie das Logo im Etiketteneditor erneut.</translation>
         <translation>Neue Version anlegen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="136"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Auf v%1 von „%2“ angewendet.</translation>
     </message>
@@ -29800,32 +29802,32 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
         <translation>Produktionsintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export CSV (all)</source>
         <translation>CSV exportieren (alle)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export CSV (filtered)</source>
         <translation>CSV exportieren (gefiltert)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export Excel (all)</source>
         <translation>Excel exportieren (alle)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
         <source>Export Excel (filtered)</source>
         <translation>Excel exportieren (gefiltert)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="298"/>
         <source>Export Lot Certificate</source>
         <translation>Loszertifikat exportieren</translation>
     </message>
@@ -29873,27 +29875,27 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
         <translation>Die PDF-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="556"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="558"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Das Produktionsprotokoll listet jede Charge auf, die Sie im Tab Chargen buchen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="557"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="559"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Jede Zeile ist unveränderliche Rückverfolgbarkeit: Zeit, Identität, Rezeptversion, Gewicht, Bearbeiter und Los.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="558"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="560"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Suchen, filtern, exportieren, den eingefrorenen Stand öffnen oder Etiketten drucken, ohne diesen Tab zu verlassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="559"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="561"/>
         <source>What gets recorded</source>
         <translation>Was erfasst wird</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="560"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="562"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29912,24 +29914,24 @@ Together these fields support audits and recall lookups.</source>
 Zusammen unterstützen diese Felder Audits und Rückrufrecherchen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="562"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="564"/>
         <source>Finding production runs</source>
         <translation>Produktionsdurchgänge finden</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="563"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Verwenden Sie das Suchfeld für Rezeptname, Bearbeiter, Chargen-ID oder Version.
 Die Auswahllisten für Rezept, Bearbeiter und Los grenzen die Tabelle auf passende Zeilen ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
         <source>Date filtering</source>
         <translation>Datumsfilter</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29946,12 +29948,12 @@ Combine date filters with text search for precise slices.</source>
 Kombinieren Sie Datumsfilter mit der Textsuche für genaue Ausschnitte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="569"/>
         <source>Opening batch details</source>
         <translation>Chargendetails öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="568"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="570"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29962,12 +29964,12 @@ im Tab Chargen (Chargenverlauf) zu springen.
 Verwenden Sie dies, wenn Sie die vollständige gebuchte Mischung, Notizen und den Kontext benötigen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="570"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="572"/>
         <source>Labels &amp; certificates</source>
         <translation>Etiketten &amp; Zertifikate</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="571"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="573"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29976,60 +29978,60 @@ Etikett exportieren speichert PDF oder PNG; der Etiketten-Editor passt das Brand
 Loszertifikat exportieren erstellt ein formelles Losdokument, wenn Sie Unterlagen über den Tabellenexport hinaus benötigen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="574"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="576"/>
         <source>Traceability &amp; accountability</source>
         <translation>Rückverfolgbarkeit &amp; Verantwortlichkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="575"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="577"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Durchgänge bleiben an Bearbeiter und freigegebene Rezeptversionen gebunden,
 sodass Sie belegen können, wer was wann nach welcher Rezeptur produziert hat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="577"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
         <source>Filtered vs full export</source>
         <translation>Gefilterter vs. vollständiger Export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="580"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV und Excel können nur gefilterte Zeilen oder das gesamte Protokoll exportieren.
 Gefilterte Exporte entsprechen der Tabellenansicht — ideal für Berichte an Beteiligte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="580"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="582"/>
         <source>CSV &amp; Excel export</source>
         <translation>CSV- &amp; Excel-Export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="581"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="583"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Tabellenexporte enthalten dieselben Spalten wie auf dem Bildschirm, für Buchhaltung,
 QS-Ordner oder Langzeitarchive neben den Sicherungen der App.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="555"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="341"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="557"/>
         <source>Production Log</source>
         <translation>Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="340"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="342"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Rezept / Bearbeiter / Chargen-ID / Version suchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="421"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="423"/>
         <source>All feedback</source>
         <translation>Alle Rückmeldungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="429"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="462"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="431"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="464"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -34543,8 +34545,8 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="313"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="596"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="314"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="597"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="130"/>
         <source>Recipe Character Comparison</source>
         <translation>Vergleich des Rezeptcharakters</translation>
@@ -36156,205 +36158,205 @@ Flüssigkeitsmenge: %2 %
         <translation>Excel-Export fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="501"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="502"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="506"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="638"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="507"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="639"/>
         <source>New warnings: –</source>
         <translation>Neue Warnungen: –</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="507"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="639"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="508"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="640"/>
         <source>Resolved warnings: –</source>
         <translation>Behobene Warnungen: –</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="123"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="124"/>
         <source>Left recipe</source>
         <translation>Linkes Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="124"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="125"/>
         <source>Right recipe</source>
         <translation>Rechtes Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="133"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="134"/>
         <source>Left recipe version</source>
         <translation>Version des linken Rezepts</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="134"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="135"/>
         <source>Right recipe version</source>
         <translation>Version des rechten Rezepts</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="181"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="182"/>
         <source>Ingredients</source>
         <translation>Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="228"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="229"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="111"/>
         <source>Why do these recipes differ?</source>
         <translation>Warum unterscheiden sich diese Rezepte?</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="256"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="257"/>
         <source>Differences</source>
         <translation>Unterschiede</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="279"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="280"/>
         <source>Performance delta</source>
         <translation>Leistungsunterschied</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="280"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="281"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Wählen Sie zwei Rezepte, um die Unterschiede der Einblicke zu vergleichen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="294"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="295"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Höhere Sicherheit bedeutet nicht das bessere Rezept. Die Sicherheit gibt die Vollständigkeit der Daten wieder, nicht die Leistung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="333"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="334"/>
         <source>View Compare Explanation</source>
         <translation>Vergleichserklärung anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="334"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="335"/>
         <source>View Performance Breakdown</source>
         <translation>Leistungsaufschlüsselung anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="346"/>
         <source>Totals</source>
         <translation>Summen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Dry (g)</source>
         <translation>Trocken (g)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Liquid (ml)</source>
         <translation>Flüssig (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Eggs (count)</source>
         <translation>Eier (Anzahl)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Hydration (%)</source>
         <translation>Befeuchtung (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="354"/>
         <source>Cost / kg</source>
         <translation>Kosten / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="377"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="378"/>
         <source>Change Severity</source>
         <translation>Schwere der Änderung</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="618"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="486"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="619"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
         <source>Recipe Comparison</source>
         <translation>Rezeptvergleich</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="486"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
         <source>About Recipe Comparison</source>
         <translation>Über den Rezeptvergleich</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Version:</source>
         <translation>Version:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
         <source>Select recipe version</source>
         <translation>Rezeptversion wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Hide identical ingredients</source>
         <translation>Gleiche Zutaten ausblenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>Show % change</source>
         <translation>Änderung in % zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
         <source>Copy CSV</source>
         <translation>CSV kopieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Save CSV…</source>
         <translation>CSV speichern…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
         <source>Export Excel…</source>
         <translation>Excel exportieren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>A, per kg</source>
         <translation>A, je kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>B, per kg</source>
         <translation>B, je kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="621"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="622"/>
         <source>Δ</source>
         <translation>Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="504"/>
         <source>Functional Shift</source>
         <translation>Funktionelle Verschiebung</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="504"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="505"/>
         <source>Optimization Delta</source>
         <translation>Optimierungsunterschied</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="505"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="636"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="506"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="637"/>
         <source>Optimization impact: –</source>
         <translation>Wirkung der Optimierung: –</translation>
     </message>
@@ -41399,22 +41401,22 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="119"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="123"/>
         <source>Missing ingredients: %1</source>
         <translation>Fehlende Zutaten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="122"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="126"/>
         <source>Inventory changes detected:</source>
         <translation>Lageränderungen erkannt:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="124"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="128"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="152"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="156"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: Preis %2 → %3</translation>
     </message>
@@ -42205,6 +42207,66 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="64"/>
         <source>Generated at export</source>
         <translation>Beim Export erstellt</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="59"/>
+        <source>Explicit %1 · Estimated %2 · Missing %3</source>
+        <translation>Explizit %1 · Geschätzt %2 · Fehlend %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="65"/>
+        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
+        <translation>Das Hakenköderverhalten ist eine qualitative Vorhersage nach den verfügbaren physikalischen Metadaten der Zutaten. Hakengewicht, Köderdurchmesser und echte Wasserbedingungen werden nicht modelliert.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="110"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
+        <source>Production Sheet</source>
+        <translation>Produktionsblatt</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="113"/>
+        <source>v%1 • %2</source>
+        <translation>v%1 • %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="115"/>
+        <source>Production Approved</source>
+        <translation>Für die Produktion freigegeben</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="115"/>
+        <source>Draft</source>
+        <translation>Entwurf</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="125"/>
+        <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
+        <translation>Die Werte des Eisystems sind eine Querverweisübersicht. Die physischen Zutatenmengen bleiben in der Zutatenliste. Das empfohlene Wasser zum Anrühren ist ein Hinweis und wird nur berücksichtigt, wenn es im tatsächlichen Zusatzwasser erscheint.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="133"/>
+        <source>Not available</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="155"/>
+        <source>Cannot export production sheet PDF because recipe data is missing.</source>
+        <translation>Das Produktionsblatt kann nicht als PDF exportiert werden, weil Rezeptdaten fehlen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="157"/>
+        <source>Cannot export PDF because batch size must be greater than zero.</source>
+        <translation>Das PDF kann nicht exportiert werden, weil die Chargengröße größer als null sein muss.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="159"/>
+        <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
+        <translation>Das Produktionsblatt kann nicht als PDF exportiert werden, weil das gewählte Rezept keine Zutaten hat.</translation>
     </message>
 </context>
 <context>
@@ -43752,22 +43814,22 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="23"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="45"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="272"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Prüfen Sie die vorgeschlagenen Rezeptanpassungen, bevor Sie eine Änderung anwenden.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="24"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="226"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="240"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Für die aktuellen Daten ist keine Verbesserungsvorschau verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="19"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="21"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Wählen Sie ein Rezept mit Diagnosedetails, um den Bericht zu öffnen.</translation>
     </message>
@@ -43778,8 +43840,8 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="232"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="273"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Wählen Sie ein Rezept, um Verbesserungen zu prüfen.</translation>
     </message>
@@ -43864,7 +43926,6 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
     <message>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Production Approved</source>
         <translation>Für die Produktion freigegeben</translation>
     </message>
@@ -43986,61 +44047,56 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Diese Version ist gesperrt. Entsperren Sie sie oder legen Sie eine neue Version an, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="111"/>
-        <source>Apply Optimization</source>
-        <translation>Optimierung anwenden</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="79"/>
         <source>The optimizer is not available in this build.</source>
         <translation>Der Optimierer ist in dieser Programmversion nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="144"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="100"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
         <source>Apply Improvement</source>
         <translation>Verbesserung anwenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Dies ist eine historische Version und schreibgeschützt. Kehren Sie zur aktuellen Version zurück, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Diese Version ist gesperrt (für die Produktion freigegeben) und schreibgeschützt. Entsperren Sie sie, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
         <source>Read-only Version</source>
         <translation>Schreibgeschützte Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
         <source>Amount</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="159"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
         <source>Usage %</source>
         <translation>Anteil %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="64"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Dieser Zutat lässt sich aus den aktuellen Analysebilanzen kein direkter Beitrag zur gewählten Kennzahl zuordnen.</translation>
     </message>
@@ -44100,7 +44156,7 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="78"/>
         <source>Lab recipe created</source>
         <translation>Laborrezept angelegt</translation>
     </message>
@@ -44155,147 +44211,147 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>…und %1 weitere.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>„%1“ ist keine Menge; der vorherige Wert bleibt erhalten. Geben Sie eine Zahl wie %2 ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="126"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>„%1“ wurde nicht übernommen: Es ist keine Zahl.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="132"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
         <translation>„%1“ wurde nicht übernommen: Es lässt sich als %2 oder als %3 lesen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="147"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>„%1“ liegt unter null; der vorherige Wert bleibt erhalten. Eine Menge ist 0 oder mehr.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="148"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>„%1“ wurde nicht übernommen: Eine Menge kann nicht unter null liegen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="157"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
         <translation>„%1“ ergibt %2 g pro kg Trockenmix; der bisherige Wert bleibt. Eine trockene Zeile fasst höchstens %3 g pro kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="160"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
         <translation>„%1“ ergibt %2 ml pro kg Trockenmix; der bisherige Wert bleibt. Eine Flüssigkeits- oder Flavour-Zeile fasst höchstens %3 ml pro kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="163"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
         <translation>„%1“ wurde nicht übernommen: Eine trockene Zeile fasst höchstens %2 g pro kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="164"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
         <translation>„%1“ wurde nicht übernommen: Eine Flüssigkeits- oder Flavour-Zeile fasst höchstens %2 ml pro kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="175"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Hier sind höchstens %1% erlaubt, damit die Summe bei 100% bleibt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="343"/>
         <source>Remove Ingredient</source>
         <translation>Zutat entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="344"/>
         <source>Remove %1 from this recipe?</source>
         <translation>%1 aus diesem Rezept entfernen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="345"/>
         <source>Only this line is removed. The ingredient stays in Inventory and in the catalog.</source>
         <translation>Nur diese Zeile wird entfernt. Die Zutat bleibt im Lager und im Katalog.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="353"/>
         <source>Ingredient removed from recipe</source>
         <translation>Zutat aus dem Rezept entfernt</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="43"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Rezept exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="47"/>
         <source>Please select a recipe to export.</source>
         <translation>Bitte wählen Sie ein Rezept zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="53"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Die aktive Rezeptversion konnte nicht ermittelt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="131"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
         <source>Recipe could not be exported.</source>
         <translation>Das Rezept konnte nicht exportiert werden.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="74"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Rezept importieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>QVN-Rezeptdateien (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="76"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="89"/>
         <source>Recipe Import Failed</source>
         <translation>Rezeptimport fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="77"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
         <source>Recipe file is invalid.</source>
         <translation>Die Rezeptdatei ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="81"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="94"/>
         <source>Import Compatibility Warning</source>
         <translation>Kompatibilitätswarnung beim Import</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="118"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Ein Rezept namens „%1“ gibt es bereits; das importierte heißt „%2“.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="121"/>
         <source>Import Completed with Warnings</source>
         <translation>Import mit Warnungen abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="125"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nicht zugeordnete importierte Zutaten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -44312,25 +44368,25 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="133"/>
         <source>Recipe imported</source>
         <translation>Rezept importiert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="79"/>
         <source>Inventory changes accepted</source>
         <translation>Lageränderungen übernommen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="143"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
         <source>Change summary:
 %1</source>
         <translation>Änderungsübersicht:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="35"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -44339,34 +44395,34 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="39"/>
         <source>…and %1 more.
 </source>
         <translation>…und %1 weitere.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="40"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Mit Menge 0 zum Lager hinzufügen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="100"/>
         <source>Add Missing Ingredients</source>
         <translation>Fehlende Zutaten hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="102"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Alle Zutaten dieses Laborrezepts sind bereits in Ihrem Lager.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="110"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 Rezeptzutat konnte keiner Zutat im aktuellen Zutatenkatalog zugeordnet werden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="213"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="111"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n Rezeptzutat konnte keiner Zutat im aktuellen Zutatenkatalog zugeordnet werden.</numerusform>
@@ -44374,16 +44430,16 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="41"/>
         <source>Lab Recipes</source>
         <translation>Laborrezepte</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="41"/>
         <source>Recipes</source>
         <translation>Rezepte</translation>
     </message>
@@ -44413,57 +44469,57 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>Legen Sie ein Rezept an oder importieren Sie eines, um mit Meine Rezepte zu beginnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="157"/>
         <source>No lab recipes</source>
         <translation>Keine Laborrezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Current • Production</source>
         <translation>Aktuell • Produktion</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Historical • Production</source>
         <translation>Historisch • Produktion</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="68"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="72"/>
         <source>Historical • Draft</source>
         <translation>Historisch • Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="74"/>
         <source>Current • Draft • Modified</source>
         <translation>Aktuell • Entwurf • Geändert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="74"/>
         <source>Current • Draft</source>
         <translation>Aktuell • Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="71"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="75"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="352"/>
         <source>Production</source>
         <translation>Produktion</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Entwurf • Geändert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
         <source>✏ Draft</source>
         <translation>✏ Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="354"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -44481,17 +44537,17 @@ v%2 • %3</translation>
         <translation>Sperren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="572"/>
         <source>Your inventory has no stock yet.</source>
         <translation>Ihr Lager hat noch keinen Bestand.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="563"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="573"/>
         <source>No ingredient in stock matches.</source>
         <translation>Keine Zutat im Bestand passt.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="571"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="581"/>
         <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
         <translation>
             <numerusform>%n Katalogzutat passt, ist aber nicht im Bestand oder bei 0 g: %1.</numerusform>
@@ -44499,47 +44555,47 @@ v%2 • %3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="579"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="589"/>
         <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
         <translation>Meine Rezepte bietet an, was Ihr Lager hat. Geben Sie im Lager eine Bestandsmenge ein oder entwerfen Sie das Rezept im Rezeptlabor aus dem ganzen Katalog.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="586"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="596"/>
         <source>No matching ingredients</source>
         <translation>Keine passenden Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="589"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="599"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Keine passenden Zutaten in Meine Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="592"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="602"/>
         <source>No matching favourite ingredients</source>
         <translation>Keine passenden Lieblingszutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="595"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="605"/>
         <source>No matching recently used ingredients</source>
         <translation>Keine passenden kürzlich verwendeten Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="601"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="611"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Versuchen Sie einen anderen Suchbegriff oder heben Sie die aktiven Filter auf.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="630"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="640"/>
         <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
         <translation>Kein Name hier enthält „%1“. Der beste Treffer, %2, wird über seine Beschreibung gefunden; Enter fügt ihn hinzu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="633"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="643"/>
         <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
         <translation>Kein Name hier enthält „%1“. Der beste Treffer, %2, hat nur „%3“ gemeinsam; Enter fügt ihn hinzu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="52"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
         <translation>Prüfen Sie die vorgeschlagenen Rezeptanpassungen. Das Anwenden braucht eine entsperrte oder eine neue Version.</translation>
     </message>
@@ -44559,15 +44615,15 @@ v%2 • %3</translation>
         <translation>Feuchteschätzung nicht verfügbar (z. B. kein Trockenmix). Die Zeile Fertiger Köder zeigt die Nassteigmasse, bis eine Trocknungsschätzung verfügbar ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="144"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="153"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Für das aktuelle Rezept sind keine Diagnosedetails verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="145"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="262"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="271"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Wählen Sie ein Rezept, um die ausführliche Diagnose zu öffnen.</translation>
     </message>
@@ -44615,155 +44671,100 @@ v%2 • %3</translation>
         <translation>Nicht zutreffend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="270"/>
         <source>No recipe selected</source>
         <translation>Kein Rezept gewählt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Lageränderungen nicht übernommen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="108"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Bitte übernehmen Sie die Lageränderungen, bevor Sie das Produktionsblatt exportieren.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
         <translation>Produktionsblatt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
         <source>Could not save Excel file.</source>
         <translation>Die Excel-Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="160"/>
-        <source>Quorvane</source>
-        <translation>Quorvane</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="161"/>
-        <source>Production Sheet</source>
-        <translation>Produktionsblatt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="163"/>
-        <source>v%1 • %2</source>
-        <translation>v%1 • %2</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
-        <source>Draft</source>
-        <translation>Entwurf</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="174"/>
-        <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
-        <translation>Die Werte des Eisystems sind eine Querverweisübersicht. Die physischen Zutatenmengen bleiben in der Zutatenliste. Das empfohlene Wasser zum Anrühren ist ein Hinweis und wird nur berücksichtigt, wenn es im tatsächlichen Zusatzwasser erscheint.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="182"/>
-        <source>Not available</source>
-        <translation>Nicht verfügbar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="225"/>
-        <source>Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation>Explizit %1 · Geschätzt %2 · Fehlend %3</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="231"/>
-        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation>Das Hakenköderverhalten ist eine qualitative Vorhersage nach den verfügbaren physikalischen Metadaten der Zutaten. Hakengewicht, Köderdurchmesser und echte Wasserbedingungen werden nicht modelliert.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="267"/>
-        <source>Cannot export production sheet PDF because recipe data is missing.</source>
-        <translation>Das Produktionsblatt kann nicht als PDF exportiert werden, weil Rezeptdaten fehlen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="269"/>
-        <source>Cannot export PDF because batch size must be greater than zero.</source>
-        <translation>Das PDF kann nicht exportiert werden, weil die Chargengröße größer als null sein muss.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
-        <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
-        <translation>Das Produktionsblatt kann nicht als PDF exportiert werden, weil das gewählte Rezept keine Zutaten hat.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
         <source>Export Production Sheet PDF</source>
         <translation>Produktionsblatt als PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
         <source>Please select a recipe first.</source>
         <translation>Bitte wählen Sie zuerst ein Rezept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Das PDF-Produktionsblatt konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="129"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Bearbeiten Sie das Zielprofil unter Einblicke. Die Haltbarmachung ist eine eigene Einstellung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
         <source>Recipe Notes</source>
         <translation>Rezeptnotizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
         <source>Please select a recipe first</source>
         <translation>Bitte wählen Sie zuerst ein Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="50"/>
         <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g über einem Kilogramm Trockenmix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
         <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g unter einem Kilogramm Trockenmix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="57"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="54"/>
         <source>%1 — %2 g over a kilogram of dry mix</source>
         <translation>%1 — %2 g über einem Kilogramm Trockenmix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="58"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
         <source>%1 — %2 g under a kilogram of dry mix</source>
         <translation>%1 — %2 g unter einem Kilogramm Trockenmix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="66"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="63"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Basismix: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="67"/>
         <source>Base Mix: %1 g</source>
         <translation>Basismix: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="112"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Keine dringenden Probleme</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
         <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
         <translation>Die Analyse rechnet die trockenen Zeilen auf 1 kg um. Bringen Sie sie auf 1000 g.</translation>
     </message>
@@ -44791,12 +44792,12 @@ Faser: %3</translation>
         <translation>(Basis Trockenmix — nicht fertiger Köder)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="234"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Trockenmix gesamt: %1 g. Analyse auf eine Basis von 1000 g normiert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="240"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -44809,7 +44810,7 @@ Gesamte Trockenrezeptur (alle trockenen Tabellenzeilen): %4 g
 Gesamte Trockenmasse inkl. Feststoffe frischer Eier: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="245"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="249"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -44838,34 +44839,34 @@ Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalte
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="203"/>
         <source>Critically Balanced</source>
         <translation>Kritisch ausbalanciert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="205"/>
         <source>Slow Rise</source>
         <translation>Langsam aufsteigend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="206"/>
         <source>Slow Sink</source>
         <translation>Langsam sinkend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="192"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="257"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="72"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="69"/>
         <source>Unlocks this production-approved version for editing; you confirm by typing UNLOCK.</source>
         <translation>Entsperrt diese für die Produktion freigegebene Version zum Bearbeiten; Sie bestätigen durch Eingabe von UNLOCK.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Ein druckfertiges Produktionsblatt als PDF exportieren.</translation>
     </message>
@@ -44880,27 +44881,27 @@ Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalte
         <translation>Basis Trockenmix: Makros der trockenen Zutaten bezogen auf die Masse des Trockenmix. Getrennt von den Nährwerten des fertigen Köders und der Fett- &amp; Öllast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
         <translation>Rezepte sind der Rezepturbereich zum Aufbau von Köderrezepturen mit trockenen, flüssigen und Flavour-Zeilen pro Kilogramm Mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
         <translation>Meine Rezepte nutzt Ihr Lager für produktionsfertige Rezepte, Kosten, Verfügbarkeit, Chargenskalierung und Produktionsexporte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="208"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
         <translation>Das Rezeptlabor ist ein reiner Entwurfsbereich, in dem Sie Ideen mit dem vollständigen Zutatenkatalog testen können, bevor Sie sie als Meine Rezepte speichern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="211"/>
         <source>My Recipes and Recipe Lab</source>
         <translation>Meine Rezepte und Rezeptlabor</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="212"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
@@ -44909,12 +44910,12 @@ Das Rezeptlabor ist zum Testen von Ideen mit Katalogzutaten, die noch nicht in I
 Laborrezepte werden getrennt gespeichert und lassen sich wie jedes Rezept analysieren, müssen aber vor der Produktion als Meine Rezepte gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="218"/>
         <source>Building recipes</source>
         <translation>Rezepte aufbauen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="219"/>
         <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
@@ -44925,12 +44926,12 @@ Nutzen Sie Notizen für Ihre Strategie, Chargenergebnisse oder Vorlagen.
 Im Rezeptlabor hinzugefügte Zutaten beginnen bei 0.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="225"/>
         <source>Smart versioning &amp; production safety</source>
         <translation>Intelligente Versionierung &amp; Produktionssicherheit</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="226"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
@@ -44939,12 +44940,12 @@ Für die Produktion freigegebene Versionen sind gesperrt; entsperren Sie eine Ve
 Das Rezeptlabor hat keine Produktionssperre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="229"/>
         <source>Hydration &amp; dough behavior</source>
         <translation>Befeuchtung &amp; Teigverhalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="230"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
@@ -44953,12 +44954,12 @@ Eggs and extra water change the dough phase without rewriting the dry percentage
 Eier und Zusatzwasser ändern die Teigphase, ohne die trockenen Prozentwerte umzuschreiben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="234"/>
         <source>Batch scaling</source>
         <translation>Skalieren von Chargen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="235"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
@@ -44967,12 +44968,12 @@ Der Skalierungsfaktor aktualisiert Nassmasse, Ausbeute und Kosten.
 Laborrezepte werden erst für die Chargenproduktion genutzt, wenn sie als Meine Rezepte gespeichert sind.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="238"/>
         <source>Inventory awareness</source>
         <translation>Lagerbewusstsein</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="239"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
@@ -44981,12 +44982,12 @@ Warnungen erscheinen, wenn Lagerdaten veraltet sind oder Zeilen keinem Lagerarti
 Das Rezeptlabor kann fehlende Katalogzutaten mit Menge null zum Lager hinzufügen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="243"/>
         <source>Recipe Performance &amp; diagnostics</source>
         <translation>Rezeptleistung &amp; Diagnose</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="244"/>
         <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
@@ -44997,12 +44998,12 @@ Die Diagramme zum Mixgleichgewicht sind nur strukturelle Hinweise.
 Die Nährwerte des Trockenmix gelten pro Kilogramm Trockenmix; die Zeilen Nassteig, fertiger Köder und Feuchte folgen der skalierten Charge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="250"/>
         <source>In-tab vs Insights</source>
         <translation>Im Reiter gegenüber Einblicke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="174"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="251"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
@@ -45011,12 +45012,12 @@ Einblicke ergänzt die Aufschlüsselung des Rezeptqualitätsindex, die Haltbarke
 Haltbarkeitsbereiche sind Schätzungen, keine Zertifizierung der Lebensmittelsicherheit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="255"/>
         <source>Production &amp; export</source>
         <translation>Produktion &amp; Export</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="256"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
@@ -45035,10 +45036,10 @@ Buchen Sie Chargen im Reiter Chargen.</translation>
         <translation>Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="342"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="347"/>
         <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="38"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="123"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -45205,88 +45206,88 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Neue Version erstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="146"/>
         <source>My Recipes</source>
         <translation>Meine Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
         <source>Manage saved and versioned recipes used for production.</source>
         <translation>Gespeicherte und versionierte Rezepte für die Produktion verwalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
         <source>Recipe Lab</source>
         <translation>Rezeptlabor</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
         <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
         <translation>Mit einer vorläufigen Rezeptur experimentieren, bevor sie in Meine Rezepte gespeichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
         <source>Navigation</source>
         <translation>Navigation</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="155"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
         <translation>Navigation ausblenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
         <translation>Navigationsbereich aufgeklappt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="151"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
         <translation>Analyse ausblenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
         <translation>Analysebereich aufgeklappt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="166"/>
         <source>Restore the default Recipes workspace layout</source>
         <translation>Das Standardlayout des Rezeptbereichs wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="115"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="122"/>
         <source>Reset Layout</source>
         <translation>Layout zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="169"/>
         <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
         <translation>Modus Rezeptlabor: Testrezepte sind reine Entwürfe und können nicht für die Chargenproduktion verwendet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="171"/>
         <source>About Recipes</source>
         <translation>Über Rezepte</translation>
     </message>
@@ -45389,13 +45390,13 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
         <source>Search inventory…</source>
         <translation>Lager durchsuchen…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
@@ -45406,7 +45407,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="112"/>
         <source>Design in Recipe Lab</source>
         <translation>Im Rezeptlabor entwerfen</translation>
     </message>
@@ -45482,7 +45483,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="387"/>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="346"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
@@ -45493,7 +45494,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="147"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Fehlende Lagerzeilen für Zutaten dieses Laborrezepts anlegen (Menge beginnt bei null). Vorhandene Lagerartikel bleiben unverändert.</translation>
     </message>
@@ -45519,22 +45520,22 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Rezepteditor</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="118"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>Layout des Rezeptbereichs zurücksetzen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="120"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Dies setzt nur das aktive Layout des Rezeptlabors zurück. Rezeptdaten bleiben unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Dies setzt nur das aktive Layout von Meine Rezepte zurück. Rezeptdaten bleiben unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="131"/>
         <source>Layout Reset</source>
         <translation>Layout zurückgesetzt</translation>
     </message>
@@ -45544,27 +45545,27 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Rezepte aus dem Rezeptlabor dienen nur zum Testen. Vor Produktionsaktionen als Mein Rezept speichern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
         <source>Ingredient Catalog</source>
         <translation>Zutatenkatalog</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
         <source>Search catalog…</source>
         <translation>Katalog durchsuchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="105"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="89"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Dieses Rezept an die aktuellen Lagermengen und die Verfügbarkeit anpassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="90"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Das Lager passt zu diesem Rezept — nichts zu übernehmen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="91"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Wählen Sie ein Rezept, um Lageränderungen zu übernehmen.</translation>
     </message>
@@ -45579,12 +45580,12 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Wechseln Sie ins Rezeptlabor, um Als Mein Rezept speichern zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="149"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Öffnen Sie zuerst ein Laborrezept mit Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="150"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Wechseln Sie ins Rezeptlabor, um fehlende Zutaten zum Lager hinzuzufügen.</translation>
     </message>
@@ -45599,52 +45600,52 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Wechseln Sie ins Rezeptlabor, um den geführten Aufbau zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="85"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="90"/>
         <source>%1 (lab copy)</source>
         <translation>%1 (Laborkopie)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="96"/>
         <source>Copied from %1 v%2</source>
         <translation>Aus %1 v%2 kopiert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="194"/>
         <source>Historical — read-only inspection</source>
         <translation>Historisch — schreibgeschützte Ansicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="190"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="195"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Aktuelle Version (bearbeitbar, wenn entsperrt)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="200"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Ältere Version: schreibgeschützt. Zurück zur aktuellen führt zu der Version, die Sie bearbeiten können.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="217"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="222"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Die Prozentwerte beziehen sich auf trockene + Flavour-Zutaten. Solange noch keine Masse vorhanden ist, zeigen die Werte 0, bis Sie Mengen eingeben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="321"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="326"/>
         <source>Select a recipe</source>
         <translation>Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="322"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="327"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Wählen Sie ein Rezept, um seine Zutaten, Diagnose und Produktionseinstellungen zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="329"/>
         <source>No ingredients in this recipe</source>
         <translation>Keine Zutaten in diesem Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="330"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Fügen Sie Zutaten aus Katalog oder Lager hinzu, um mit der Rezeptur zu beginnen.</translation>
     </message>
@@ -45679,22 +45680,22 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Navigationsbereich eingeklappt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="20"/>
         <source>Guided Builder — How it works</source>
         <translation>Geführter Aufbau — So funktioniert es</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="21"/>
         <source>Guided Builder helps you create a boilie recipe step by step instead of starting from an empty mix.</source>
         <translation>Der Geführte Aufbau hilft Ihnen, ein Boilie-Rezept Schritt für Schritt zu erstellen, statt mit einer leeren Mischung zu beginnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="24"/>
         <source>Main design choices</source>
         <translation>Wichtigste Gestaltungsentscheidungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="25"/>
         <source>• Bait type — choose whether you are building a boilie, popup or wafter.
 • Purpose — select the fishing goal, such as attraction, nutrition, structure or shelf stability.
 • Base structure — build the dry mix from protein sources, binders, cereals, birdfoods, soluble attractors and additives.
@@ -45707,22 +45708,22 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
 • Prüfung — prüfen Sie das vorgeschlagene Rezept, bevor Sie es speichern oder analysieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="30"/>
         <source>Your bait knowledge</source>
         <translation>Ihr Köderwissen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="44"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="31"/>
         <source>The builder is not meant to replace your own bait knowledge. It gives you a structured starting point, then QVN analyses the recipe in Insights so you can understand how it behaves.</source>
         <translation>Der Aufbau soll Ihr eigenes Köderwissen nicht ersetzen. Er gibt Ihnen einen strukturierten Ausgangspunkt, danach analysiert QVN das Rezept in Einblicke, damit Sie verstehen, wie es sich verhält.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="34"/>
         <source>After using Guided Builder</source>
         <translation>Nach dem Geführten Aufbau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="35"/>
         <source>Open the recipe in Insights to check:
 • Recipe Quality Index
 • Matrix openness
@@ -45745,7 +45746,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Nutzen Sie den Geführten Aufbau als Ausgangspunkt und verfeinern Sie das Rezept dann mit Einblicke und Ihrer eigenen Angelerfahrung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="77"/>
         <source>Create Lab Recipe</source>
         <translation>Laborrezept erstellen</translation>
     </message>
@@ -48741,7 +48742,7 @@ Er soll kein Elite-Köder sein; er zeigt, wie ein solides, bezahlbares Rezept au
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="98"/>
+        <location filename="../src/app/ui/Startup.cpp" line="99"/>
         <source>Finalizing…</source>
         <translation>Abschluss…</translation>
     </message>
@@ -48749,12 +48750,12 @@ Er soll kein Elite-Köder sein; er zeigt, wie ein solides, bezahlbares Rezept au
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="117"/>
+        <location filename="../src/app/ui/Startup.cpp" line="118"/>
         <source>Quorvane is already running</source>
         <translation>Quorvane läuft bereits</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="118"/>
+        <location filename="../src/app/ui/Startup.cpp" line="119"/>
         <source>Quorvane is already open with the data folder
 %1
 
@@ -48766,12 +48767,12 @@ geöffnet.
 Zwei Fenster auf einem Ordner würden gegenseitig ihre Speicherungen überschreiben, daher öffnet sich dieses nicht.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="122"/>
+        <location filename="../src/app/ui/Startup.cpp" line="123"/>
         <source>The open window was brought to the front.</source>
         <translation>Das geöffnete Fenster wurde nach vorn geholt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="123"/>
+        <location filename="../src/app/ui/Startup.cpp" line="124"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Wechseln Sie zum geöffneten Fenster (Prozess %1), um weiterzumachen.</translation>
     </message>

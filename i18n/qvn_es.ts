@@ -1692,63 +1692,63 @@ Todos los derechos reservados.</translation>
         <translation>El archivo del historial de lotes de fabricación no se pudo leer al iniciar y se dejó tal cual, así que no se puede guardar ningún lote de fabricación. Repare o elimine el archivo y reinicie.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="24"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="27"/>
         <source>Preparing interface…</source>
         <translation>Preparando la interfaz…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="25"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="28"/>
         <source>Creating tabs…</source>
         <translation>Creando pestañas…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="26"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="29"/>
         <source>Loading settings…</source>
         <translation>Cargando ajustes…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="27"/>
-        <location filename="../src/session/AppSessionLoading.cpp" line="28"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="30"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="31"/>
         <source>Creating feature tabs…</source>
         <translation>Creando pestañas de funciones…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="29"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="32"/>
         <source>Loading inventory…</source>
         <translation>Cargando inventario…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="30"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="33"/>
         <source>Loading recipes…</source>
         <translation>Cargando recetas…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="31"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="34"/>
         <source>Loading production log…</source>
         <translation>Cargando registro de producción…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="32"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="35"/>
         <source>Finalizing UI…</source>
         <translation>Finalizando la interfaz…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="33"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="36"/>
         <source>Starting application…</source>
         <translation>Iniciando el programa…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="72"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="80"/>
         <source>Changes cannot be saved</source>
         <translation>No se pueden guardar los cambios</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="149"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="157"/>
         <source>Reference profiles recovered</source>
         <translation>Perfiles de referencia recuperados</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="150"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="158"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1761,12 +1761,12 @@ El archivo dañado se guardó como:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="152"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="160"/>
         <source>Reference profiles not recovered</source>
         <translation>Perfiles de referencia no recuperados</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="153"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="161"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1779,7 +1779,7 @@ Se movió a:
 Solo se muestran los perfiles integrados; los suyos están en el archivo guardado.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="156"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="164"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1792,7 +1792,7 @@ Se movió a:
 Solo se muestran los perfiles integrados; los suyos están en el archivo guardado.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="159"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="167"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>El archivo de sus perfiles de referencia está dañado y no se pudo apartar. Solo se muestran los perfiles integrados.</translation>
     </message>
@@ -1825,12 +1825,12 @@ El stock se ha mantenido como lo muestra el inventario; el historial registra ah
 Compruebe estas cantidades en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="161"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="181"/>
         <source>Batches and stock disagree</source>
         <translation>Los lotes de fabricación y el stock no coinciden</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="162"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="182"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>El historial del stock, el historial de lotes de fabricación y el registro de producción no coinciden en estos lotes de fabricación:</translation>
     </message>
@@ -3494,172 +3494,172 @@ El historial incluye perfil de secado, rendimiento, coste y operario.</translati
         <translation>Aún no se ha confirmado ningún lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="137"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="136"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="138"/>
         <source> Production</source>
         <translation> Producción</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="138"/>
         <source> ✏ Draft</source>
         <translation> ✏ Borrador</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="154"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="153"/>
         <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
         <translation>Versión de producción: bloqueada, sus líneas se conservan tal como estaban cuando se fabricó un lote con ella.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="156"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="155"/>
         <source>Draft: its lines can still be changed. Committing a batch of it asks to lock it as a production version.</source>
         <translation>Borrador: sus líneas aún se pueden cambiar. Al registrar un lote de fabricación con él, se le preguntará si desea bloquearlo como versión de producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="341"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n.º %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="368"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="367"/>
         <source>Total cost: %1</source>
         <translation>Coste total: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="374"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix seco
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="376"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
         <source>Dry mix
 —</source>
         <translation>Mix seco
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="381"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="380"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase líquida
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="382"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="381"/>
         <source>Liquid phase
 —</source>
         <translation>Fase líquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Fresh eggs: %1</source>
         <translation>Huevos frescos: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
         <source>Hydration: %1%</source>
         <translation>Hidratación: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="391"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
         <source>Hydration: —</source>
         <translation>Hidratación: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Cebo terminado: %1 kg
 Rendimiento: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="463"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="462"/>
         <source>Recipe has no ingredients.</source>
         <translation>La receta no tiene ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="471"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>El ingrediente «%1» no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="477"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="476"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Tamaño del lote de producción de %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="543"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 queda bloqueada: aprobada para producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="550"/>
         <source>v%1 is now current.</source>
         <translation>v%1 es ahora la versión actual.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="552"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 es ahora la versión actual; sus cantidades difieren de las de v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="559"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="558"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 está bloqueada: aprobada para producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="562"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="561"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 sigue editable: la v%2 bloqueada conserva la misma receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="565"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="564"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 sigue editable.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="582"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="581"/>
         <source>Current version</source>
         <translation>Versión actual</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="583"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="582"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 de «%2» es ahora la versión actual.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="585"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="584"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Sus cantidades difieren de las de v%1, con la que se elaboró este lote de fabricación; sus próximos cambios irán a v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="588"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="587"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>¿Crear una versión nueva a partir de v%1 para continuar desde lo que se elaboró?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="589"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="588"/>
         <source>Create New Version</source>
         <translation>Crear versión nueva</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="590"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="589"/>
         <source>Keep v%1</source>
         <translation>Mantener v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="596"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="595"/>
         <source>Batch Commit Failed</source>
         <translation>Error al registrar el lote de fabricación</translation>
     </message>
@@ -4027,178 +4027,178 @@ Los favoritos y las marcas de ocultos y propios empiezan vacíos en esta sesión
 <context>
     <name>CatalogTab</name>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
         <source>Dry</source>
         <translation>Seco</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
         <source>Liquid</source>
         <translation>Líquido</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="61"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="106"/>
         <source>Search ingredient...</source>
         <translation>Buscar ingrediente...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="115"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
         <source>All Categories</source>
         <translation>Todas las categorías</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="119"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="123"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrar por clase secundaria de ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="122"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="184"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="124"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="186"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>All Types</source>
         <translation>Todos los tipos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="135"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
         <source>Compact View</source>
         <translation>Vista compacta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="136"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="137"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="138"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="139"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="621"/>
         <source>About Ingredient Catalog</source>
         <translation>Acerca del catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="139"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="621"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="141"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="623"/>
         <source>Add Ingredient</source>
         <translation>Añadir ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="142"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="144"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="144"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="623"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="146"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="625"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="548"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>No hay ingredientes coincidentes
 Pruebe otro término de búsqueda o quite los filtros activos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="552"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Aún no se han añadido ingredientes a Mis ingredientes.
 Haga clic derecho en un ingrediente y elija Añadir a Mis ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="554"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
         <source>No favourite ingredients yet.</source>
         <translation>Aún no hay ingredientes favoritos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
         <source>No recently used ingredients.</source>
         <translation>No hay ingredientes usados recientemente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="560"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="562"/>
         <source>No hidden ingredients.</source>
         <translation>No hay ingredientes ocultos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="579"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="581"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="580"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="582"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 de %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="591"/>
         <source>All Ingredients</source>
         <translation>Todos los ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="590"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>My Ingredients</source>
         <translation>Mis ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="591"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="593"/>
         <source>Favourites</source>
         <translation>Favoritos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
         <source>Recent</source>
         <translation>Recientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="593"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
         <source>Hidden</source>
         <translation>Ocultos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtre el catálogo por Mis ingredientes, Favoritos, Recientes u Ocultos. Mis ingredientes es su colección personal, no cantidades en existencias.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
         <source>Search ingredient…</source>
         <translation>Buscar ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Ingredient Catalog</source>
         <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="653"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Explore todos los ingredientes disponibles en QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Los ingredientes se agrupan por tipo: seco, líquido y aroma.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="657"/>
         <source>How to use</source>
         <translation>Cómo usarlo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="657"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -4209,48 +4209,48 @@ Haga clic derecho en un ingrediente y elija Añadir a Mis ingredientes.</transla
 • Active la vista compacta para ver más filas</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Añada ingredientes a Mis ingredientes para crear su colección personal. Esto no crea existencias en Mi inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="662"/>
         <source>Inventory indicator</source>
         <translation>Indicador de inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="662"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>La marca de la primera columna muestra los ingredientes que ya están en existencias en Mi inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <source>Showcase example stock</source>
         <translation>Existencias de ejemplo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
         <source>In stock</source>
         <translation>En existencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
         <source>Not in stock</source>
         <translation>Sin existencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="694"/>
         <source>In My Ingredients.</source>
         <translation>En Mis ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="695"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="697"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Quitar este ingrediente de Favoritos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="696"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="698"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Añadir este ingrediente a Favoritos</translation>
@@ -18375,242 +18375,242 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>¿Por qué estos resultados?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="142"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
         <source>Select Recipe</source>
         <translation>Seleccionar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="144"/>
         <source>Select the recipe to analyze</source>
         <translation>Seleccione la receta que desea analizar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Objetivo de vida útil — independiente del perfil de objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="174"/>
         <source>Preservation Profile</source>
         <translation>Perfil de conservación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
         <source>Reference Profile</source>
         <translation>Perfil de referencia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="209"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Mostrar el perfil de referencia con el que se compara esta receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="217"/>
         <source>Open Insights information</source>
         <translation>Abrir información de Perspectivas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="216"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="218"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Ayuda: perfiles de optimización, perfiles de conservación, vista previa y puntuaciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
         <source>Insights</source>
         <translation>Perspectivas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="512"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Seleccione una receta y, si quiere, elija un perfil de objetivo y/o un perfil de conservación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="511"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>El perfil de objetivo indica a QVN para qué se quiere optimizar esta versión de la receta. No cambia el análisis de calidad de la receta. Elija Ninguno si no quiere un objetivo especializado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="515"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>El perfil de objetivo es independiente de los perfiles objetivo de cebos de anzuelo (objetivos de evaluación obligatorios frente a preferidos en wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="515"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="517"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>El perfil de conservación es independiente del perfil de objetivo y añade apoyo a la vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>El perfil de conservación es una capa aparte de vida útil (3, 6 o 12+ meses). Puede usarse solo o junto con la optimización.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>El apoyo a la conservación no baja el índice de calidad de la receta ni la puntuación de rendimiento visibles. Los detalles de vida útil y conservación aparecen en la columna derecha de la vista previa y en la tarjeta Vida útil estimada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="521"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Las tarjetas combinan su mix con el conocimiento del catálogo: funciones, solubilidad, dureza, señales de vida útil y más.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Aplicar optimización siempre abre una vista previa en dos columnas antes de escribir nada en la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="526"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>La vida útil estimada (boilies) refleja la actividad del agua modelada y los humectantes/conservantes del catálogo; sirve para comparar fórmulas, no para declaraciones reglamentarias de vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>How to use</source>
         <translation>Cómo usarlo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
         <source>• Choose a recipe.</source>
         <translation>• Elija una receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Ponga el perfil de objetivo en Ninguno si solo quiere apoyo a la conservación o ningún cambio en el mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Indique un perfil de conservación cuando quiera objetivos de PG, sorbato y sal para la vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Mire primero el índice de calidad de la receta (boilie) o el rendimiento (pop-up/wafter); abra otras tarjetas según necesite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="538"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Haga clic en Aplicar optimización en la tarjeta del índice de calidad de la receta para ejecutar el planificador.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• En la vista previa: columna izquierda = objetivo de optimización y cambio de puntuación; columna derecha = objetivo de conservación, base líquida y añadidos previstos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Aplicar se muestra siempre que haya cambios. Solo se activa cuando todos los ingredientes del catálogo necesarios están en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Si faltan ingredientes, use Añadir ingredientes que faltan y vuelva a ejecutar el optimizador.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>What the cards mean</source>
         <translation>Qué significan las tarjetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Índice de calidad de la receta / rendimiento: puntuación principal; acceso a Aplicar optimización.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Composición / estructura: aglutinación (cohesión de la matriz del mix/cocción — no es la dureza final), solubilidad (potencial soluble/de liberación), digestibilidad, carga de aceite (presión lipídica funcional — no es lo mismo que el % de grasa nutricional del cebo terminado), dureza, exudación (salida de la matriz — relacionada con la solubilidad pero no idéntica).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• ADN de la receta: composición por funciones (la parte de aglutinantes no es la puntuación de aglutinación); Contribución de ingredientes destaca los principales contribuyentes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Vida útil estimada (boilies): rango y etiqueta de riesgo; mejora cuando se aplica la conservación a la receta real.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Perfil de comportamiento y rendimiento de pesca: rendimiento según el tipo de cebo; los boilies también muestran la atracción de carpas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Las tarjetas opcionales (advertencias, conflictos, sinergias, equilibrio del mix, factores de coste, sugerencias de optimización) aparecen cuando los datos las respaldan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>Interpretation tips</source>
         <translation>Consejos de interpretación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Una solubilidad baja suele ralentizar la liberación de la atracción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Una aglutinación muy alta puede hacer que los cebos tarden en deshacerse en el fondo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Una carga de aceite alta cambia el comportamiento en agua fría y la exudación; es una señal de compromiso de formulación, no un fallo automático de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Vida útil: los rangos largos requieren humectantes o conservantes formulados en el catálogo (p. ej., propilenglicol, sorbato potásico, sal); la aglutinación de las harinas no lo sustituye.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• El PG puede sustituir el agua extra y el aporte de huevo líquido; los líquidos funcionales, aromas y aceites no se reducen automáticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Tenga en cuenta las advertencias sobre rodado, vida útil o riesgos de formulación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Perfil de objetivo y conservación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• El perfil de objetivo orienta lo que QVN prioriza durante la optimización (Ninguno = sin objetivo especializado).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• El perfil de objetivo es un objetivo de optimización continuo, no una lista de certificación de apto/no apto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• El perfil de objetivo no usa los requisitos obligatorios de retención de los objetivos de cebo de anzuelo; estos pertenecen solo a los perfiles objetivo de cebos de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Solo conservación: la diferencia de puntuación se queda en 0 en la vista previa; el apoyo a la vida útil se aplica sin bajar el índice de calidad de la receta / rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Perfil de objetivo + conservación: la columna izquierda muestra solo la ganancia de rendimiento; la conservación se muestra aparte a la derecha.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="590"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Cancelar deja la receta sin cambios. Tras Aplicar, las recetas y las vistas dependientes se actualizan a partir de la versión nueva.</translation>
     </message>
@@ -22634,7 +22634,7 @@ Líquidos con valor de respaldo: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="180"/>
         <location filename="../src/app/ui/MainWindowPages.cpp" line="82"/>
         <source>Ingredient Catalog</source>
         <translation>Catálogo de ingredientes</translation>
@@ -22749,13 +22749,13 @@ Líquidos con valor de respaldo: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="251"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="258"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Abrir carpeta</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="252"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="259"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22782,94 +22782,94 @@ Ruta:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="377"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="385"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="61"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="378"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="386"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="60"/>
         <source>Data not saved</source>
         <translation>Datos no guardados</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="94"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="99"/>
         <source>Create Backup</source>
         <translation>Crear copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="110"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="111"/>
         <source>Backup Created</source>
         <translation>Copia de seguridad creada</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="111"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="112"/>
         <source>The backup was created successfully.</source>
         <translation>La copia de seguridad se creó correctamente.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="112"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="113"/>
         <source>File: %1</source>
         <translation>Archivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="113"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="114"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Guarde esta copia de seguridad en un lugar seguro. Use Restaurar copia de seguridad solo cuando quiera sustituir los datos actuales de QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="126"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="127"/>
         <source>Could not create backup.</source>
         <translation>No se pudo crear la copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="122"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="127"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="128"/>
         <source>Backup Failed</source>
         <translation>Error en la copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="124"/>
         <source>Destination:
 %1</source>
         <translation>Destino:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="135"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="140"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="174"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="182"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="197"/>
         <source>Restore Backup</source>
         <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="137"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Copia de seguridad de QVN (*.zip);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="148"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="239"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="240"/>
         <source>Restore Failed</source>
         <translation>Error al restaurar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="150"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="151"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>No se pudo validar la copia de seguridad seleccionada y no se restauró.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="153"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="154"/>
         <source>Current QVN data was not changed.</source>
         <translation>Los datos actuales de QVN no cambiaron.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="154"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="155"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Elija una copia de seguridad de QVN válida (.zip) creada con Crear copia de seguridad, o exporte un paquete de soporte si necesita ayuda.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="161"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -22880,138 +22880,138 @@ Creada: %3
 Archivos a restaurar: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="176"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>¿Restaurar esta copia de seguridad y sustituir los datos actuales de Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Las recetas, el inventario, los ajustes y los archivos de datos locales relacionados pueden sustituirse. Pueden perderse los cambios en memoria no guardados. El programa deberá recargarse tras una restauración correcta.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="181"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Primero se creará una copia de seguridad de protección de sus datos actuales. Esta restauración solo se puede deshacer restaurando esa copia de protección (u otra copia).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="184"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="209"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="210"/>
         <source>Free some space on that disk, then choose the backup again in Restore Backup.</source>
         <translation>Libere espacio en ese disco y vuelva a elegir la copia de seguridad en Restaurar copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="216"/>
         <source>Restore Failed — Restart Quorvane</source>
         <translation>Error al restaurar — reinicie Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="218"/>
         <source>Restore failed while applying restored files, and not every file could be put back yet.</source>
         <translation>La restauración falló al aplicar los archivos restaurados y todavía no se pudieron devolver todos los archivos a su estado anterior.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="219"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="220"/>
         <source>Your data files from before the restore are kept in:</source>
         <translation>Sus archivos de datos de antes de la restauración se conservan en:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
         <source>Quorvane puts them back when it starts next. Nothing is saved until then.</source>
         <translation>Quorvane los repondrá en el próximo inicio. Hasta entonces no se guarda nada.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="223"/>
         <source>Close Quorvane and start it again.</source>
         <translation>Cierre Quorvane y vuelva a iniciarlo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="225"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="226"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Error al restaurar — datos protegidos</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="227"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="228"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>La restauración falló al aplicar los archivos restaurados. Quorvane intentó revertir los archivos modificados.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="228"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="229"/>
         <source>Rolled back files: %1</source>
         <translation>Archivos revertidos: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="230"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="231"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Se creó una copia de seguridad de protección de sus datos antes de restaurar:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="234"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="235"/>
         <source>Quorvane put back every file it had replaced.</source>
         <translation>Quorvane devolvió a su estado anterior cada archivo que había sustituido.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="236"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="237"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Si algo no parece correcto, reinicie Quorvane y restaure la copia de protección indicada arriba.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="240"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="241"/>
         <source>The backup could not be restored.</source>
         <translation>No se pudo restaurar la copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="241"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="242"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Los datos actuales de Quorvane no cambiaron.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="245"/>
         <source>Safety backup:</source>
         <translation>Copia de protección:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="249"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Vuelva a elegir el archivo de copia de seguridad, compruebe que no lo esté usando otro programa e intente de nuevo Restaurar copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="276"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="281"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="287"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="291"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="277"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="282"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="292"/>
         <source>Export Support Package</source>
         <translation>Exportar paquete de soporte</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="290"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="291"/>
         <source>Could not create support package.</source>
         <translation>No se pudo crear el paquete de soporte.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="312"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="313"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="319"/>
         <source>Save Data Health Report</source>
         <translation>Guardar informe de estado de los datos</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="321"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="322"/>
         <source>Save Failed</source>
         <translation>Error al guardar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="322"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="323"/>
         <source>Could not write the data health report.</source>
         <translation>No se pudo escribir el informe de estado de los datos.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="368"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="369"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -23022,32 +23022,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Sus cambios se perderán al cerrar Quorvane salvo que guarde una copia en otro lugar.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="393"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="394"/>
         <source>Save Copy Elsewhere</source>
         <translation>Guardar copia en otro lugar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="401"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="402"/>
         <source>Copies Saved</source>
         <translation>Copias guardadas</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="402"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="403"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Se guardó una copia de cada archivo no guardado.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="403"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="404"/>
         <source>Folder: %1</source>
         <translation>Carpeta: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="408"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="409"/>
         <source>Copies Not Saved</source>
         <translation>Copias no guardadas</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="425"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="426"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -23080,12 +23080,12 @@ Sus cambios se perderán al cerrar Quorvane salvo que guarde una copia en otro l
         <translation>Listo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="87"/>
         <source>Recipe Character</source>
         <translation>Carácter de la receta</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="122"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
         <translation>
             <numerusform>Se añadió %n ingrediente al inventario con cantidad 0.</numerusform>
@@ -23093,12 +23093,12 @@ Sus cambios se perderán al cerrar Quorvane salvo que guarde una copia en otro l
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="147"/>
         <source>Add to Inventory</source>
         <translation>Añadir al inventario</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="147"/>
         <source>%1 was not put in stock.
 
 %2</source>
@@ -23107,53 +23107,53 @@ Sus cambios se perderán al cerrar Quorvane salvo que guarde una copia en otro l
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="151"/>
         <source>%1 is in stock with %2 %3.</source>
         <translation>%1 está en existencias con %2 %3.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="166"/>
         <source>%1 already in inventory</source>
         <translation>%1 ya está en el inventario</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="173"/>
         <source>%1 added to inventory</source>
         <translation>%1 añadido al inventario</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="180"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Catálogo de ingredientes restaurado correctamente.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="186"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>No se pudo crear una copia de seguridad. Se canceló la restauración.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="184"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="190"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>El catálogo de ingredientes no cambió.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="186"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="189"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>No se pudo cargar el catálogo de ingredientes predeterminado.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="189"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="192"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>El catálogo se restauró en memoria, pero no se pudo guardar.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="193"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>Las vistas muestran el catálogo restaurado; se volverá a guardar al cerrar Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="195"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Restaurar el catálogo de ingredientes predeterminado</translation>
     </message>
@@ -23198,7 +23198,7 @@ Quorvane debe reiniciarse ahora para cargar los datos restaurados.</numerusform>
         <translation>Cerrar el programa</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="300"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="301"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="191"/>
         <source>Data Health Report</source>
         <translation>Informe de estado de los datos</translation>
@@ -23362,6 +23362,7 @@ It is kept and written again at the next save and when QVN closes.</source>
 Se conserva y se volverá a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="134"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Created as v%1</source>
         <translation>Creada como v%1</translation>
@@ -23422,6 +23423,7 @@ Vuelva a elegir el logotipo en el Editor de etiquetas.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="121"/>
         <source>Apply Optimization</source>
         <translation>Aplicar optimización</translation>
     </message>
@@ -23456,7 +23458,7 @@ Vuelva a elegir el logotipo en el Editor de etiquetas.</translation>
         <translation>Crear versión nueva</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="136"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Aplicada a la v%1 de «%2».</translation>
     </message>
@@ -29800,32 +29802,32 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
         <translation>Inteligencia de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export CSV (all)</source>
         <translation>Exportar CSV (todo)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export CSV (filtered)</source>
         <translation>Exportar CSV (filtrado)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export Excel (all)</source>
         <translation>Exportar Excel (todo)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
         <source>Export Excel (filtered)</source>
         <translation>Exportar Excel (filtrado)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="298"/>
         <source>Export Lot Certificate</source>
         <translation>Exportar certificado de lote</translation>
     </message>
@@ -29873,27 +29875,27 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
         <translation>No se pudo escribir el archivo PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="556"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="558"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>El Registro de producción enumera cada lote de fabricación que confirma desde la pestaña Lotes de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="557"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="559"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Cada fila es trazabilidad inmutable: hora, identidad, versión de la receta, peso, operario y lote.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="558"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="560"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Busque, filtre, exporte, abra la instantánea congelada o imprima etiquetas sin salir de esta pestaña.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="559"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="561"/>
         <source>What gets recorded</source>
         <translation>Qué se registra</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="560"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="562"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29912,24 +29914,24 @@ Together these fields support audits and recall lookups.</source>
 Juntos, estos campos facilitan auditorías y búsquedas para retiradas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="562"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="564"/>
         <source>Finding production runs</source>
         <translation>Buscar producciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="563"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Use el campo de búsqueda para el nombre de la receta, el operario, el ID del lote de fabricación o la versión.
 Las listas de receta, operario y lote limitan la tabla a las filas coincidentes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
         <source>Date filtering</source>
         <translation>Filtro por fecha</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29946,12 +29948,12 @@ Combine date filters with text search for precise slices.</source>
 Combine los filtros de fecha con la búsqueda de texto para obtener selecciones precisas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="569"/>
         <source>Opening batch details</source>
         <translation>Abrir detalles del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="568"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="570"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29962,12 +29964,12 @@ en la pestaña Lotes de fabricación (historial).
 Úselo cuando necesite la mezcla confirmada completa, las notas y el contexto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="570"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="572"/>
         <source>Labels &amp; certificates</source>
         <translation>Etiquetas y certificados</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="571"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="573"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29976,60 +29978,60 @@ Exportar etiqueta guarda un PDF o PNG; el Editor de etiquetas ajusta la marca an
 Exportar certificado de lote genera un documento formal del lote cuando necesita documentación más allá de la exportación de la tabla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="574"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="576"/>
         <source>Traceability &amp; accountability</source>
         <translation>Trazabilidad y responsabilidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="575"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="577"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Las producciones quedan vinculadas a los operarios y a versiones aprobadas de la receta,
 para que pueda demostrar quién produjo qué, cuándo y con qué formulación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="577"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
         <source>Filtered vs full export</source>
         <translation>Exportación filtrada o completa</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="580"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV y Excel pueden exportar solo las filas filtradas o el registro completo.
 Las exportaciones filtradas coinciden con lo que ve en la tabla: ideales para informes a terceros.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="580"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="582"/>
         <source>CSV &amp; Excel export</source>
         <translation>Exportación a CSV y Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="581"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="583"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Las exportaciones a hoja de cálculo incluyen las mismas columnas que en pantalla para contabilidad,
 carpetas de calidad o archivos a largo plazo junto a las copias de seguridad de la aplicación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="555"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="341"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="557"/>
         <source>Production Log</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="340"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="342"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Buscar receta / operario / ID de lote de fabricación / versión…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="421"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="423"/>
         <source>All feedback</source>
         <translation>Todas las valoraciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="429"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="462"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="431"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="464"/>
         <source>All</source>
         <translation>Todos</translation>
     </message>
@@ -34543,8 +34545,8 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="313"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="596"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="314"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="597"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="130"/>
         <source>Recipe Character Comparison</source>
         <translation>Comparación del carácter de las recetas</translation>
@@ -36156,205 +36158,205 @@ Carga líquida: %2 %
         <translation>La exportación a Excel falló.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="501"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="502"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="506"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="638"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="507"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="639"/>
         <source>New warnings: –</source>
         <translation>Advertencias nuevas: –</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="507"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="639"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="508"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="640"/>
         <source>Resolved warnings: –</source>
         <translation>Advertencias resueltas: –</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="123"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="124"/>
         <source>Left recipe</source>
         <translation>Receta izquierda</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="124"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="125"/>
         <source>Right recipe</source>
         <translation>Receta derecha</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="133"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="134"/>
         <source>Left recipe version</source>
         <translation>Versión de la receta izquierda</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="134"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="135"/>
         <source>Right recipe version</source>
         <translation>Versión de la receta derecha</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="181"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="182"/>
         <source>Ingredients</source>
         <translation>Ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="228"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="229"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="111"/>
         <source>Why do these recipes differ?</source>
         <translation>¿Por qué difieren estas recetas?</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="256"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="257"/>
         <source>Differences</source>
         <translation>Diferencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="279"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="280"/>
         <source>Performance delta</source>
         <translation>Diferencia de rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="280"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="281"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Seleccione dos recetas para comparar las diferencias de perspectivas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="294"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="295"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Una mayor confianza no significa la mejor receta. La confianza refleja la integridad de los datos, no el rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="333"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="334"/>
         <source>View Compare Explanation</source>
         <translation>Ver explicación de la comparación</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="334"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="335"/>
         <source>View Performance Breakdown</source>
         <translation>Ver desglose del rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="346"/>
         <source>Totals</source>
         <translation>Totales</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Dry (g)</source>
         <translation>Seco (g)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Liquid (ml)</source>
         <translation>Líquido (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Eggs (count)</source>
         <translation>Huevos (número)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Hydration (%)</source>
         <translation>Hidratación (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="354"/>
         <source>Cost / kg</source>
         <translation>Coste / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="377"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="378"/>
         <source>Change Severity</source>
         <translation>Gravedad del cambio</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="618"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="486"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="619"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
         <source>Recipe Comparison</source>
         <translation>Comparación de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="486"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
         <source>About Recipe Comparison</source>
         <translation>Acerca de la comparación de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Version:</source>
         <translation>Versión:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
         <source>Select recipe version</source>
         <translation>Seleccionar versión de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Hide identical ingredients</source>
         <translation>Ocultar ingredientes idénticos</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>Show % change</source>
         <translation>Mostrar % de cambio</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
         <source>Copy CSV</source>
         <translation>Copiar CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Save CSV…</source>
         <translation>Guardar CSV…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
         <source>Export Excel…</source>
         <translation>Exportar a Excel…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>A, per kg</source>
         <translation>A, por kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>B, per kg</source>
         <translation>B, por kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="621"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="622"/>
         <source>Δ</source>
         <translation>Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="504"/>
         <source>Functional Shift</source>
         <translation>Cambio funcional</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="504"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="505"/>
         <source>Optimization Delta</source>
         <translation>Diferencia de optimización</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="505"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="636"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="506"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="637"/>
         <source>Optimization impact: –</source>
         <translation>Impacto de la optimización: –</translation>
     </message>
@@ -41399,22 +41401,22 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="119"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="123"/>
         <source>Missing ingredients: %1</source>
         <translation>Ingredientes que faltan: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="122"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="126"/>
         <source>Inventory changes detected:</source>
         <translation>Cambios de inventario detectados:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="124"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="128"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="152"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="156"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: precio %2 → %3</translation>
     </message>
@@ -42205,6 +42207,66 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="64"/>
         <source>Generated at export</source>
         <translation>Generado al exportar</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="59"/>
+        <source>Explicit %1 · Estimated %2 · Missing %3</source>
+        <translation>Explícita %1 · Estimada %2 · Ausente %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="65"/>
+        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
+        <translation>El comportamiento del cebo de anzuelo es una predicción cualitativa basada en los metadatos físicos disponibles de los ingredientes. No se modelan el peso del anzuelo, el diámetro del cebo ni las condiciones reales del agua.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="110"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
+        <source>Production Sheet</source>
+        <translation>Hoja de producción</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="113"/>
+        <source>v%1 • %2</source>
+        <translation>v%1 • %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="115"/>
+        <source>Production Approved</source>
+        <translation>Aprobada para producción</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="115"/>
+        <source>Draft</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="125"/>
+        <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
+        <translation>Los valores del sistema de huevo son un resumen de referencia cruzada. Las cantidades físicas de ingredientes siguen en la lista de ingredientes. El agua de reconstitución recomendada es orientativa y no se incluye automáticamente salvo que figure en el agua extra real.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="133"/>
+        <source>Not available</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="155"/>
+        <source>Cannot export production sheet PDF because recipe data is missing.</source>
+        <translation>No se puede exportar la hoja de producción en PDF porque faltan datos de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="157"/>
+        <source>Cannot export PDF because batch size must be greater than zero.</source>
+        <translation>No se puede exportar el PDF porque el tamaño del lote de fabricación debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="159"/>
+        <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
+        <translation>No se puede exportar la hoja de producción en PDF porque la receta seleccionada no tiene ingredientes.</translation>
     </message>
 </context>
 <context>
@@ -43752,22 +43814,22 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="23"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="45"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="272"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Revise los ajustes sugeridos de la receta antes de aplicar cualquier cambio.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="24"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="226"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="240"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>No hay vista previa de mejoras disponible para los datos actuales.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="19"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="21"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Seleccione una receta con detalle de diagnóstico para abrir el informe.</translation>
     </message>
@@ -43778,8 +43840,8 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="232"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="273"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Seleccione una receta para revisar mejoras.</translation>
     </message>
@@ -43864,7 +43926,6 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Production Approved</source>
         <translation>Aprobada para producción</translation>
     </message>
@@ -43986,61 +44047,56 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Esta versión está bloqueada. Desbloquéela o cree una versión nueva para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="111"/>
-        <source>Apply Optimization</source>
-        <translation>Aplicar optimización</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="79"/>
         <source>The optimizer is not available in this build.</source>
         <translation>El optimizador no está disponible en esta versión.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="144"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="100"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
         <source>Apply Improvement</source>
         <translation>Aplicar mejora</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Es una versión histórica y de solo lectura. Vuelva a la versión actual para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Esta versión está bloqueada (aprobada para producción) y es de solo lectura. Desbloquéela para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
         <source>Read-only Version</source>
         <translation>Versión de solo lectura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="159"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
         <source>Usage %</source>
         <translation>Uso %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="64"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Con los balances de análisis actuales no se puede atribuir a este ingrediente ninguna contribución directa a la métrica seleccionada.</translation>
     </message>
@@ -44100,7 +44156,7 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="78"/>
         <source>Lab recipe created</source>
         <translation>Receta de laboratorio creada</translation>
     </message>
@@ -44155,147 +44211,147 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>…y %1 más.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>«%1» no es una cantidad; se mantiene el valor anterior. Escriba un número como %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="126"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>No se aceptó «%1»: no es un número.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="132"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
         <translation>No se aceptó «%1»: se lee como %2 o como %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="147"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>«%1» es menor que cero; se mantiene el valor anterior. Una cantidad es 0 o más.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="148"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>«%1» no se aceptó: una cantidad no puede ser menor que cero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="157"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
         <translation>«%1» equivale a %2 g por kg de mezcla seca; se mantiene el valor anterior. Una línea seca admite como máximo %3 g por kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="160"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
         <translation>«%1» equivale a %2 ml por kg de mezcla seca; se mantiene el valor anterior. Una línea de líquido o aroma admite como máximo %3 ml por kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="163"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
         <translation>No se aceptó «%1»: una línea seca admite como máximo %2 g por kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="164"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
         <translation>No se aceptó «%1»: una línea de líquido o aroma admite como máximo %2 ml por kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="175"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>El máximo permitido aquí es %1% para mantener el total en el 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="343"/>
         <source>Remove Ingredient</source>
         <translation>Quitar ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="344"/>
         <source>Remove %1 from this recipe?</source>
         <translation>¿Quitar %1 de esta receta?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="345"/>
         <source>Only this line is removed. The ingredient stays in Inventory and in the catalog.</source>
         <translation>Solo se quita esta línea. El ingrediente sigue en el inventario y en el catálogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="353"/>
         <source>Ingredient removed from recipe</source>
         <translation>Ingrediente quitado de la receta</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="43"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Exportar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="47"/>
         <source>Please select a recipe to export.</source>
         <translation>Seleccione una receta para exportar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="53"/>
         <source>Could not resolve active recipe version.</source>
         <translation>No se pudo determinar la versión activa de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="131"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
         <source>Recipe could not be exported.</source>
         <translation>No se pudo exportar la receta.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="74"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Importar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>Archivos de receta QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="76"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="89"/>
         <source>Recipe Import Failed</source>
         <translation>Error al importar la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="77"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
         <source>Recipe file is invalid.</source>
         <translation>El archivo de receta no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="81"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="94"/>
         <source>Import Compatibility Warning</source>
         <translation>Advertencia de compatibilidad de la importación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="118"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Ya existe una receta llamada «%1»; la importada se llama «%2».</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="121"/>
         <source>Import Completed with Warnings</source>
         <translation>Importación completada con advertencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="125"/>
         <source>Unresolved imported ingredients</source>
         <translation>Ingredientes importados sin resolver</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -44312,25 +44368,25 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="133"/>
         <source>Recipe imported</source>
         <translation>Receta importada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="79"/>
         <source>Inventory changes accepted</source>
         <translation>Cambios de inventario aceptados</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="143"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
         <source>Change summary:
 %1</source>
         <translation>Resumen de cambios:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="35"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -44339,34 +44395,34 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="39"/>
         <source>…and %1 more.
 </source>
         <translation>…y %1 más.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="40"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>¿Añadirlos al inventario con cantidad 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="100"/>
         <source>Add Missing Ingredients</source>
         <translation>Añadir ingredientes que faltan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="102"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Todos los ingredientes de esta receta de laboratorio ya están en su inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="110"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrediente de la receta no se pudo asignar al catálogo de ingredientes actual.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="213"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="111"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrediente de la receta no se pudo asignar al catálogo de ingredientes actual.</numerusform>
@@ -44374,16 +44430,16 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="41"/>
         <source>Lab Recipes</source>
         <translation>Recetas de laboratorio</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="41"/>
         <source>Recipes</source>
         <translation>Recetas</translation>
     </message>
@@ -44413,57 +44469,57 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Cree una receta o importe una para empezar a trabajar en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="157"/>
         <source>No lab recipes</source>
         <translation>No hay recetas de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Current • Production</source>
         <translation>Actual • Producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Historical • Production</source>
         <translation>Histórica • Producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="68"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="72"/>
         <source>Historical • Draft</source>
         <translation>Histórica • Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="74"/>
         <source>Current • Draft • Modified</source>
         <translation>Actual • Borrador • Modificada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="74"/>
         <source>Current • Draft</source>
         <translation>Actual • Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="71"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="75"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="352"/>
         <source>Production</source>
         <translation>Producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Borrador • Modificada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
         <source>✏ Draft</source>
         <translation>✏ Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="354"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -44481,17 +44537,17 @@ v%2 • %3</translation>
         <translation>Bloquear</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="572"/>
         <source>Your inventory has no stock yet.</source>
         <translation>Su inventario aún no tiene existencias.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="563"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="573"/>
         <source>No ingredient in stock matches.</source>
         <translation>Ningún ingrediente en existencias coincide.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="571"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="581"/>
         <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
         <translation>
             <numerusform>%n ingrediente del catálogo coincide, pero no está en existencias o está a 0 g: %1.</numerusform>
@@ -44499,47 +44555,47 @@ v%2 • %3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="579"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="589"/>
         <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
         <translation>Mis recetas ofrece lo que tiene su inventario. Introduzca una cantidad en el inventario o diseñe la receta en el Laboratorio de recetas con todo el catálogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="586"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="596"/>
         <source>No matching ingredients</source>
         <translation>No hay ingredientes coincidentes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="589"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="599"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>No hay ingredientes coincidentes en Mis ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="592"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="602"/>
         <source>No matching favourite ingredients</source>
         <translation>No hay ingredientes favoritos coincidentes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="595"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="605"/>
         <source>No matching recently used ingredients</source>
         <translation>No hay ingredientes usados recientemente coincidentes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="601"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="611"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Pruebe otro término de búsqueda o quite los filtros activos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="630"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="640"/>
         <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
         <translation>Ningún nombre de aquí contiene «%1». La mejor coincidencia, %2, se encuentra por su descripción; pulse Intro para añadirla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="633"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="643"/>
         <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
         <translation>Ningún nombre de aquí contiene «%1». La mejor coincidencia, %2, solo comparte «%3»; pulse Intro para añadirla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="52"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
         <translation>Revise los ajustes sugeridos de la receta. Aplicar cambios requiere una versión desbloqueada o una versión nueva.</translation>
     </message>
@@ -44559,15 +44615,15 @@ v%2 • %3</translation>
         <translation>Estimación de humedad no disponible (p. ej., sin mix seco). La línea del cebo terminado muestra la masa de la pasta húmeda hasta que haya una estimación de secado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="144"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="153"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>No hay detalle de diagnóstico disponible para la receta actual.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="145"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="262"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="271"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Seleccione una receta para abrir el diagnóstico detallado.</translation>
     </message>
@@ -44615,155 +44671,100 @@ v%2 • %3</translation>
         <translation>No aplicable</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="270"/>
         <source>No recipe selected</source>
         <translation>Ninguna receta seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Cambios de inventario no aceptados</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="108"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Acepte los cambios de inventario antes de exportar la hoja de producción.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
         <translation>Hoja de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
         <source>Could not save Excel file.</source>
         <translation>No se pudo guardar el archivo de Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="160"/>
-        <source>Quorvane</source>
-        <translation>Quorvane</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="161"/>
-        <source>Production Sheet</source>
-        <translation>Hoja de producción</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="163"/>
-        <source>v%1 • %2</source>
-        <translation>v%1 • %2</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
-        <source>Draft</source>
-        <translation>Borrador</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="174"/>
-        <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
-        <translation>Los valores del sistema de huevo son un resumen de referencia cruzada. Las cantidades físicas de ingredientes siguen en la lista de ingredientes. El agua de reconstitución recomendada es orientativa y no se incluye automáticamente salvo que figure en el agua extra real.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="182"/>
-        <source>Not available</source>
-        <translation>No disponible</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="225"/>
-        <source>Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation>Explícita %1 · Estimada %2 · Ausente %3</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="231"/>
-        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation>El comportamiento del cebo de anzuelo es una predicción cualitativa basada en los metadatos físicos disponibles de los ingredientes. No se modelan el peso del anzuelo, el diámetro del cebo ni las condiciones reales del agua.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="267"/>
-        <source>Cannot export production sheet PDF because recipe data is missing.</source>
-        <translation>No se puede exportar la hoja de producción en PDF porque faltan datos de la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="269"/>
-        <source>Cannot export PDF because batch size must be greater than zero.</source>
-        <translation>No se puede exportar el PDF porque el tamaño del lote de fabricación debe ser mayor que cero.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
-        <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
-        <translation>No se puede exportar la hoja de producción en PDF porque la receta seleccionada no tiene ingredientes.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
         <source>Export Production Sheet PDF</source>
         <translation>Exportar hoja de producción en PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
         <source>Please select a recipe first.</source>
         <translation>Seleccione primero una receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
         <source>Could not save PDF production sheet.</source>
         <translation>No se pudo guardar la hoja de producción en PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="129"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Edite el perfil de objetivo en Perspectivas. La conservación es un control aparte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
         <source>Recipe Notes</source>
         <translation>Notas de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
         <source>Please select a recipe first</source>
         <translation>Seleccione primero una receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="50"/>
         <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g por encima de un kilogramo de mix seco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
         <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g por debajo de un kilogramo de mix seco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="57"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="54"/>
         <source>%1 — %2 g over a kilogram of dry mix</source>
         <translation>%1 — %2 g por encima de un kilogramo de mix seco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="58"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
         <source>%1 — %2 g under a kilogram of dry mix</source>
         <translation>%1 — %2 g por debajo de un kilogramo de mix seco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="66"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="63"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Mix base: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="67"/>
         <source>Base Mix: %1 g</source>
         <translation>Mix base: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="112"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Sin problemas urgentes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
         <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
         <translation>El análisis escala las líneas secas a 1 kg. Ajústelas a 1000 g.</translation>
     </message>
@@ -44791,12 +44792,12 @@ Fibra: %3</translation>
         <translation>(Base del mix seco — no del cebo terminado)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="234"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Total del mix seco: %1 g. Análisis normalizado a una base de 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="240"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -44809,7 +44810,7 @@ Formulación seca total (todas las líneas secas de la tabla): %4 g
 Sólidos secos totales incl. los del huevo fresco: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="245"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="249"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -44838,34 +44839,34 @@ Los huevos frescos y los líquidos no se incluyen en este total del mix base.</t
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="203"/>
         <source>Critically Balanced</source>
         <translation>Equilibrio crítico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="205"/>
         <source>Slow Rise</source>
         <translation>Subida lenta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="206"/>
         <source>Slow Sink</source>
         <translation>Hundimiento lento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="192"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="257"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="72"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="69"/>
         <source>Unlocks this production-approved version for editing; you confirm by typing UNLOCK.</source>
         <translation>Desbloquea esta versión aprobada para producción para editarla; se confirma escribiendo UNLOCK.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Exportar una hoja de producción lista para imprimir en PDF.</translation>
     </message>
@@ -44880,27 +44881,27 @@ Los huevos frescos y los líquidos no se incluyen en este total del mix base.</t
         <translation>Base del mix seco: macronutrientes de los ingredientes secos sobre la masa del mix seco. Independiente de la nutrición del cebo terminado y de la carga de grasa y aceite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
         <translation>Las recetas son el espacio de formulación para crear fórmulas de cebo con líneas secas, líquidas y de aroma por kilogramo de mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
         <translation>Mis recetas usa su inventario para recetas listas para producción, costes, disponibilidad, escalado de lotes de fabricación y exportaciones de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="208"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
         <translation>El laboratorio de recetas es un espacio solo de diseño en el que puede probar ideas con el catálogo de ingredientes completo antes de guardarlas como Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="211"/>
         <source>My Recipes and Recipe Lab</source>
         <translation>Mis recetas y laboratorio de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="212"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
@@ -44909,12 +44910,12 @@ El laboratorio de recetas es para probar ideas con ingredientes del catálogo qu
 Las recetas de laboratorio se guardan aparte y se pueden analizar como cualquier receta, pero deben guardarse como Mis recetas antes de producir.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="218"/>
         <source>Building recipes</source>
         <translation>Crear recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="219"/>
         <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
@@ -44925,12 +44926,12 @@ Use las notas para su estrategia, resultados de lotes de fabricación o document
 Los ingredientes añadidos en el laboratorio de recetas empiezan en 0.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="225"/>
         <source>Smart versioning &amp; production safety</source>
         <translation>Versionado inteligente y seguridad de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="226"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
@@ -44939,12 +44940,12 @@ Las versiones aprobadas para producción están bloqueadas; desbloquee una versi
 El laboratorio de recetas no tiene bloqueo de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="229"/>
         <source>Hydration &amp; dough behavior</source>
         <translation>Hidratación y comportamiento de la masa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="230"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
@@ -44953,12 +44954,12 @@ Rangos de trabajo habituales: boilies 55–65%, wafters aprox. 52–60%, pop-ups
 Los huevos y el agua extra cambian la fase de la masa sin reescribir los porcentajes secos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="234"/>
         <source>Batch scaling</source>
         <translation>Escalado de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="235"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
@@ -44967,12 +44968,12 @@ El factor de escala actualiza la masa húmeda, el rendimiento y el coste.
 Las recetas de laboratorio no se usan para producir hasta que se guardan como Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="238"/>
         <source>Inventory awareness</source>
         <translation>Control del inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="239"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
@@ -44981,12 +44982,12 @@ Aparecen advertencias cuando los datos de inventario están desactualizados o la
 El laboratorio de recetas puede añadir al inventario los ingredientes del catálogo que faltan, con cantidad cero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="243"/>
         <source>Recipe Performance &amp; diagnostics</source>
         <translation>Rendimiento de la receta y diagnóstico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="244"/>
         <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
@@ -44997,12 +44998,12 @@ Los gráficos de equilibrio del mix son solo indicaciones estructurales.
 La nutrición del mix seco es por kilogramo de mix seco; las líneas de pasta húmeda, cebo terminado y humedad siguen el lote de fabricación escalado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="250"/>
         <source>In-tab vs Insights</source>
         <translation>En la pestaña frente a Perspectivas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="174"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="251"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
@@ -45011,12 +45012,12 @@ Perspectivas añade el desglose del índice de calidad de la receta, la vida út
 Las bandas de vida útil son estimaciones, no una certificación de seguridad alimentaria.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="255"/>
         <source>Production &amp; export</source>
         <translation>Producción y exportación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="256"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
@@ -45035,10 +45036,10 @@ Registre los lotes de fabricación desde la pestaña Lotes de fabricación.</tra
         <translation>Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="342"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="347"/>
         <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="38"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="123"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -45205,88 +45206,88 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Crear nueva versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="146"/>
         <source>My Recipes</source>
         <translation>Mis recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
         <source>Manage saved and versioned recipes used for production.</source>
         <translation>Gestione las recetas guardadas y con versiones que se usan para producir.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
         <source>Recipe Lab</source>
         <translation>Laboratorio de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
         <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
         <translation>Experimente con una fórmula provisional antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
         <source>Navigation</source>
         <translation>Navegación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="155"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
         <translation>Ocultar navegación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
         <translation>Panel de navegación desplegado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="151"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
         <source>Analysis</source>
         <translation>Análisis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
         <translation>Ocultar análisis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
         <translation>Panel de análisis desplegado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
         <source>Layout</source>
         <translation>Diseño</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="166"/>
         <source>Restore the default Recipes workspace layout</source>
         <translation>Restaurar el diseño predeterminado del espacio de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="115"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="122"/>
         <source>Reset Layout</source>
         <translation>Restablecer diseño</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="169"/>
         <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
         <translation>Modo laboratorio de recetas: las recetas de prueba son solo de diseño y no se pueden usar para producir lotes de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="171"/>
         <source>About Recipes</source>
         <translation>Acerca de las recetas</translation>
     </message>
@@ -45389,13 +45390,13 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
         <source>Search inventory…</source>
         <translation>Buscar en el inventario…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
@@ -45406,7 +45407,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="112"/>
         <source>Design in Recipe Lab</source>
         <translation>Diseñar en el Laboratorio de recetas</translation>
     </message>
@@ -45482,7 +45483,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="387"/>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="346"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
@@ -45493,7 +45494,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="147"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crear las filas de inventario que faltan para los ingredientes de esta receta de laboratorio (la cantidad empieza en cero). Los artículos de inventario existentes no cambian.</translation>
     </message>
@@ -45519,22 +45520,22 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Editor de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="118"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>¿Restablecer el diseño del espacio de recetas?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="120"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Esto restablece solo el diseño activo del laboratorio de recetas. Los datos de las recetas no cambian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Esto restablece solo el diseño activo de Mis recetas. Los datos de las recetas no cambian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="131"/>
         <source>Layout Reset</source>
         <translation>Diseño restablecido</translation>
     </message>
@@ -45544,27 +45545,27 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Las recetas del laboratorio de recetas son solo de prueba. Guárdelas como Mi receta antes de las acciones de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
         <source>Ingredient Catalog</source>
         <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
         <source>Search catalog…</source>
         <translation>Buscar en el catálogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="105"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="89"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Actualizar esta receta según las cantidades y la disponibilidad actuales del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="90"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>El inventario coincide con esta receta — no hay nada que aceptar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="91"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Seleccione una receta para aceptar los cambios de inventario.</translation>
     </message>
@@ -45579,12 +45580,12 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Cambie al laboratorio de recetas para usar Guardar como Mi receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="149"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Abra primero una receta de laboratorio con ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="150"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Cambie al laboratorio de recetas para añadir al inventario los ingredientes que faltan.</translation>
     </message>
@@ -45599,52 +45600,52 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Cambie al laboratorio de recetas para usar el constructor guiado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="85"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="90"/>
         <source>%1 (lab copy)</source>
         <translation>%1 (copia de laboratorio)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="96"/>
         <source>Copied from %1 v%2</source>
         <translation>Copiada de %1 v%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="194"/>
         <source>Historical — read-only inspection</source>
         <translation>Histórica — inspección de solo lectura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="190"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="195"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Versión actual (editable cuando está desbloqueada)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="200"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Versión anterior: solo lectura. Volver a la actual lleva a la versión que puede editar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="217"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="222"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Los porcentajes son relativos a los ingredientes secos + aromas. Mientras no haya masa, los valores se muestran como 0 hasta que añada cantidades.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="321"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="326"/>
         <source>Select a recipe</source>
         <translation>Seleccione una receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="322"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="327"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Elija una receta para ver sus ingredientes, su diagnóstico y los controles de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="329"/>
         <source>No ingredients in this recipe</source>
         <translation>No hay ingredientes en esta receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="330"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Añada ingredientes del catálogo o del inventario para empezar la fórmula.</translation>
     </message>
@@ -45679,22 +45680,22 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Panel de navegación contraído</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="20"/>
         <source>Guided Builder — How it works</source>
         <translation>Constructor guiado: cómo funciona</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="21"/>
         <source>Guided Builder helps you create a boilie recipe step by step instead of starting from an empty mix.</source>
         <translation>El Constructor guiado le ayuda a crear una receta de boilie paso a paso en lugar de empezar con una mezcla vacía.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="24"/>
         <source>Main design choices</source>
         <translation>Decisiones principales de diseño</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="25"/>
         <source>• Bait type — choose whether you are building a boilie, popup or wafter.
 • Purpose — select the fishing goal, such as attraction, nutrition, structure or shelf stability.
 • Base structure — build the dry mix from protein sources, binders, cereals, birdfoods, soluble attractors and additives.
@@ -45707,22 +45708,22 @@ Desbloquéela primero para permitir la eliminación.</translation>
 • Revisión: compruebe la receta sugerida antes de guardarla o analizarla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="30"/>
         <source>Your bait knowledge</source>
         <translation>Su conocimiento de cebos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="44"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="31"/>
         <source>The builder is not meant to replace your own bait knowledge. It gives you a structured starting point, then QVN analyses the recipe in Insights so you can understand how it behaves.</source>
         <translation>El constructor no pretende sustituir su propio conocimiento de cebos. Le da un punto de partida estructurado y luego QVN analiza la receta en Perspectivas para que entienda cómo se comporta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="34"/>
         <source>After using Guided Builder</source>
         <translation>Después de usar el Constructor guiado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="35"/>
         <source>Open the recipe in Insights to check:
 • Recipe Quality Index
 • Matrix openness
@@ -45745,7 +45746,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Use el Constructor guiado como punto de partida y luego perfeccione la receta con Perspectivas y su propia experiencia de pesca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="77"/>
         <source>Create Lab Recipe</source>
         <translation>Crear receta de laboratorio</translation>
     </message>
@@ -48741,7 +48742,7 @@ No pretende ser un cebo élite; muestra cómo es una receta sólida y asequible.
         <translation>Versión %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="98"/>
+        <location filename="../src/app/ui/Startup.cpp" line="99"/>
         <source>Finalizing…</source>
         <translation>Finalizando…</translation>
     </message>
@@ -48749,12 +48750,12 @@ No pretende ser un cebo élite; muestra cómo es una receta sólida y asequible.
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="117"/>
+        <location filename="../src/app/ui/Startup.cpp" line="118"/>
         <source>Quorvane is already running</source>
         <translation>Quorvane ya está abierto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="118"/>
+        <location filename="../src/app/ui/Startup.cpp" line="119"/>
         <source>Quorvane is already open with the data folder
 %1
 
@@ -48765,12 +48766,12 @@ Two windows on one folder would overwrite each other&apos;s saves, so this one d
 Dos ventanas sobre una misma carpeta sobrescribirían sus guardados mutuamente, así que esta no se abre.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="122"/>
+        <location filename="../src/app/ui/Startup.cpp" line="123"/>
         <source>The open window was brought to the front.</source>
         <translation>La ventana abierta se ha traído al frente.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="123"/>
+        <location filename="../src/app/ui/Startup.cpp" line="124"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Cambie a la ventana abierta (proceso %1) para continuar.</translation>
     </message>

@@ -1692,63 +1692,63 @@ Sva prava pridržana.</translation>
         <translation>Datoteka povijesti proizvodnih serija nije se mogla pročitati pri pokretanju i ostavljena je kakva jest, pa se nijedna proizvodna serija ne može spremiti. Popravite ili uklonite datoteku, zatim ponovno pokrenite.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="24"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="27"/>
         <source>Preparing interface…</source>
         <translation>Priprema sučelja…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="25"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="28"/>
         <source>Creating tabs…</source>
         <translation>Izrada kartica…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="26"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="29"/>
         <source>Loading settings…</source>
         <translation>Učitavanje postavki…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="27"/>
-        <location filename="../src/session/AppSessionLoading.cpp" line="28"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="30"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="31"/>
         <source>Creating feature tabs…</source>
         <translation>Izrada kartica značajki…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="29"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="32"/>
         <source>Loading inventory…</source>
         <translation>Učitavanje zalihe…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="30"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="33"/>
         <source>Loading recipes…</source>
         <translation>Učitavanje recepata…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="31"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="34"/>
         <source>Loading production log…</source>
         <translation>Učitavanje dnevnika proizvodnje…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="32"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="35"/>
         <source>Finalizing UI…</source>
         <translation>Završavanje sučelja…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="33"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="36"/>
         <source>Starting application…</source>
         <translation>Pokretanje aplikacije…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="72"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="80"/>
         <source>Changes cannot be saved</source>
         <translation>Promjene se ne mogu spremiti</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="149"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="157"/>
         <source>Reference profiles recovered</source>
         <translation>Referentni profili vraćeni</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="150"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="158"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1761,12 +1761,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="152"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="160"/>
         <source>Reference profiles not recovered</source>
         <translation>Referentni profili nisu vraćeni</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="153"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="161"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1779,7 +1779,7 @@ Premještena je u:
 Prikazuju se samo ugrađeni profili; vaši su u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="156"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="164"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1792,7 +1792,7 @@ Premještena je u:
 Prikazuju se samo ugrađeni profili; vaši su u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="159"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="167"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Datoteka vaših referentnih profila je oštećena i nije se mogla skloniti u stranu. Prikazuju se samo ugrađeni profili.</translation>
     </message>
@@ -1825,12 +1825,12 @@ Zaliha je ostala kako je prikazuje popis zaliha; povijest sada bilježi razliku:
 Provjerite te količine u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="161"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="181"/>
         <source>Batches and stock disagree</source>
         <translation>Proizvodne serije i zaliha se ne slažu</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="162"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="182"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>Povijest zalihe, povijest proizvodnih serija i dnevnik proizvodnje ne slažu se za ove proizvodne serije:</translation>
     </message>
@@ -3498,172 +3498,172 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
         <translation>Još nije potvrđena nijedna proizvodna serija.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="137"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="136"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="138"/>
         <source> Production</source>
         <translation> Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="138"/>
         <source> ✏ Draft</source>
         <translation> ✏ Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="154"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="153"/>
         <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
         <translation>Proizvodna verzija: zaključana, njezini retci ostaju kakvi su bili kada je iz nje izrađena serija.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="156"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="155"/>
         <source>Draft: its lines can still be changed. Committing a batch of it asks to lock it as a production version.</source>
         <translation>Nacrt: njegovi se retci još mogu mijenjati. Kada potvrdite seriju iz njega, bit ćete upitani želite li ga zaključati kao proizvodnu verziju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="341"/>
         <source>Ingredient #%1</source>
         <translation>Sastojak br. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="368"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="367"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="374"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha smjesa
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="376"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
         <source>Dry mix
 —</source>
         <translation>Suha smjesa
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="381"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="380"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekuća faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="382"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="381"/>
         <source>Liquid phase
 —</source>
         <translation>Tekuća faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Fresh eggs: %1</source>
         <translation>Svježa jaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
         <source>Hydration: %1%</source>
         <translation>Hidratacija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="391"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
         <source>Hydration: —</source>
         <translation>Hidratacija: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotov mamac: %1 kg
 Prinos: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="463"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="462"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nema sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="471"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sastojak „%1” nije valjan.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="477"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="476"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Veličina proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="543"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 je sada zaključana: odobrena za proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="550"/>
         <source>v%1 is now current.</source>
         <translation>v%1 sada je trenutna verzija.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="552"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 sada je trenutna verzija; njezine se količine razlikuju od količina verzije v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="559"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="558"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 je zaključana: odobrena za proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="562"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="561"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 ostaje uredljiva: zaključana v%2 čuva isti recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="565"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="564"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 ostaje uredljiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="582"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="581"/>
         <source>Current version</source>
         <translation>Trenutna verzija</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="583"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="582"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 recepta „%2” sada je trenutna verzija.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="585"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="584"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Njezine se količine razlikuju od količina verzije v%1, iz koje je napravljena ova proizvodna serija; vaše sljedeće izmjene idu u v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="588"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="587"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Izraditi novu verziju iz v%1 kako biste nastavili od onoga što je napravljeno?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="589"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="588"/>
         <source>Create New Version</source>
         <translation>Izradi novu verziju</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="590"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="589"/>
         <source>Keep v%1</source>
         <translation>Zadrži v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="596"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="595"/>
         <source>Batch Commit Failed</source>
         <translation>Potvrda proizvodne serije nije uspjela</translation>
     </message>
@@ -4031,178 +4031,178 @@ Oznake omiljenih, skrivenih i vlastitih sastojaka u ovoj sesiji počinju prazne.
 <context>
     <name>CatalogTab</name>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
         <source>Dry</source>
         <translation>Suho</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
         <source>Liquid</source>
         <translation>Tekuće</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="61"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="106"/>
         <source>Search ingredient...</source>
         <translation>Pretraži sastojak...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="115"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
         <source>All Categories</source>
         <translation>Sve kategorije</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="119"/>
         <source>Category</source>
         <translation>Kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="123"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj prema sekundarnoj klasi sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="122"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="184"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="124"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="186"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>All Types</source>
         <translation>Sve vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="135"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
         <source>Compact View</source>
         <translation>Kompaktni prikaz</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="136"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="137"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="138"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="139"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="621"/>
         <source>About Ingredient Catalog</source>
         <translation>O katalogu sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="139"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="621"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="141"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="623"/>
         <source>Add Ingredient</source>
         <translation>Dodaj sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="142"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="144"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
         <source>Edit</source>
         <translation>Uredi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="144"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="623"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="146"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="625"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="548"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Nema odgovarajućih sastojaka
 Pokušajte s drugim pojmom za pretraživanje ili očistite aktivne filtre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="552"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>U Moje sastojke još nije dodan nijedan sastojak.
 Desnom tipkom kliknite sastojak i odaberite Dodaj u Moje sastojke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="554"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
         <source>No favourite ingredients yet.</source>
         <translation>Još nema omiljenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
         <source>No recently used ingredients.</source>
         <translation>Nema nedavno korištenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="560"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="562"/>
         <source>No hidden ingredients.</source>
         <translation>Nema skrivenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="579"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="581"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="580"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="582"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 od %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="591"/>
         <source>All Ingredients</source>
         <translation>Svi sastojci</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="590"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>My Ingredients</source>
         <translation>Moji sastojci</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="591"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="593"/>
         <source>Favourites</source>
         <translation>Omiljeni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
         <source>Recent</source>
         <translation>Nedavni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="593"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
         <source>Hidden</source>
         <translation>Skriveno</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtrirajte katalog prema Mojim sastojcima, Omiljenima, Nedavnima ili Skrivenima. Moji sastojci su vaša osobna zbirka, a ne količine zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
         <source>Search ingredient…</source>
         <translation>Pretraži sastojak…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="653"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Pregledajte sve sastojke dostupne u QVN-u.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Sastojci su grupirani po vrsti: suhi, tekući i arome.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="657"/>
         <source>How to use</source>
         <translation>Kako koristiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="657"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -4213,48 +4213,48 @@ Desnom tipkom kliknite sastojak i odaberite Dodaj u Moje sastojke.</translation>
 • Omogućite kompaktni prikaz za više redaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Dodajte sastojke u Moje sastojke kako biste izgradili osobnu zbirku. Time se ne stvara zaliha u Mojoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="662"/>
         <source>Inventory indicator</source>
         <translation>Pokazatelj zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="662"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Oznaka u prvom stupcu prikazuje sastojke koji su već na zalihi u Mojoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <source>Showcase example stock</source>
         <translation>Ogledna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
         <source>In stock</source>
         <translation>Na zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
         <source>Not in stock</source>
         <translation>Nije na zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="694"/>
         <source>In My Ingredients.</source>
         <translation>U Mojim sastojcima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="695"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="697"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Ukloni ovaj sastojak iz Omiljenih</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="696"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="698"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dodaj ovaj sastojak u Omiljene</translation>
@@ -18380,242 +18380,242 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <translation>Zašto ovi rezultati?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="142"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
         <source>Select Recipe</source>
         <translation>Odaberi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="144"/>
         <source>Select the recipe to analyze</source>
         <translation>Odaberite recept za analizu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Cilj trajnosti na polici — odvojen od ciljnog profila.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="174"/>
         <source>Preservation Profile</source>
         <translation>Profil konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
         <source>Reference Profile</source>
         <translation>Referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="209"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Prikaži referentni profil s kojim se ovaj recept uspoređuje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="217"/>
         <source>Open Insights information</source>
         <translation>Otvori informacije o Uvidima</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="216"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="218"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Pomoć: profili optimizacije, profili konzerviranja, pregled i ocjene</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
         <source>Insights</source>
         <translation>Uvidi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="512"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Odaberite recept, a zatim po želji odaberite ciljni profil i/ili profil konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="511"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Ciljni profil govori QVN-u što bi ova verzija recepta trebala optimizirati. Ne mijenja analizu kvalitete recepta. Odaberite Ništa ako nema posebnog cilja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="515"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Ciljni profil odvojen je od ciljnih profila mamca za udicu (obavezni i preferirani ciljevi procjene mamca za udicu za wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="515"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="517"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Profil konzerviranja odvojen je od ciljnog profila i dodaje podršku roku trajanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Profil konzerviranja zaseban je sloj trajnosti na polici (3, 6 ili 12+ mjeseci). Može se pokrenuti sam ili zajedno s optimizacijom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Podrška konzerviranju ne snižava vidljivi indeks kvalitete recepta ni ocjenu performansi. Pojedinosti o roku trajanja i konzerviranju prikazuju se u desnom stupcu pregleda i na kartici Procijenjeni rok trajanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="521"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Kartice kombiniraju vašu smjesu s podacima iz kataloga — funkcionalnim ulogama, topljivošću, tvrdoćom, signalima trajnosti i drugim.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Primijeni optimizaciju uvijek otvara pregled u dva stupca prije nego što se išta zapiše u recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="526"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Procijenjeni rok trajanja (boiliji) odražava modeliranu aktivnost vode i humektante/konzervanse iz kataloga — podržava usporedbu formulacija, a ne regulatorne tvrdnje o roku trajanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>How to use</source>
         <translation>Kako koristiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
         <source>• Choose a recipe.</source>
         <translation>• Odaberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Postavite ciljni profil na Ništa ako želite samo podršku konzerviranju ili bez promjena smjese.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Postavite profil konzerviranja kada želite ciljeve za PG, sorbat i sol radi trajnosti na polici.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Najprije pregledajte indeks kvalitete recepta (boili) ili performanse (pop-up/wafter); ostale kartice otvarajte po potrebi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="538"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Kliknite Primijeni optimizaciju na kartici indeksa kvalitete recepta kako biste pokrenuli planer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• U pregledu: lijevi stupac = cilj optimizacije i promjena ocjene; desni stupac = cilj konzerviranja, tekuća osnova i planirani dodaci.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Primijeni se uvijek prikazuje kada postoje promjene. Omogućeno je samo kada su svi potrebni sastojci iz kataloga u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Ako sastojci nedostaju, koristite Dodaj nedostajuće sastojke, a zatim ponovno pokrenite optimizator.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>What the cards mean</source>
         <translation>Što znače kartice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Indeks kvalitete recepta / performanse: glavna ocjena; ulaz za Primijeni optimizaciju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Sastav / struktura: vezanje (kohezija matrice smjese/kuhanja — nije konačna tvrdoća), topljivost (potencijal topljivosti/otpuštanja), probavljivost, opterećenje uljem (funkcionalni lipidni pritisak — nije isto što i nutritivni postotak masti gotovog mamca), tvrdoća, otpuštanje (izlazak iz matrice — povezano s topljivošću, ali nije isto).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNK recepta: sastav prema funkcionalnim ulogama (udio veziva nije brojčana ocjena vezanja); doprinos sastojaka ističe glavne doprinositelje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Procijenjeni rok trajanja (boiliji): raspon i oznaka rizika; poboljšava se kada se konzerviranje primijeni na stvarni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profil ponašanja i ribolovne performanse: performanse specifične za vrstu mamca; boiliji prikazuju i privlačnost za šarana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Neobavezne kartice (upozorenja, sukobi, sinergije, ravnoteža smjese, pokretači troška, prijedlozi optimizacije) pojavljuju se kada ih podaci podržavaju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>Interpretation tips</source>
         <translation>Savjeti za tumačenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Niska topljivost često usporava otpuštanje privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Vrlo jako vezanje može usporiti raspadanje mamaca na dnu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Visoko opterećenje uljem mijenja ponašanje u hladnoj vodi i otpuštanje; to je signal kompromisa formulacije, a ne automatski neuspjeh recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Rok trajanja: dugi rasponi zahtijevaju formulirane humektante ili konzervanse u katalogu (npr. propilen glikol, kalijev sorbat, sol) — samo vezanje iz brašna to ne zamjenjuje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG može zamijeniti dodatnu vodu i doprinos tekućih jaja; funkcionalne tekućine, arome i ulja ne smanjuju se automatski.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Obratite pozornost na upozorenja o valjanju, trajnosti na polici ili rizicima formulacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Ciljni profil &amp; konzerviranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Ciljni profil usmjerava što QVN daje prednost tijekom optimizacije (Ništa = bez posebnog cilja).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Ciljni profil kontinuirani je cilj optimizacije — nije popis za certifikaciju prolaz/pad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Ciljni profil ne koristi obavezne zahtjeve zadržavanja iz cilja mamca za udicu; oni pripadaju samo ciljnim profilima mamca za udicu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Samo konzerviranje: razlika ocjene u pregledu ostaje 0; podrška trajnosti primjenjuje se bez snižavanja indeksa kvalitete recepta / performansi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Ciljni profil + konzerviranje: lijevi stupac prikazuje samo dobitak performansi; konzerviranje se prikazuje zasebno desno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="590"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Odustani ostavlja recept nepromijenjenim. Nakon primjene, Recepti i ovisni prikazi osvježavaju se iz ažurirane verzije.</translation>
     </message>
@@ -22666,7 +22666,7 @@ Zamjenske tekućine: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="180"/>
         <location filename="../src/app/ui/MainWindowPages.cpp" line="82"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sastojaka</translation>
@@ -22781,13 +22781,13 @@ Zamjenske tekućine: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="251"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="258"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Otvori mapu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="252"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="259"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22814,94 +22814,94 @@ Putanja:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="377"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="385"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="61"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="378"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="386"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="60"/>
         <source>Data not saved</source>
         <translation>Podaci nisu spremljeni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="94"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="99"/>
         <source>Create Backup</source>
         <translation>Izradi sigurnosnu kopiju</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="110"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="111"/>
         <source>Backup Created</source>
         <translation>Sigurnosna kopija izrađena</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="111"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="112"/>
         <source>The backup was created successfully.</source>
         <translation>Sigurnosna kopija uspješno je izrađena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="112"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="113"/>
         <source>File: %1</source>
         <translation>Datoteka: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="113"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="114"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Čuvajte ovu sigurnosnu kopiju na sigurnom mjestu. Vraćanje sigurnosne kopije koristite samo kada namjeravate zamijeniti trenutne podatke QVN-a.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="126"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="127"/>
         <source>Could not create backup.</source>
         <translation>Nije moguće izraditi sigurnosnu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="122"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="127"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="128"/>
         <source>Backup Failed</source>
         <translation>Izrada sigurnosne kopije nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="124"/>
         <source>Destination:
 %1</source>
         <translation>Odredište:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="135"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="140"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="174"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="182"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="197"/>
         <source>Restore Backup</source>
         <translation>Vrati sigurnosnu kopiju</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="137"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>QVN sigurnosna kopija (*.zip);;Sve datoteke (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="148"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="239"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="240"/>
         <source>Restore Failed</source>
         <translation>Vraćanje nije uspjelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="150"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="151"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Odabranu sigurnosnu kopiju nije bilo moguće provjeriti i nije vraćena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="153"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="154"/>
         <source>Current QVN data was not changed.</source>
         <translation>Trenutni podaci QVN-a nisu promijenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="154"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="155"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Odaberite valjanu QVN sigurnosnu kopiju (.zip) izrađenu naredbom Izradi sigurnosnu kopiju ili izvezite paket za podršku ako vam treba pomoć.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="161"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -22912,138 +22912,138 @@ Izrađeno: %3
 Datoteke za vraćanje: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="176"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Vratiti ovu sigurnosnu kopiju i zamijeniti trenutne podatke Quorvanea?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Trenutni recepti, zaliha, postavke i povezane lokalne datoteke podataka mogu biti zamijenjeni. Nespremljene izmjene u memoriji mogu se izgubiti. Nakon uspješnog vraćanja aplikacija će se morati ponovno učitati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="181"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Najprije će se izraditi zaštitna sigurnosna kopija vaših trenutnih podataka. Ovo vraćanje ne može se poništiti osim vraćanjem te zaštitne kopije (ili druge sigurnosne kopije).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="184"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="209"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="210"/>
         <source>Free some space on that disk, then choose the backup again in Restore Backup.</source>
         <translation>Oslobodite prostor na tom disku, zatim ponovno odaberite sigurnosnu kopiju u „Vrati sigurnosnu kopiju”.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="216"/>
         <source>Restore Failed — Restart Quorvane</source>
         <translation>Vraćanje nije uspjelo — ponovno pokrenite Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="218"/>
         <source>Restore failed while applying restored files, and not every file could be put back yet.</source>
         <translation>Vraćanje nije uspjelo tijekom primjene vraćenih datoteka, a još nije bilo moguće vratiti svaku datoteku u prijašnje stanje.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="219"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="220"/>
         <source>Your data files from before the restore are kept in:</source>
         <translation>Vaše podatkovne datoteke od prije vraćanja sačuvane su u:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
         <source>Quorvane puts them back when it starts next. Nothing is saved until then.</source>
         <translation>Quorvane ih vraća pri sljedećem pokretanju. Do tada se ništa ne sprema.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="223"/>
         <source>Close Quorvane and start it again.</source>
         <translation>Zatvorite Quorvane i ponovno ga pokrenite.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="225"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="226"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Vraćanje nije uspjelo — podaci zaštićeni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="227"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="228"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Vraćanje nije uspjelo tijekom primjene vraćenih datoteka. Quorvane je pokušao poništiti promijenjene datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="228"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="229"/>
         <source>Rolled back files: %1</source>
         <translation>Poništene datoteke: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="230"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="231"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Prije vraćanja izrađena je zaštitna sigurnosna kopija vaših podataka:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="234"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="235"/>
         <source>Quorvane put back every file it had replaced.</source>
         <translation>Quorvane je vratio svaku datoteku koju je bio zamijenio.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="236"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="237"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Ako nešto izgleda pogrešno, ponovno pokrenite Quorvane i vratite gore prikazanu zaštitnu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="240"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="241"/>
         <source>The backup could not be restored.</source>
         <translation>Sigurnosnu kopiju nije bilo moguće vratiti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="241"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="242"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Trenutni podaci Quorvanea nisu promijenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="245"/>
         <source>Safety backup:</source>
         <translation>Zaštitna sigurnosna kopija:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="249"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Ponovno odaberite datoteku sigurnosne kopije, provjerite da je ne koristi druga aplikacija i ponovno pokušajte Vrati sigurnosnu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="276"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="281"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="287"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="291"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="277"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="282"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="292"/>
         <source>Export Support Package</source>
         <translation>Izvezi paket za podršku</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="290"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="291"/>
         <source>Could not create support package.</source>
         <translation>Nije moguće izraditi paket za podršku.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="312"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="313"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="319"/>
         <source>Save Data Health Report</source>
         <translation>Spremi izvješće o stanju podataka</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="321"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="322"/>
         <source>Save Failed</source>
         <translation>Spremanje nije uspjelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="322"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="323"/>
         <source>Could not write the data health report.</source>
         <translation>Nije moguće zapisati izvješće o stanju podataka.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="368"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="369"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -23054,32 +23054,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi negdje drugdje.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="393"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="394"/>
         <source>Save Copy Elsewhere</source>
         <translation>Spremi kopiju drugdje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="401"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="402"/>
         <source>Copies Saved</source>
         <translation>Kopije spremljene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="402"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="403"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Spremljena je kopija svake nespremljene datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="403"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="404"/>
         <source>Folder: %1</source>
         <translation>Mapa: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="408"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="409"/>
         <source>Copies Not Saved</source>
         <translation>Kopije nisu spremljene</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="425"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="426"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -23114,12 +23114,12 @@ Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi n
         <translation>Spremno</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="87"/>
         <source>Recipe Character</source>
         <translation>Karakter recepta</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="122"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
         <translation>
             <numerusform>U zalihu je dodan %n sastojak s količinom 0.</numerusform>
@@ -23128,12 +23128,12 @@ Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi n
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="147"/>
         <source>Add to Inventory</source>
         <translation>Dodaj na zalihu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="147"/>
         <source>%1 was not put in stock.
 
 %2</source>
@@ -23142,53 +23142,53 @@ Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi n
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="151"/>
         <source>%1 is in stock with %2 %3.</source>
         <translation>%1 je na zalihi s količinom %2 %3.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="166"/>
         <source>%1 already in inventory</source>
         <translation>%1 je već u zalihi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="173"/>
         <source>%1 added to inventory</source>
         <translation>%1 je dodan u zalihu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="180"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Katalog sastojaka uspješno je vraćen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="186"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Nije moguće izraditi sigurnosnu kopiju. Vraćanje je otkazano.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="184"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="190"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>Katalog sastojaka nije promijenjen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="186"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="189"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>Nije moguće učitati zadani katalog sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="189"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="192"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>Katalog je vraćen u memoriji, ali ga nije bilo moguće spremiti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="193"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>Prikazi pokazuju vraćeni katalog; ponovno se sprema kada se Quorvane zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="195"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Vrati zadani katalog sastojaka</translation>
     </message>
@@ -23238,7 +23238,7 @@ Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numer
         <translation>Zatvori aplikaciju</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="300"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="301"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="191"/>
         <source>Data Health Report</source>
         <translation>Izvješće o stanju podataka</translation>
@@ -23402,6 +23402,7 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sačuvana je i ponovno se zapisuje pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="134"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Created as v%1</source>
         <translation>Stvoreno kao v%1</translation>
@@ -23462,6 +23463,7 @@ Ponovno odaberite logotip u Uređivaču oznaka.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="121"/>
         <source>Apply Optimization</source>
         <translation>Primijeni optimizaciju</translation>
     </message>
@@ -23496,7 +23498,7 @@ Ponovno odaberite logotip u Uređivaču oznaka.</translation>
         <translation>Izradi novu verziju</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="136"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Primijenjeno na v%1 recepta „%2”.</translation>
     </message>
@@ -29855,32 +29857,32 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         <translation>Proizvodna analitika</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export</source>
         <translation>Izvezi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export CSV (all)</source>
         <translation>Izvezi CSV (sve)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export CSV (filtered)</source>
         <translation>Izvezi CSV (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export Excel (all)</source>
         <translation>Izvezi Excel (sve)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
         <source>Export Excel (filtered)</source>
         <translation>Izvezi Excel (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="298"/>
         <source>Export Lot Certificate</source>
         <translation>Izvezi certifikat šarže</translation>
     </message>
@@ -29928,27 +29930,27 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         <translation>PDF datoteku nije bilo moguće zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="556"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="558"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dnevnik proizvodnje navodi svaku proizvodnu seriju koju potvrdite na kartici Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="557"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="559"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Svaki redak nepromjenjiv je zapis sljedivosti: vrijeme, identitet, verzija recepta, težina, operater i šarža.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="558"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="560"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Pretražujte, filtrirajte, izvozite, otvarajte zamrznutu snimku ili ispisujte oznake bez napuštanja ove kartice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="559"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="561"/>
         <source>What gets recorded</source>
         <translation>Što se bilježi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="560"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="562"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29967,24 +29969,24 @@ Together these fields support audits and recall lookups.</source>
 Zajedno ova polja podržavaju revizije i pretraživanja pri povlačenju proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="562"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="564"/>
         <source>Finding production runs</source>
         <translation>Pronalaženje proizvodnih ciklusa</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="563"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Koristite polje za pretraživanje za naziv recepta, operatera, ID proizvodne serije ili verziju.
 Padajući izbornici recepta, operatera i šarže sužavaju tablicu na odgovarajuće retke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
         <source>Date filtering</source>
         <translation>Filtriranje po datumu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -30001,12 +30003,12 @@ Combine date filters with text search for precise slices.</source>
 Kombinirajte filtre datuma s tekstualnim pretraživanjem za precizne isječke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="569"/>
         <source>Opening batch details</source>
         <translation>Otvaranje pojedinosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="568"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="570"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -30017,12 +30019,12 @@ na kartici Proizvodne serije (povijest serija).
 Koristite ovo kada trebate cijelu potvrđenu smjesu, bilješke i kontekst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="570"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="572"/>
         <source>Labels &amp; certificates</source>
         <translation>Oznake &amp; certifikati</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="571"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="573"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -30031,60 +30033,60 @@ Izvoz oznake sprema PDF ili PNG; uređivač oznaka prilagođava brendiranje prij
 Izvoz certifikata šarže izrađuje službeni dokument šarže kada vam treba dokumentacija izvan izvoza tablice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="574"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="576"/>
         <source>Traceability &amp; accountability</source>
         <translation>Sljedivost &amp; odgovornost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="575"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="577"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Ciklusi ostaju povezani s operaterima i odobrenim verzijama recepata,
 tako da možete dokazati tko je što proizveo, kada i iz koje formulacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="577"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
         <source>Filtered vs full export</source>
         <translation>Filtrirani ili potpuni izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="580"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV i Excel mogu izvesti samo filtrirane retke ili cijeli dnevnik.
 Filtrirani izvozi odgovaraju onome što vidite u tablici — idealno za izvješća dionicima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="580"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="582"/>
         <source>CSV &amp; Excel export</source>
         <translation>Izvoz u CSV &amp; Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="581"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="583"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Izvozi proračunskih tablica uključuju iste stupce kao na zaslonu za računovodstvo,
 mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplikacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="555"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="341"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="557"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="340"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="342"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Pretraži recept / operatera / ID proizvodne serije / verziju…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="421"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="423"/>
         <source>All feedback</source>
         <translation>Sve povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="429"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="462"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="431"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="464"/>
         <source>All</source>
         <translation>Sve</translation>
     </message>
@@ -34605,8 +34607,8 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="313"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="596"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="314"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="597"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="130"/>
         <source>Recipe Character Comparison</source>
         <translation>Usporedba karaktera recepata</translation>
@@ -36218,205 +36220,205 @@ Tekuće opterećenje: %2 %
         <translation>Izvoz u Excel nije uspio.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="501"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="502"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
         <source>Summary</source>
         <translation>Sažetak</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="506"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="638"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="507"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="639"/>
         <source>New warnings: –</source>
         <translation>Nova upozorenja: –</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="507"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="639"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="508"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="640"/>
         <source>Resolved warnings: –</source>
         <translation>Riješena upozorenja: –</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="123"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="124"/>
         <source>Left recipe</source>
         <translation>Lijevi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="124"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="125"/>
         <source>Right recipe</source>
         <translation>Desni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="133"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="134"/>
         <source>Left recipe version</source>
         <translation>Verzija lijevog recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="134"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="135"/>
         <source>Right recipe version</source>
         <translation>Verzija desnog recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="181"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="182"/>
         <source>Ingredients</source>
         <translation>Sastojci</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="228"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="229"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="111"/>
         <source>Why do these recipes differ?</source>
         <translation>Zašto se ovi recepti razlikuju?</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="256"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="257"/>
         <source>Differences</source>
         <translation>Razlike</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="279"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="280"/>
         <source>Performance delta</source>
         <translation>Razlika performansi</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="280"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="281"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Odaberite dva recepta kako biste usporedili razlike uvida.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="294"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="295"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Veća pouzdanost ne znači bolji recept. Pouzdanost odražava potpunost podataka, a ne performanse.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="333"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="334"/>
         <source>View Compare Explanation</source>
         <translation>Prikaži objašnjenje usporedbe</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="334"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="335"/>
         <source>View Performance Breakdown</source>
         <translation>Prikaži raščlambu performansi</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="346"/>
         <source>Totals</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Dry (g)</source>
         <translation>Suho (g)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Liquid (ml)</source>
         <translation>Tekuće (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Eggs (count)</source>
         <translation>Jaja (broj)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Hydration (%)</source>
         <translation>Hidratacija (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="354"/>
         <source>Cost / kg</source>
         <translation>Trošak / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="377"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="378"/>
         <source>Change Severity</source>
         <translation>Ozbiljnost promjene</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="618"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="486"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="619"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
         <source>Recipe Comparison</source>
         <translation>Usporedba recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="486"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
         <source>About Recipe Comparison</source>
         <translation>O usporedbi recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Version:</source>
         <translation>Verzija:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
         <source>Select recipe version</source>
         <translation>Odaberi verziju recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Hide identical ingredients</source>
         <translation>Sakrij identične sastojke</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>Show % change</source>
         <translation>Prikaži promjenu u %</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
         <source>Copy CSV</source>
         <translation>Kopiraj CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Save CSV…</source>
         <translation>Spremi CSV…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
         <source>Export Excel…</source>
         <translation>Izvezi Excel…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>A, per kg</source>
         <translation>A, po kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>B, per kg</source>
         <translation>B, po kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="621"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="622"/>
         <source>Δ</source>
         <translation>Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="504"/>
         <source>Functional Shift</source>
         <translation>Funkcionalni pomak</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="504"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="505"/>
         <source>Optimization Delta</source>
         <translation>Razlika optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="505"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="636"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="506"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="637"/>
         <source>Optimization impact: –</source>
         <translation>Učinak optimizacije: –</translation>
     </message>
@@ -41468,22 +41470,22 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="119"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="123"/>
         <source>Missing ingredients: %1</source>
         <translation>Nedostajući sastojci: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="122"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="126"/>
         <source>Inventory changes detected:</source>
         <translation>Otkrivene promjene zalihe:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="124"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="128"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="152"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="156"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: cijena %2 → %3</translation>
     </message>
@@ -42274,6 +42276,66 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="64"/>
         <source>Generated at export</source>
         <translation>Izrađeno pri izvozu</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="59"/>
+        <source>Explicit %1 · Estimated %2 · Missing %3</source>
+        <translation>Izričito %1 · Procijenjeno %2 · Nedostaje %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="65"/>
+        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
+        <translation>Ponašanje mamca za udicu kvalitativno je predviđanje temeljeno na dostupnim fizikalnim metapodacima sastojaka. Težina udice, promjer mamca i stvarni uvjeti u vodi nisu modelirani.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="110"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
+        <source>Production Sheet</source>
+        <translation>Proizvodni list</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="113"/>
+        <source>v%1 • %2</source>
+        <translation>v%1 • %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="115"/>
+        <source>Production Approved</source>
+        <translation>Odobreno za proizvodnju</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="115"/>
+        <source>Draft</source>
+        <translation>Nacrt</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="125"/>
+        <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
+        <translation>Vrijednosti sustava jaja sažetak su unakrsne reference. Fizičke količine sastojaka ostaju na popisu sastojaka. Preporučena voda za rekonstituciju savjetodavna je i ne uključuje se automatski osim ako se ne pojavi u stvarnoj dodatnoj vodi.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="133"/>
+        <source>Not available</source>
+        <translation>Nije dostupno</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="155"/>
+        <source>Cannot export production sheet PDF because recipe data is missing.</source>
+        <translation>Nije moguće izvesti PDF proizvodnog lista jer nedostaju podaci recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="157"/>
+        <source>Cannot export PDF because batch size must be greater than zero.</source>
+        <translation>Nije moguće izvesti PDF jer veličina proizvodne serije mora biti veća od nule.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="159"/>
+        <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
+        <translation>Nije moguće izvesti PDF proizvodnog lista jer odabrani recept nema sastojaka.</translation>
     </message>
 </context>
 <context>
@@ -43821,22 +43883,22 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="23"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="45"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="272"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Pregledajte predložene prilagodbe recepta prije primjene bilo kakve promjene.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="24"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="226"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="240"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Za trenutne podatke nije dostupan pregled poboljšanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="19"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="21"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Odaberite recept s dijagnostičkim pojedinostima kako biste otvorili izvješće.</translation>
     </message>
@@ -43847,8 +43909,8 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="232"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="273"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Odaberite recept kako biste pregledali poboljšanja.</translation>
     </message>
@@ -43933,7 +43995,6 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Production Approved</source>
         <translation>Odobreno za proizvodnju</translation>
     </message>
@@ -44055,61 +44116,56 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Ova verzija je zaključana. Otključajte je ili izradite novu verziju kako biste primijenili promjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="111"/>
-        <source>Apply Optimization</source>
-        <translation>Primijeni optimizaciju</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="79"/>
         <source>The optimizer is not available in this build.</source>
         <translation>Optimizator nije dostupan u ovoj verziji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="144"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="100"/>
         <source>Preview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
         <source>Apply Improvement</source>
         <translation>Primijeni poboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Ovo je povijesna verzija i samo je za čitanje. Vratite se na trenutnu verziju kako biste primijenili promjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Ova verzija je zaključana (odobrena za proizvodnju) i samo je za čitanje. Otključajte je kako biste primijenili promjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
         <source>Read-only Version</source>
         <translation>Verzija samo za čitanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="159"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
         <source>Usage %</source>
         <translation>Udio %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="64"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Iz trenutnih analitičkih evidencija ovom sastojku ne može se pripisati izravan doprinos odabranoj metrici.</translation>
     </message>
@@ -44169,7 +44225,7 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="78"/>
         <source>Lab recipe created</source>
         <translation>Laboratorijski recept izrađen</translation>
     </message>
@@ -44224,147 +44280,147 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>…i još %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>„%1” nije količina; zadržana je prethodna vrijednost. Upišite broj, npr. %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="126"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>„%1” nije prihvaćeno: nije broj.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="132"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
         <translation>„%1” nije prihvaćeno: čita se kao %2 ili kao %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="147"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>„%1” je ispod nule; zadržana je prethodna vrijednost. Količina je 0 ili više.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="148"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>„%1” nije prihvaćeno: količina ne može biti ispod nule.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="157"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
         <translation>„%1” daje %2 g po kg suhe smjese; zadržava se prethodna vrijednost. Suhi redak sadrži najviše %3 g po kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="160"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
         <translation>„%1” daje %2 ml po kg suhe smjese; zadržava se prethodna vrijednost. Redak tekućine ili arome sadrži najviše %3 ml po kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="163"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
         <translation>„%1” nije prihvaćeno: suhi redak sadrži najviše %2 g po kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="164"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
         <translation>„%1” nije prihvaćeno: redak tekućine ili arome sadrži najviše %2 ml po kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="175"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Ovdje je najveća dopuštena vrijednost %1% kako bi ukupno ostalo 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="343"/>
         <source>Remove Ingredient</source>
         <translation>Ukloni sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="344"/>
         <source>Remove %1 from this recipe?</source>
         <translation>Ukloniti %1 iz ovog recepta?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="345"/>
         <source>Only this line is removed. The ingredient stays in Inventory and in the catalog.</source>
         <translation>Uklanja se samo ovaj redak. Sastojak ostaje u zalihi i u katalogu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="353"/>
         <source>Ingredient removed from recipe</source>
         <translation>Sastojak uklonjen iz recepta</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="43"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Izvezi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="47"/>
         <source>Please select a recipe to export.</source>
         <translation>Odaberite recept za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="53"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Nije moguće utvrditi aktivnu verziju recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="131"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
         <source>Recipe could not be exported.</source>
         <translation>Recept nije bilo moguće izvesti.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="74"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Uvezi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>QVN datoteke recepata (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="76"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="89"/>
         <source>Recipe Import Failed</source>
         <translation>Uvoz recepta nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="77"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
         <source>Recipe file is invalid.</source>
         <translation>Datoteka recepta nije valjana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="81"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="94"/>
         <source>Import Compatibility Warning</source>
         <translation>Upozorenje o kompatibilnosti uvoza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="118"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Recept naziva „%1” već postoji; uvezeni se zove „%2”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="121"/>
         <source>Import Completed with Warnings</source>
         <translation>Uvoz dovršen s upozorenjima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="125"/>
         <source>Unresolved imported ingredients</source>
         <translation>Neriješeni uvezeni sastojci</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -44385,25 +44441,25 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="133"/>
         <source>Recipe imported</source>
         <translation>Recept uvezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="79"/>
         <source>Inventory changes accepted</source>
         <translation>Promjene zalihe prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="143"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
         <source>Change summary:
 %1</source>
         <translation>Sažetak promjena:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="35"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -44412,34 +44468,34 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="39"/>
         <source>…and %1 more.
 </source>
         <translation>…i još %1.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="40"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Dodati ih u zalihu s količinom 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="100"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj nedostajuće sastojke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="102"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Svi sastojci iz ovog laboratorijskog recepta već su u vašoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="110"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 sastojak recepta nije bilo moguće povezati s trenutnim katalogom sastojaka.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="213"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="111"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n sastojak recepta nije bilo moguće povezati s trenutnim katalogom sastojaka.</numerusform>
@@ -44448,16 +44504,16 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="41"/>
         <source>Lab Recipes</source>
         <translation>Laboratorijski recepti</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="41"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
@@ -44487,57 +44543,57 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>Izradite ili uvezite recept kako biste počeli raditi u Mojim receptima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="157"/>
         <source>No lab recipes</source>
         <translation>Nema laboratorijskih recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Current • Production</source>
         <translation>Trenutna • Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Historical • Production</source>
         <translation>Povijesna • Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="68"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="72"/>
         <source>Historical • Draft</source>
         <translation>Povijesna • Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="74"/>
         <source>Current • Draft • Modified</source>
         <translation>Trenutna • Nacrt • Izmijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="74"/>
         <source>Current • Draft</source>
         <translation>Trenutna • Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="71"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="75"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="352"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Nacrt • Izmijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
         <source>✏ Draft</source>
         <translation>✏ Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="354"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -44555,17 +44611,17 @@ v%2 • %3</translation>
         <translation>Zaključaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="572"/>
         <source>Your inventory has no stock yet.</source>
         <translation>Vaša zaliha još nema stanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="563"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="573"/>
         <source>No ingredient in stock matches.</source>
         <translation>Nijedan sastojak na zalihi ne odgovara.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="571"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="581"/>
         <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
         <translation>
             <numerusform>%n sastojak iz kataloga odgovara, ali nije na zalihi ili je na 0 g: %1.</numerusform>
@@ -44574,47 +44630,47 @@ v%2 • %3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="579"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="589"/>
         <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
         <translation>Moji recepti nude ono što ima vaša zaliha. Unesite količinu na zalihi ili osmislite recept u Laboratoriju recepata iz cijelog kataloga.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="586"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="596"/>
         <source>No matching ingredients</source>
         <translation>Nema odgovarajućih sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="589"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="599"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Nema odgovarajućih sastojaka u Mojim sastojcima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="592"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="602"/>
         <source>No matching favourite ingredients</source>
         <translation>Nema odgovarajućih omiljenih sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="595"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="605"/>
         <source>No matching recently used ingredients</source>
         <translation>Nema odgovarajućih nedavno korištenih sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="601"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="611"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Pokušajte s drugim pojmom za pretraživanje ili očistite aktivne filtre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="630"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="640"/>
         <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
         <translation>Nijedan naziv ovdje ne sadrži „%1”. Najbolji pogodak, %2, pronađen je po opisu; Enter ga dodaje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="633"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="643"/>
         <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
         <translation>Nijedan naziv ovdje ne sadrži „%1”. Najbolji pogodak, %2, ima zajedničko samo „%3”; Enter ga dodaje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="52"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
         <translation>Pregledajte predložene prilagodbe recepta. Za primjenu promjena potrebna je otključana ili nova verzija.</translation>
     </message>
@@ -44634,15 +44690,15 @@ v%2 • %3</translation>
         <translation>Procjena vlage nije dostupna (npr. nema suhe smjese). Redak gotovog mamca prikazuje masu mokrog tijesta dok procjena sušenja ne postane dostupna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="144"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="153"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Za trenutni recept nisu dostupne dijagnostičke pojedinosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="145"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="262"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="271"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Odaberite recept kako biste otvorili detaljnu dijagnostiku.</translation>
     </message>
@@ -44690,155 +44746,100 @@ v%2 • %3</translation>
         <translation>Nije primjenjivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="270"/>
         <source>No recipe selected</source>
         <translation>Nije odabran recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="108"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Prihvatite promjene zalihe prije izvoza proizvodnog lista.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
         <source>Could not save Excel file.</source>
         <translation>Nije moguće spremiti Excel datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="160"/>
-        <source>Quorvane</source>
-        <translation>Quorvane</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="161"/>
-        <source>Production Sheet</source>
-        <translation>Proizvodni list</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="163"/>
-        <source>v%1 • %2</source>
-        <translation>v%1 • %2</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
-        <source>Draft</source>
-        <translation>Nacrt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="174"/>
-        <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
-        <translation>Vrijednosti sustava jaja sažetak su unakrsne reference. Fizičke količine sastojaka ostaju na popisu sastojaka. Preporučena voda za rekonstituciju savjetodavna je i ne uključuje se automatski osim ako se ne pojavi u stvarnoj dodatnoj vodi.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="182"/>
-        <source>Not available</source>
-        <translation>Nije dostupno</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="225"/>
-        <source>Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation>Izričito %1 · Procijenjeno %2 · Nedostaje %3</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="231"/>
-        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation>Ponašanje mamca za udicu kvalitativno je predviđanje temeljeno na dostupnim fizikalnim metapodacima sastojaka. Težina udice, promjer mamca i stvarni uvjeti u vodi nisu modelirani.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="267"/>
-        <source>Cannot export production sheet PDF because recipe data is missing.</source>
-        <translation>Nije moguće izvesti PDF proizvodnog lista jer nedostaju podaci recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="269"/>
-        <source>Cannot export PDF because batch size must be greater than zero.</source>
-        <translation>Nije moguće izvesti PDF jer veličina proizvodne serije mora biti veća od nule.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
-        <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
-        <translation>Nije moguće izvesti PDF proizvodnog lista jer odabrani recept nema sastojaka.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
         <source>Export Production Sheet PDF</source>
         <translation>Izvezi PDF proizvodnog lista</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
         <source>Please select a recipe first.</source>
         <translation>Najprije odaberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Nije moguće spremiti PDF proizvodnog lista.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="129"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Uredite ciljni profil u Uvidima. Konzerviranje je zasebna kontrola.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
         <source>Recipe Notes</source>
         <translation>Bilješke recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
         <source>Please select a recipe first</source>
         <translation>Najprije odaberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="50"/>
         <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g iznad kilograma suhe smjese</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
         <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g ispod kilograma suhe smjese</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="57"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="54"/>
         <source>%1 — %2 g over a kilogram of dry mix</source>
         <translation>%1 — %2 g iznad kilograma suhe smjese</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="58"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
         <source>%1 — %2 g under a kilogram of dry mix</source>
         <translation>%1 — %2 g ispod kilograma suhe smjese</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="66"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="63"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Bazni mix: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="67"/>
         <source>Base Mix: %1 g</source>
         <translation>Bazni mix: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="112"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Nema hitnih problema</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
         <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
         <translation>Analiza preračunava suhe retke na 1 kg. Svedite ih na 1000 g.</translation>
     </message>
@@ -44866,12 +44867,12 @@ Vlakna: %3</translation>
         <translation>(Osnova suhe smjese — ne gotov mamac)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="234"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Ukupna suha smjesa: %1 g. Analiza je normalizirana na osnovu od 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="240"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -44884,7 +44885,7 @@ Ukupna suha formulacija (svi suhi retci tablice): %4 g
 Ukupna suha tvar uklj. suhu tvar svježih jaja: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="245"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="249"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -44913,34 +44914,34 @@ Svježa jaja i tekućine nisu uključeni u ovaj ukupni bazni mix.</translation>
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="203"/>
         <source>Critically Balanced</source>
         <translation>Kritično uravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="205"/>
         <source>Slow Rise</source>
         <translation>Sporo izranjanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="206"/>
         <source>Slow Sink</source>
         <translation>Sporo tonjenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="192"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="257"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="72"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="69"/>
         <source>Unlocks this production-approved version for editing; you confirm by typing UNLOCK.</source>
         <translation>Otključava ovu verziju odobrenu za proizvodnju radi uređivanja; potvrđujete upisivanjem UNLOCK.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Izvezite proizvodni list spreman za ispis kao PDF.</translation>
     </message>
@@ -44955,27 +44956,27 @@ Svježa jaja i tekućine nisu uključeni u ovaj ukupni bazni mix.</translation>
         <translation>Osnova suhe smjese: makronutrijenti suhih sastojaka na masu suhe smjese. Odvojeno od prehrane gotovog mamca i opterećenja mastima i uljem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
         <translation>Recepti su radni prostor za formulaciju u kojem gradite formule mamaca sa suhim, tekućim i aromatskim retcima po kilogramu smjese.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
         <translation>Moji recepti koriste vašu zalihu za recepte spremne za proizvodnju, troškove, dostupnost, skaliranje proizvodnih serija i proizvodne izvoze.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="208"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
         <translation>Laboratorij recepata radni je prostor samo za dizajn u kojem možete testirati ideje koristeći cijeli katalog sastojaka prije spremanja u Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="211"/>
         <source>My Recipes and Recipe Lab</source>
         <translation>Moji recepti i Laboratorij recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="212"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
@@ -44984,12 +44985,12 @@ Laboratorij recepata služi za testiranje ideja sa sastojcima iz kataloga koji j
 Laboratorijski recepti spremaju se zasebno i mogu se analizirati kao svaki recept, ali prije proizvodnje moraju se spremiti kao Moji recepti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="218"/>
         <source>Building recipes</source>
         <translation>Izrada recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="219"/>
         <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
@@ -45000,12 +45001,12 @@ Bilješke koristite za svoju strategiju, rezultate proizvodnih serija ili dokume
 Sastojci dodani u Laboratoriju recepata počinju s 0.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="225"/>
         <source>Smart versioning &amp; production safety</source>
         <translation>Pametno verzioniranje &amp; sigurnost proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="226"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
@@ -45014,12 +45015,12 @@ Verzije odobrene za proizvodnju su zaključane; otključajte verziju samo kada j
 Laboratorij recepata nema zaključavanje za proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="229"/>
         <source>Hydration &amp; dough behavior</source>
         <translation>Hidratacija &amp; ponašanje tijesta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="230"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
@@ -45028,12 +45029,12 @@ Uobičajeni radni rasponi: boiliji 55–65%, wafteri oko 52–60%, pop-upi oko 4
 Jaja i dodatna voda mijenjaju fazu tijesta bez mijenjanja suhih postotaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="234"/>
         <source>Batch scaling</source>
         <translation>Skaliranje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="235"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
@@ -45042,12 +45043,12 @@ Faktor skaliranja ažurira mokru masu, prinos i trošak.
 Laboratorijski recepti ne koriste se za proizvodnju dok se ne spreme kao Moji recepti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="238"/>
         <source>Inventory awareness</source>
         <translation>Svijest o zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="239"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
@@ -45056,12 +45057,12 @@ Upozorenja se pojavljuju kada su podaci o zalihi zastarjeli ili retci više ne o
 Laboratorij recepata može dodati nedostajuće sastojke iz kataloga u zalihu s nultom količinom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="243"/>
         <source>Recipe Performance &amp; diagnostics</source>
         <translation>Performanse recepta &amp; dijagnostika</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="244"/>
         <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
@@ -45072,12 +45073,12 @@ Grafikoni ravnoteže smjese samo su strukturni nagovještaji.
 Prehrana suhe smjese izražena je po kilogramu suhe smjese; retci mokrog tijesta, gotovog mamca i vlage prate skaliranu proizvodnu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="250"/>
         <source>In-tab vs Insights</source>
         <translation>Na kartici ili u Uvidima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="174"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="251"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
@@ -45086,12 +45087,12 @@ Uvidi dodaju raščlambu indeksa kvalitete recepta, rok trajanja za boilije, ogr
 Rasponi roka trajanja su procjene, a ne certifikat o sigurnosti hrane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="255"/>
         <source>Production &amp; export</source>
         <translation>Proizvodnja &amp; izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="256"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
@@ -45110,10 +45111,10 @@ Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
         <translation>Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="342"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="347"/>
         <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="38"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="123"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
@@ -45280,88 +45281,88 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Stvori novu verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="146"/>
         <source>My Recipes</source>
         <translation>Moji recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
         <source>Manage saved and versioned recipes used for production.</source>
         <translation>Upravljajte spremljenim i verzioniranim receptima koji se koriste za proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
         <source>Recipe Lab</source>
         <translation>Laboratorij recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
         <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
         <translation>Eksperimentirajte s privremenom formulacijom prije spremanja u Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
         <source>Navigation</source>
         <translation>Navigacija</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="155"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
         <translation>Sakrij navigaciju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
         <translation>Navigacijska ploča proširena</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="151"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
         <source>Analysis</source>
         <translation>Analiza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
         <translation>Sakrij analizu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
         <translation>Ploča analize proširena</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
         <source>Layout</source>
         <translation>Raspored</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="166"/>
         <source>Restore the default Recipes workspace layout</source>
         <translation>Vrati zadani raspored radnog prostora Recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="115"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="122"/>
         <source>Reset Layout</source>
         <translation>Vrati raspored</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="169"/>
         <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
         <translation>Način Laboratorij recepata: testni recepti služe samo za dizajn i ne mogu se koristiti za proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="171"/>
         <source>About Recipes</source>
         <translation>O receptima</translation>
     </message>
@@ -45464,13 +45465,13 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
         <source>Search inventory…</source>
         <translation>Pretraži zalihu…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
@@ -45481,7 +45482,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="112"/>
         <source>Design in Recipe Lab</source>
         <translation>Osmisli u Laboratoriju recepata</translation>
     </message>
@@ -45557,7 +45558,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="387"/>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="346"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
@@ -45568,7 +45569,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="147"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Izradite nedostajuće retke zalihe za sastojke ovog laboratorijskog recepta (količina počinje od nule). Postojeće stavke zalihe ostaju nepromijenjene.</translation>
     </message>
@@ -45594,22 +45595,22 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Uređivač recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="118"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>Vratiti raspored radnog prostora Recepti?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="120"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Time se vraća samo aktivni raspored Laboratorija recepata. Podaci recepta nisu promijenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Time se vraća samo aktivni raspored Mojih recepata. Podaci recepta nisu promijenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="131"/>
         <source>Layout Reset</source>
         <translation>Raspored vraćen</translation>
     </message>
@@ -45619,27 +45620,27 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Recepti iz Laboratorija recepata služe samo za testiranje. Prije proizvodnih radnji spremite ih kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
         <source>Search catalog…</source>
         <translation>Pretraži katalog…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="105"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="89"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Ažurirajte ovaj recept prema trenutnim količinama i dostupnosti u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="90"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Zaliha odgovara ovom receptu — nema se što prihvatiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="91"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Odaberite recept kako biste prihvatili promjene zalihe.</translation>
     </message>
@@ -45654,12 +45655,12 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Prebacite se na Laboratorij recepata kako biste koristili Spremi kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="149"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Najprije otvorite laboratorijski recept sa sastojcima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="150"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Prebacite se na Laboratorij recepata kako biste dodali nedostajuće sastojke u zalihu.</translation>
     </message>
@@ -45674,52 +45675,52 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Prebacite se na Laboratorij recepata kako biste koristili vođeni graditelj.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="85"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="90"/>
         <source>%1 (lab copy)</source>
         <translation>%1 (laboratorijska kopija)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="96"/>
         <source>Copied from %1 v%2</source>
         <translation>Kopirano iz recepta %1 v%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="194"/>
         <source>Historical — read-only inspection</source>
         <translation>Povijesna — pregled samo za čitanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="190"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="195"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Trenutna verzija (može se uređivati kada je otključana)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="200"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Starija verzija: samo za čitanje. Natrag na trenutnu vraća vas na verziju koju možete uređivati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="217"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="222"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Postoci su relativni u odnosu na suhe i aromatske sastojke. Dok još nema mase, vrijednosti se prikazuju kao 0 dok ne dodate količine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="321"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="326"/>
         <source>Select a recipe</source>
         <translation>Odaberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="322"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="327"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Odaberite recept kako biste vidjeli njegove sastojke, dijagnozu i kontrole proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="329"/>
         <source>No ingredients in this recipe</source>
         <translation>U ovom receptu nema sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="330"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Dodajte sastojke iz kataloga ili zalihe kako biste započeli formulaciju.</translation>
     </message>
@@ -45754,22 +45755,22 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Navigacijska ploča sažeta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="20"/>
         <source>Guided Builder — How it works</source>
         <translation>Vođeni graditelj — kako radi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="21"/>
         <source>Guided Builder helps you create a boilie recipe step by step instead of starting from an empty mix.</source>
         <translation>Vođeni graditelj pomaže vam izraditi recept za boili korak po korak umjesto da počnete od prazne smjese.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="24"/>
         <source>Main design choices</source>
         <translation>Glavni izbori dizajna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="25"/>
         <source>• Bait type — choose whether you are building a boilie, popup or wafter.
 • Purpose — select the fishing goal, such as attraction, nutrition, structure or shelf stability.
 • Base structure — build the dry mix from protein sources, binders, cereals, birdfoods, soluble attractors and additives.
@@ -45782,22 +45783,22 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
 • Pregled — provjerite predloženi recept prije spremanja ili analize.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="30"/>
         <source>Your bait knowledge</source>
         <translation>Vaše znanje o mamcima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="44"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="31"/>
         <source>The builder is not meant to replace your own bait knowledge. It gives you a structured starting point, then QVN analyses the recipe in Insights so you can understand how it behaves.</source>
         <translation>Graditelj ne zamjenjuje vaše vlastito znanje o mamcima. Daje vam strukturiranu polaznu točku, a zatim QVN analizira recept u Uvidima kako biste razumjeli kako se ponaša.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="34"/>
         <source>After using Guided Builder</source>
         <translation>Nakon korištenja vođenog graditelja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="35"/>
         <source>Open the recipe in Insights to check:
 • Recipe Quality Index
 • Matrix openness
@@ -45820,7 +45821,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću Uvida i vlastitog ribolovnog iskustva.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="77"/>
         <source>Create Lab Recipe</source>
         <translation>Izradi laboratorijski recept</translation>
     </message>
@@ -48816,7 +48817,7 @@ Nije zamišljen kao elitni mamac; pokazuje kako izgleda solidan, pristupačan re
         <translation>Verzija %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="98"/>
+        <location filename="../src/app/ui/Startup.cpp" line="99"/>
         <source>Finalizing…</source>
         <translation>Završavanje…</translation>
     </message>
@@ -48824,12 +48825,12 @@ Nije zamišljen kao elitni mamac; pokazuje kako izgleda solidan, pristupačan re
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="117"/>
+        <location filename="../src/app/ui/Startup.cpp" line="118"/>
         <source>Quorvane is already running</source>
         <translation>Quorvane je već pokrenut</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="118"/>
+        <location filename="../src/app/ui/Startup.cpp" line="119"/>
         <source>Quorvane is already open with the data folder
 %1
 
@@ -48840,12 +48841,12 @@ Two windows on one folder would overwrite each other&apos;s saves, so this one d
 Dva prozora na jednoj mapi međusobno bi prepisivala spremanja pa se ovaj ne otvara.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="122"/>
+        <location filename="../src/app/ui/Startup.cpp" line="123"/>
         <source>The open window was brought to the front.</source>
         <translation>Otvoreni prozor doveden je u prvi plan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="123"/>
+        <location filename="../src/app/ui/Startup.cpp" line="124"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Prijeđite na otvoreni prozor (proces %1) za nastavak.</translation>
     </message>

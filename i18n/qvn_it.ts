@@ -1692,63 +1692,63 @@ Tutti i diritti riservati.</translation>
         <translation>Il file dello storico dei lotti di produzione non è stato letto all&apos;avvio ed è stato lasciato com&apos;è, quindi non si può salvare alcun lotto di produzione. Riparate o rimuovete il file, poi riavviate.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="24"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="27"/>
         <source>Preparing interface…</source>
         <translation>Preparazione dell&apos;interfaccia…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="25"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="28"/>
         <source>Creating tabs…</source>
         <translation>Creazione delle schede…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="26"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="29"/>
         <source>Loading settings…</source>
         <translation>Caricamento delle impostazioni…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="27"/>
-        <location filename="../src/session/AppSessionLoading.cpp" line="28"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="30"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="31"/>
         <source>Creating feature tabs…</source>
         <translation>Creazione delle schede delle funzioni…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="29"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="32"/>
         <source>Loading inventory…</source>
         <translation>Caricamento del magazzino…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="30"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="33"/>
         <source>Loading recipes…</source>
         <translation>Caricamento delle ricette…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="31"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="34"/>
         <source>Loading production log…</source>
         <translation>Caricamento del registro di produzione…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="32"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="35"/>
         <source>Finalizing UI…</source>
         <translation>Completamento dell&apos;interfaccia…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="33"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="36"/>
         <source>Starting application…</source>
         <translation>Avvio dell&apos;applicazione…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="72"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="80"/>
         <source>Changes cannot be saved</source>
         <translation>Impossibile salvare le modifiche</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="149"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="157"/>
         <source>Reference profiles recovered</source>
         <translation>Profili di riferimento recuperati</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="150"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="158"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1761,12 +1761,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="152"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="160"/>
         <source>Reference profiles not recovered</source>
         <translation>Profili di riferimento non recuperati</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="153"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="161"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1779,7 +1779,7 @@ Only the built-in profiles are shown; yours are in the kept file.</source>
 Sono mostrati solo i profili integrati; i suoi sono nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="156"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="164"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1792,7 +1792,7 @@ Only the built-in profiles are shown; yours are in the kept file.</source>
 Sono mostrati solo i profili integrati; i suoi sono nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="159"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="167"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Il file dei suoi profili di riferimento è danneggiato e non è stato possibile metterlo da parte. Sono mostrati solo i profili integrati.</translation>
     </message>
@@ -1825,12 +1825,12 @@ Il magazzino è rimasto come lo mostra l&apos;inventario; lo storico ora registr
 Controlla queste quantità nel magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="161"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="181"/>
         <source>Batches and stock disagree</source>
         <translation>Lotti di produzione e magazzino non coincidono</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="162"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="182"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>Lo storico del magazzino, lo storico dei lotti di produzione e il registro di produzione non coincidono per questi lotti di produzione:</translation>
     </message>
@@ -3494,172 +3494,172 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
         <translation>Non è ancora stato registrato alcun lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="137"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="136"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="138"/>
         <source> Production</source>
         <translation> Produzione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="138"/>
         <source> ✏ Draft</source>
         <translation> ✏ Bozza</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="154"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="153"/>
         <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
         <translation>Versione di produzione: bloccata, le sue righe restano com&apos;erano quando ne è stato prodotto un lotto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="156"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="155"/>
         <source>Draft: its lines can still be changed. Committing a batch of it asks to lock it as a production version.</source>
         <translation>Bozza: le sue righe si possono ancora modificare. Quando registri un lotto di produzione da questa bozza, ti viene chiesto di bloccarla come versione di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="341"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n. %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="368"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="367"/>
         <source>Total cost: %1</source>
         <translation>Costo totale: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="374"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix secco
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="376"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
         <source>Dry mix
 —</source>
         <translation>Mix secco
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="381"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="380"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase liquida
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="382"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="381"/>
         <source>Liquid phase
 —</source>
         <translation>Fase liquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Fresh eggs: %1</source>
         <translation>Uova fresche: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
         <source>Hydration: %1%</source>
         <translation>Idratazione: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="391"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
         <source>Hydration: —</source>
         <translation>Idratazione: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Esca finita: %1 kg
 Resa: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="463"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="462"/>
         <source>Recipe has no ingredients.</source>
         <translation>La ricetta non contiene ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="471"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrediente &quot;%1&quot; non è valido.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="477"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="476"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Dimensione del lotto di produzione da %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="543"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 ora è bloccata: approvata per la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="550"/>
         <source>v%1 is now current.</source>
         <translation>v%1 è ora la versione attuale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="552"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 è ora la versione attuale; le sue quantità sono diverse da quelle di v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="559"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="558"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 è bloccata: approvata per la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="562"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="561"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 resta modificabile: la v%2 bloccata conserva la stessa ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="565"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="564"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 resta modificabile.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="582"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="581"/>
         <source>Current version</source>
         <translation>Versione attuale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="583"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="582"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 di «%2» è ora la versione attuale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="585"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="584"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>Le sue quantità sono diverse da quelle di v%1, con cui è stato fatto questo lotto di produzione; le tue prossime modifiche andranno in v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="588"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="587"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Creare una nuova versione da v%1 per ripartire da ciò che è stato prodotto?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="589"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="588"/>
         <source>Create New Version</source>
         <translation>Crea nuova versione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="590"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="589"/>
         <source>Keep v%1</source>
         <translation>Mantieni v%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="596"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="595"/>
         <source>Batch Commit Failed</source>
         <translation>Registrazione del lotto di produzione non riuscita</translation>
     </message>
@@ -4027,178 +4027,178 @@ In questa sessione preferiti, nascosti e segni di possesso partono vuoti.</trans
 <context>
     <name>CatalogTab</name>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
         <source>Dry</source>
         <translation>Secco</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
         <source>Liquid</source>
         <translation>Liquido</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="61"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="106"/>
         <source>Search ingredient...</source>
         <translation>Cerca ingrediente...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="115"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
         <source>All Categories</source>
         <translation>Tutte le categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="119"/>
         <source>Category</source>
         <translation>Categoria</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="123"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtra per classe secondaria dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="122"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="184"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="124"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="186"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>All Types</source>
         <translation>Tutti i tipi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="135"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
         <source>Compact View</source>
         <translation>Vista compatta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="136"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="137"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="138"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="139"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="621"/>
         <source>About Ingredient Catalog</source>
         <translation>Informazioni sul catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="139"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="621"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="141"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="623"/>
         <source>Add Ingredient</source>
         <translation>Aggiungi ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="142"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="144"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="144"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="623"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="146"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="625"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="548"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Nessun ingrediente corrispondente
 Prova un altro termine di ricerca o cancella i filtri attivi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="552"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Nessun ingrediente è ancora stato aggiunto ai Miei ingredienti.
 Fai clic destro su un ingrediente e scegli Aggiungi ai Miei ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="554"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
         <source>No favourite ingredients yet.</source>
         <translation>Nessun ingrediente preferito.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
         <source>No recently used ingredients.</source>
         <translation>Nessun ingrediente usato di recente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="560"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="562"/>
         <source>No hidden ingredients.</source>
         <translation>Nessun ingrediente nascosto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="579"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="581"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="580"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="582"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 di %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="591"/>
         <source>All Ingredients</source>
         <translation>Tutti gli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="590"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>My Ingredients</source>
         <translation>I miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="591"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="593"/>
         <source>Favourites</source>
         <translation>Preferiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
         <source>Recent</source>
         <translation>Recenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="593"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
         <source>Hidden</source>
         <translation>Nascosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtra il catalogo per I miei ingredienti, Preferiti, Recenti o Nascosti. I miei ingredienti è la tua raccolta personale, non le quantità in scorta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
         <source>Search ingredient…</source>
         <translation>Cerca ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="653"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Sfoglia tutti gli ingredienti disponibili in QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Gli ingredienti sono raggruppati per tipo: secchi, liquidi e aromi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="657"/>
         <source>How to use</source>
         <translation>Come si usa</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="657"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -4209,48 +4209,48 @@ Fai clic destro su un ingrediente e scegli Aggiungi ai Miei ingredienti.</transl
 • Attiva la vista compatta per vedere più righe</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Aggiungi ingredienti ai Miei ingredienti per costruire la tua raccolta personale. Questo non crea scorte nel Mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="662"/>
         <source>Inventory indicator</source>
         <translation>Indicatore di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="662"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Il segno nella prima colonna indica gli ingredienti già in scorta nel Mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <source>Showcase example stock</source>
         <translation>Scorte di esempio</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
         <source>In stock</source>
         <translation>In scorta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
         <source>Not in stock</source>
         <translation>Non in scorta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="694"/>
         <source>In My Ingredients.</source>
         <translation>In I miei ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="695"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="697"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Rimuovi questo ingrediente dai Preferiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="696"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="698"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Aggiungi questo ingrediente ai Preferiti</translation>
@@ -18375,242 +18375,242 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <translation>Perché questi risultati?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="142"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
         <source>Select Recipe</source>
         <translation>Seleziona ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="144"/>
         <source>Select the recipe to analyze</source>
         <translation>Seleziona la ricetta da analizzare</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Obiettivo di conservazione — distinto dal profilo obiettivo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="174"/>
         <source>Preservation Profile</source>
         <translation>Profilo di conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
         <source>Reference Profile</source>
         <translation>Profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="209"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Mostra il profilo di riferimento con cui si confronta questa ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="217"/>
         <source>Open Insights information</source>
         <translation>Apri le informazioni su Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="216"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="218"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Aiuto: profili di ottimizzazione, profili di conservazione, anteprima e punteggi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
         <source>Insights</source>
         <translation>Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="512"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Seleziona una ricetta, poi scegli facoltativamente un profilo obiettivo e/o un profilo di conservazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="511"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Il profilo obiettivo indica a QVN per cosa deve essere ottimizzata questa versione della ricetta. Non cambia l&apos;analisi della qualità della ricetta. Scegli Nessuno per nessun obiettivo specifico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="515"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Il profilo obiettivo è distinto dai profili obiettivo per inneschi (obiettivi di valutazione obbligatori o preferiti per wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="515"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="517"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Il profilo di conservazione è distinto dal profilo obiettivo e aggiunge supporto alla conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Il profilo di conservazione è uno strato separato di stabilità (3, 6 o 12+ mesi). Può essere usato da solo o insieme all&apos;ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Il supporto alla conservazione non abbassa l&apos;Indice di qualità della ricetta né il punteggio di prestazione mostrati. I dettagli su conservabilità e conservazione compaiono nella colonna di anteprima a destra e nella scheda Conservabilità stimata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="521"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Le schede combinano il tuo mix con le informazioni del catalogo: ruoli funzionali, solubilità, durezza, segnali di conservazione e altro.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Applica ottimizzazione apre sempre un&apos;anteprima a due colonne prima che qualcosa venga scritto nella ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="526"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>La conservabilità stimata (boilies) riflette l&apos;attività dell&apos;acqua modellata e gli umettanti/conservanti del catalogo: serve a confrontare formulazioni, non a dichiarazioni normative sulla conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>How to use</source>
         <translation>Come si usa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
         <source>• Choose a recipe.</source>
         <translation>• Scegli una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Imposta il profilo obiettivo su Nessuno se vuoi solo supporto alla conservazione o nessuna modifica al mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Imposta il profilo di conservazione quando vuoi obiettivi di PG, sorbato e sale per la conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Guarda prima l&apos;Indice di qualità della ricetta (boilie) o le Prestazioni (pop-up/wafter); apri le altre schede secondo necessità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="538"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Fai clic su Applica ottimizzazione nella scheda Indice di qualità della ricetta per avviare il pianificatore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• Nell&apos;anteprima: colonna sinistra = obiettivo di ottimizzazione e variazione del punteggio; colonna destra = obiettivo di conservazione, base liquida e aggiunte previste.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Applica è sempre mostrato quando ci sono modifiche. È attivo solo quando tutti gli ingredienti del catalogo necessari sono in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Se mancano ingredienti, usa Aggiungi ingredienti mancanti, poi avvia di nuovo l&apos;ottimizzatore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>What the cards mean</source>
         <translation>Significato delle schede</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Indice di qualità della ricetta / Prestazioni: punteggio principale; accesso ad Applica ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Composizione / Struttura: Coesione (coesione della matrice in miscelazione/cottura — non la durezza finale), solubilità (potenziale solubile/di rilascio), digeribilità, carico di olio (pressione lipidica funzionale — non coincide con la % di grassi nutrizionali dell&apos;esca finita), durezza, rilascio (fuoriuscita dalla matrice — legato alla solubilità ma non identico).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNA della ricetta: composizione per ruoli funzionali (la quota di legante non è il punteggio numerico di coesione); Contributo degli ingredienti evidenzia i contributi principali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Conservabilità stimata (boilies): intervallo ed etichetta di rischio; migliora quando la conservazione viene applicata alla ricetta reale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profilo di comportamento e Prestazioni in pesca: prestazioni specifiche per tipo di esca; per le boilies si vede anche l&apos;attrazione per le carpe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Le schede facoltative (avvisi, conflitti, sinergie, equilibrio del mix, voci di costo, suggerimenti di ottimizzazione) compaiono quando i dati le supportano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>Interpretation tips</source>
         <translation>Consigli di interpretazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Una bassa solubilità spesso rallenta il rilascio dell&apos;attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Una coesione molto alta può far disgregare lentamente le esche sul fondo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Un carico di olio elevato cambia il comportamento in acqua fredda e il rilascio; è un segnale di compromesso nella formulazione, non un difetto automatico della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Conservabilità: intervalli lunghi richiedono umettanti o conservanti formulati nel catalogo (ad es. glicole propilenico, sorbato di potassio, sale) — la sola coesione delle farine non li sostituisce.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• Il PG può sostituire l&apos;acqua aggiuntiva e il contributo delle uova liquide; liquidi funzionali, aromi e oli non vengono ridotti automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Presta attenzione agli avvisi su rullatura, conservabilità o rischi di formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Profilo obiettivo e conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Il profilo obiettivo orienta ciò che QVN privilegia durante l&apos;ottimizzazione (Nessuno = nessun obiettivo specifico).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Il profilo obiettivo è un obiettivo di ottimizzazione continuo — non un elenco di certificazione superato/non superato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Il profilo obiettivo non usa i requisiti obbligatori di tenuta dei profili obiettivo per inneschi; questi appartengono solo ai profili obiettivo per inneschi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Solo conservazione: la variazione del punteggio resta 0 nell&apos;anteprima; il supporto alla conservazione viene applicato senza abbassare l&apos;Indice di qualità della ricetta / le Prestazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Profilo obiettivo + conservazione: la colonna sinistra mostra solo il guadagno di prestazione; la conservazione è mostrata a parte a destra.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="590"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Annulla lascia la ricetta invariata. Dopo Applica, Ricette e le viste collegate si aggiornano dalla versione aggiornata.</translation>
     </message>
@@ -22634,7 +22634,7 @@ Liquidi di ripiego: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="180"/>
         <location filename="../src/app/ui/MainWindowPages.cpp" line="82"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
@@ -22749,13 +22749,13 @@ Liquidi di ripiego: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="251"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="258"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="252"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="259"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22782,94 +22782,94 @@ Percorso:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="377"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="385"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="61"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="378"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="386"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="60"/>
         <source>Data not saved</source>
         <translation>Dati non salvati</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="94"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="99"/>
         <source>Create Backup</source>
         <translation>Crea backup</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="110"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="111"/>
         <source>Backup Created</source>
         <translation>Backup creato</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="111"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="112"/>
         <source>The backup was created successfully.</source>
         <translation>Il backup è stato creato correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="112"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="113"/>
         <source>File: %1</source>
         <translation>File: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="113"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="114"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Conserva questo backup in un luogo sicuro. Usa Ripristina backup solo quando intendi sostituire i dati attuali di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="126"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="127"/>
         <source>Could not create backup.</source>
         <translation>Impossibile creare il backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="122"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="127"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="128"/>
         <source>Backup Failed</source>
         <translation>Backup non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="124"/>
         <source>Destination:
 %1</source>
         <translation>Destinazione:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="135"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="140"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="174"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="182"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="197"/>
         <source>Restore Backup</source>
         <translation>Ripristina backup</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="137"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Backup QVN (*.zip);;Tutti i file (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="148"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="239"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="240"/>
         <source>Restore Failed</source>
         <translation>Ripristino non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="150"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="151"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Non è stato possibile convalidare il backup selezionato, che non è stato ripristinato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="153"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="154"/>
         <source>Current QVN data was not changed.</source>
         <translation>I dati attuali di QVN non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="154"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="155"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Scegli un backup QVN valido (.zip) creato con Crea backup, oppure esporta un pacchetto di assistenza se ti serve aiuto.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="161"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -22880,138 +22880,138 @@ Creato: %3
 File da ripristinare: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="176"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Ripristinare questo backup e sostituire i dati attuali di Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Ricette, magazzino, impostazioni e relativi file di dati locali attuali potrebbero essere sostituiti. Le modifiche non salvate in memoria potrebbero andare perse. Dopo un ripristino riuscito l&apos;applicazione dovrà essere ricaricata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="181"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Prima verrà creato un backup di sicurezza dei dati attuali. Questo ripristino non può essere annullato se non ripristinando quel backup di sicurezza (o un altro backup).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="184"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="209"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="210"/>
         <source>Free some space on that disk, then choose the backup again in Restore Backup.</source>
         <translation>Libera spazio su quel disco, poi scegli di nuovo il backup in Ripristina backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="216"/>
         <source>Restore Failed — Restart Quorvane</source>
         <translation>Ripristino non riuscito — riavvia Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="218"/>
         <source>Restore failed while applying restored files, and not every file could be put back yet.</source>
         <translation>Il ripristino non è riuscito durante l&apos;applicazione dei file ripristinati e non è stato ancora possibile riportare tutti i file com&apos;erano.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="219"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="220"/>
         <source>Your data files from before the restore are kept in:</source>
         <translation>I tuoi file di dati di prima del ripristino sono conservati in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
         <source>Quorvane puts them back when it starts next. Nothing is saved until then.</source>
         <translation>Quorvane li rimette al loro posto al prossimo avvio. Fino ad allora non viene salvato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="223"/>
         <source>Close Quorvane and start it again.</source>
         <translation>Chiudi Quorvane e riavvialo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="225"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="226"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Ripristino non riuscito — dati protetti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="227"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="228"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Il ripristino non è riuscito durante l&apos;applicazione dei file ripristinati. Quorvane ha tentato di annullare le modifiche ai file.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="228"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="229"/>
         <source>Rolled back files: %1</source>
         <translation>File riportati allo stato precedente: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="230"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="231"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Prima del ripristino è stato creato un backup di sicurezza dei tuoi dati:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="234"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="235"/>
         <source>Quorvane put back every file it had replaced.</source>
         <translation>Quorvane ha rimesso al loro posto tutti i file che aveva sostituito.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="236"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="237"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Se qualcosa non sembra corretto, riavvia Quorvane e ripristina il backup di sicurezza indicato sopra.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="240"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="241"/>
         <source>The backup could not be restored.</source>
         <translation>Non è stato possibile ripristinare il backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="241"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="242"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>I dati attuali di Quorvane non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="245"/>
         <source>Safety backup:</source>
         <translation>Backup di sicurezza:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="249"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Scegli di nuovo il file di backup, verifica che non sia in uso da un&apos;altra applicazione e riprova Ripristina backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="276"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="281"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="287"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="291"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="277"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="282"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="292"/>
         <source>Export Support Package</source>
         <translation>Esporta pacchetto di assistenza</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="290"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="291"/>
         <source>Could not create support package.</source>
         <translation>Impossibile creare il pacchetto di assistenza.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="312"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="313"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="319"/>
         <source>Save Data Health Report</source>
         <translation>Salva rapporto sullo stato dei dati</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="321"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="322"/>
         <source>Save Failed</source>
         <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="322"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="323"/>
         <source>Could not write the data health report.</source>
         <translation>Impossibile scrivere il rapporto sullo stato dei dati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="368"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="369"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -23022,32 +23022,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne salvi una copia altrove.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="393"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="394"/>
         <source>Save Copy Elsewhere</source>
         <translation>Salva copia altrove</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="401"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="402"/>
         <source>Copies Saved</source>
         <translation>Copie salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="402"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="403"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>È stata salvata una copia di ogni file non salvato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="403"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="404"/>
         <source>Folder: %1</source>
         <translation>Cartella: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="408"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="409"/>
         <source>Copies Not Saved</source>
         <translation>Copie non salvate</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="425"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="426"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -23080,12 +23080,12 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         <translation>Pronto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="87"/>
         <source>Recipe Character</source>
         <translation>Carattere della ricetta</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="122"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
         <translation>
             <numerusform>Aggiunto %n ingrediente al magazzino con quantità 0.</numerusform>
@@ -23093,12 +23093,12 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="147"/>
         <source>Add to Inventory</source>
         <translation>Aggiungi al magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="147"/>
         <source>%1 was not put in stock.
 
 %2</source>
@@ -23107,53 +23107,53 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="151"/>
         <source>%1 is in stock with %2 %3.</source>
         <translation>%1 è in magazzino con %2 %3.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="166"/>
         <source>%1 already in inventory</source>
         <translation>%1 è già in magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="173"/>
         <source>%1 added to inventory</source>
         <translation>%1 aggiunto al magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="180"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Catalogo ingredienti ripristinato correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="186"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Impossibile creare un backup. Il ripristino è stato annullato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="184"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="190"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>Il catalogo ingredienti non è stato modificato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="186"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="189"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>Impossibile caricare il catalogo ingredienti predefinito.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="189"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="192"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>Il catalogo è stato ripristinato in memoria ma non è stato possibile salvarlo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="193"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>Le viste mostrano il catalogo ripristinato; verrà salvato di nuovo alla chiusura di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="195"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Ripristina catalogo ingredienti predefinito</translation>
     </message>
@@ -23198,7 +23198,7 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
         <translation>Chiudi applicazione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="300"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="301"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="191"/>
         <source>Data Health Report</source>
         <translation>Rapporto sullo stato dei dati</translation>
@@ -23362,6 +23362,7 @@ It is kept and written again at the next save and when QVN closes.</source>
 La modifica viene conservata e scritta di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="134"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Created as v%1</source>
         <translation>Creata come v%1</translation>
@@ -23422,6 +23423,7 @@ Scegli di nuovo il logo nell’Editor di etichette.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="121"/>
         <source>Apply Optimization</source>
         <translation>Applica ottimizzazione</translation>
     </message>
@@ -23456,7 +23458,7 @@ Scegli di nuovo il logo nell’Editor di etichette.</translation>
         <translation>Crea nuova versione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="136"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Applicata alla v%1 di «%2».</translation>
     </message>
@@ -29800,32 +29802,32 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         <translation>Analisi della produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export CSV (all)</source>
         <translation>Esporta CSV (tutto)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export CSV (filtered)</source>
         <translation>Esporta CSV (filtrato)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export Excel (all)</source>
         <translation>Esporta Excel (tutto)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
         <source>Export Excel (filtered)</source>
         <translation>Esporta Excel (filtrato)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="298"/>
         <source>Export Lot Certificate</source>
         <translation>Esporta certificato del lotto</translation>
     </message>
@@ -29873,27 +29875,27 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         <translation>Impossibile scrivere il file PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="556"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="558"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Il registro di produzione elenca ogni lotto di produzione che registri dalla scheda Lotti di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="557"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="559"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Ogni riga è una traccia immutabile: ora, identità, versione della ricetta, peso, operatore e lotto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="558"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="560"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Cerca, filtra, esporta, apri l&apos;istantanea congelata o stampa etichette senza lasciare questa scheda.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="559"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="561"/>
         <source>What gets recorded</source>
         <translation>Cosa viene registrato</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="560"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="562"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29912,24 +29914,24 @@ Together these fields support audits and recall lookups.</source>
 Insieme, questi campi supportano verifiche e ricerche per richiami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="562"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="564"/>
         <source>Finding production runs</source>
         <translation>Trovare le produzioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="563"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Usa il campo di ricerca per nome della ricetta, operatore, ID lotto di produzione o versione.
 Gli elenchi di ricetta, operatore e lotto restringono la tabella alle righe corrispondenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
         <source>Date filtering</source>
         <translation>Filtro per data</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29946,12 +29948,12 @@ Combine date filters with text search for precise slices.</source>
 Combina i filtri per data con la ricerca testuale per selezioni precise.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="569"/>
         <source>Opening batch details</source>
         <translation>Aprire i dettagli del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="568"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="570"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29962,12 +29964,12 @@ nella scheda Lotti di produzione (storico dei lotti).
 Usalo quando ti servono il mix registrato completo, le note e il contesto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="570"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="572"/>
         <source>Labels &amp; certificates</source>
         <translation>Etichette e certificati</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="571"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="573"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29976,60 +29978,60 @@ Esporta etichetta salva in PDF o PNG; l&apos;editor etichette regola il marchio 
 Esporta certificato del lotto produce un documento formale del lotto quando servono documenti oltre all&apos;esportazione della tabella.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="574"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="576"/>
         <source>Traceability &amp; accountability</source>
         <translation>Tracciabilità e responsabilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="575"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="577"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Le produzioni restano legate agli operatori e alle versioni approvate delle ricette,
 quindi puoi dimostrare chi ha prodotto cosa, quando e con quale formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="577"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
         <source>Filtered vs full export</source>
         <translation>Esportazione filtrata o completa</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="580"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV ed Excel possono esportare solo le righe filtrate o l&apos;intero registro.
 Le esportazioni filtrate corrispondono a ciò che vedi nella tabella: ideali per i rapporti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="580"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="582"/>
         <source>CSV &amp; Excel export</source>
         <translation>Esportazione CSV ed Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="581"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="583"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Le esportazioni in foglio di calcolo includono le stesse colonne mostrate a schermo per contabilità,
 cartelle di controllo qualità o archivi a lungo termine accanto ai backup dell&apos;app.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="555"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="341"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="557"/>
         <source>Production Log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="340"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="342"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Cerca ricetta / operatore / ID lotto di produzione / versione…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="421"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="423"/>
         <source>All feedback</source>
         <translation>Tutti i riscontri</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="429"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="462"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="431"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="464"/>
         <source>All</source>
         <translation>Tutti</translation>
     </message>
@@ -34543,8 +34545,8 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="313"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="596"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="314"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="597"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="130"/>
         <source>Recipe Character Comparison</source>
         <translation>Confronto del carattere delle ricette</translation>
@@ -36156,205 +36158,205 @@ Carico liquido: %2 %
         <translation>Esportazione in Excel non riuscita.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="501"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="502"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="506"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="638"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="507"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="639"/>
         <source>New warnings: –</source>
         <translation>Nuovi avvisi: –</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="507"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="639"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="508"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="640"/>
         <source>Resolved warnings: –</source>
         <translation>Avvisi risolti: –</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="123"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="124"/>
         <source>Left recipe</source>
         <translation>Ricetta di sinistra</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="124"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="125"/>
         <source>Right recipe</source>
         <translation>Ricetta di destra</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="133"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="134"/>
         <source>Left recipe version</source>
         <translation>Versione della ricetta di sinistra</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="134"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="135"/>
         <source>Right recipe version</source>
         <translation>Versione della ricetta di destra</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="181"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="182"/>
         <source>Ingredients</source>
         <translation>Ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="228"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="229"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="111"/>
         <source>Why do these recipes differ?</source>
         <translation>Perché queste ricette sono diverse?</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="256"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="257"/>
         <source>Differences</source>
         <translation>Differenze</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="279"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="280"/>
         <source>Performance delta</source>
         <translation>Variazione delle prestazioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="280"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="281"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Seleziona due ricette per confrontare le variazioni degli approfondimenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="294"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="295"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Un&apos;affidabilità più alta non indica la ricetta migliore. L&apos;affidabilità riflette la completezza dei dati, non le prestazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="333"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="334"/>
         <source>View Compare Explanation</source>
         <translation>Vedi la spiegazione del confronto</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="334"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="335"/>
         <source>View Performance Breakdown</source>
         <translation>Vedi la ripartizione delle prestazioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="346"/>
         <source>Totals</source>
         <translation>Totali</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Dry (g)</source>
         <translation>Secco (g)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Liquid (ml)</source>
         <translation>Liquido (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Eggs (count)</source>
         <translation>Uova (numero)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Hydration (%)</source>
         <translation>Idratazione (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="354"/>
         <source>Cost / kg</source>
         <translation>Costo / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="377"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="378"/>
         <source>Change Severity</source>
         <translation>Entità della modifica</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="618"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="486"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="619"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
         <source>Recipe Comparison</source>
         <translation>Confronto ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="486"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
         <source>About Recipe Comparison</source>
         <translation>Informazioni sul confronto ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Version:</source>
         <translation>Versione:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
         <source>Select recipe version</source>
         <translation>Seleziona la versione della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Hide identical ingredients</source>
         <translation>Nascondi ingredienti identici</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>Show % change</source>
         <translation>Mostra variazione %</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
         <source>Copy CSV</source>
         <translation>Copia CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Save CSV…</source>
         <translation>Salva CSV…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
         <source>Export Excel…</source>
         <translation>Esporta Excel…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>A, per kg</source>
         <translation>A, per kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>B, per kg</source>
         <translation>B, per kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="621"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="622"/>
         <source>Δ</source>
         <translation>Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="504"/>
         <source>Functional Shift</source>
         <translation>Variazione funzionale</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="504"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="505"/>
         <source>Optimization Delta</source>
         <translation>Variazione dell&apos;ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="505"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="636"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="506"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="637"/>
         <source>Optimization impact: –</source>
         <translation>Impatto dell&apos;ottimizzazione: –</translation>
     </message>
@@ -41399,22 +41401,22 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="119"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="123"/>
         <source>Missing ingredients: %1</source>
         <translation>Ingredienti mancanti: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="122"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="126"/>
         <source>Inventory changes detected:</source>
         <translation>Modifiche al magazzino rilevate:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="124"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="128"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="152"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="156"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: prezzo %2 → %3</translation>
     </message>
@@ -42205,6 +42207,66 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="64"/>
         <source>Generated at export</source>
         <translation>Generato all&apos;esportazione</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="59"/>
+        <source>Explicit %1 · Estimated %2 · Missing %3</source>
+        <translation>Esplicite %1 · stimate %2 · mancanti %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="65"/>
+        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
+        <translation>Il comportamento dell&apos;innesco è una previsione qualitativa basata sui metadati fisici disponibili degli ingredienti. Peso dell&apos;amo, diametro dell&apos;esca e condizioni reali dell&apos;acqua non sono modellati.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="110"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
+        <source>Production Sheet</source>
+        <translation>Scheda di produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="113"/>
+        <source>v%1 • %2</source>
+        <translation>v%1 • %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="115"/>
+        <source>Production Approved</source>
+        <translation>Approvata per la produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="115"/>
+        <source>Draft</source>
+        <translation>Bozza</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="125"/>
+        <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
+        <translation>I valori del sistema uova sono un riepilogo di riscontro. Le quantità fisiche degli ingredienti restano nell&apos;elenco degli ingredienti. L&apos;acqua di ricostituzione consigliata è indicativa e non viene inclusa automaticamente, a meno che non compaia in Acqua aggiuntiva effettiva.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="133"/>
+        <source>Not available</source>
+        <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="155"/>
+        <source>Cannot export production sheet PDF because recipe data is missing.</source>
+        <translation>Impossibile esportare il PDF della scheda di produzione perché mancano i dati della ricetta.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="157"/>
+        <source>Cannot export PDF because batch size must be greater than zero.</source>
+        <translation>Impossibile esportare il PDF perché la dimensione del lotto di produzione deve essere maggiore di zero.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="159"/>
+        <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
+        <translation>Impossibile esportare il PDF della scheda di produzione perché la ricetta selezionata non ha ingredienti.</translation>
     </message>
 </context>
 <context>
@@ -43752,22 +43814,22 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="23"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="45"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="272"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Rivedi le modifiche suggerite alla ricetta prima di applicarle.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="24"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="226"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="240"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Nessuna anteprima di miglioramento disponibile per i dati attuali.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="19"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="21"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Seleziona una ricetta con dettagli diagnostici per aprire il rapporto.</translation>
     </message>
@@ -43778,8 +43840,8 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="232"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="273"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Seleziona una ricetta per rivedere i miglioramenti.</translation>
     </message>
@@ -43864,7 +43926,6 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Production Approved</source>
         <translation>Approvata per la produzione</translation>
     </message>
@@ -43986,61 +44047,56 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>Questa versione è bloccata. Sbloccala o crea una nuova versione per applicare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="111"/>
-        <source>Apply Optimization</source>
-        <translation>Applica ottimizzazione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="79"/>
         <source>The optimizer is not available in this build.</source>
         <translation>L&apos;ottimizzatore non è disponibile in questa versione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="144"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="100"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
         <source>Apply Improvement</source>
         <translation>Applica miglioramento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Questa è una versione storica in sola lettura. Torna alla versione attuale per applicare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Questa versione è bloccata (approvata per la produzione) ed è in sola lettura. Sbloccala per applicare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
         <source>Read-only Version</source>
         <translation>Versione in sola lettura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
         <source>Amount</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="159"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
         <source>Usage %</source>
         <translation>Uso %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="64"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Dai registri di analisi attuali non è possibile attribuire a questo ingrediente alcun contributo diretto alla metrica selezionata.</translation>
     </message>
@@ -44100,7 +44156,7 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="78"/>
         <source>Lab recipe created</source>
         <translation>Ricetta di laboratorio creata</translation>
     </message>
@@ -44155,147 +44211,147 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>…e altri %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>&quot;%1&quot; non è una quantità; viene mantenuto il valore precedente. Digita un numero come %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="126"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>&quot;%1&quot; non è stato accettato: non è un numero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="132"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
         <translation>&quot;%1&quot; non è stato accettato: si legge come %2 o come %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="147"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>&quot;%1&quot; è sotto zero; viene mantenuto il valore precedente. Una quantità è 0 o più.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="148"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>&quot;%1&quot; non è stato accettato: una quantità non può essere sotto zero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="157"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
         <translation>&quot;%1&quot; corrisponde a %2 g per kg di mix secco; resta il valore precedente. Una riga secca contiene al massimo %3 g per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="160"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
         <translation>&quot;%1&quot; corrisponde a %2 ml per kg di mix secco; resta il valore precedente. Una riga di liquido o aroma contiene al massimo %3 ml per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="163"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
         <translation>&quot;%1&quot; non è stato accettato: una riga secca contiene al massimo %2 g per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="164"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
         <translation>&quot;%1&quot; non è stato accettato: una riga di liquido o aroma contiene al massimo %2 ml per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="175"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Il massimo consentito qui è %1% per mantenere il totale al 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="343"/>
         <source>Remove Ingredient</source>
         <translation>Rimuovi ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="344"/>
         <source>Remove %1 from this recipe?</source>
         <translation>Rimuovere %1 da questa ricetta?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="345"/>
         <source>Only this line is removed. The ingredient stays in Inventory and in the catalog.</source>
         <translation>Viene rimossa solo questa riga. L&apos;ingrediente resta nel magazzino e nel catalogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="353"/>
         <source>Ingredient removed from recipe</source>
         <translation>Ingrediente rimosso dalla ricetta</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="43"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Esporta ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="47"/>
         <source>Please select a recipe to export.</source>
         <translation>Seleziona una ricetta da esportare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="53"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Impossibile individuare la versione attiva della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="131"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
         <source>Recipe could not be exported.</source>
         <translation>Non è stato possibile esportare la ricetta.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="74"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Importa ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>File di ricette QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="76"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="89"/>
         <source>Recipe Import Failed</source>
         <translation>Importazione della ricetta non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="77"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
         <source>Recipe file is invalid.</source>
         <translation>Il file della ricetta non è valido.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="81"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="94"/>
         <source>Import Compatibility Warning</source>
         <translation>Avviso di compatibilità dell&apos;importazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="118"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Esiste già una ricetta chiamata «%1»; quella importata si chiama «%2».</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="121"/>
         <source>Import Completed with Warnings</source>
         <translation>Importazione completata con avvisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="125"/>
         <source>Unresolved imported ingredients</source>
         <translation>Ingredienti importati non risolti</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -44312,25 +44368,25 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="133"/>
         <source>Recipe imported</source>
         <translation>Ricetta importata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="79"/>
         <source>Inventory changes accepted</source>
         <translation>Modifiche al magazzino accettate</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="143"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
         <source>Change summary:
 %1</source>
         <translation>Riepilogo delle modifiche:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="35"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -44339,34 +44395,34 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="39"/>
         <source>…and %1 more.
 </source>
         <translation>…e altri %1.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="40"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Aggiungerli al magazzino con quantità 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="100"/>
         <source>Add Missing Ingredients</source>
         <translation>Aggiungi ingredienti mancanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="102"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Tutti gli ingredienti di questa ricetta di laboratorio sono già nel tuo magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="110"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrediente della ricetta non corrisponde al catalogo ingredienti attuale.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="213"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="111"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrediente della ricetta non corrisponde al catalogo ingredienti attuale.</numerusform>
@@ -44374,16 +44430,16 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="41"/>
         <source>Lab Recipes</source>
         <translation>Ricette di laboratorio</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="41"/>
         <source>Recipes</source>
         <translation>Ricette</translation>
     </message>
@@ -44413,57 +44469,57 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>Crea una ricetta o importane una per iniziare a lavorare nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="157"/>
         <source>No lab recipes</source>
         <translation>Nessuna ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Current • Production</source>
         <translation>Attuale • Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Historical • Production</source>
         <translation>Storica • Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="68"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="72"/>
         <source>Historical • Draft</source>
         <translation>Storica • Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="74"/>
         <source>Current • Draft • Modified</source>
         <translation>Attuale • Bozza • Modificata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="74"/>
         <source>Current • Draft</source>
         <translation>Attuale • Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="71"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="75"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="352"/>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Bozza • Modificata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
         <source>✏ Draft</source>
         <translation>✏ Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="354"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -44481,17 +44537,17 @@ v%2 • %3</translation>
         <translation>Blocca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="572"/>
         <source>Your inventory has no stock yet.</source>
         <translation>Il tuo magazzino non ha ancora scorte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="563"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="573"/>
         <source>No ingredient in stock matches.</source>
         <translation>Nessun ingrediente in magazzino corrisponde.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="571"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="581"/>
         <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
         <translation>
             <numerusform>%n ingrediente del catalogo corrisponde ma non è in magazzino o è a 0 g: %1.</numerusform>
@@ -44499,47 +44555,47 @@ v%2 • %3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="579"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="589"/>
         <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
         <translation>Le mie ricette offre ciò che ha il tuo magazzino. Inserisci una quantità in magazzino oppure progetta la ricetta nel Laboratorio ricette con l&apos;intero catalogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="586"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="596"/>
         <source>No matching ingredients</source>
         <translation>Nessun ingrediente corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="589"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="599"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Nessun ingrediente corrispondente nei Miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="592"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="602"/>
         <source>No matching favourite ingredients</source>
         <translation>Nessun ingrediente preferito corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="595"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="605"/>
         <source>No matching recently used ingredients</source>
         <translation>Nessun ingrediente usato di recente corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="601"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="611"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Prova un altro termine di ricerca o cancella i filtri attivi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="630"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="640"/>
         <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
         <translation>Nessun nome qui contiene «%1». La corrispondenza migliore, %2, è stata trovata tramite la descrizione; premi Invio per aggiungerla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="633"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="643"/>
         <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
         <translation>Nessun nome qui contiene «%1». La corrispondenza migliore, %2, ha in comune solo «%3»; premi Invio per aggiungerla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="52"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
         <translation>Rivedi le modifiche suggerite alla ricetta. Per applicarle serve una versione sbloccata o una nuova versione.</translation>
     </message>
@@ -44559,15 +44615,15 @@ v%2 • %3</translation>
         <translation>Stima dell&apos;umidità non disponibile (ad es. manca il mix secco). La riga dell&apos;esca finita mostra la massa dell&apos;impasto umido finché non è disponibile una stima dell&apos;essiccazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="144"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="153"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Nessun dettaglio diagnostico disponibile per la ricetta attuale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="145"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="262"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="271"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Seleziona una ricetta per aprire la diagnostica dettagliata.</translation>
     </message>
@@ -44615,155 +44671,100 @@ v%2 • %3</translation>
         <translation>Non applicabile</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="270"/>
         <source>No recipe selected</source>
         <translation>Nessuna ricetta selezionata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="108"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Accetta le modifiche al magazzino prima di esportare la scheda di produzione.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
         <translation>Scheda di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
         <source>Could not save Excel file.</source>
         <translation>Impossibile salvare il file Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="160"/>
-        <source>Quorvane</source>
-        <translation>Quorvane</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="161"/>
-        <source>Production Sheet</source>
-        <translation>Scheda di produzione</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="163"/>
-        <source>v%1 • %2</source>
-        <translation>v%1 • %2</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
-        <source>Draft</source>
-        <translation>Bozza</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="174"/>
-        <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
-        <translation>I valori del sistema uova sono un riepilogo di riscontro. Le quantità fisiche degli ingredienti restano nell&apos;elenco degli ingredienti. L&apos;acqua di ricostituzione consigliata è indicativa e non viene inclusa automaticamente, a meno che non compaia in Acqua aggiuntiva effettiva.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="182"/>
-        <source>Not available</source>
-        <translation>Non disponibile</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="225"/>
-        <source>Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation>Esplicite %1 · stimate %2 · mancanti %3</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="231"/>
-        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation>Il comportamento dell&apos;innesco è una previsione qualitativa basata sui metadati fisici disponibili degli ingredienti. Peso dell&apos;amo, diametro dell&apos;esca e condizioni reali dell&apos;acqua non sono modellati.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="267"/>
-        <source>Cannot export production sheet PDF because recipe data is missing.</source>
-        <translation>Impossibile esportare il PDF della scheda di produzione perché mancano i dati della ricetta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="269"/>
-        <source>Cannot export PDF because batch size must be greater than zero.</source>
-        <translation>Impossibile esportare il PDF perché la dimensione del lotto di produzione deve essere maggiore di zero.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
-        <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
-        <translation>Impossibile esportare il PDF della scheda di produzione perché la ricetta selezionata non ha ingredienti.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
         <source>Export Production Sheet PDF</source>
         <translation>Esporta scheda di produzione in PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
         <source>Please select a recipe first.</source>
         <translation>Seleziona prima una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Impossibile salvare il PDF della scheda di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="129"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Modifica il profilo obiettivo in Approfondimenti. La conservazione è un controllo separato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
         <source>Recipe Notes</source>
         <translation>Note della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
         <source>Please select a recipe first</source>
         <translation>Seleziona prima una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="50"/>
         <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g oltre un chilogrammo di mix secco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
         <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g sotto un chilogrammo di mix secco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="57"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="54"/>
         <source>%1 — %2 g over a kilogram of dry mix</source>
         <translation>%1 — %2 g oltre un chilogrammo di mix secco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="58"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
         <source>%1 — %2 g under a kilogram of dry mix</source>
         <translation>%1 — %2 g sotto un chilogrammo di mix secco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="66"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="63"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Mix base: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="67"/>
         <source>Base Mix: %1 g</source>
         <translation>Mix base: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="112"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Nessun problema urgente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
         <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
         <translation>L&apos;analisi riporta le righe secche a 1 kg. Portale a 1000 g.</translation>
     </message>
@@ -44791,12 +44792,12 @@ Fibra: %3</translation>
         <translation>(Base mix secco — non esca finita)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="234"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Totale mix secco: %1 g. Analisi normalizzata su una base di 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="240"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -44809,7 +44810,7 @@ Formulazione secca totale (tutte le righe secche della tabella): %4 g
 Solidi secchi totali compresi i solidi delle uova fresche: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="245"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="249"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -44838,34 +44839,34 @@ Uova fresche e liquidi non sono inclusi in questo totale del mix base.</translat
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="203"/>
         <source>Critically Balanced</source>
         <translation>Bilanciamento critico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="205"/>
         <source>Slow Rise</source>
         <translation>Risalita lenta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="206"/>
         <source>Slow Sink</source>
         <translation>Affondamento lento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="192"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="257"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="72"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="69"/>
         <source>Unlocks this production-approved version for editing; you confirm by typing UNLOCK.</source>
         <translation>Sblocca questa versione approvata per la produzione per modificarla; confermi digitando UNLOCK.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Esporta una scheda di produzione pronta per la stampa in PDF.</translation>
     </message>
@@ -44880,27 +44881,27 @@ Uova fresche e liquidi non sono inclusi in questo totale del mix base.</translat
         <translation>Base mix secco: macronutrienti degli ingredienti secchi sulla massa del mix secco. Distinta dai valori nutrizionali dell&apos;esca finita e dal carico di grassi e oli.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
         <translation>Ricette è lo spazio di formulazione per costruire esche con righe secche, liquide e aromatiche per chilogrammo di mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
         <translation>Le mie ricette usa il tuo magazzino per ricette pronte per la produzione, costi, disponibilità, scalatura dei lotti ed esportazioni di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="208"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
         <translation>Il Laboratorio ricette è uno spazio solo di progettazione in cui provare idee con l&apos;intero catalogo ingredienti prima di salvarle nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="211"/>
         <source>My Recipes and Recipe Lab</source>
         <translation>Le mie ricette e Laboratorio ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="212"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
@@ -44909,12 +44910,12 @@ Il Laboratorio ricette serve a provare idee con ingredienti del catalogo non anc
 Le ricette di laboratorio sono salvate a parte e si possono analizzare come qualsiasi ricetta, ma devono essere salvate nelle Mie ricette prima della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="218"/>
         <source>Building recipes</source>
         <translation>Costruire ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="219"/>
         <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
@@ -44925,12 +44926,12 @@ Usa le Note per la tua strategia, i risultati dei lotti di produzione o la docum
 Gli ingredienti aggiunti nel Laboratorio ricette partono da 0.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="225"/>
         <source>Smart versioning &amp; production safety</source>
         <translation>Versioni intelligenti e sicurezza di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="226"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
@@ -44939,12 +44940,12 @@ Le versioni approvate per la produzione sono bloccate; sblocca una versione solo
 Il Laboratorio ricette non ha blocco di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="229"/>
         <source>Hydration &amp; dough behavior</source>
         <translation>Idratazione e comportamento dell&apos;impasto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="230"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
@@ -44953,12 +44954,12 @@ Intervalli di lavoro tipici: boilies 55–65%, wafter circa 52–60%, pop-up cir
 Uova e acqua aggiuntiva modificano la fase dell&apos;impasto senza riscrivere le percentuali secche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="234"/>
         <source>Batch scaling</source>
         <translation>Scalatura del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="235"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
@@ -44967,12 +44968,12 @@ Il fattore di scala aggiorna massa umida, resa e costo.
 Le ricette di laboratorio non vengono usate per la produzione finché non sono salvate nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="238"/>
         <source>Inventory awareness</source>
         <translation>Consapevolezza del magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="239"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
@@ -44981,12 +44982,12 @@ Compaiono avvisi quando i dati di magazzino non sono aggiornati o le righe non c
 Il Laboratorio ricette può aggiungere al magazzino gli ingredienti mancanti del catalogo con quantità zero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="243"/>
         <source>Recipe Performance &amp; diagnostics</source>
         <translation>Prestazioni e diagnostica della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="244"/>
         <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
@@ -44997,12 +44998,12 @@ I grafici di equilibrio del mix sono solo indicazioni strutturali.
 I valori nutrizionali del mix secco sono per chilogrammo di mix secco; le righe di impasto umido, esca finita e umidità seguono il lotto di produzione scalato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="250"/>
         <source>In-tab vs Insights</source>
         <translation>Nella scheda o in Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="174"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="251"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
@@ -45011,12 +45012,12 @@ Approfondimenti aggiunge la ripartizione dell&apos;Indice di qualità della rice
 Le fasce di conservabilità sono stime, non certificazioni di sicurezza alimentare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="255"/>
         <source>Production &amp; export</source>
         <translation>Produzione ed esportazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="256"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
@@ -45035,10 +45036,10 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
         <translation>Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="342"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="347"/>
         <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="38"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="123"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -45205,88 +45206,88 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Crea nuova versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="146"/>
         <source>My Recipes</source>
         <translation>Le mie ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
         <source>Manage saved and versioned recipes used for production.</source>
         <translation>Gestisci le ricette salvate e con versioni usate per la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
         <source>Recipe Lab</source>
         <translation>Laboratorio ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
         <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
         <translation>Sperimenta una formulazione temporanea prima di salvarla nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
         <source>Navigation</source>
         <translation>Navigazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="155"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
         <translation>Nascondi navigazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
         <translation>Pannello di navigazione espanso</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="151"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
         <source>Analysis</source>
         <translation>Analisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
         <translation>Nascondi analisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
         <translation>Pannello di analisi espanso</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
         <source>Layout</source>
         <translation>Disposizione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="166"/>
         <source>Restore the default Recipes workspace layout</source>
         <translation>Ripristina la disposizione predefinita dell&apos;area di lavoro Ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="115"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="122"/>
         <source>Reset Layout</source>
         <translation>Ripristina disposizione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="169"/>
         <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
         <translation>Modalità Laboratorio ricette: le ricette di prova sono solo di progettazione e non possono essere usate per la produzione di lotti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="171"/>
         <source>About Recipes</source>
         <translation>Informazioni sulle ricette</translation>
     </message>
@@ -45389,13 +45390,13 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
         <source>Search inventory…</source>
         <translation>Cerca nel magazzino…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
@@ -45406,7 +45407,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="112"/>
         <source>Design in Recipe Lab</source>
         <translation>Progetta nel Laboratorio ricette</translation>
     </message>
@@ -45482,7 +45483,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="387"/>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="346"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
@@ -45493,7 +45494,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="147"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crea le righe di magazzino mancanti per gli ingredienti di questa ricetta di laboratorio (la quantità parte da zero). Gli articoli di magazzino esistenti restano invariati.</translation>
     </message>
@@ -45519,22 +45520,22 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Editor della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="118"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>Ripristinare la disposizione dell&apos;area di lavoro Ricette?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="120"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Viene ripristinata solo la disposizione attiva del Laboratorio ricette. I dati delle ricette non cambiano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Viene ripristinata solo la disposizione attiva delle Mie ricette. I dati delle ricette non cambiano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="131"/>
         <source>Layout Reset</source>
         <translation>Disposizione ripristinata</translation>
     </message>
@@ -45544,27 +45545,27 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale nelle Mie ricette prima delle azioni di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
         <source>Search catalog…</source>
         <translation>Cerca nel catalogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="105"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="89"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Aggiorna questa ricetta in base alle quantità e alla disponibilità attuali del magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="90"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Il magazzino corrisponde a questa ricetta — niente da accettare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="91"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Seleziona una ricetta per accettare le modifiche al magazzino.</translation>
     </message>
@@ -45579,12 +45580,12 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Passa al Laboratorio ricette per usare Salva nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="149"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Apri prima una ricetta di laboratorio con ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="150"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Passa al Laboratorio ricette per aggiungere gli ingredienti mancanti al magazzino.</translation>
     </message>
@@ -45599,52 +45600,52 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Passa al Laboratorio ricette per usare il Costruttore guidato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="85"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="90"/>
         <source>%1 (lab copy)</source>
         <translation>%1 (copia di laboratorio)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="96"/>
         <source>Copied from %1 v%2</source>
         <translation>Copiata da %1 v%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="194"/>
         <source>Historical — read-only inspection</source>
         <translation>Storica — consultazione in sola lettura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="190"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="195"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Versione attuale (modificabile se sbloccata)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="200"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Versione precedente: sola lettura. Torna all&apos;attuale riporta alla versione modificabile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="217"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="222"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Le percentuali sono relative agli ingredienti secchi + aromi. Finché non c&apos;è massa, i valori restano a 0 fino a quando aggiungi quantità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="321"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="326"/>
         <source>Select a recipe</source>
         <translation>Seleziona una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="322"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="327"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Scegli una ricetta per vederne ingredienti, diagnosi e controlli di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="329"/>
         <source>No ingredients in this recipe</source>
         <translation>Nessun ingrediente in questa ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="330"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Aggiungi ingredienti dal catalogo o dal magazzino per iniziare la formulazione.</translation>
     </message>
@@ -45679,22 +45680,22 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Pannello di navigazione compresso</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="20"/>
         <source>Guided Builder — How it works</source>
         <translation>Costruttore guidato — come funziona</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="21"/>
         <source>Guided Builder helps you create a boilie recipe step by step instead of starting from an empty mix.</source>
         <translation>Il Costruttore guidato ti aiuta a creare una ricetta di boilie passo dopo passo invece di partire da un mix vuoto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="24"/>
         <source>Main design choices</source>
         <translation>Scelte di progettazione principali</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="25"/>
         <source>• Bait type — choose whether you are building a boilie, popup or wafter.
 • Purpose — select the fishing goal, such as attraction, nutrition, structure or shelf stability.
 • Base structure — build the dry mix from protein sources, binders, cereals, birdfoods, soluble attractors and additives.
@@ -45707,22 +45708,22 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
 • Revisione — controlla la ricetta suggerita prima di salvarla o analizzarla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="30"/>
         <source>Your bait knowledge</source>
         <translation>La tua esperienza sulle esche</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="44"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="31"/>
         <source>The builder is not meant to replace your own bait knowledge. It gives you a structured starting point, then QVN analyses the recipe in Insights so you can understand how it behaves.</source>
         <translation>Il costruttore non vuole sostituire la tua esperienza sulle esche. Ti dà un punto di partenza strutturato, poi QVN analizza la ricetta in Approfondimenti così puoi capire come si comporta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="34"/>
         <source>After using Guided Builder</source>
         <translation>Dopo aver usato il Costruttore guidato</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="35"/>
         <source>Open the recipe in Insights to check:
 • Recipe Quality Index
 • Matrix openness
@@ -45745,7 +45746,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con Approfondimenti e la tua esperienza di pesca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="77"/>
         <source>Create Lab Recipe</source>
         <translation>Crea ricetta di laboratorio</translation>
     </message>
@@ -48741,7 +48742,7 @@ Non vuole essere un&apos;esca élite; mostra com&apos;è una ricetta solida e co
         <translation>Versione %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="98"/>
+        <location filename="../src/app/ui/Startup.cpp" line="99"/>
         <source>Finalizing…</source>
         <translation>Completamento…</translation>
     </message>
@@ -48749,12 +48750,12 @@ Non vuole essere un&apos;esca élite; mostra com&apos;è una ricetta solida e co
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="117"/>
+        <location filename="../src/app/ui/Startup.cpp" line="118"/>
         <source>Quorvane is already running</source>
         <translation>Quorvane è già in esecuzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="118"/>
+        <location filename="../src/app/ui/Startup.cpp" line="119"/>
         <source>Quorvane is already open with the data folder
 %1
 
@@ -48765,12 +48766,12 @@ Two windows on one folder would overwrite each other&apos;s saves, so this one d
 Due finestre sulla stessa cartella si sovrascriverebbero a vicenda i salvataggi, quindi questa non si apre.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="122"/>
+        <location filename="../src/app/ui/Startup.cpp" line="123"/>
         <source>The open window was brought to the front.</source>
         <translation>La finestra aperta è stata portata in primo piano.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="123"/>
+        <location filename="../src/app/ui/Startup.cpp" line="124"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Passi alla finestra aperta (processo %1) per continuare.</translation>
     </message>

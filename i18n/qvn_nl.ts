@@ -1692,63 +1692,63 @@ Alle rechten voorbehouden.</translation>
         <translation>Het bestand met de batchgeschiedenis kon bij het starten niet worden gelezen en is gelaten zoals het is, dus er kan geen batch worden opgeslagen. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="24"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="27"/>
         <source>Preparing interface…</source>
         <translation>Interface voorbereiden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="25"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="28"/>
         <source>Creating tabs…</source>
         <translation>Tabbladen aanmaken…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="26"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="29"/>
         <source>Loading settings…</source>
         <translation>Instellingen laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="27"/>
-        <location filename="../src/session/AppSessionLoading.cpp" line="28"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="30"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="31"/>
         <source>Creating feature tabs…</source>
         <translation>Functietabbladen aanmaken…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="29"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="32"/>
         <source>Loading inventory…</source>
         <translation>Voorraad laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="30"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="33"/>
         <source>Loading recipes…</source>
         <translation>Recepten laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="31"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="34"/>
         <source>Loading production log…</source>
         <translation>Productielogboek laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="32"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="35"/>
         <source>Finalizing UI…</source>
         <translation>Gebruikersinterface afronden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="33"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="36"/>
         <source>Starting application…</source>
         <translation>Applicatie starten…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="72"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="80"/>
         <source>Changes cannot be saved</source>
         <translation>Wijzigingen kunnen niet worden opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="149"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="157"/>
         <source>Reference profiles recovered</source>
         <translation>Referentieprofielen hersteld</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="150"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="158"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1761,12 +1761,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="152"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="160"/>
         <source>Reference profiles not recovered</source>
         <translation>Referentieprofielen niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="153"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="161"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1779,7 +1779,7 @@ Het is verplaatst naar:
 Alleen de ingebouwde profielen worden getoond; de jouwe staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="156"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="164"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1792,7 +1792,7 @@ Het is verplaatst naar:
 Alleen de ingebouwde profielen worden getoond; de jouwe staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionLoading.cpp" line="159"/>
+        <location filename="../src/session/AppSessionLoading.cpp" line="167"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Het bestand met je referentieprofielen is beschadigd en kon niet opzij worden gezet. Alleen de ingebouwde profielen worden getoond.</translation>
     </message>
@@ -1825,12 +1825,12 @@ De voorraad is gebleven zoals de voorraadlijst hem toont; de geschiedenis legt h
 Controleer deze hoeveelheden in de voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="161"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="181"/>
         <source>Batches and stock disagree</source>
         <translation>Batches en voorraad komen niet overeen</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionProductionStores.cpp" line="162"/>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="182"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>De voorraadgeschiedenis, de batchgeschiedenis en het productielogboek komen voor deze batches niet overeen:</translation>
     </message>
@@ -3494,172 +3494,172 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
         <translation>Er zijn nog geen batches vastgelegd.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="137"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="136"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="138"/>
         <source> Production</source>
         <translation> Productie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="139"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="138"/>
         <source> ✏ Draft</source>
         <translation> ✏ Concept</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="154"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="153"/>
         <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
         <translation>Productieversie: vergrendeld, de regels blijven zoals ze waren toen er een batch van werd gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="156"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="155"/>
         <source>Draft: its lines can still be changed. Committing a batch of it asks to lock it as a production version.</source>
         <translation>Concept: de regels kunnen nog worden gewijzigd. Als je er een batch van vastlegt, wordt gevraagd het als productieversie te vergrendelen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="342"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="341"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediënt #%1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="368"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="367"/>
         <source>Total cost: %1</source>
         <translation>Totale kosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="374"/>
         <source>Dry mix
 %1 g</source>
         <translation>Droge mix
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="376"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="375"/>
         <source>Dry mix
 —</source>
         <translation>Droge mix
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="381"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="380"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Vloeibare fase
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="382"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="381"/>
         <source>Liquid phase
 —</source>
         <translation>Vloeibare fase
 —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Fresh eggs: %1</source>
         <translation>Verse eieren: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="387"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
         <source>Hydration: %1%</source>
         <translation>Hydratatie: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="391"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
         <source>Hydration: —</source>
         <translation>Hydratatie: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="414"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Afgewerkt aas: %1 kg
 Opbrengst: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="463"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="462"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept heeft geen ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="472"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="471"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Ingrediënt &quot;%1&quot; is ongeldig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="477"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="476"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Batchgrootte van %1 tot %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="544"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="543"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 is nu vergrendeld: goedgekeurd voor productie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="550"/>
         <source>v%1 is now current.</source>
         <translation>v%1 is nu de huidige versie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="552"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="551"/>
         <source>v%1 is now current; its amounts differ from v%2.</source>
         <translation>v%1 is nu de huidige versie; de hoeveelheden verschillen van die van v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="559"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="558"/>
         <source>v%1 is locked: production-approved.</source>
         <translation>v%1 is vergrendeld: goedgekeurd voor productie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="562"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="561"/>
         <source>v%1 stays editable: locked v%2 keeps the same recipe.</source>
         <translation>v%1 blijft bewerkbaar: de vergrendelde v%2 bewaart hetzelfde recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="565"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="564"/>
         <source>v%1 stays editable.</source>
         <translation>v%1 blijft bewerkbaar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="582"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="581"/>
         <source>Current version</source>
         <translation>Huidige versie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="583"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="582"/>
         <source>v%1 of &quot;%2&quot; is now the current version.</source>
         <translation>v%1 van „%2” is nu de huidige versie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="585"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="584"/>
         <source>Its amounts differ from v%1, which this batch was made of; your next edits go into v%2.</source>
         <translation>De hoeveelheden verschillen van die van v%1, waarvan deze batch is gemaakt; je volgende bewerkingen komen in v%2.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="588"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="587"/>
         <source>Create a new version from v%1 to go on from what was made?</source>
         <translation>Een nieuwe versie maken van v%1 om verder te gaan vanaf wat er gemaakt is?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="589"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="588"/>
         <source>Create New Version</source>
         <translation>Nieuwe versie maken</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="590"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="589"/>
         <source>Keep v%1</source>
         <translation>v%1 behouden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="596"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="595"/>
         <source>Batch Commit Failed</source>
         <translation>Batch vastleggen mislukt</translation>
     </message>
@@ -4027,178 +4027,178 @@ Favorieten, verborgen en eigen markeringen beginnen in deze sessie leeg.</transl
 <context>
     <name>CatalogTab</name>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
         <source>Dry</source>
         <translation>Droog</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
         <source>Liquid</source>
         <translation>Vloeibaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="60"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="61"/>
         <source>Flavour</source>
         <translation>Flavour</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="106"/>
         <source>Search ingredient...</source>
         <translation>Ingrediënt zoeken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="115"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="628"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
         <source>All Categories</source>
         <translation>Alle categorieën</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="117"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="119"/>
         <source>Category</source>
         <translation>Categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="123"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filteren op secundaire ingrediëntklasse</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="122"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="184"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="124"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="186"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="634"/>
         <source>All Types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="133"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="135"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
         <source>Compact View</source>
         <translation>Compacte weergave</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="136"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="137"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="618"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="138"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="139"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="621"/>
         <source>About Ingredient Catalog</source>
         <translation>Over de ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="139"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="621"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="141"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="623"/>
         <source>Add Ingredient</source>
         <translation>Ingrediënt toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="142"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="144"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="144"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="623"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="146"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="625"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="548"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Geen overeenkomende ingrediënten
 Probeer een andere zoekterm of wis de actieve filters.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="550"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="552"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Er zijn nog geen ingrediënten aan Mijn ingrediënten toegevoegd.
 Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="554"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
         <source>No favourite ingredients yet.</source>
         <translation>Nog geen favoriete ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="559"/>
         <source>No recently used ingredients.</source>
         <translation>Geen recent gebruikte ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="560"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="562"/>
         <source>No hidden ingredients.</source>
         <translation>Geen verborgen ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="579"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="581"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="580"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="582"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 van %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="589"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="591"/>
         <source>All Ingredients</source>
         <translation>Alle ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="590"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>My Ingredients</source>
         <translation>Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="591"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="593"/>
         <source>Favourites</source>
         <translation>Favorieten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="592"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
         <source>Recent</source>
         <translation>Recent</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="593"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
         <source>Hidden</source>
         <translation>Verborgen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filter de catalogus op Mijn ingrediënten, Favorieten, Recent of Verborgen. Mijn ingrediënten is je persoonlijke verzameling, geen voorraadhoeveelheden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
         <source>Search ingredient…</source>
         <translation>Ingrediënt zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="653"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Blader door alle ingrediënten die in QVN beschikbaar zijn.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Ingrediënten zijn gegroepeerd per type: droog, vloeibaar en flavour.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="657"/>
         <source>How to use</source>
         <translation>Gebruik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="655"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="657"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -4209,48 +4209,48 @@ Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</tr
 • Schakel Compacte weergave in om meer rijen te zien</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="658"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Voeg ingrediënten toe aan Mijn ingrediënten om je persoonlijke verzameling op te bouwen. Dit maakt geen voorraad aan in Mijn voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="662"/>
         <source>Inventory indicator</source>
         <translation>Voorraadindicator</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="660"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="662"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>De markering in de eerste kolom toont ingrediënten die al in Mijn voorraad op voorraad zijn.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <source>Showcase example stock</source>
         <translation>Voorbeeldvoorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
         <source>In stock</source>
         <translation>Op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
         <source>Not in stock</source>
         <translation>Niet op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="692"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="694"/>
         <source>In My Ingredients.</source>
         <translation>In Mijn ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="695"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="697"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Dit ingrediënt uit Favorieten verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="696"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="698"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dit ingrediënt aan Favorieten toevoegen</translation>
@@ -18375,242 +18375,242 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>Waarom deze resultaten?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="142"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
         <source>Select Recipe</source>
         <translation>Recept kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="143"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="144"/>
         <source>Select the recipe to analyze</source>
         <translation>Kies het recept dat je wilt analyseren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="173"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Houdbaarheidsdoel — los van het doelprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="174"/>
         <source>Preservation Profile</source>
         <translation>Conserveringsprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
         <source>Reference Profile</source>
         <translation>Referentieprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="207"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="209"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Het referentieprofiel tonen waarmee dit recept wordt vergeleken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="215"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="217"/>
         <source>Open Insights information</source>
         <translation>Informatie over Inzichten openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="216"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="218"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Help: optimalisatieprofielen, conserveringsprofielen, voorbeeld en scores</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="508"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
         <source>Insights</source>
         <translation>Inzichten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="510"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="512"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Kies een recept en kies daarna eventueel een doelprofiel en/of een conserveringsprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="511"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Het doelprofiel vertelt QVN waarop deze receptversie moet worden geoptimaliseerd. Het verandert de analyse van de receptkwaliteit niet. Kies Geen voor geen specifiek doel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="515"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Het doelprofiel staat los van de haakaas-doelprofielen (vereiste vs. gewenste evaluatiedoelen voor haakaas bij wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="515"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="517"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Het conserveringsprofiel staat los van het doelprofiel en voegt ondersteuning voor houdbaarheid toe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="516"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Het conserveringsprofiel is een aparte houdbaarheidslaag (3, 6 of 12+ maanden). Het kan alleen of samen met optimalisatie worden gebruikt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="518"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="520"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Conserveringsondersteuning verlaagt de zichtbare Receptkwaliteitsindex of prestatiescore niet. Details over houdbaarheid en conservering verschijnen in de rechterkolom van het voorbeeld en op de kaart Geschatte houdbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="521"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Kaarten combineren je mix met catalogusinformatie — functionele rollen, oplosbaarheid, hardheid, houdbaarheidssignalen en meer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="523"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="525"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Optimalisatie toepassen opent altijd eerst een voorbeeld in twee kolommen voordat er iets in het recept wordt geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="526"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Geschatte houdbaarheid (boilies) weerspiegelt de gemodelleerde wateractiviteit en bevochtigingsmiddelen/conserveermiddelen uit de catalogus — het helpt samenstellingen te vergelijken, maar is geen wettelijke houdbaarheidsclaim.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="529"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
         <source>How to use</source>
         <translation>Gebruik</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="531"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
         <source>• Choose a recipe.</source>
         <translation>• Kies een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Zet het doelprofiel op Geen als je alleen conserveringsondersteuning of geen mixwijzigingen wilt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="533"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Stel een conserveringsprofiel in als je doelen voor PG, sorbaat en zout voor houdbaarheid wilt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Bekijk eerst de Receptkwaliteitsindex (boilie) of Prestaties (pop-up/wafter); open andere kaarten als dat nodig is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="538"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Klik op Optimalisatie toepassen op de kaart Receptkwaliteitsindex om de planner te starten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• In het voorbeeld: linkerkolom = optimalisatiedoel en scorewijziging; rechterkolom = conserveringsdoel, vloeistofbasis en geplande toevoegingen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Toepassen wordt altijd getoond als er wijzigingen zijn. Het is alleen ingeschakeld als alle vereiste catalogusingrediënten in de voorraad staan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="543"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Als er ingrediënten ontbreken, gebruik dan Ontbrekende ingrediënten toevoegen en start de optimalisatie opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>What the cards mean</source>
         <translation>Wat de kaarten betekenen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Receptkwaliteitsindex / Prestaties: hoofdscore; toegang tot Optimalisatie toepassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Samenstelling / Structuur: binding (cohesie van de matrix bij mengen/koken — niet de hardheid van het afgewerkte aas), oplosbaarheid (oplosbaar/afgiftepotentieel), verteerbaarheid, olielading (functionele vetdruk — niet hetzelfde als het voedingsvet-% van het afgewerkte aas), hardheid, afgifte (ontsnapping uit de matrix — verwant aan maar niet gelijk aan oplosbaarheid).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• Recept-DNA: samenstelling naar functionele rol (het aandeel bindmiddel is niet de numerieke bindingsscore); Ingrediëntbijdrage laat de grootste bijdragers zien.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="554"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Geschatte houdbaarheid (boilies): bereik en risicolabel; verbetert wanneer conservering op het echte recept wordt toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Gedragsprofiel en visprestaties: prestaties per aastype; boilies tonen ook de aantrekkingskracht op karper.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Optionele kaarten (waarschuwingen, conflicten, synergieën, mixbalans, kostenbepalers, optimalisatiesuggesties) verschijnen wanneer de gegevens dat toelaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>Interpretation tips</source>
         <translation>Tips voor interpretatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Lage oplosbaarheid vertraagt vaak de afgifte van aantrekkingskracht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="566"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="568"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Zeer sterke binding kan ervoor zorgen dat aas op de bodem langzaam afbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Een hoge olielading verandert het gedrag in koud water en de afgifte; het is een signaal van een afweging in de samenstelling, geen automatisch mislukt recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Houdbaarheid: lange bereiken vereisen samengestelde bevochtigingsmiddelen of conserveermiddelen in de catalogus (bijv. propyleenglycol, kaliumsorbaat, zout) — binding door melen alleen vervangt dat niet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG kan extra water en de bijdrage van vloeibare eieren vervangen; functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="575"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Let op waarschuwingen over rollen, houdbaarheid of risico&apos;s in de samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Doelprofiel &amp; conservering</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="579"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="581"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Het doelprofiel bepaalt waar QVN prioriteit aan geeft tijdens optimalisatie (Geen = geen specifiek doel).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Het doelprofiel is een doorlopend optimalisatiedoel — geen certificeringschecklist met geslaagd/gezakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Het doelprofiel gebruikt geen verplichte retentie-eisen van haakaasdoelen; die horen alleen bij haakaas-doelprofielen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Alleen conservering: het scoreverschil blijft 0 in het voorbeeld; ondersteuning voor houdbaarheid wordt toegepast zonder de Receptkwaliteitsindex / Prestaties te verlagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="586"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Doelprofiel + conservering: de linkerkolom toont alleen de prestatiewinst; conservering wordt apart rechts getoond.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="588"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="590"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Annuleren laat het recept ongewijzigd. Na Toepassen worden Recepten en afhankelijke weergaven vernieuwd vanuit de bijgewerkte versie.</translation>
     </message>
@@ -22634,7 +22634,7 @@ Vloeistoffen met terugval: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="180"/>
         <location filename="../src/app/ui/MainWindowPages.cpp" line="82"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
@@ -22749,13 +22749,13 @@ Vloeistoffen met terugval: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="251"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="258"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="235"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="252"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="259"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22782,94 +22782,94 @@ Pad:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="377"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="385"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="61"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="378"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="386"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="60"/>
         <source>Data not saved</source>
         <translation>Gegevens niet opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="94"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="99"/>
         <source>Create Backup</source>
         <translation>Back-up maken</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="110"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="111"/>
         <source>Backup Created</source>
         <translation>Back-up gemaakt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="111"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="112"/>
         <source>The backup was created successfully.</source>
         <translation>De back-up is gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="112"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="113"/>
         <source>File: %1</source>
         <translation>Bestand: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="113"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="114"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Bewaar deze back-up op een veilige plek. Gebruik Back-up terugzetten alleen als je de huidige QVN-gegevens wilt vervangen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="126"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="127"/>
         <source>Could not create backup.</source>
         <translation>Back-up kon niet worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="122"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="127"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="128"/>
         <source>Backup Failed</source>
         <translation>Back-up mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="124"/>
         <source>Destination:
 %1</source>
         <translation>Doel:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="135"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="140"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="174"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="182"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="197"/>
         <source>Restore Backup</source>
         <translation>Back-up terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="137"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>QVN-back-up (*.zip);;Alle bestanden (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="148"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="239"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="240"/>
         <source>Restore Failed</source>
         <translation>Terugzetten mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="150"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="151"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>De gekozen back-up kon niet worden gevalideerd en is niet teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="153"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="154"/>
         <source>Current QVN data was not changed.</source>
         <translation>De huidige QVN-gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="154"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="155"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Kies een geldige QVN-back-up (.zip) die met Back-up maken is gemaakt, of exporteer een ondersteuningspakket als je hulp nodig hebt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="161"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -22880,138 +22880,138 @@ Gemaakt: %3
 Te herstellen bestanden: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="176"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Deze back-up terugzetten en de huidige Quorvane-gegevens vervangen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Huidige recepten, voorraad, instellingen en bijbehorende lokale gegevensbestanden kunnen worden vervangen. Niet-opgeslagen bewerkingen in het geheugen kunnen verloren gaan. Na een geslaagd herstel moet de applicatie opnieuw laden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="181"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Eerst wordt een veiligheidsback-up van je huidige gegevens gemaakt. Dit herstel kan alleen ongedaan worden gemaakt door die veiligheidsback-up (of een andere back-up) terug te zetten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="184"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="209"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="210"/>
         <source>Free some space on that disk, then choose the backup again in Restore Backup.</source>
         <translation>Maak ruimte op die schijf en kies de back-up daarna opnieuw in Back-up terugzetten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="216"/>
         <source>Restore Failed — Restart Quorvane</source>
         <translation>Terugzetten mislukt – start Quorvane opnieuw</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="218"/>
         <source>Restore failed while applying restored files, and not every file could be put back yet.</source>
         <translation>Het terugzetten is mislukt tijdens het toepassen van de herstelde bestanden, en nog niet elk bestand kon in zijn vorige staat worden teruggebracht.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="219"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="220"/>
         <source>Your data files from before the restore are kept in:</source>
         <translation>Je gegevensbestanden van vóór het terugzetten worden bewaard in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="221"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
         <source>Quorvane puts them back when it starts next. Nothing is saved until then.</source>
         <translation>Quorvane zet ze terug bij de volgende start. Tot die tijd wordt niets opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="222"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="223"/>
         <source>Close Quorvane and start it again.</source>
         <translation>Sluit Quorvane en start het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="225"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="226"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Terugzetten mislukt – gegevens beschermd</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="227"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="228"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Het terugzetten is mislukt tijdens het toepassen van de herstelde bestanden. Quorvane heeft geprobeerd de gewijzigde bestanden terug te draaien.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="228"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="229"/>
         <source>Rolled back files: %1</source>
         <translation>Teruggedraaide bestanden: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="230"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="231"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Vóór het terugzetten is een veiligheidsback-up van je gegevens gemaakt:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="234"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="235"/>
         <source>Quorvane put back every file it had replaced.</source>
         <translation>Quorvane heeft elk bestand dat het had vervangen in zijn vorige staat teruggebracht.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="236"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="237"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Als iets niet klopt, start Quorvane opnieuw en zet de hierboven getoonde veiligheidsback-up terug.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="240"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="241"/>
         <source>The backup could not be restored.</source>
         <translation>De back-up kon niet worden teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="241"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="242"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>De huidige Quorvane-gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="245"/>
         <source>Safety backup:</source>
         <translation>Veiligheidsback-up:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="249"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Kies het back-upbestand opnieuw, controleer dat het niet door een andere applicatie wordt gebruikt en probeer Back-up terugzetten opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="276"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="281"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="287"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="291"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="277"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="282"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="292"/>
         <source>Export Support Package</source>
         <translation>Ondersteuningspakket exporteren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="290"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="291"/>
         <source>Could not create support package.</source>
         <translation>Ondersteuningspakket kon niet worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="312"/>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="318"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="313"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="319"/>
         <source>Save Data Health Report</source>
         <translation>Gegevensgezondheidsrapport opslaan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="321"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="322"/>
         <source>Save Failed</source>
         <translation>Opslaan mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="322"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="323"/>
         <source>Could not write the data health report.</source>
         <translation>Het gegevensgezondheidsrapport kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="368"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="369"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -23022,32 +23022,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kopie wordt opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="393"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="394"/>
         <source>Save Copy Elsewhere</source>
         <translation>Kopie elders opslaan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="401"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="402"/>
         <source>Copies Saved</source>
         <translation>Kopieën opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="402"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="403"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Van elk niet-opgeslagen bestand is een kopie opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="403"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="404"/>
         <source>Folder: %1</source>
         <translation>Map: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="408"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="409"/>
         <source>Copies Not Saved</source>
         <translation>Kopieën niet opgeslagen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="425"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="426"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -23080,12 +23080,12 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
         <translation>Gereed</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="87"/>
         <source>Recipe Character</source>
         <translation>Receptkarakter</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="122"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
         <translation>
             <numerusform>%n ingrediënt met hoeveelheid 0 aan de voorraad toegevoegd.</numerusform>
@@ -23093,12 +23093,12 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="147"/>
         <source>Add to Inventory</source>
         <translation>Aan voorraad toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="147"/>
         <source>%1 was not put in stock.
 
 %2</source>
@@ -23107,53 +23107,53 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="151"/>
         <source>%1 is in stock with %2 %3.</source>
         <translation>%1 is op voorraad met %2 %3.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="166"/>
         <source>%1 already in inventory</source>
         <translation>%1 staat al in de voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="173"/>
         <source>%1 added to inventory</source>
         <translation>%1 aan de voorraad toegevoegd</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="180"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Ingrediëntencatalogus hersteld.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="186"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Er kon geen back-up worden gemaakt. Herstellen is geannuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="184"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="190"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>De ingrediëntencatalogus is niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="186"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="189"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>De standaard-ingrediëntencatalogus kon niet worden geladen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="189"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="192"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>De catalogus is in het geheugen hersteld maar kon niet worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="190"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="193"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>De weergaven tonen de herstelde catalogus; deze wordt opnieuw opgeslagen wanneer Quorvane afsluit.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="195"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Standaard-ingrediëntencatalogus herstellen</translation>
     </message>
@@ -23198,7 +23198,7 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
         <translation>App sluiten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="300"/>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="301"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="191"/>
         <source>Data Health Report</source>
         <translation>Gegevensgezondheidsrapport</translation>
@@ -23362,6 +23362,7 @@ It is kept and written again at the next save and when QVN closes.</source>
 De wijziging blijft bewaard en wordt opnieuw geschreven bij de volgende opslag en wanneer QVN afsluit.</translation>
     </message>
     <message>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="134"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Created as v%1</source>
         <translation>Gemaakt als v%1</translation>
@@ -23422,6 +23423,7 @@ Kies het logo opnieuw in de Labeleditor.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="121"/>
         <source>Apply Optimization</source>
         <translation>Optimalisatie toepassen</translation>
     </message>
@@ -23456,7 +23458,7 @@ Kies het logo opnieuw in de Labeleditor.</translation>
         <translation>Nieuwe versie maken</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="136"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Toegepast op v%1 van ‘%2’.</translation>
     </message>
@@ -29800,32 +29802,32 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
         <translation>Productie-inzicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export CSV (all)</source>
         <translation>CSV exporteren (alles)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="294"/>
         <source>Export CSV (filtered)</source>
         <translation>CSV exporteren (gefilterd)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="295"/>
         <source>Export Excel (all)</source>
         <translation>Excel exporteren (alles)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="296"/>
         <source>Export Excel (filtered)</source>
         <translation>Excel exporteren (gefilterd)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="298"/>
         <source>Export Lot Certificate</source>
         <translation>Partijcertificaat exporteren</translation>
     </message>
@@ -29873,27 +29875,27 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
         <translation>Het PDF-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="556"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="558"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Het productielogboek toont elke batch die je vanuit het tabblad Batches vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="557"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="559"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Elke rij is onveranderlijke traceerbaarheid: tijd, identiteit, receptversie, gewicht, bediener en partij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="558"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="560"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Zoek, filter, exporteer, open de bevroren momentopname of druk labels af zonder dit tabblad te verlaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="559"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="561"/>
         <source>What gets recorded</source>
         <translation>Wat wordt vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="560"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="562"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -29912,24 +29914,24 @@ Together these fields support audits and recall lookups.</source>
 Samen ondersteunen deze velden audits en het opzoeken bij terugroepacties.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="562"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="564"/>
         <source>Finding production runs</source>
         <translation>Productieruns vinden</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="563"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Gebruik het zoekveld voor receptnaam, bediener, batch-ID of versie.
 De keuzelijsten voor recept, bediener en partij beperken de tabel tot overeenkomende rijen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
         <source>Date filtering</source>
         <translation>Filteren op datum</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -29946,12 +29948,12 @@ Combine date filters with text search for precise slices.</source>
 Combineer datumfilters met tekstzoeken voor nauwkeurige selecties.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="569"/>
         <source>Opening batch details</source>
         <translation>Batchdetails openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="568"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="570"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -29962,12 +29964,12 @@ in het tabblad Batches (batchgeschiedenis) te gaan.
 Gebruik dit wanneer je de volledige vastgelegde mix, notities en context nodig hebt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="570"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="572"/>
         <source>Labels &amp; certificates</source>
         <translation>Labels &amp; certificaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="571"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="573"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -29976,60 +29978,60 @@ Label exporteren slaat PDF of PNG op; de labeleditor past de huisstijl aan vóó
 Partijcertificaat exporteren maakt een formeel partijdocument wanneer je meer papierwerk nodig hebt dan de tabelexport.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="574"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="576"/>
         <source>Traceability &amp; accountability</source>
         <translation>Traceerbaarheid &amp; verantwoording</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="575"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="577"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Runs blijven gekoppeld aan bedieners en goedgekeurde receptversies,
 zodat je kunt aantonen wie wat heeft geproduceerd, wanneer en op basis van welke samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="577"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="579"/>
         <source>Filtered vs full export</source>
         <translation>Gefilterde vs. volledige export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="578"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="580"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV en Excel kunnen alleen gefilterde rijen of het hele logboek exporteren.
 Gefilterde exports komen overeen met wat je in de tabel ziet — ideaal voor rapportages aan belanghebbenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="580"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="582"/>
         <source>CSV &amp; Excel export</source>
         <translation>CSV &amp; Excel-export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="581"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="583"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Spreadsheetexports bevatten dezelfde kolommen als op het scherm, voor de boekhouding,
 QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="339"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="555"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="341"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="557"/>
         <source>Production Log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="340"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="342"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Recept / bediener / batch-ID / versie zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="421"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="423"/>
         <source>All feedback</source>
         <translation>Alle feedback</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="429"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="462"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="431"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="464"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
@@ -34543,8 +34545,8 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="313"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="596"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="314"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="597"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="130"/>
         <source>Recipe Character Comparison</source>
         <translation>Vergelijking van het receptkarakter</translation>
@@ -36156,205 +36158,205 @@ Vloeistoflading: %2 %
         <translation>Excel-export mislukt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="501"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="502"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
         <source>Summary</source>
         <translation>Samenvatting</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="506"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="638"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="507"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="639"/>
         <source>New warnings: –</source>
         <translation>Nieuwe waarschuwingen: –</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="507"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="639"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="508"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="640"/>
         <source>Resolved warnings: –</source>
         <translation>Opgeloste waarschuwingen: –</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="123"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="124"/>
         <source>Left recipe</source>
         <translation>Linkerrecept</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="124"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="125"/>
         <source>Right recipe</source>
         <translation>Rechterrecept</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="133"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="134"/>
         <source>Left recipe version</source>
         <translation>Versie linkerrecept</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="134"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="135"/>
         <source>Right recipe version</source>
         <translation>Versie rechterrecept</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="181"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="182"/>
         <source>Ingredients</source>
         <translation>Ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="228"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="229"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="111"/>
         <source>Why do these recipes differ?</source>
         <translation>Waarom verschillen deze recepten?</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="256"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="257"/>
         <source>Differences</source>
         <translation>Verschillen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="279"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="280"/>
         <source>Performance delta</source>
         <translation>Prestatieverschil</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="280"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="281"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Kies twee recepten om de verschillen in inzichten te vergelijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="294"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="295"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Een hogere betrouwbaarheid betekent niet het betere recept. Betrouwbaarheid geeft de volledigheid van de gegevens weer, niet de prestaties.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="333"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="334"/>
         <source>View Compare Explanation</source>
         <translation>Vergelijkingsuitleg bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="334"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="335"/>
         <source>View Performance Breakdown</source>
         <translation>Prestatie-uitsplitsing bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="346"/>
         <source>Totals</source>
         <translation>Totalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Dry (g)</source>
         <translation>Droog (g)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Liquid (ml)</source>
         <translation>Vloeistof (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Eggs (count)</source>
         <translation>Eieren (aantal)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
         <source>Hydration (%)</source>
         <translation>Hydratatie (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="354"/>
         <source>Cost / kg</source>
         <translation>Kosten / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="377"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="378"/>
         <source>Change Severity</source>
         <translation>Ernst van de wijziging</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="618"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="486"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="619"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
         <source>Recipe Comparison</source>
         <translation>Receptvergelijking</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="486"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
         <source>About Recipe Comparison</source>
         <translation>Over Receptvergelijking</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Version:</source>
         <translation>Versie:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
         <source>Select recipe version</source>
         <translation>Receptversie kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Hide identical ingredients</source>
         <translation>Identieke ingrediënten verbergen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>Show % change</source>
         <translation>%-wijziging tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
         <source>Copy CSV</source>
         <translation>CSV kopiëren</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Save CSV…</source>
         <translation>CSV opslaan…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
         <source>Export Excel…</source>
         <translation>Excel exporteren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>A, per kg</source>
         <translation>A, per kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>B, per kg</source>
         <translation>B, per kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="621"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="622"/>
         <source>Δ</source>
         <translation>Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="504"/>
         <source>Functional Shift</source>
         <translation>Functionele verschuiving</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="504"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="505"/>
         <source>Optimization Delta</source>
         <translation>Optimalisatieverschil</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="505"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="636"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="506"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="637"/>
         <source>Optimization impact: –</source>
         <translation>Impact optimalisatie: –</translation>
     </message>
@@ -41399,22 +41401,22 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeInventoryLink</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="119"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="123"/>
         <source>Missing ingredients: %1</source>
         <translation>Ontbrekende ingrediënten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="122"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="126"/>
         <source>Inventory changes detected:</source>
         <translation>Voorraadwijzigingen gevonden:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="124"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="128"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="152"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="156"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: prijs %2 → %3</translation>
     </message>
@@ -42205,6 +42207,66 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="64"/>
         <source>Generated at export</source>
         <translation>Gemaakt bij export</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="59"/>
+        <source>Explicit %1 · Estimated %2 · Missing %3</source>
+        <translation>Expliciet %1 · Geschat %2 · Ontbrekend %3</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="65"/>
+        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
+        <translation>Het gedrag van het haakaas is een kwalitatieve voorspelling op basis van de beschikbare fysische ingrediëntgegevens. Haakgewicht, aasdiameter en werkelijke wateromstandigheden worden niet gemodelleerd.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="110"/>
+        <source>Quorvane</source>
+        <translation>Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
+        <source>Production Sheet</source>
+        <translation>Productieblad</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="113"/>
+        <source>v%1 • %2</source>
+        <translation>v%1 • %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="115"/>
+        <source>Production Approved</source>
+        <translation>Goedgekeurd voor productie</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="115"/>
+        <source>Draft</source>
+        <translation>Concept</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="125"/>
+        <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
+        <translation>Waarden van het eisysteem zijn een kruisverwijzingsoverzicht. Fysieke ingrediënthoeveelheden blijven in de ingrediëntenlijst staan. Aanbevolen reconstitutiewater is een advies en wordt niet automatisch meegenomen, tenzij het in Werkelijk extra water staat.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="133"/>
+        <source>Not available</source>
+        <translation>Niet beschikbaar</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="155"/>
+        <source>Cannot export production sheet PDF because recipe data is missing.</source>
+        <translation>De PDF van het productieblad kan niet worden geëxporteerd omdat receptgegevens ontbreken.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="157"/>
+        <source>Cannot export PDF because batch size must be greater than zero.</source>
+        <translation>De PDF kan niet worden geëxporteerd omdat de batchgrootte groter dan nul moet zijn.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="159"/>
+        <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
+        <translation>De PDF van het productieblad kan niet worden geëxporteerd omdat het gekozen recept geen ingrediënten heeft.</translation>
     </message>
 </context>
 <context>
@@ -43752,22 +43814,22 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="18"/>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="23"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="45"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="272"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Bekijk voorgestelde receptaanpassingen voordat je een wijziging toepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="24"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="226"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="240"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Voor de huidige gegevens is geen voorbeeld van verbeteringen beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="19"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="21"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Kies een recept met diagnosedetails om het rapport te openen.</translation>
     </message>
@@ -43778,8 +43840,8 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="20"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="232"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="241"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="273"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Kies een recept om verbeteringen te bekijken.</translation>
     </message>
@@ -43864,7 +43926,6 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Production Approved</source>
         <translation>Goedgekeurd voor productie</translation>
     </message>
@@ -43986,61 +44047,56 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>Deze versie is vergrendeld. Ontgrendel haar of maak een nieuwe versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="111"/>
-        <source>Apply Optimization</source>
-        <translation>Optimalisatie toepassen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="79"/>
         <source>The optimizer is not available in this build.</source>
         <translation>De optimizer is niet beschikbaar in deze versie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="144"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="100"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
         <source>Apply Improvement</source>
         <translation>Verbetering toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Dit is een historische versie en is alleen-lezen. Ga terug naar de huidige versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Deze versie is vergrendeld (goedgekeurd voor productie) en alleen-lezen. Ontgrendel haar om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
         <source>Read-only Version</source>
         <translation>Alleen-lezen versie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="159"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
         <source>Usage %</source>
         <translation>Gebruik %</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="64"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Uit de huidige analyseoverzichten kan aan dit ingrediënt geen directe bijdrage aan de gekozen maatstaf worden toegeschreven.</translation>
     </message>
@@ -44100,7 +44156,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="78"/>
         <source>Lab recipe created</source>
         <translation>Labrecept gemaakt</translation>
     </message>
@@ -44155,147 +44211,147 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>…en nog %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>&quot;%1&quot; is geen hoeveelheid; de vorige waarde blijft behouden. Typ een getal zoals %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="126"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>&quot;%1&quot; is niet geaccepteerd: het is geen getal.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="132"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
         <translation>&quot;%1&quot; is niet geaccepteerd: het is te lezen als %2 of als %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="147"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>&quot;%1&quot; ligt onder nul; de vorige waarde blijft behouden. Een hoeveelheid is 0 of meer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="148"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>&quot;%1&quot; is niet geaccepteerd: een hoeveelheid kan niet onder nul liggen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="157"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
         <translation>&quot;%1&quot; komt op %2 g per kg droge mix; de vorige waarde blijft. Een droge regel bevat hoogstens %3 g per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="160"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
         <translation>&quot;%1&quot; komt op %2 ml per kg droge mix; de vorige waarde blijft. Een regel met vloeistof of flavour bevat hoogstens %3 ml per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="163"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
         <translation>&quot;%1&quot; is niet geaccepteerd: een droge regel bevat hoogstens %2 g per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="164"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
         <translation>&quot;%1&quot; is niet geaccepteerd: een regel met vloeistof of flavour bevat hoogstens %2 ml per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="175"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Het maximum hier is %1% om het totaal op 100% te houden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="343"/>
         <source>Remove Ingredient</source>
         <translation>Ingrediënt verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="339"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="344"/>
         <source>Remove %1 from this recipe?</source>
         <translation>%1 uit dit recept verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="345"/>
         <source>Only this line is removed. The ingredient stays in Inventory and in the catalog.</source>
         <translation>Alleen deze regel wordt verwijderd. Het ingrediënt blijft in de voorraad en in de catalogus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="353"/>
         <source>Ingredient removed from recipe</source>
         <translation>Ingrediënt uit recept verwijderd</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="43"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="30"/>
         <source>Export Recipe</source>
         <translation>Recept exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="47"/>
         <source>Please select a recipe to export.</source>
         <translation>Kies een recept om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="53"/>
         <source>Could not resolve active recipe version.</source>
         <translation>De actieve receptversie kon niet worden bepaald.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="131"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
         <source>Export Failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
         <source>Recipe could not be exported.</source>
         <translation>Het recept kon niet worden geëxporteerd.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="74"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="61"/>
         <source>Import Recipe</source>
         <translation>Recept importeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="62"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>QVN-receptbestanden (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="76"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="89"/>
         <source>Recipe Import Failed</source>
         <translation>Recept importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="77"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
         <source>Recipe file is invalid.</source>
         <translation>Het receptbestand is ongeldig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="81"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="94"/>
         <source>Import Compatibility Warning</source>
         <translation>Waarschuwing importcompatibiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="118"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Er bestaat al een recept met de naam „%1”; het geïmporteerde heet „%2”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="121"/>
         <source>Import Completed with Warnings</source>
         <translation>Import voltooid met waarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="125"/>
         <source>Unresolved imported ingredients</source>
         <translation>Niet-gekoppelde geïmporteerde ingrediënten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -44312,25 +44368,25 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="133"/>
         <source>Recipe imported</source>
         <translation>Recept geïmporteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="95"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="79"/>
         <source>Inventory changes accepted</source>
         <translation>Voorraadwijzigingen geaccepteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="143"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
         <source>Change summary:
 %1</source>
         <translation>Samenvatting van wijzigingen:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="35"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -44339,34 +44395,34 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="39"/>
         <source>…and %1 more.
 </source>
         <translation>…en nog %1.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="40"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Met hoeveelheid 0 aan de voorraad toevoegen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="100"/>
         <source>Add Missing Ingredients</source>
         <translation>Ontbrekende ingrediënten toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="102"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Alle ingrediënten van dit labrecept staan al in je voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="110"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 receptingrediënt kon niet aan de huidige ingrediëntencatalogus worden gekoppeld.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="213"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="111"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n receptingrediënt kon niet aan de huidige ingrediëntencatalogus worden gekoppeld.</numerusform>
@@ -44374,16 +44430,16 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="41"/>
         <source>Lab Recipes</source>
         <translation>Labrecepten</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="88"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="55"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="92"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="41"/>
         <source>Recipes</source>
         <translation>Recepten</translation>
     </message>
@@ -44413,57 +44469,57 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>Maak of importeer een recept om in Mijn recepten aan de slag te gaan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="157"/>
         <source>No lab recipes</source>
         <translation>Geen labrecepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Current • Production</source>
         <translation>Huidig • Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="66"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
         <source>Historical • Production</source>
         <translation>Historisch • Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="68"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="72"/>
         <source>Historical • Draft</source>
         <translation>Historisch • Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="74"/>
         <source>Current • Draft • Modified</source>
         <translation>Huidig • Concept • Gewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="74"/>
         <source>Current • Draft</source>
         <translation>Huidig • Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="71"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="75"/>
         <source>v%1 — %2</source>
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="352"/>
         <source>Production</source>
         <translation>Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Concept • Gewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
         <source>✏ Draft</source>
         <translation>✏ Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="354"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -44481,17 +44537,17 @@ v%2 • %3</translation>
         <translation>Vergrendelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="562"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="572"/>
         <source>Your inventory has no stock yet.</source>
         <translation>Er is nog niets op voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="563"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="573"/>
         <source>No ingredient in stock matches.</source>
         <translation>Geen ingrediënt op voorraad komt overeen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="571"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="581"/>
         <source>%n catalog ingredient(s) match but are not in stock or at 0 g: %1.</source>
         <translation>
             <numerusform>%n catalogusingrediënt komt overeen maar is niet op voorraad of staat op 0 g: %1.</numerusform>
@@ -44499,47 +44555,47 @@ v%2 • %3</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="579"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="589"/>
         <source>My Recipes offers what your inventory holds. Enter a stock quantity in the inventory, or design the recipe in Recipe Lab from the whole catalog.</source>
         <translation>Mijn recepten biedt wat je voorraad heeft. Voer een voorraadhoeveelheid in bij de voorraad, of ontwerp het recept in het Receptenlab met de hele catalogus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="586"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="596"/>
         <source>No matching ingredients</source>
         <translation>Geen overeenkomende ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="589"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="599"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Geen overeenkomende ingrediënten in Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="592"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="602"/>
         <source>No matching favourite ingredients</source>
         <translation>Geen overeenkomende favoriete ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="595"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="605"/>
         <source>No matching recently used ingredients</source>
         <translation>Geen overeenkomende recent gebruikte ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="601"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="611"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Probeer een andere zoekterm of wis de actieve filters.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="630"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="640"/>
         <source>No name here holds “%1”. The best match, %2, is found by its description; Enter adds it.</source>
         <translation>Geen naam hier bevat „%1”. De beste overeenkomst, %2, is gevonden via de beschrijving; Enter voegt die toe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="633"/>
+        <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="643"/>
         <source>No name here holds “%1”. The best match, %2, shares only “%3”; Enter adds it.</source>
         <translation>Geen naam hier bevat „%1”. De beste overeenkomst, %2, heeft alleen „%3” gemeen; Enter voegt die toe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="52"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
         <translation>Bekijk voorgestelde receptaanpassingen. Voor het toepassen van wijzigingen is een ontgrendelde of nieuwe versie nodig.</translation>
     </message>
@@ -44559,15 +44615,15 @@ v%2 • %3</translation>
         <translation>Vochtschatting niet beschikbaar (bijv. geen droge mix). De regel afgewerkt aas toont de massa van het natte deeg tot er een droogschatting beschikbaar is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="144"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="153"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Voor het huidige recept zijn geen diagnosedetails beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="145"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="262"/>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="271"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Kies een recept om de gedetailleerde diagnose te openen.</translation>
     </message>
@@ -44615,155 +44671,100 @@ v%2 • %3</translation>
         <translation>Niet van toepassing</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="261"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="270"/>
         <source>No recipe selected</source>
         <translation>Geen recept gekozen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Voorraadwijzigingen niet geaccepteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="108"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Accepteer de voorraadwijzigingen voordat je het productieblad exporteert.</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
         <translation>Productieblad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
         <source>Could not save Excel file.</source>
         <translation>Excel-bestand kon niet worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="160"/>
-        <source>Quorvane</source>
-        <translation>Quorvane</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="161"/>
-        <source>Production Sheet</source>
-        <translation>Productieblad</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="163"/>
-        <source>v%1 • %2</source>
-        <translation>v%1 • %2</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
-        <source>Draft</source>
-        <translation>Concept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="174"/>
-        <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
-        <translation>Waarden van het eisysteem zijn een kruisverwijzingsoverzicht. Fysieke ingrediënthoeveelheden blijven in de ingrediëntenlijst staan. Aanbevolen reconstitutiewater is een advies en wordt niet automatisch meegenomen, tenzij het in Werkelijk extra water staat.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="182"/>
-        <source>Not available</source>
-        <translation>Niet beschikbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="225"/>
-        <source>Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation>Expliciet %1 · Geschat %2 · Ontbrekend %3</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="231"/>
-        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation>Het gedrag van het haakaas is een kwalitatieve voorspelling op basis van de beschikbare fysische ingrediëntgegevens. Haakgewicht, aasdiameter en werkelijke wateromstandigheden worden niet gemodelleerd.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="267"/>
-        <source>Cannot export production sheet PDF because recipe data is missing.</source>
-        <translation>De PDF van het productieblad kan niet worden geëxporteerd omdat receptgegevens ontbreken.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="269"/>
-        <source>Cannot export PDF because batch size must be greater than zero.</source>
-        <translation>De PDF kan niet worden geëxporteerd omdat de batchgrootte groter dan nul moet zijn.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
-        <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
-        <translation>De PDF van het productieblad kan niet worden geëxporteerd omdat het gekozen recept geen ingrediënten heeft.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
         <source>Export Production Sheet PDF</source>
         <translation>Productieblad als PDF exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
         <source>Please select a recipe first.</source>
         <translation>Kies eerst een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="303"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Het PDF-productieblad kon niet worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="129"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Bewerk het doelprofiel in Inzichten. Conservering is een aparte instelling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
         <source>Recipe Notes</source>
         <translation>Receptnotities</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
         <source>Please select a recipe first</source>
         <translation>Kies eerst een recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="50"/>
         <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g boven een kilogram droge mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
         <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g onder een kilogram droge mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="57"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="54"/>
         <source>%1 — %2 g over a kilogram of dry mix</source>
         <translation>%1 — %2 g boven een kilogram droge mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="58"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
         <source>%1 — %2 g under a kilogram of dry mix</source>
         <translation>%1 — %2 g onder een kilogram droge mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="66"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="63"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Basismix: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="70"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="67"/>
         <source>Base Mix: %1 g</source>
         <translation>Basismix: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="112"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Geen dringende problemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
         <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
         <translation>De analyse schaalt de droge regels naar 1 kg. Breng ze op 1000 g.</translation>
     </message>
@@ -44791,12 +44792,12 @@ Vezels: %3</translation>
         <translation>(Basis droge mix — niet het afgewerkte aas)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="234"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Totaal droge mix: %1 g. Analyse genormaliseerd op een basis van 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="240"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -44809,7 +44810,7 @@ Totale droge samenstelling (alle droge tabelregels): %4 g
 Totale droge stof incl. droge stof van verse eieren: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="245"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="249"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -44838,34 +44839,34 @@ Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</tra
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="203"/>
         <source>Critically Balanced</source>
         <translation>Kritisch gebalanceerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="205"/>
         <source>Slow Rise</source>
         <translation>Langzaam stijgend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="159"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="206"/>
         <source>Slow Sink</source>
         <translation>Langzaam zinkend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="192"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="239"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="257"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="72"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="69"/>
         <source>Unlocks this production-approved version for editing; you confirm by typing UNLOCK.</source>
         <translation>Ontgrendelt deze voor productie goedgekeurde versie voor bewerking; je bevestigt door UNLOCK te typen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Een afdrukklaar productieblad als PDF exporteren.</translation>
     </message>
@@ -44880,27 +44881,27 @@ Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</tra
         <translation>Basis droge mix: macro&apos;s van droge ingrediënten over de massa van de droge mix. Los van de voedingswaarde van het afgewerkte aas en de vet- en olielading.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
         <translation>Recepten is de werkruimte voor het samenstellen van aasformules met droge, vloeibare en flavourregels per kilogram mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
         <translation>Mijn recepten gebruikt je voorraad voor productieklare recepten, kosten, beschikbaarheid, batchschaling en productie-exports.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="208"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
         <translation>Receptenlab is een werkruimte alleen voor ontwerp, waarin je ideeën test met de volledige ingrediëntencatalogus voordat je ze opslaat als Mijn recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="211"/>
         <source>My Recipes and Recipe Lab</source>
         <translation>Mijn recepten en Receptenlab</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="212"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
@@ -44909,12 +44910,12 @@ Receptenlab is voor het testen van ideeën met catalogusingrediënten die nog ni
 Labrecepten worden apart opgeslagen en kunnen als elk ander recept worden geanalyseerd, maar moeten als Mijn recepten worden opgeslagen vóór productie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="218"/>
         <source>Building recipes</source>
         <translation>Recepten samenstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="219"/>
         <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
@@ -44925,12 +44926,12 @@ Gebruik Notities voor je strategie, batchresultaten of documentatie van presets.
 Ingrediënten die in Receptenlab worden toegevoegd, beginnen op 0.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="225"/>
         <source>Smart versioning &amp; production safety</source>
         <translation>Slim versiebeheer &amp; productieveiligheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="226"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
@@ -44939,12 +44940,12 @@ Voor productie goedgekeurde versies zijn vergrendeld; ontgrendel een versie alle
 Receptenlab kent geen productievergrendeling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="229"/>
         <source>Hydration &amp; dough behavior</source>
         <translation>Hydratatie &amp; deeggedrag</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="230"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
@@ -44953,12 +44954,12 @@ Gebruikelijke werkbereiken: boilies 55–65%, wafters ongeveer 52–60%, pop-ups
 Eieren en extra water veranderen de deegfase zonder de droge percentages te herschrijven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="234"/>
         <source>Batch scaling</source>
         <translation>Batch schalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="158"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="235"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
@@ -44967,12 +44968,12 @@ De schaalfactor werkt natte massa, opbrengst en kosten bij.
 Labrecepten worden pas voor batchproductie gebruikt als ze als Mijn recepten zijn opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="238"/>
         <source>Inventory awareness</source>
         <translation>Voorraadbewustzijn</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="239"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
@@ -44981,12 +44982,12 @@ Er verschijnen waarschuwingen wanneer voorraadgegevens verouderd zijn of regels 
 Receptenlab kan ontbrekende catalogusingrediënten met hoeveelheid nul aan de voorraad toevoegen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="243"/>
         <source>Recipe Performance &amp; diagnostics</source>
         <translation>Receptprestaties &amp; diagnose</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="244"/>
         <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
@@ -44997,12 +44998,12 @@ Mixbalansgrafieken zijn alleen structurele hints.
 De voedingswaarde van de droge mix is per kilogram droge mix; de regels voor nat deeg, afgewerkt aas en vocht volgen de geschaalde batch.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="250"/>
         <source>In-tab vs Insights</source>
         <translation>In het tabblad vs. Inzichten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="174"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="251"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
@@ -45011,12 +45012,12 @@ Inzichten voegt de uitsplitsing van de Receptkwaliteitsindex toe, houdbaarheid v
 Houdbaarheidsbanden zijn schattingen, geen certificering van voedselveiligheid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="255"/>
         <source>Production &amp; export</source>
         <translation>Productie &amp; export</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="256"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
@@ -45035,10 +45036,10 @@ Leg batches vast vanuit het tabblad Batches.</translation>
         <translation>Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="342"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="347"/>
         <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="38"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="123"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
@@ -45205,88 +45206,88 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Nieuwe versie maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="146"/>
         <source>My Recipes</source>
         <translation>Mijn recepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
         <source>Manage saved and versioned recipes used for production.</source>
         <translation>Beheer opgeslagen recepten met versies die voor productie worden gebruikt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
         <source>Recipe Lab</source>
         <translation>Receptenlab</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
         <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
         <translation>Experimenteer met een tijdelijke samenstelling voordat je haar opslaat in Mijn recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
         <source>Navigation</source>
         <translation>Navigatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="155"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
         <translation>Navigatie verbergen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
         <translation>Navigatiepaneel uitgeklapt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="151"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="152"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
         <translation>Analyse verbergen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
         <translation>Analysepaneel uitgeklapt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
         <source>Layout</source>
         <translation>Indeling</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="166"/>
         <source>Restore the default Recipes workspace layout</source>
         <translation>De standaardindeling van de werkruimte Recepten herstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="115"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="122"/>
         <source>Reset Layout</source>
         <translation>Indeling herstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="169"/>
         <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
         <translation>Modus Receptenlab: testrecepten zijn alleen voor ontwerp en kunnen niet voor batchproductie worden gebruikt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="171"/>
         <source>About Recipes</source>
         <translation>Over Recepten</translation>
     </message>
@@ -45389,13 +45390,13 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
         <source>Search inventory…</source>
         <translation>Voorraad doorzoeken…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
@@ -45406,7 +45407,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="112"/>
         <source>Design in Recipe Lab</source>
         <translation>Ontwerpen in het Receptenlab</translation>
     </message>
@@ -45482,7 +45483,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="387"/>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="346"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
@@ -45493,7 +45494,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="147"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Maak ontbrekende voorraadrijen aan voor ingrediënten in dit labrecept (hoeveelheid begint bij nul). Bestaande voorraaditems blijven ongewijzigd.</translation>
     </message>
@@ -45519,22 +45520,22 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Recepteditor</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="118"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>De indeling van de werkruimte Recepten herstellen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="120"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Hiermee wordt alleen de actieve indeling van Receptenlab hersteld. Receptgegevens worden niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Hiermee wordt alleen de actieve indeling van Mijn recepten hersteld. Receptgegevens worden niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="131"/>
         <source>Layout Reset</source>
         <translation>Indeling hersteld</translation>
     </message>
@@ -45544,27 +45545,27 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productieacties uitvoert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
         <source>Search catalog…</source>
         <translation>Catalogus doorzoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="105"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="89"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Dit recept bijwerken zodat het overeenkomt met de huidige voorraadhoeveelheden en beschikbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="106"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="90"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>De voorraad komt overeen met dit recept — niets te accepteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="107"/>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="91"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Kies een recept om voorraadwijzigingen te accepteren.</translation>
     </message>
@@ -45579,12 +45580,12 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Schakel over naar Receptenlab om Opslaan als Mijn recept te gebruiken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="149"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Open eerst een labrecept met ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="150"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Schakel over naar Receptenlab om ontbrekende ingrediënten aan de voorraad toe te voegen.</translation>
     </message>
@@ -45599,52 +45600,52 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Schakel over naar Receptenlab om de begeleide bouwer te gebruiken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="85"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="90"/>
         <source>%1 (lab copy)</source>
         <translation>%1 (labkopie)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="96"/>
         <source>Copied from %1 v%2</source>
         <translation>Gekopieerd vanuit %1 v%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="194"/>
         <source>Historical — read-only inspection</source>
         <translation>Historisch — alleen-lezen inzage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="190"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="195"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Huidige versie (bewerkbaar wanneer ontgrendeld)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="200"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Oudere versie: alleen-lezen. Terug naar huidig brengt je naar de versie die je kunt bewerken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="217"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="222"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Percentages zijn relatief ten opzichte van droge + flavouringrediënten. Zolang er nog geen massa is, tonen de waarden 0 tot je hoeveelheden toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="321"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="326"/>
         <source>Select a recipe</source>
         <translation>Kies een recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="322"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="327"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Kies een recept om de ingrediënten, de diagnose en de productie-instellingen te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="329"/>
         <source>No ingredients in this recipe</source>
         <translation>Geen ingrediënten in dit recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="330"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Voeg ingrediënten toe uit de catalogus of de voorraad om met de samenstelling te beginnen.</translation>
     </message>
@@ -45679,22 +45680,22 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Navigatiepaneel ingeklapt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="20"/>
         <source>Guided Builder — How it works</source>
         <translation>Begeleide bouwer — zo werkt het</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="34"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="21"/>
         <source>Guided Builder helps you create a boilie recipe step by step instead of starting from an empty mix.</source>
         <translation>De begeleide bouwer helpt je stap voor stap een boilierecept te maken in plaats van te beginnen met een lege mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="24"/>
         <source>Main design choices</source>
         <translation>Belangrijkste ontwerpkeuzes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="25"/>
         <source>• Bait type — choose whether you are building a boilie, popup or wafter.
 • Purpose — select the fishing goal, such as attraction, nutrition, structure or shelf stability.
 • Base structure — build the dry mix from protein sources, binders, cereals, birdfoods, soluble attractors and additives.
@@ -45707,22 +45708,22 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
 • Controle — bekijk het voorgestelde recept voordat je het opslaat of analyseert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="30"/>
         <source>Your bait knowledge</source>
         <translation>Je eigen aaskennis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="44"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="31"/>
         <source>The builder is not meant to replace your own bait knowledge. It gives you a structured starting point, then QVN analyses the recipe in Insights so you can understand how it behaves.</source>
         <translation>De bouwer is niet bedoeld om je eigen aaskennis te vervangen. Hij geeft je een gestructureerd startpunt, waarna QVN het recept in Inzichten analyseert zodat je begrijpt hoe het zich gedraagt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="34"/>
         <source>After using Guided Builder</source>
         <translation>Na het gebruik van de begeleide bouwer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="35"/>
         <source>Open the recipe in Insights to check:
 • Recipe Quality Index
 • Matrix openness
@@ -45745,7 +45746,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzichten en je eigen viservaring.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="77"/>
         <source>Create Lab Recipe</source>
         <translation>Labrecept maken</translation>
     </message>
@@ -48741,7 +48742,7 @@ Het is niet bedoeld als elite-aas; het laat zien hoe een degelijk, betaalbaar re
         <translation>Versie %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="98"/>
+        <location filename="../src/app/ui/Startup.cpp" line="99"/>
         <source>Finalizing…</source>
         <translation>Afronden…</translation>
     </message>
@@ -48749,12 +48750,12 @@ Het is niet bedoeld als elite-aas; het laat zien hoe een degelijk, betaalbaar re
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="117"/>
+        <location filename="../src/app/ui/Startup.cpp" line="118"/>
         <source>Quorvane is already running</source>
         <translation>Quorvane draait al</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="118"/>
+        <location filename="../src/app/ui/Startup.cpp" line="119"/>
         <source>Quorvane is already open with the data folder
 %1
 
@@ -48765,12 +48766,12 @@ Two windows on one folder would overwrite each other&apos;s saves, so this one d
 Twee vensters op één map zouden elkaars opslagen overschrijven, dus dit venster opent niet.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="122"/>
+        <location filename="../src/app/ui/Startup.cpp" line="123"/>
         <source>The open window was brought to the front.</source>
         <translation>Het geopende venster is naar voren gehaald.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="123"/>
+        <location filename="../src/app/ui/Startup.cpp" line="124"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Ga naar het geopende venster (proces %1) om verder te gaan.</translation>
     </message>
