@@ -111,13 +111,7 @@ void MainWindow::applyInsightsRecipe(int recipeIndex, const Recipe &recipe)
     const bool newVersion = box.clickedButton() == asNew;
     if (!newVersion && (!inPlace || box.clickedButton() != inPlace))
         return;
-    // The recipe the change belongs to is opened first, so the user sees it take the result.
-    const RecipeWorkspaceSelection &shown = m_recipeWorkbench->selection();
-    if (shown.workspace() != RecipeWorkspace::MyRecipes || shown.familyIndex() != target.address.family) {
-        m_recipesTab->showMyRecipes();
-        m_recipesTab->openRecipe(m_session->myRecipeFamilies().at(target.address.family).familyName,
-                                 target.versionNumber);
-    }
+    // The recipes tab follows the workbench to the version that took the result.
     const QString action = tr("Apply Optimization");
     const InsightsApplyOutcome applied =
         m_recipeWorkbench->applyOptimizedRecipeAt(target.address, recipe, newVersion, action);

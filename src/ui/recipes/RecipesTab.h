@@ -507,8 +507,9 @@ private:
      */
     void showProducedVersionLock(int familyIndex, bool pickMoved);
     /**
-     * Another view changed the version at `address` through the workbench: a new dough in the
-     * family shown loads it again, any other dough change relists; a choice redraws the goal line.
+     * Another view changed the version at `address` through the workbench: a new dough is
+     * shown (its workspace, family and version, unless the family has no row); a choice
+     * redraws the goal line.
      */
     void followVersionEdit(const RecipeVersionAddress &address, bool doughChanged);
     /** The session's families of `workspace` changed by another hand: shown, its list and recipe load again. */

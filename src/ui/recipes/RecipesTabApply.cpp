@@ -66,11 +66,20 @@ void RecipesTab::followVersionEdit(const RecipeVersionAddress &address, bool dou
         sideCards->refreshGoalProfile();
         return;
     }
-    if (address.workspace != currentWorkspace() || address.family != m_workbench->selection().familyIndex()) {
+    // The recipe that took a result becomes the one shown, so the user sees it take it.
+    if (address.workspace != currentWorkspace())
+        setMode(address.workspace);
+    const int row = rowForFamilyIndex(address.family);
+    if (row < 0) {
+        // A hidden showcase has no row: the list keeps what it showed.
         refreshRecipeList();
         return;
     }
-    refreshAfterFamilyChange(std::nullopt, false);
+    if (m_workbench->selection().familyIndex() != address.family) {
+        selectRecipeRow(row);
+        m_workbench->selection().selectActiveVersion();
+    }
+    refreshAfterFamilyChange(row, false);
     updateLockState();
 }
 

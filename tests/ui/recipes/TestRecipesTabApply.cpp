@@ -95,6 +95,7 @@ private slots:
     void optimizedRecipeForALockedVersionGoesIntoANewOne_data();
     void optimizedRecipeForALockedVersionGoesIntoANewOne();
     void optimizedRecipeIntoANewVersionOfALockedOne();
+    void optimizedRecipeIsShownWhereItWent();
     void goalAndReferenceProfileByIndex_data();
     void goalAndReferenceProfileByIndex();
     void referenceProfileLeavesTheInspectedVersion();
@@ -345,6 +346,26 @@ void TestRecipesTabApply::optimizedRecipeIntoANewVersionOfALockedOne()
     QCOMPARE(carried.eggsPerKg, 7.0);
     QCOMPARE(m_tab->currentVersion(), &carried);
     QCOMPARE(m_toasts, (QStringList{QStringLiteral("Created as v%1").arg(carried.versionNumber)}));
+}
+
+void TestRecipesTabApply::optimizedRecipeIsShownWhereItWent()
+{
+    setFamilies(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("a")),
+                                             family(QStringLiteral("Beta"), QStringLiteral("L"))});
+    show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Lab One"), QStringLiteral("a"))}, 0);
+
+    // From the Lab, a result for the locked Beta: its new version is what the tab shows.
+    QCOMPARE(applyOptimizedAt(1, false), 2);
+
+    QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::MyRecipes);
+    QCOMPARE(m_tab->familyIndexForRow(m_tab->selectedRecipeRow()), 1);
+    QVERIFY(m_tab->currentVersion());
+    QCOMPARE(m_tab->currentVersion()->versionNumber, 2);
+    QVERIFY(!m_tab->activeVersionEditingBlocked());
+    const auto *table = part<QTableWidget>("recipeTable");
+    QCOMPARE(table->rowCount(), 2);
+    QVERIFY2(table->item(1, 0)->text().contains(QStringLiteral("bird"), Qt::CaseInsensitive),
+             qPrintable(table->item(1, 0)->text()));
 }
 
 void TestRecipesTabApply::goalAndReferenceProfileByIndex_data()
