@@ -701,9 +701,8 @@ signals:
     /** `recordIngredientUses` counted `ingredientIds` (trimmed) for `source`. */
     void ingredientsUsed(const QStringList &ingredientIds, IngredientUsageSource source);
     /**
-     * A change of another view reached the version at `address` (already stored and
-     * announced); `doughChanged`: its lines, eggs or water, else only its choices (goal,
-     * reference profile).
+     * A change of another view reached the version at `address` (stored and announced):
+     * its lines, eggs or water with `doughChanged`, else only its goal or reference profile.
      */
     void versionEdited(const RecipeVersionAddress &address, bool doughChanged);
     /** The session's last start-up step began: its stores are filled, the refreshes may run. */
@@ -711,12 +710,10 @@ signals:
     /** An ingredient was renamed: the rows carry the new name, nothing else changed. */
     void catalogNamesChanged();
     /**
-     * The session's families of `workspace` were changed by another hand than this
-     * workbench's commands (a save handing repaired lines back, a catalog restore
-     * relinking the lines, a list read again): the lists and the recipe shown are
-     * stale, the kept state is forgotten. Sent once the change is told in full, on the
-     * next turn of the event loop; a produced version's lock is told by
-     * `producedVersionFollowed` alone. Not while the session still loads.
+     * Another hand than this workbench's commands changed the session's families of
+     * `workspace` (a save's repaired lines, a catalog restore, a list read again): the kept
+     * state is forgotten. Sent on the next turn of the event loop, once per list; not for a
+     * produced version's lock (`producedVersionFollowed`), nor while the session loads.
      */
     void recipesFollowed(RecipeWorkspace workspace);
     /**
