@@ -36,6 +36,9 @@ struct LastGuiPhase
     std::mutex mutex;
     QString function;
     qint64 beganNs = 0;
+    /** The last work the loop handed out (`markGuiPhase`): a stall's name only when no phase began in it. */
+    QString marked;
+    qint64 markedNs = 0;
 };
 
 LastGuiPhase &lastGuiPhase()
@@ -59,6 +62,16 @@ bool GuiFreezeAudit::isEnabled()
 bool GuiFreezeAudit::isGuiThread()
 {
     return latchGuiThreadId() == currentThreadId();
+}
+
+void GuiFreezeAudit::markGuiPhase(const QString &function)
+{
+    if (!isEnabled() || !isGuiThread())
+        return;
+    LastGuiPhase &last = lastGuiPhase();
+    const std::lock_guard<std::mutex> lock(last.mutex);
+    last.marked = function;
+    last.markedNs = steadyNs();
 }
 
 void GuiFreezeAudit::phase(const QString &function, const QString &phaseName,
@@ -89,7 +102,9 @@ QString GuiFreezeAudit::guiPhaseBeganSince(qint64 monotonicNs)
 {
     LastGuiPhase &last = lastGuiPhase();
     const std::lock_guard<std::mutex> lock(last.mutex);
-    return last.beganNs >= monotonicNs ? last.function : QString();
+    if (last.beganNs >= monotonicNs)
+        return last.function;
+    return last.markedNs >= monotonicNs ? last.marked : QString();
 }
 
 void GuiFreezeAudit::phaseEnd(const QString &function, qint64 durationMs,

@@ -31,9 +31,18 @@ public:
     static void write(const QJsonObject &fields);
 
     /**
+     * Names what the GUI thread begins now for `guiPhaseBeganSince` without writing a
+     * record: the events its loop hands out, too many to write each. A phase begun with
+     * a record in the same time wins over it. Does nothing off the GUI thread or with the
+     * switch off.
+     */
+    static void markGuiPhase(const QString &function);
+
+    /**
      * The function of the last "begin" record the GUI thread wrote at or after
-     * `monotonicNs` (steady clock, ns), or empty: what the GUI thread started
-     * while its event loop stood still. Safe from any thread.
+     * `monotonicNs` (steady clock, ns), else the last `markGuiPhase` since then, or
+     * empty: what the GUI thread started while its event loop stood still. Safe from
+     * any thread.
      */
     static QString guiPhaseBeganSince(qint64 monotonicNs);
     /** The steady clock in ns that `guiPhaseBeganSince` compares with: real time, never the injectable clock. */

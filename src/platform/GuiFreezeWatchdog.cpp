@@ -2,6 +2,8 @@
 
 #include "platform/GuiFreezeAudit.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QJsonObject>
 #include <QTimer>
 
@@ -48,7 +50,23 @@ void GuiFreezeWatchdog::start()
     m_heartbeat->setTimerType(Qt::PreciseTimer);
     connect(m_heartbeat, &QTimer::timeout, this, &GuiFreezeWatchdog::beat);
     m_heartbeat->start();
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
     m_watcher = std::thread([this] { watch(); });
+}
+
+bool GuiFreezeWatchdog::eventFilter(QObject *watched, QEvent *event)
+{
+    const char *kind = nullptr;
+    switch (event->type()) {
+    case QEvent::UpdateRequest: kind = "paint "; break;
+    case QEvent::Expose: kind = "expose "; break;
+    case QEvent::LayoutRequest: kind = "layout "; break;
+    default: return false;
+    }
+    if (watched)
+        GuiFreezeAudit::markGuiPhase(QLatin1String(kind) + QLatin1String(watched->metaObject()->className()));
+    return false;
 }
 
 void GuiFreezeWatchdog::beat()

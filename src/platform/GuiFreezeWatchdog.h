@@ -45,6 +45,15 @@ public:
     GuiFreezeWatchdog(const GuiFreezeWatchdog &) = delete;
     GuiFreezeWatchdog &operator=(const GuiFreezeWatchdog &) = delete;
 
+protected:
+    /**
+     * Names the loop's own work for a stall in which no audit phase began: a window's
+     * paint ("paint <class>", an update request), its exposure ("expose <class>") and a
+     * layout pass ("layout <class>"). A window's first paint and layout passes are what
+     * holds the loop after a show, and no scope of ours runs them.
+     */
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void beat();
     void watch();

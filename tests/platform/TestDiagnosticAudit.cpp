@@ -50,6 +50,25 @@ const char *const kFreezeSwitch = "QVN_AUDIT_GUI_FREEZE";
 
 } // namespace
 
+/** Holds the loop for `holdMs` on every event of its type: a window's long first paint or layout pass. */
+class HeldByEvent : public QObject
+{
+    Q_OBJECT
+public:
+    HeldByEvent(QEvent::Type type, int holdMs) : m_type(type), m_holdMs(holdMs) {}
+    bool event(QEvent *event) override
+    {
+        if (event->type() != m_type)
+            return QObject::event(event);
+        QThread::msleep(m_holdMs);
+        return true;
+    }
+
+private:
+    QEvent::Type m_type;
+    int m_holdMs;
+};
+
 class TestDiagnosticAudit : public QObject
 {
     Q_OBJECT
@@ -284,6 +303,44 @@ private slots:
                  qPrintable(QStringLiteral("durationMs %1 for a %2 ms hold").arg(duration).arg(blockMs)));
         for (const QJsonObject &r : stalls)
             QCOMPARE(r.value("lastPhase").toString(), QStringLiteral("Batches.open"));
+    }
+
+    void watchdogNamesTheLoopsOwnWork_data()
+    {
+        QTest::addColumn<int>("eventType");
+        QTest::addColumn<bool>("insideAScope");
+        QTest::addColumn<QString>("lastPhase");
+        QTest::addRow("a paint") << int(QEvent::UpdateRequest) << false << QStringLiteral("paint HeldByEvent");
+        QTest::addRow("a layout pass") << int(QEvent::LayoutRequest) << false << QStringLiteral("layout HeldByEvent");
+        QTest::addRow("an exposure") << int(QEvent::Expose) << false << QStringLiteral("expose HeldByEvent");
+        // A phase begun in the stall names it, though the layout pass it settles comes later.
+        QTest::addRow("a layout pass inside a scope") << int(QEvent::LayoutRequest) << true
+                                                      << QStringLiteral("Batches.open");
+    }
+
+    void watchdogNamesTheLoopsOwnWork()
+    {
+        QFETCH(int, eventType);
+        QFETCH(bool, insideAScope);
+        QFETCH(QString, lastPhase);
+        qputenv(kFreezeSwitch, "1");
+        applyDiagnosticSwitches();
+        GuiFreezeWatchdog watchdog(50);
+        watchdog.start();
+        QTest::qWait(60);
+        HeldByEvent held(QEvent::Type(eventType), 160);
+        QCoreApplication::postEvent(&held, new QEvent(QEvent::Type(eventType)));
+        if (insideAScope) {
+            GuiFreezeAuditScope opening(QStringLiteral("Batches.open"));
+            QCoreApplication::sendPostedEvents(&held);
+        }
+        QTest::qWait(120);
+        QStringList named;
+        for (const QJsonObject &r : readJsonLines(freezePath())) {
+            if (r.value("function").toString() == GuiFreezeWatchdog::functionName())
+                named << r.value("phase").toString() + QLatin1Char(' ') + r.value("lastPhase").toString();
+        }
+        QCOMPARE(named, (QStringList{QStringLiteral("begin ") + lastPhase, QStringLiteral("end ") + lastPhase}));
     }
 
     void watchdogOffWatchesNothing()
