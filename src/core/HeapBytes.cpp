@@ -4,17 +4,20 @@ namespace HeapBytes {
 
 qsizetype of(const QVariant &value)
 {
-    // Only the kinds the analysis keeps in its maps are walked; anything else
-    // counts as one private block of its type's size.
+    // Read in place: a converted copy would share the data and count nothing.
+    // Texts, lists and maps sit inside the variant; only the kinds the analysis
+    // keeps in its maps are walked, any other type too big to sit inside counts
+    // as the one block it is kept in.
+    const void *data = value.constData();
     switch (value.typeId()) {
     case QMetaType::QString:
-        return of(value.toString());
+        return of(*static_cast<const QString *>(data));
     case QMetaType::QStringList:
-        return of(value.toStringList());
+        return of(*static_cast<const QStringList *>(data));
     case QMetaType::QVariantMap:
-        return block(sizeof(QVariantMap)) + of(value.toMap());
+        return of(*static_cast<const QVariantMap *>(data));
     case QMetaType::QVariantList:
-        return of(value.toList());
+        return of(*static_cast<const QVariantList *>(data));
     default:
         return value.metaType().sizeOf() > qsizetype(sizeof(QVariant) - sizeof(void *))
                    ? block(value.metaType().sizeOf())
