@@ -8,6 +8,7 @@
 #include "ui/recipes/LiquidContributionDialog.h"
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
+#include "ui/recipes/RecipeBatchPanel.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,24 @@ bool RecipeLiquidJar::supportsShown() const
 {
     const Recipe *recipe = m_shownRecipe ? m_shownRecipe() : nullptr;
     return recipe && (recipe->baitType == BaitType::Popup || recipe->baitType == BaitType::Wafter);
+}
+
+void RecipeLiquidJar::setButtonHost(RecipeBatchPanel *panel, std::function<void()> relayout)
+{
+    m_buttonHost = panel;
+    m_relayout = std::move(relayout);
+}
+
+void RecipeLiquidJar::updateAvailability()
+{
+    const bool hookbait = supportsShown();
+    if (m_buttonHost)
+        m_buttonHost->setLiquidJarVisible(hookbait);
+    if (!hookbait)
+        close();
+    // The button's row changes height; the column is laid out again once that took effect.
+    if (m_relayout)
+        QTimer::singleShot(0, m_owner, m_relayout);
 }
 
 void RecipeLiquidJar::closeIfUnsupported()

@@ -15,6 +15,7 @@ class LiquidJarDialog;
 class QLabel;
 class QTimer;
 class QWidget;
+class RecipeBatchPanel;
 class RecipeWorkbench;
 struct Recipe;
 
@@ -46,6 +47,14 @@ public:
      * outlives the jar), which computes the lift and the liquids.
      */
     RecipeLiquidJar(QWidget *owner, const RecipeWorkbench *workbench, std::function<const Recipe *()> shownRecipe);
+
+    /**
+     * The batch panel whose "View Liquid Jar" button the jar shows or hides (not
+     * owned), and what lays the column out again once the button's row changed.
+     */
+    void setButtonHost(RecipeBatchPanel *panel, std::function<void()> relayout);
+    /** Shows "View Liquid Jar" for pop-ups and wafters only; any other recipe closes the jar. */
+    void updateAvailability();
 
     /** The shown recipe is a pop-up or a wafter, which the jar shows (false without one). */
     bool supportsShown() const;
@@ -116,6 +125,8 @@ private:
     const RecipeWorkbench *m_workbench = nullptr;
     std::function<const Recipe *()> m_shownRecipe;
     LiquidContributionDialog *m_contributionDialog = nullptr;
+    RecipeBatchPanel *m_buttonHost = nullptr;
+    std::function<void()> m_relayout;
     QPointer<LiquidJarDialog> m_dialog;
     /** The jar's water view, title and status label; cleared when the jar is destroyed. */
     CleanRigWidget *m_view = nullptr;

@@ -4,6 +4,7 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "core/HookbaitSetupSnapshot.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
@@ -39,6 +40,16 @@ RecipeSideCards::RecipeSideCards(RecipeWorkbench *workbench, Shown shown, Recipe
     , m_analysis(analysis)
 {
     setObjectName(QStringLiteral("recipeSideCards"));
+    if (RecipeCharacterSummaryCard *card = m_analysis->recipeCharacterCard()) {
+        connect(card, &RecipeCharacterSummaryCard::viewCharacterDetailsRequested, this,
+                [this] { requestCharacterDetails(false); });
+        connect(card, &RecipeCharacterSummaryCard::viewCharacterChangeRequested, this,
+                [this] { requestCharacterDetails(true); });
+        connect(card, &RecipeCharacterSummaryCard::helpRelatedActionRequested, this, [this](HelpRelatedAction action) {
+            if (action == HelpRelatedAction::OpenCharacterDetails)
+                requestCharacterDetails(false);
+        });
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -139,6 +150,22 @@ void RecipeSideCards::refreshCharacter()
         return;
     if (const std::optional<RecipeCharacterDescription> description = describeCharacter(false))
         m_analysis->recipeCharacterCard()->setDescription(*description);
+}
+
+void RecipeSideCards::characterDataChanged()
+{
+    if (m_shown.deferred())
+        return;
+    // Cached profiles keep their key when an ingredient changes under the same id.
+    m_workbench->characterSource().invalidate();
+    refreshCharacter();
+}
+
+void RecipeSideCards::requestCharacterDetails(bool focusCharacterChange)
+{
+    const RecipeVersion *version = m_workbench->selection().version();
+    emit characterDetailsRequested(m_shown.recipeId(), version ? QString::number(version->versionNumber) : QString(),
+                                   focusCharacterChange);
 }
 
 std::optional<RecipeCharacterDescription> RecipeSideCards::describeCharacter(bool includeDetails)

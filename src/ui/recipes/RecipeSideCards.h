@@ -32,6 +32,8 @@ public:
     {
         std::function<const Recipe *()> recipe;
         std::function<QString()> recipeId;
+        /** True while start-up fills the stores: a change of the data the character is told from waits. */
+        std::function<bool()> deferred;
     };
 
     /** Over `workbench` (not owned, outlives the cards), drawing into the panes' widgets (not owned). */
@@ -53,10 +55,22 @@ public:
      * empty when an edit overtook it.
      */
     std::optional<RecipeCharacterDescription> describeCharacter(bool includeDetails);
+    /** Catalog or inventory data changed: the profile cache empties, the recipe is described again. */
+    void characterDataChanged();
     /** Shows the knowledge of the current table line's ingredient, or clears the panel. */
     void refreshIngredientKnowledge();
 
+signals:
+    /**
+     * The character card asked for the shown version's character (`focusCharacterChange`:
+     * its change from the version before), by recipe id and version number.
+     */
+    void characterDetailsRequested(const QString &recipeId, const QString &recipeVersionId, bool focusCharacterChange);
+
 private:
+    /** `characterDetailsRequested` for the shown version. */
+    void requestCharacterDetails(bool focusCharacterChange);
+
     RecipeWorkbench *m_workbench = nullptr;
     Shown m_shown;
     RecipesNavigationPanel *m_navigation = nullptr;

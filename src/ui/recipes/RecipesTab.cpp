@@ -59,7 +59,9 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
         m_workbench, {[this] { return std::as_const(*this).currentRecipe(); }, [this] { return refreshContext(); }},
         this);
     productionSheetExport->setBatchPanel(analysisPane->batchPanel());
-    sideCards = new RecipeSideCards(m_workbench, {[this] { return currentRecipe(); }, [this] { return currentRecipeId(); }},
+    liquidJar->setButtonHost(analysisPane->batchPanel(), [this] { recipeInfoLayout.syncRecipeInfoColumnLayout(); });
+    sideCards = new RecipeSideCards(m_workbench, {[this] { return currentRecipe(); }, [this] { return currentRecipeId(); },
+                                     [this] { return startupHydrationInProgress; }},
                                     navigation, editor, analysisPane, this);
     stockActions = new RecipeStockActions(
         m_workbench,
@@ -98,7 +100,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     updateRecipeEditorForMode();
     statusLines->updateHydrationControls();
     syncReadOnlyControls();
-    updateLiquidJarAvailability();
+    liquidJar->updateAvailability();
 
     // 9. The family life-cycle buttons and the default prompts.
     prompts = RecipesTabPrompts::modalOver(this);

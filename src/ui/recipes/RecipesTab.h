@@ -176,10 +176,6 @@ public:
     /** The editor's empty state ("Select a recipe", "No ingredients in this recipe") or the table. */
     void updateEditorEmptyState();
 
-    // Recipe status displays (RecipesTabStatus.cpp)
-    /** The current family's kind; a boilie without a family. */
-    BaitType currentFamilyBaitType() const;
-
     // Texts, tool tips, icons and help (RecipesTabTexts.cpp)
     /** Tints every button icon in `colour` (the theme's icon colour) at its table size. */
     void refreshIcons(const QColor &colour);
@@ -281,10 +277,6 @@ public:
     /** Dough hardness estimate 0..100 of the current recipe; 0 without a recipe or dry mass. */
     double calculateDoughHardness() const;
 
-    // Recipe character card (RecipesTabCharacter.cpp)
-    /** Catalog or inventory data changed: the profile cache empties, the recipe is described again. */
-    void notifyCharacterDataChanged();
-
     // The insights view's changes (RecipesTabApply.cpp)
     /** Whether the current family's active version is locked; false without one. */
     bool isActiveVersionLocked() const;
@@ -332,14 +324,10 @@ public slots:
     void onRecipeListSelectionChanged();
     /** The version selector changed: shows that version. */
     void versionSelectionChanged(int versionIndex);
-    /** Shows "View Liquid Jar" for pop-ups and wafters only. */
-    void updateLiquidJarAvailability();
 
     // Side widgets and the character card (RecipesTabSideWidgets.cpp, RecipesTabCharacter.cpp)
     /** The notes of the current version; a read-only version opens them read-only. */
     void openNotesEditor();
-    /** Asks the insights tab to show the current version's character. */
-    void emitRecipeCharacterDetailsRequest(bool focusCharacterChange);
     /** Every finding with the quick report, brought up to date; nothing while unavailable or already open. */
     void openDetailedDiagnostics();
 

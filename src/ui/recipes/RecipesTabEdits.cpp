@@ -68,7 +68,7 @@ void RecipesTab::connectEditControls()
         if (!currentRecipe())
             return;
         // The family's type, not the name: a renamed pop-up may have lost its "(popup)".
-        hydrationPresetClicked(RecipeHydrationControls::presetTargets(currentFamilyBaitType()).at(std::size_t(i)));
+        hydrationPresetClicked(RecipeHydrationControls::presetTargets(m_workbench->selection().familyType()).at(std::size_t(i)));
     });
 }
 

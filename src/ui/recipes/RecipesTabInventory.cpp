@@ -70,7 +70,7 @@ void RecipesTab::followStock(bool anotherCatalog)
     followInventoryRows();
     followCatalog(anotherCatalog);
     // The rows carry the data the characters are classified from.
-    notifyCharacterDataChanged();
+    sideCards->characterDataChanged();
 }
 
 void RecipesTab::followCatalog(bool anotherCatalog)

@@ -286,7 +286,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         refreshRecipeTable(false);
         statusLines->syncHydrationSlider();
         // The family's type, not the name: a renamed or imported pop-up may lack "(popup)".
-        analysisPane->hydrationControls()->setBaitType(currentFamilyBaitType());
+        analysisPane->hydrationControls()->setBaitType(m_workbench->selection().familyType());
         applyToolTips();
         statusLines->updateHydrationControls();
         updateLockState();

@@ -142,7 +142,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     analysisPane->infoPanel()->showMoisture(shown.batchMoisture);
     analysisPane->infoPanel()->showRolling(shown.workability.effectiveHydrationPct, shown.hydrationLabel);
 
-    updateLiquidJarAvailability();
+    liquidJar->updateAvailability();
     showScoreAndConfidence(state);
 
     if ((flags & RefreshFindings) && analysisPane->diagnosisPanel())
@@ -265,7 +265,7 @@ void RecipesTab::showEmptyRecipeDisplay()
     liquidJar->follow(BaitType::Boilie, 0.0, false);
     if (analysisPane->batchPanel())
         analysisPane->batchPanel()->setLiquidContributionVisible(false);
-    updateLiquidJarAvailability();
+    liquidJar->updateAvailability();
     if (analysisPane->diagnosticsStrip())
         analysisPane->diagnosticsStrip()->showSummary(tr("No recipe selected"));
     statusLines->setReportAvailability(false, tr("Select a recipe to open detailed diagnostics."));

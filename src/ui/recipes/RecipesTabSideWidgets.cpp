@@ -43,14 +43,6 @@ void RecipesTab::openNotesEditor()
     editAccepted(m_workbench->editor().setNotes(dialog.notesText()));
 }
 
-void RecipesTab::emitRecipeCharacterDetailsRequest(bool focusCharacterChange)
-{
-    const RecipeVersion *version = currentVersion();
-    emit viewRecipeCharacterDetailsRequested(currentRecipeId(),
-                                             version ? QString::number(version->versionNumber) : QString(),
-                                             focusCharacterChange);
-}
-
 // ---------------------------------------------------------------------------
 // Detailed diagnostics
 

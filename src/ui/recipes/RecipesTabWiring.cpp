@@ -134,17 +134,7 @@ void RecipesTab::connectWidgets()
                         openDetailedDiagnostics();
                 });
     }
-    if (analysisPane->recipeCharacterCard()) {
-        connect(analysisPane->recipeCharacterCard(), &RecipeCharacterSummaryCard::viewCharacterDetailsRequested, this,
-                [this] { emitRecipeCharacterDetailsRequest(false); });
-        connect(analysisPane->recipeCharacterCard(), &RecipeCharacterSummaryCard::viewCharacterChangeRequested, this,
-                [this] { emitRecipeCharacterDetailsRequest(true); });
-        connect(analysisPane->recipeCharacterCard(), &RecipeCharacterSummaryCard::helpRelatedActionRequested, this,
-                [this](HelpRelatedAction action) {
-                    if (action == HelpRelatedAction::OpenCharacterDetails)
-                        emitRecipeCharacterDetailsRequest(false);
-                });
-    }
+    connect(sideCards, &RecipeSideCards::characterDetailsRequested, this, &RecipesTab::viewRecipeCharacterDetailsRequested);
     if (RecipeSuggestedImprovementsPanel *suggestions =
             analysisPane->findingsHost() ? analysisPane->findingsHost()->suggestedImprovementsPanel() : nullptr) {
         connect(suggestions, &RecipeSuggestedImprovementsPanel::whyRequested, this,

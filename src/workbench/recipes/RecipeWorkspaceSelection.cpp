@@ -178,6 +178,12 @@ const RecipeFamily *RecipeWorkspaceSelection::family() const
     return index >= 0 ? &families().at(index) : nullptr;
 }
 
+BaitType RecipeWorkspaceSelection::familyType() const
+{
+    const RecipeFamily *picked = family();
+    return picked ? picked->type : BaitType::Boilie;
+}
+
 const RecipeVersion *RecipeWorkspaceSelection::activeVersion() const
 {
     const RecipeVersionAddress address = activeVersionAddress();

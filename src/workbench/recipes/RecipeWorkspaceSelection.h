@@ -121,6 +121,8 @@ public:
 
     /** The picked family; null when none is picked or its index is out of range. */
     const RecipeFamily *family() const;
+    /** The picked family's kind; a boilie when none is picked. */
+    BaitType familyType() const;
     /** The active version (first flagged) of the picked family; null when none. */
     const RecipeVersion *activeVersion() const;
     /** The picked version when its index is in range, else the active one; null without a family or a version. */

@@ -277,7 +277,7 @@ void TestRecipesTabCharacter::dataChangeEmptiesTheCache()
     storeForeignProfile();
     m_tab->setStartupHydrationInProgress(hydrating);
 
-    m_tab->notifyCharacterDataChanged();
+    part<RecipeSideCards>("recipeSideCards")->characterDataChanged();
 
     QCOMPARE(foreignProfileCached(), hydrating);
     QCOMPARE(shown().state == RecipeCharacterDescriptionState::Described, !hydrating);

@@ -479,7 +479,7 @@ void TestRecipesTabStatus::liquidJarButtonOnlyForHookbaits()
     show(familyOf(QStringLiteral("Hook"),
                   {recipeLine(QStringLiteral("fishmeal"), 1000, QStringLiteral("dry"), QStringLiteral("fishmeal"), 0)},
                   false, RecipeType(type)));
-    m_tab->updateLiquidJarAvailability();
+    part<RecipeLiquidJar>("recipesLiquidJar")->updateAvailability();
     QCOMPARE(part<QPushButton>("viewLiquidJarButton")->isVisibleTo(m_tab.get()), visible);
 }
 
