@@ -7,6 +7,7 @@
 #include "ui/UiLog.h"
 #include "ui/common/StyleManager.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
+#include "ui/diagnosis/RecipeWarningDialog.h"
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
 #include "ui/recipes/RecipeHydrationControls.h"
 #include "ui/recipes/RecipeInformationLayout.h"
@@ -139,6 +140,24 @@ void RecipeStatusLines::setReportAvailability(bool available, const QString &rea
 {
     m_analysis->diagnosticsStrip()->setReportAvailability(available, reason);
     m_analysis->diagnosisPanel()->setHelpRelatedActionAvailability(available, reason);
+}
+
+void RecipeStatusLines::openReport()
+{
+    if (m_reportOpen || (m_analysis->diagnosticsStrip() && !m_analysis->diagnosticsStrip()->reportAvailable()))
+        return;
+    m_reportOpen = true;
+    // The report is built only on request; one for the shown revision is reused.
+    m_shown.bringReportUpToDate();
+    // A handle of its own: the dialog shows this refresh's findings and report whatever happens meanwhile.
+    const RecipeDisplayState state = m_workbench->displayState();
+    if (state->warnings.findings.isEmpty() && state->quickReport.trimmed().isEmpty()) {
+        m_reportOpen = false;
+        return;
+    }
+    RecipeWarningDialog dialog(state->warnings, qobject_cast<QWidget *>(parent()), state->quickReport);
+    dialog.exec();
+    m_reportOpen = false;
 }
 
 // ---------------------------------------------------------------------------

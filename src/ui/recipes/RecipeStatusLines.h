@@ -30,6 +30,8 @@ public:
     {
         std::function<const Recipe *()> recipe;
         std::function<RecipeRefreshContext()> context;
+        /** Runs the refresh still pending, then builds the quick report when the kept one is stale or empty. */
+        std::function<void()> bringReportUpToDate;
     };
 
     /**
@@ -45,6 +47,11 @@ public:
     void showWarnings();
     /** The diagnostics strip's report availability and the diagnosis panel's, with `reason` while unavailable. */
     void setReportAvailability(bool available, const QString &reason);
+    /**
+     * Every finding with the quick report, brought up to date, in a modal window;
+     * nothing while the report is unavailable or the window is already open.
+     */
+    void openReport();
     /** The dry-mix nutrition and its coverage, stored into the open version when it is editable. */
     void showNutrition();
     /** The Base Mix total beside the amount switch, with the normalisation note. */
@@ -62,4 +69,6 @@ private:
     RecipesEditorPanel *m_editor = nullptr;
     RecipesAnalysisPane *m_analysis = nullptr;
     RecipeInformationLayout *m_layout = nullptr;
+    /** Set while the report window is open: a second request is ignored. */
+    bool m_reportOpen = false;
 };

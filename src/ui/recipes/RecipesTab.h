@@ -325,11 +325,9 @@ public slots:
     /** The version selector changed: shows that version. */
     void versionSelectionChanged(int versionIndex);
 
-    // Side widgets and the character card (RecipesTabSideWidgets.cpp, RecipesTabCharacter.cpp)
+    // Side widgets (RecipesTabSideWidgets.cpp)
     /** The notes of the current version; a read-only version opens them read-only. */
     void openNotesEditor();
-    /** Every finding with the quick report, brought up to date; nothing while unavailable or already open. */
-    void openDetailedDiagnostics();
 
     // Applied results and the improvement undo (RecipesTabApply.cpp)
     /** The optimized recipe's lines, eggs and extra water into the current version (not a read-only one). */
@@ -568,8 +566,6 @@ private:
     bool startupHydrationInProgress = false;
     bool postStartupRefreshRunning = false;
     bool firstShowDone = false;
-    /** Set while the detailed diagnostics view is open: a second request is ignored. */
-    bool detailedDiagnosticsOpen = false;
     /** The revision the analysis panes were last drawn for. */
     quint64 displayedRevision = 0;
     /** The kept objects `currentRecipe` returns (one per overload). */

@@ -34,8 +34,15 @@ void RecipesTab::buildAnalysisPanel()
     editor->addAcceptInventoryButton();
 
     statusLines = new RecipeStatusLines(
-        m_workbench, {[this] { return currentRecipe(); }, [this] { return refreshContext(); }}, editor, analysisPane,
-        &recipeInfoLayout, this);
+        m_workbench,
+        {[this] { return currentRecipe(); }, [this] { return refreshContext(); },
+         [this] {
+             flushPendingRecipeRefresh();
+             if (shownState()->quickReportRevision != m_workbench->revision()
+                 || shownState()->quickReport.trimmed().isEmpty())
+                 runRecipeDisplayRefresh(RefreshDiagnosticsView, QStringLiteral("diagnostics_view"));
+         }},
+        editor, analysisPane, &recipeInfoLayout, this);
 
     retranslateAnalysisPanel();
     statusLines->setReportAvailability(false, tr(kSelectRecipeForReport));

@@ -1,22 +1,10 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "ui/recipes/RecipesAnalysisPane.h"
-#include "ui/recipes/RecipesNavigationPanel.h"
-
-#include "ui/recipes/RecipeDiagnosticsStrip.h"
-
-#include "core/AppSettings.h"
-#include "ui/diagnosis/RecipeWarningDialog.h"
 #include "ui/recipes/NotesEditorDialog.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTableWidget>
-
 // ---------------------------------------------------------------------------
-// Notes and the character request
+// Notes
 
 void RecipesTab::openNotesEditor()
 {
@@ -41,27 +29,4 @@ void RecipesTab::openNotesEditor()
     if (dialog.notesText() == shownNotes)
         return;
     editAccepted(m_workbench->editor().setNotes(dialog.notesText()));
-}
-
-// ---------------------------------------------------------------------------
-// Detailed diagnostics
-
-void RecipesTab::openDetailedDiagnostics()
-{
-    if (detailedDiagnosticsOpen || (analysisPane->diagnosticsStrip() && !analysisPane->diagnosticsStrip()->reportAvailable()))
-        return;
-    detailedDiagnosticsOpen = true;
-    flushPendingRecipeRefresh();
-    // The report is built only on request; one for the shown revision is reused.
-    if (shownState()->quickReportRevision != m_workbench->revision() || shownState()->quickReport.trimmed().isEmpty())
-        runRecipeDisplayRefresh(RefreshDiagnosticsView, QStringLiteral("diagnostics_view"));
-    // A handle of its own: the dialog shows this refresh's findings and report whatever happens meanwhile.
-    const RecipeDisplayState state = shownState();
-    if (state->warnings.findings.isEmpty() && state->quickReport.trimmed().isEmpty()) {
-        detailedDiagnosticsOpen = false;
-        return;
-    }
-    RecipeWarningDialog dialog(state->warnings, this, state->quickReport);
-    dialog.exec();
-    detailedDiagnosticsOpen = false;
 }

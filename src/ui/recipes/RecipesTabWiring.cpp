@@ -2,6 +2,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "ui/recipes/RecipeSideCards.h"
+#include "ui/recipes/RecipeStatusLines.h"
 #include "ui/recipes/RecipeStockActions.h"
 
 #include "ui/recipes/RecipesAnalysisPane.h"
@@ -122,7 +123,7 @@ void RecipesTab::connectWidgets()
 
     // Analysis panel
     connect(editor, &RecipesEditorPanel::acceptInventoryRequested, stockActions, &RecipeStockActions::acceptInventoryChanges);
-    connect(analysisPane->diagnosticsStrip(), &RecipeDiagnosticsStrip::reportRequested, this, [this] { openDetailedDiagnostics(); });
+    connect(analysisPane->diagnosticsStrip(), &RecipeDiagnosticsStrip::reportRequested, this, [this] { statusLines->openReport(); });
     connect(analysisPane->diagnosticsStrip(), &RecipeDiagnosticsStrip::improveRequested, this, &RecipesTab::onImproveClicked);
     connect(analysisPane->batchPanel(), &RecipeBatchPanel::liquidContributionRequested, liquidJar,
             &RecipeLiquidJar::openContribution);
@@ -131,7 +132,7 @@ void RecipesTab::connectWidgets()
         connect(analysisPane->diagnosisPanel(), &RecipeDiagnosisPanel::helpRelatedActionRequested, this,
                 [this](HelpRelatedAction action) {
                     if (action == HelpRelatedAction::OpenDetailedDiagnostics)
-                        openDetailedDiagnostics();
+                        statusLines->openReport();
                 });
     }
     connect(sideCards, &RecipeSideCards::characterDetailsRequested, this, &RecipesTab::viewRecipeCharacterDetailsRequested);

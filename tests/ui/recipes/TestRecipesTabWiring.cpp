@@ -18,6 +18,7 @@
 #include "ui/diagnosis/RecipeWarningDialog.h"
 #include "ui/explain/OptimizerDecisionExplanationDialog.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
+#include "ui/recipes/RecipeStatusLines.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -491,7 +492,7 @@ void TestRecipesTabWiring::secondDiagnosticsRequestWhileOpenIsIgnored()
             QApplication::activeModalWidget()->close();
         }
     });
-    const int opened = dialogsOpenedBy<RecipeWarningDialog>([this] { m_tab->openDetailedDiagnostics(); },
+    const int opened = dialogsOpenedBy<RecipeWarningDialog>([this] { part<RecipeStatusLines>("recipeStatusLines")->openReport(); },
                                                            [this, &nestedWatcher](RecipeWarningDialog *) {
                                                                nestedWatcher.start();
                                                                part<QPushButton>("recipeDiagnosticsViewButton")
