@@ -4,6 +4,7 @@
 
 #include "ui/recipes/RecipeSideCards.h"
 #include "ui/recipes/RecipeStockActions.h"
+#include "ui/recipes/RecipeVersionDialogs.h"
 
 #include "core/AppSettings.h"
 #include "ui/recipes/RecipeEffectColumn.h"
@@ -63,6 +64,11 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     sideCards = new RecipeSideCards(m_workbench, {[this] { return currentRecipe(); }, [this] { return currentRecipeId(); },
                                      [this] { return startupHydrationInProgress; }},
                                     navigation, editor, analysisPane, this);
+    versionDialogs = new RecipeVersionDialogs(
+        m_workbench,
+        {[this] { return currentRecipe(); }, [this] { return selectedRecipeRow() >= 0; },
+         [this](const OperationStatus &status) { return editAccepted(status); }, [this] { refreshRecipeTable(true); }},
+        editor, &prompts, this);
     stockActions = new RecipeStockActions(
         m_workbench,
         {[this] { return currentRecipe(); }, [this] { return offerNewVersionForLockedEdit(); }, &lockedVersionMessage},

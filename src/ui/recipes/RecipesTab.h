@@ -40,6 +40,7 @@ class RecipeSideCards;
 class RecipeStatusLines;
 class RecipeStockActions;
 class RecipeTableContextMenu;
+class RecipeVersionDialogs;
 class RecipeWorkbench;
 class RecipesAnalysisPane;
 class RecipesEditorPanel;
@@ -325,9 +326,6 @@ public slots:
     /** The version selector changed: shows that version. */
     void versionSelectionChanged(int versionIndex);
 
-    // Side widgets (RecipesTabSideWidgets.cpp)
-    /** The notes of the current version; a read-only version opens them read-only. */
-    void openNotesEditor();
 
     // Applied results and the improvement undo (RecipesTabApply.cpp)
     /** The optimized recipe's lines, eggs and extra water into the current version (not a read-only one). */
@@ -346,13 +344,6 @@ public slots:
     void keepGuidedImprovement();
     /** Puts the recipe from before the improvement back when that is still possible. */
     void undoGuidedImprovement();
-
-    // Recipe table context actions (RecipesTabContextActions.cpp)
-    /** The impact dialog for `preselectIngredientId` (else the current line's); applies to an editable version. */
-    void openControlledIngredientImpact(ControlledImpactMode mode = ControlledImpactMode::Remove,
-                                        const QString &preselectIngredientId = QString());
-    /** An impact result's lines, eggs and water into the current version; false (with the message) when read-only. */
-    bool applyControlledImpactResult(const Recipe &applied);
 
     // Amount, hydration and egg edits (RecipesTabEdits.cpp). Refused silently while
     // the version is read-only (egg edits also while the editor loads). An accepted
@@ -579,6 +570,8 @@ private:
     RecipeLiquidJar *liquidJar = nullptr;
     /** The accept button, the Lab's missing ingredients and the stocking from an empty search. */
     RecipeStockActions *stockActions = nullptr;
+    /** The impact and notes dialogs that change the shown version. */
+    RecipeVersionDialogs *versionDialogs = nullptr;
     /** The Base Mix, nutrition, diagnostics status and hydration lines of the shown version. */
     RecipeStatusLines *statusLines = nullptr;
     /** The egg, hook-bait, goal, character and line knowledge cards of the shown version. */

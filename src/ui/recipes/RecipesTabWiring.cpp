@@ -4,6 +4,7 @@
 #include "ui/recipes/RecipeSideCards.h"
 #include "ui/recipes/RecipeStatusLines.h"
 #include "ui/recipes/RecipeStockActions.h"
+#include "ui/recipes/RecipeVersionDialogs.h"
 
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
@@ -63,7 +64,7 @@ void RecipesTab::connectWidgets()
     connect(navigation, &RecipesNavigationPanel::importRecipeRequested, exchangeFiles, &RecipeExchangeFiles::importFile);
     connect(exchangeFiles, &RecipeExchangeFiles::familyImported, this,
             [this] { showAddedFamily(RecipeWorkspace::MyRecipes); });
-    connect(navigation, &RecipesNavigationPanel::notesRequested, this, &RecipesTab::openNotesEditor);
+    connect(navigation, &RecipesNavigationPanel::notesRequested, versionDialogs, &RecipeVersionDialogs::editNotes);
     connect(navigation, &RecipesNavigationPanel::emptyListPrimaryRequested, this, [this] { newRecipe(); });
     // The second offer imports in My Recipes and opens the guided builder in the Lab.
     connect(navigation, &RecipesNavigationPanel::emptyListSecondaryRequested, this, [this] {
@@ -114,7 +115,7 @@ void RecipesTab::connectWidgets()
                 editor->ingredientKnowledgePanel()->openDialog();
         });
         connect(tableContextMenu, &RecipeTableContextMenu::impactChosen, this,
-                [this](ControlledImpactMode mode, const QString &id) { openControlledIngredientImpact(mode, id); });
+                [this](ControlledImpactMode mode, const QString &id) { versionDialogs->openImpact(mode, id); });
     }
     connect(editor, &RecipesEditorPanel::addLabIngredientsRequested, stockActions,
             &RecipeStockActions::addMissingLabIngredients);

@@ -10,6 +10,7 @@
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/NotesEditorDialog.h"
 #include "ui/recipes/RecipeSideCards.h"
+#include "ui/recipes/RecipeVersionDialogs.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -732,7 +733,7 @@ void TestRecipesTabApply::notesOfReadOnlyVersionOpenReadOnly()
         saveEnabled = save && save->isEnabled();
         dialog->accept();
     });
-    m_tab->openNotesEditor();
+    part<RecipeVersionDialogs>("recipeVersionDialogs")->editNotes();
 
     QCOMPARE(seenReason, expectedReason);
     const bool editable = expectedReason == int(NotesEditorDialog::ReadOnlyReason::None);

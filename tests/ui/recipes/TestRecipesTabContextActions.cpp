@@ -6,6 +6,7 @@
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeTableContextMenu.h"
 #include "ui/recipes/RecipeSideCards.h"
+#include "ui/recipes/RecipeVersionDialogs.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -254,7 +255,7 @@ void TestRecipesTabContextActions::impactResultOnlyChangesAnEditableVersion()
     result.eggsPerKg = 10.0;
     result.extraWaterMlPerKg = 35.0;
 
-    QCOMPARE(m_tab->applyControlledImpactResult(result), applied);
+    QCOMPARE(part<RecipeVersionDialogs>("recipeVersionDialogs")->applyImpactResult(result), applied);
     const RecipeVersion &after = *m_tab->currentVersion();
     if (applied) {
         QCOMPARE(after.items.size(), 1);
