@@ -142,16 +142,10 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
         return;
     }
 
-    if (!editAccepted(m_workbench->stamps().applyLines(result.after.items)))
+    if (!editAccepted(m_workbench->storeImprovement(result, suggestion.title)))
         return;
-    m_workbench->cancelBindingAdviceJob();
-    m_workbench->cancelSolHardAdviceJob();
     clearAnalysisCache(QStringLiteral("guided_improvement_apply"));
     refreshRecipeTable(true);
-
-    const Recipe *after = currentRecipe();
-    const QString keyAfter = after ? m_workbench->analysisCacheKey(*after) : QString();
-    m_workbench->editor().recordImprovement(GuidedImprovementUndo::fromApplyResult(result, suggestion.title, keyAfter));
     updateGuidedImprovementBar();
 }
 
@@ -209,11 +203,9 @@ void RecipesTab::undoGuidedImprovement()
     if (check != GuidedImprovementUndoCheck::Restore || !active)
         return;
 
-    if (!editAccepted(m_workbench->stamps().undoImprovement()))
+    if (!editAccepted(m_workbench->restoreBeforeImprovement()))
         return;
     clearGuidedImprovementState(reason);
-    m_workbench->cancelBindingAdviceJob();
-    m_workbench->cancelSolHardAdviceJob();
     clearAnalysisCache(QStringLiteral("guided_improvement_undo"));
     refreshRecipeTable(true);
 }

@@ -514,6 +514,14 @@ public:
     RecommendationMutationApplyResult applyImprovement(const RecipeImprovementItem &suggestion,
                                                        const Recipe &recipe) const;
     /**
+     * Puts `result` (`applyImprovement` of the suggestion titled `title`) into the shown
+     * version, stamped; then the advice jobs of the recipe before it end and the one undo
+     * record is kept for the recipe after it. Refused as the lines' edit is.
+     */
+    OperationStatus storeImprovement(const RecommendationMutationApplyResult &result, const QString &title);
+    /** The recipe from before the kept improvement back into the active version, stamped; the advice jobs end. */
+    OperationStatus restoreBeforeImprovement();
+    /**
      * Why the advice proposed `suggestion` for `recipe` with its analysis
      * `insight` (the shown state's, of `revision`), with the catalog and the
      * settings set here. Runs the simulation on the calling thread.
@@ -755,6 +763,8 @@ private:
     /** The kept state's recipe and the generations still name the job `result` ran for. */
     template<typename Result>
     bool resultBelongsToState(const Result &result, quint64 jobGeneration) const;
+    /** The shown version of the picked family as the analysis reads it (usage fields included); none without one. */
+    std::optional<Recipe> shownRecipe() const;
     /** Makes a copy of the kept state changed by `change` the kept state. */
     void replaceKeptState(const std::function<void(RecipeDisplayData &)> &change);
 

@@ -7,9 +7,11 @@
 #include "analysis/nutrition/NutritionCoverage.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/BaitType.h"
+#include "core/RecipeUsagePurpose.h"
 #include "core/RecipeVersion.h"
 #include "inventory/VersionCost.h"
 #include "reference/ReferenceProfileLibrary.h"
+#include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeQuickReport.h"
 
 #include <cmath>
@@ -246,6 +248,43 @@ RecommendationMutationApplyResult RecipeWorkbench::applyImprovement(const Recipe
                                                                     const Recipe &recipe) const
 {
     return applyRecommendationMutation(suggestion, recipe, currentAnalysisKey(), analysisCacheKey(recipe), true);
+}
+
+OperationStatus RecipeWorkbench::storeImprovement(const RecommendationMutationApplyResult &result,
+                                                  const QString &title)
+{
+    const OperationStatus stored = m_stamps->applyLines(result.after.items);
+    if (!stored.ok)
+        return stored;
+    // Advice computed for the recipe before the change must not land on it.
+    cancelBindingAdviceJob();
+    cancelSolHardAdviceJob();
+    const std::optional<Recipe> after = shownRecipe();
+    m_editor.recordImprovement(
+        GuidedImprovementUndo::fromApplyResult(result, title, after ? analysisCacheKey(*after) : QString()));
+    return stored;
+}
+
+OperationStatus RecipeWorkbench::restoreBeforeImprovement()
+{
+    const OperationStatus restored = m_stamps->undoImprovement();
+    if (!restored.ok)
+        return restored;
+    cancelBindingAdviceJob();
+    cancelSolHardAdviceJob();
+    return restored;
+}
+
+std::optional<Recipe> RecipeWorkbench::shownRecipe() const
+{
+    const RecipeFamily *family = selection().family();
+    const RecipeVersion *version = selection().version();
+    if (!family || !version)
+        return std::nullopt;
+    Recipe recipe = Recipe::fromVersion(*version, family->type);
+    // Only boilies carry a usage purpose, and only one of the three labels as written.
+    applyVersionUsageFields(recipe, *version, family->type, QStringLiteral("shownRecipe"));
+    return recipe;
 }
 
 OptimizerDecisionExplanationReport RecipeWorkbench::explainImprovement(const RecipeImprovementItem &suggestion,

@@ -7,7 +7,6 @@
 
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/IngredientEditDiff.h"
-#include "core/RecipeUsagePurpose.h"
 #include "platform/DebounceTimer.h"
 #include "session/AppSession.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
@@ -181,12 +180,9 @@ void RecipeWorkbench::announceRecipesFollowed()
 std::optional<RecipeCharacterDescription> RecipeWorkbench::describeShownCharacter(bool includeDetails)
 {
     const RecipeFamily *family = selection().family();
-    const RecipeVersion *version = selection().version();
-    if (!family || !version)
+    const std::optional<Recipe> recipe = shownRecipe();
+    if (!recipe)
         return m_characterSource->describe(nullptr, QString(), family, nullptr, includeDetails);
-    Recipe recipe = Recipe::fromVersion(*version, family->type);
-    // Only boilies carry a usage purpose, and only one of the three labels as written.
-    applyVersionUsageFields(recipe, *version, family->type, QStringLiteral("shownCharacter"));
     const QString recipeId = family->recipeId.isEmpty() ? family->familyName : family->recipeId;
-    return m_characterSource->describe(&recipe, recipeId, family, version, includeDetails);
+    return m_characterSource->describe(&*recipe, recipeId, family, selection().version(), includeDetails);
 }

@@ -72,6 +72,7 @@ private slots:
     void hookbaitPhysicsReadsTheKnowledgeSetHere();
     void improvementBelongsToTheAnalysedContent_data();
     void improvementBelongsToTheAnalysedContent();
+    void storedImprovementIsKeptForTheRecipeAfterIt();
 
 private:
     /** A workbench over an empty session of its own, for the cases that stock nothing. */
@@ -384,6 +385,55 @@ void TestRecipeWorkbenchEdits::improvementBelongsToTheAnalysedContent()
         QCOMPARE(int(result.status), int(MutationApplyStatus::StaleRecommendation));
         QCOMPARE(int(plan.planStatus), int(MutationApplyStatus::StaleRecommendation));
     }
+}
+
+void TestRecipeWorkbenchEdits::storedImprovementIsKeptForTheRecipeAfterIt()
+{
+    QVERIFY2(editsShowcase().load() && SharedAnalysisDataSnapshot::publish(editsShowcase().snapshot),
+             qPrintable(editsShowcase().error));
+    RecipeWorkbench &workbench = *m_workbench;
+    workbench.setCatalog(&editsShowcase().catalog);
+    workbench.setSnapshotGeneration(SharedAnalysisDataSnapshot::currentGeneration());
+    const Recipe showcase = showcaseEliteBalancedFishmeal();
+    RecipeFamily family;
+    family.familyName = showcase.name;
+    RecipeVersion version;
+    version.versionNumber = 1;
+    version.isActive = true;
+    version.items = showcase.items;
+    version.eggsPerKg = showcase.eggsPerKg;
+    version.extraWaterMlPerKg = showcase.extraWaterMlPerKg;
+    family.versions = {version};
+    m_session->installMyRecipeFamilies({family});
+    workbench.selection().selectFamily(0);
+    const auto shown = [this] {
+        return Recipe::fromVersion(m_session->myRecipeFamilies().at(0).versions.at(0), RecipeType::Boilie);
+    };
+    const Recipe before = shown();
+    RecipeRefreshContext context;
+    context.revision = workbench.revision();
+    context.hasVersion = true;
+    (void)workbench.refresh(&before, RefreshAnalysis, QStringLiteral("test"), context);
+    const RecipeLine donor = before.items.first();
+    const RecipeImprovementItem exchange = TestSupport::glutenExchange(donor.ingredientId, donor.name);
+    const RecommendationMutationApplyResult result = workbench.applyImprovement(exchange, before);
+    QVERIFY(result.applied);
+
+    QVERIFY(workbench.storeImprovement(result, exchange.title).ok);
+
+    // The version holds the improved lines, and the undo belongs to it as the editor shows it.
+    const Recipe after = shown();
+    QCOMPARE(after.items.size(), result.after.items.size());
+    QVERIFY(after.items.first().gramsPerKg < donor.gramsPerKg);
+    QVERIFY(workbench.editor().improvementUndo().active);
+    QVERIFY(workbench.dropStaleImprovement(&after));
+    QCOMPARE(int(workbench.checkImprovementUndo(&m_session->myRecipeFamilies().at(0).versions.at(0), false, &after)),
+             int(GuidedImprovementUndoCheck::Restore));
+
+    QVERIFY(workbench.restoreBeforeImprovement().ok);
+    const Recipe restored = shown();
+    QCOMPARE(restored.items.size(), before.items.size());
+    QCOMPARE(restored.items.first().gramsPerKg, donor.gramsPerKg);
 }
 
 QTEST_GUILESS_MAIN(TestRecipeWorkbenchEdits)
