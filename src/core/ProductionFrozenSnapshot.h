@@ -98,16 +98,12 @@ inline constexpr std::array<QJsonObject ProductionFrozenSnapshot::*, 5> kFrozenE
     &ProductionFrozenSnapshot::hookbaitPerformanceSnapshot};
 
 /**
- * Lets `fresh` hold `earlier`'s copy of each evidence section the two froze alike.
- * Runs of one recipe version freeze the same evidence, which held as a JSON object
- * takes several times its text (about 0.35 MB a run): a run committed after such a
- * run would otherwise own a second copy of all of it. The values stay the same, and
- * an edit of one run's copy detaches it from the other's.
+ * Lets `fresh` hold `earlier`'s copy of each part of its evidence that the two froze
+ * alike: a whole section, or inside a section that differs every object and array
+ * that does not. Evidence held as JSON objects takes several times its text (about
+ * 0.35 MB a run), and a run committed after a change of amounts differs from the run
+ * before in its figures, not in most of its texts, ids and lists: it would otherwise
+ * own a second copy of all of it. The values stay the same, and an edit of one run's
+ * copy detaches it from the other's.
  */
-inline void shareEvidenceWith(ProductionFrozenSnapshot &fresh, const ProductionFrozenSnapshot &earlier)
-{
-    for (QJsonObject ProductionFrozenSnapshot::*section : kFrozenEvidenceObjects) {
-        if (!(fresh.*section).isEmpty() && fresh.*section == earlier.*section)
-            fresh.*section = earlier.*section;
-    }
-}
+void shareEvidenceWith(ProductionFrozenSnapshot &fresh, const ProductionFrozenSnapshot &earlier);
