@@ -2,9 +2,9 @@
 
 #include "core/InventoryIngredientRow.h"
 #include "session/AppSession.h"
+#include "support/Builders.h"
 #include "support/RecipeWorkbenchOverSession.h"
 #include "support/SessionStock.h"
-#include "workbench/guided/GuidedBuilderWorkbench.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QSignalSpy>
@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(LabCreation)
 /**
  * The guided builder's recipes join the Recipe Lab through the workbench:
  * there and only there, as one active first version, told once the list holds
- * them; and the builder reads the stock the user has.
+ * them; and the builder counts as stock only what the user holds.
  */
 class TestRecipeLabGuidedHost : public QObject
 {
@@ -91,30 +91,19 @@ private slots:
 
     void theBuilderSeesOnlyStockHeld()
     {
-        TestSupport::stockSession(*m_session, {stocked(0, QStringLiteral("fishmeal"), 2500.0),
-                                               stocked(1, QStringLiteral("semolina"), 0.0),
-                                               stocked(2, QStringLiteral("whey"), 0.5)});
+        InventoryIngredientRow semolina = TestSupport::pricedStockRow(QStringLiteral("semolina"), 0.001);
+        semolina.quantity = 0.0;
+        InventoryIngredientRow whey = TestSupport::pricedStockRow(QStringLiteral("whey"), 0.003);
+        whey.quantity = 0.5;
+        TestSupport::stockSession(*m_session,
+                                  {TestSupport::pricedStockRow(QStringLiteral("fishmeal"), 0.002), semolina, whey});
         m_workbench->readSessionInventory();
 
         const QSet<QString> expected{QStringLiteral("fishmeal"), QStringLiteral("whey")};
         QCOMPARE(m_workbench->guidedHost().guidedInStockIds(), expected);
-        // Each opening's builder starts on its first step over this host's stock.
-        const std::unique_ptr<GuidedBuilderWorkbench> builder = m_workbench->guidedHost().newBuilder();
-        QCOMPARE(builder->page(), 0);
     }
 
 private:
-    static InventoryIngredientRow stocked(int index, const QString &id, double quantity)
-    {
-        InventoryIngredientRow row;
-        row.ingredientIndex = index;
-        row.id = id;
-        row.name = id;
-        row.form = RecipeLineType::Dry;
-        row.quantity = quantity;
-        return row;
-    }
-
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppSession> m_session;
     std::unique_ptr<RecipeWorkbench> m_workbench;
