@@ -326,7 +326,6 @@ public slots:
     /** The version selector changed: shows that version. */
     void versionSelectionChanged(int versionIndex);
 
-
     // Applied results and the improvement undo (RecipesTabApply.cpp)
     /** The optimized recipe's lines, eggs and extra water into the current version (not a read-only one). */
     void applyOptimizedRecipe(const Recipe &optimized);
