@@ -100,4 +100,19 @@ struct HookbaitSetupSnapshot
     QString sourceRevision;
 };
 
+/**
+ * The reference profile whose buoyancy band the performance card shows: the
+ * snapshot's target key, else "popup" or "wafter"; empty when the snapshot asks
+ * for no target.
+ */
+inline QString hookbaitTargetProfileKey(const HookbaitSetupSnapshot &snapshot)
+{
+    if (!snapshot.overlayAvailable)
+        return {};
+    const QString key = snapshot.targetProfileId.trimmed();
+    if (!key.isEmpty())
+        return key;
+    return snapshot.isPopup ? QStringLiteral("popup") : QStringLiteral("wafter");
+}
+
 Q_DECLARE_METATYPE(HookbaitSetupSnapshot)

@@ -8,6 +8,7 @@
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTabPrompts.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
+#include "workbench/recipes/RecipeFileExchange.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,7 @@ void RecipeExchangeFiles::exportFile()
         m_view, title, AppDataPaths::exportsRecipesDir(), proposed, QStringLiteral("qvnrecipe"));
     if (!target.accepted)
         return;
-    const RecipeExportResult result = m_workbench->exportRecipe(target.path, family, *version);
+    const RecipeExportResult result = writeRecipeFileForExport(target.path, family, *version, m_workbench->catalog());
     if (result.ok) {
         ManagedFileDialogs::reportExportSuccess(m_view, title, target.path);
         return;
@@ -83,7 +84,7 @@ void RecipeExchangeFiles::importFile()
     if (managedPath.isEmpty())
         return;
 
-    const RecipeImportResult imported = m_workbench->readImportFile(managedPath);
+    const RecipeImportResult imported = readRecipeFileForImport(managedPath, m_workbench->inventoryRows(), m_workbench->catalog());
     if (!imported.ok) {
         ManagedFileDialogs::reportImportFailure(
             m_view, ExchangeText::tr("Recipe Import Failed"),
@@ -93,7 +94,7 @@ void RecipeExchangeFiles::importFile()
     if (!imported.compatibilityWarning.isEmpty())
         m_prompts->message(1, ExchangeText::tr("Import Compatibility Warning"), imported.compatibilityWarning);
 
-    const RecipeFamily family = m_workbench->familyFromImport(imported);
+    const RecipeFamily family = myRecipesFamilyFromImport(imported, m_workbench->selection().familiesOf(RecipeWorkspace::MyRecipes));
     const RecipeVersion &version = family.versions.constFirst();
     qCInfo(lcUi).noquote() << "[RECIPE_USAGE_PURPOSE_LOAD]" << "recipe=" + version.name
                            << "type=" + baitTypeWord(family.type)

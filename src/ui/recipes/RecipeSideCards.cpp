@@ -109,7 +109,7 @@ void RecipeSideCards::refreshHookbaitPerformance(const HookbaitSetupSnapshot &sn
         return;
     }
     m_analysis->hookbaitPerformanceSummary()->setPresentation(
-        m_workbench->hookbaitPerformance(snapshot, RecipeWorkbench::hookbaitTargetProfileKey(snapshot)));
+        m_workbench->hookbaitPerformance(snapshot, hookbaitTargetProfileKey(snapshot)));
 }
 
 // ---------------------------------------------------------------------------

@@ -231,7 +231,7 @@ void RecipeStatusLines::showBaseMix()
     // The analysis rescales the dry lines to 1000 g. Any total the figure shows apart from a kilogram
     // says by how much, so 980 g reads as 20 g short rather than as a plain figure; beyond the
     // tolerance it is most likely a typing slip and takes the warning colour.
-    const DryLineTotal dryLines = m_workbench->dryLineTotal(*recipe);
+    const DryLineTotal dryLines = dryLineTotalOf(*recipe);
     const bool far = dryLines.farFromKilogram;
     const double off = dryLines.offKilogram_g;
     QString text = baseMixText(baseMix, 1000.0, percent, locale);

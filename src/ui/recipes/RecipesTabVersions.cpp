@@ -120,7 +120,7 @@ void RecipesTab::toggleActiveVersionLock()
     } else if (const Recipe *recipe = currentRecipe()) {
         // A production-approved version is weighed as it stands, while the analysis that rated it
         // scaled the dry lines to a kilogram: a mix off the kilogram is locked only on purpose.
-        const DryLineTotal dryLines = m_workbench->dryLineTotal(*recipe);
+        const DryLineTotal dryLines = dryLineTotalOf(*recipe);
         if (dryLines.offKilogram_g != 0.0) {
             const QString off = displayNumber(std::abs(dryLines.offKilogram_g), 1);
             const QString text =

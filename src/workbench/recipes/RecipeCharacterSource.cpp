@@ -88,7 +88,7 @@ std::optional<RecipeCharacterDescription> RecipeCharacterSource::describe(const 
             const RecipeCharacterProfileResult previousProfile =
                 m_workbench.characterProfile(cache(), before, recipeId);
             if (previousProfile.profile) {
-                comparison = RecipeWorkbench::characterChange(*previousProfile.profile, *profile.profile);
+                comparison = RecipeCharacter::compare(*previousProfile.profile, *profile.profile);
                 request.versionComparison = &*comparison;
                 request.hasPreviousVersion = true;
                 request.previousVersionLabel = QCoreApplication::translate("RecipeCharacterSource", "v%1").arg(previous->versionNumber);

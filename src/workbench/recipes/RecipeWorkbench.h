@@ -29,9 +29,8 @@
 #include "inventory/RecipeIngredientResolution.h"
 #include "platform/OperationStatus.h"
 #include "presentation/metricexplanations/IngredientEffectExplanation.h"
-#include "storage/RecipeExchangeFile.h"
-#include "storage/RecipeExchangeImport.h"
 #include "storage/RecipesWorkspaceLayoutState.h"
+#include "workbench/recipes/DryLineTotal.h"
 #include "workbench/recipes/RecipeBatchTotals.h"
 #include "workbench/recipes/RecipeAmountEntry.h"
 #include "workbench/recipes/RecipeDisplayState.h"
@@ -60,21 +59,6 @@ class RecipeKnowledgeContext;
 class RecipeLabGuidedHost;
 template<typename T>
 class QFutureWatcher;
-
-/** The dry lines' total against the 1000 g basis the analysis rescales the recipe to. */
-struct DryLineTotal
-{
-    double grams = 0.0;
-    /** Positive, finite and more than 0.5 g away from 1000 g: the analysis normalises, worth a note. */
-    bool deviatesFromKilogram = false;
-    /** Far enough from 1000 g to be most likely a typing slip the user must see. */
-    bool farFromKilogram = false;
-    /**
-     * `grams` − 1000 to the tenth of a gram the editor shows, below zero under a
-     * kilogram; 0 for an empty mix. Not 0: the figure reads other than 1,000 g.
-     */
-    double offKilogram_g = 0.0;
-};
 
 /**
  * The recipe workbench: what the recipes tab shows, computed without widgets.
@@ -346,20 +330,12 @@ public:
                                                bool percentMode) const;
     /** The egg system of `recipe` for a batch `scale` times the kilogram (the production sheet's lines). */
     EggPreparationSummary eggPreparation(const Recipe &recipe, double scale) const;
-    /** The total of `recipe`'s dry lines and how far it lies from the 1000 g basis. */
-    DryLineTotal dryLineTotal(const Recipe &recipe) const;
 
     /**
      * The hook-bait physics of `recipe` under `context` (its analysis, labels
      * and target), from the ingredient knowledge set here.
      */
     HookbaitSetupSnapshot hookbaitPhysics(const Recipe &recipe, const HookbaitSetupContext &context) const;
-    /**
-     * The reference profile whose buoyancy band the performance card shows:
-     * the snapshot's target key, else "popup" or "wafter"; empty when the
-     * snapshot asks for no target.
-     */
-    static QString hookbaitTargetProfileKey(const HookbaitSetupSnapshot &snapshot);
     /**
      * The performance card of `snapshot`, against the reference profile
      * `targetProfileKey` when the library has one (none for an empty key).
@@ -379,9 +355,6 @@ public:
      */
     IngredientEffectMap ingredientEffects(DiagnosisMetric metric, const RecipeDisplayState &state,
                                           const Recipe &recipe) const;
-    /** How the character moved from `before` (the version below) to `after` (the version shown). */
-    static RecipeCharacterComparison characterChange(const RecipeCharacterProfile &before,
-                                                     const RecipeCharacterProfile &after);
 
     // ---------------------------------------------------------------------
     // A version's egg system (RecipeWorkbenchRequests.cpp)
@@ -411,16 +384,6 @@ public:
     // ---------------------------------------------------------------------
     // Files and announcements of the recipes tab (RecipeWorkbenchFiles.cpp)
 
-    /** Writes `version` of `family` as a recipe exchange file at `path`, with the catalog set here. */
-    RecipeExportResult exportRecipe(const QString &path, const RecipeFamily &family,
-                                    const RecipeVersion &version) const;
-    /** Reads the recipe exchange file at `path` against the inventory rows and the catalog set here. */
-    RecipeImportResult readImportFile(const QString &path) const;
-    /**
-     * The "My Recipes" family `imported` becomes beside the session's families
-     * (`RecipeImportFamily::familyFromImport`, stamped now), with a runtime id.
-     */
-    RecipeFamily familyFromImport(const RecipeImportResult &imported) const;
     /**
      * Writes what an action the user confirmed changed in the recipe workspaces
      * (an imported, created or restored recipe or version, an applied result),

@@ -142,16 +142,6 @@ HookbaitSetupSnapshot RecipeWorkbench::hookbaitPhysics(const Recipe &recipe, con
     return diagnoseHookbaitPhysics(recipe, collectHookbaitCatalogIngredients(recipe, m_intelligence), context);
 }
 
-QString RecipeWorkbench::hookbaitTargetProfileKey(const HookbaitSetupSnapshot &snapshot)
-{
-    if (!snapshot.overlayAvailable)
-        return {};
-    const QString key = snapshot.targetProfileId.trimmed();
-    if (!key.isEmpty())
-        return key;
-    return snapshot.isPopup ? QStringLiteral("popup") : QStringLiteral("wafter");
-}
-
 HookbaitPerformancePresentation RecipeWorkbench::hookbaitPerformance(const HookbaitSetupSnapshot &snapshot,
                                                                      const QString &targetProfileKey) const
 {
@@ -177,12 +167,6 @@ IngredientEffectMap RecipeWorkbench::ingredientEffects(DiagnosisMetric metric, c
                                                  m_catalog, displayLanguage());
 }
 
-RecipeCharacterComparison RecipeWorkbench::characterChange(const RecipeCharacterProfile &before,
-                                                           const RecipeCharacterProfile &after)
-{
-    return RecipeCharacter::compare(before, after);
-}
-
 EggSourceEditorState RecipeWorkbench::followEggSource(RecipeVersion &version, const Recipe &recipe,
                                                       bool readOnly) const
 {
@@ -193,18 +177,6 @@ EggSourceEditorState RecipeWorkbench::followEggSource(RecipeVersion &version, co
             version.eggSourceMode = state.effectiveMode;
     }
     return state;
-}
-
-DryLineTotal RecipeWorkbench::dryLineTotal(const Recipe &recipe) const
-{
-    DryLineTotal total;
-    total.grams = RecipeMath::dryGramsOfRecipe(recipe);
-    total.deviatesFromKilogram = RecipeMath::dryTotalDeviatesFromKilogram(total.grams);
-    total.farFromKilogram = RecipeMath::dryTotalFarFromKilogram(total.grams);
-    if (total.grams > 0.0 && std::isfinite(total.grams))
-        // From the total as the figure shows it, so that figure and distance add up to 1,000 g.
-        total.offKilogram_g = std::round(total.grams * 10.0) / 10.0 - 1000.0;
-    return total;
 }
 
 bool RecipeWorkbench::eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode) const

@@ -663,7 +663,7 @@ void TestRecipesTabApply::hookbaitTargetProfileKey()
     snapshot.isWafter = !popup;
     snapshot.overlayAvailable = overlay;
     snapshot.targetProfileId = targetKey;
-    QCOMPARE(RecipeWorkbench::hookbaitTargetProfileKey(snapshot), expected);
+    QCOMPARE(::hookbaitTargetProfileKey(snapshot), expected);
 }
 
 void TestRecipesTabApply::goalProfileTooltip_data()

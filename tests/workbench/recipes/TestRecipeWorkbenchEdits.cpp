@@ -121,8 +121,7 @@ void TestRecipeWorkbenchEdits::dryLineTotal()
     QFETCH(double, grams);
     QFETCH(bool, deviates);
     QFETCH(bool, far);
-    const RecipeWorkbench &workbench = *m_workbench;
-    const DryLineTotal total = workbench.dryLineTotal(TestSupport::recipeOf(lines));
+    const DryLineTotal total = dryLineTotalOf(TestSupport::recipeOf(lines));
     QVERIFY2(qAbs(total.grams - grams) < 1e-9, qPrintable(QStringLiteral("%1 g, expected %2 g").arg(total.grams).arg(grams)));
     QCOMPARE(total.deviatesFromKilogram, deviates);
     QCOMPARE(total.farFromKilogram, far);
