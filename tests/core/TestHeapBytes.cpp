@@ -1,21 +1,13 @@
 #include "core/HeapBytes.h"
 
-#include <QtTest>
+#include "support/HeapInUse.h"
 
-#include <malloc.h>
+#include <QtTest>
 
 #include <memory>
 #include <optional>
 
 namespace {
-
-/** Bytes handed out by malloc, its free lists given back first. */
-double heapInUse()
-{
-    malloc_trim(0);
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd);
-}
 
 QString text(int length, char fill)
 {
@@ -24,8 +16,8 @@ QString text(int length, char fill)
 
 /**
  * A value of each kind the analysis results hold, filled with a few kB of text
- * of its own; every text over 1 kB, as malloc keeps smaller freed blocks in a
- * per-thread cache that it still counts in use.
+ * of its own; every text over 1 kB, as smaller freed blocks still count as
+ * handed out (see `heapInUse`).
  */
 struct Values
 {
@@ -65,9 +57,11 @@ void TestHeapBytes::weighsWhatTheHeapGivesBack()
     // The weight against what the heap gives back when the value goes, each
     // value the only holder of its data.
     QFETCH(int, part);
+    if (!TestSupport::heapInUseAvailable())
+        QSKIP("malloc gives no count of the heap in use here");
     auto values = std::make_unique<Values>();
     qsizetype weight = 0;
-    const double before = heapInUse();
+    const double before = TestSupport::heapInUse();
     switch (part) {
     case 0:
         weight = HeapBytes::of(values->plain);
@@ -95,7 +89,7 @@ void TestHeapBytes::weighsWhatTheHeapGivesBack()
         values->variant = QVariant();
         break;
     }
-    const double freed = before - heapInUse();
+    const double freed = before - TestSupport::heapInUse();
     QVERIFY2(freed > 1000.0, qPrintable(QStringLiteral("only %1 bytes freed").arg(freed)));
     QVERIFY2(weight >= 0.9 * freed && weight <= 1.2 * freed,
              qPrintable(QStringLiteral("weighed %1 bytes, the heap gave back %2").arg(weight).arg(freed)));

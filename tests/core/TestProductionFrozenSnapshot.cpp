@@ -1,19 +1,11 @@
 #include "core/ProductionFrozenSnapshot.h"
 
+#include "support/HeapInUse.h"
+
 #include <QJsonArray>
 #include <QtTest>
 
-#include <malloc.h>
-
 namespace {
-
-/** Bytes handed out by malloc, its free lists given back first. */
-double heapInUse()
-{
-    malloc_trim(0);
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd);
-}
 
 /**
  * A section shaped as a breakdown is: 150 rows with their texts and a figure
@@ -65,20 +57,22 @@ void TestProductionFrozenSnapshot::runSharesWhatItFrozeAlike()
     QFETCH(double, figure);
     QFETCH(int, rows);
     QFETCH(double, heldAtMost);
+    if (!TestSupport::heapInUseAvailable())
+        QSKIP("malloc gives no count of the heap in use here");
 
     ProductionFrozenSnapshot earlier;
     earlier.performanceBreakdown = section(1.5);
     earlier.explainabilityReport = section(1.5);
-    const double before = heapInUse();
+    const double before = TestSupport::heapInUse();
     auto fresh = std::make_unique<ProductionFrozenSnapshot>();
     // Built on their own, as a commit freezes them from its analysis.
     fresh->performanceBreakdown = section(figure, rows);
     fresh->explainabilityReport = section(figure, rows);
-    const double own = heapInUse() - before;
+    const double own = TestSupport::heapInUse() - before;
 
     shareEvidenceWith(*fresh, earlier);
 
-    const double held = heapInUse() - before;
+    const double held = TestSupport::heapInUse() - before;
     QVERIFY2(held <= heldAtMost * own, qPrintable(QStringLiteral("still holds %1 of its %2 bytes").arg(held).arg(own)));
     // What a reader of either run finds is what each froze.
     QCOMPARE(fresh->performanceBreakdown, section(figure, rows));

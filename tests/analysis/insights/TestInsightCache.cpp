@@ -4,10 +4,9 @@
 
 #include "analysis/ShowcaseFixture.h"
 #include "support/AdviceStageSupport.h"
+#include "support/HeapInUse.h"
 
 #include <QtTest>
-
-#include <malloc.h>
 
 namespace {
 
@@ -24,14 +23,6 @@ RecipeCompositionInsight insightHolding(int kilobytes)
     RecipeCompositionInsight insight;
     insight.warnings = {QString(kilobytes * 512, QLatin1Char('w'))};
     return insight;
-}
-
-/** Bytes handed out by malloc, its free lists given back first. */
-double heapInUse()
-{
-    malloc_trim(0);
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd);
 }
 
 } // namespace
@@ -153,15 +144,17 @@ void TestInsightCache::weighsWhatAnAnalysisHolds()
     // of texts added to the insight) shows as a weight far below the heap.
     QFETCH(int, index);
     QFETCH(bool, advice);
+    if (!TestSupport::heapInUseAvailable())
+        QSKIP("malloc gives no count of the heap in use here");
     InsightConfig config = m_fixture.config();
     config.omitAdvice = !advice;
     auto insight = std::make_unique<RecipeCompositionInsight>(
         RecipeInsightsService::analyzeComposition(ShowcaseRecipes().at(index), {}, config, false));
     QCOMPARE(insight->improvementAdvice.valid, advice);
     const double weight = double(InsightCache::entryBytes(InsightCacheKey(), *insight));
-    const double before = heapInUse();
+    const double before = TestSupport::heapInUse();
     insight.reset();
-    const double freed = before - heapInUse();
+    const double freed = before - TestSupport::heapInUse();
     QVERIFY2(freed > 10000.0, qPrintable(QStringLiteral("only %1 bytes freed").arg(freed)));
     QVERIFY2(weight >= 0.8 * freed && weight <= 1.5 * freed,
              qPrintable(QStringLiteral("weighed %1 bytes, the heap gave back %2").arg(weight).arg(freed)));
