@@ -335,12 +335,19 @@ private slots:
             QCoreApplication::sendPostedEvents(&held);
         }
         QTest::qWait(120);
-        QStringList named;
+        // The hold's records: a loaded machine may add a short stall of its own elsewhere.
+        QStringList begun;
+        QStringList ended;
         for (const QJsonObject &r : readJsonLines(freezePath())) {
-            if (r.value("function").toString() == GuiFreezeWatchdog::functionName())
-                named << r.value("phase").toString() + QLatin1Char(' ') + r.value("lastPhase").toString();
+            if (r.value("function").toString() != GuiFreezeWatchdog::functionName())
+                continue;
+            if (r.value("phase").toString() == QLatin1String("begin"))
+                begun << r.value("lastPhase").toString();
+            else if (r.value("durationMs").toInteger() >= 100)
+                ended << r.value("lastPhase").toString();
         }
-        QCOMPARE(named, (QStringList{QStringLiteral("begin ") + lastPhase, QStringLiteral("end ") + lastPhase}));
+        QCOMPARE(ended, QStringList{lastPhase});
+        QVERIFY2(begun.contains(lastPhase), qPrintable(begun.join(QLatin1String(", "))));
     }
 
     void watchdogOffWatchesNothing()

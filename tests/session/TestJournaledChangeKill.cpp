@@ -16,6 +16,7 @@
 #include "storage/DataFileTable.h"
 #include "storage/PendingRestoreMarker.h"
 #include "storage/PersistenceManager.h"
+#include "support/SessionStartNotices.h"
 #include "support/BackupArchiveService.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/FileSizeLimit.h"
@@ -218,8 +219,8 @@ int activeBatchCommits(const AppSession &session)
 
 bool noticeSays(const AppSession &session, const QString &word)
 {
-    return std::any_of(session.loadNotices().cbegin(), session.loadNotices().cend(),
-                       [&word](const SessionNotice &n) { return n.text.contains(word); });
+    const QList<SessionNotice> notices = TestSupport::startNotices(session);
+    return std::any_of(notices.cbegin(), notices.cend(), [&word](const SessionNotice &n) { return n.text.contains(word); });
 }
 
 /** Nothing of an action is left to a later start: no journal, no rollback, no restore work folder. */

@@ -3,7 +3,9 @@
 #include "production/ProductionService.h"
 #include "session/AppSession.h"
 #include "session/SessionBatchInventory.h"
+#include "storage/BatchHistoryFile.h"
 #include "storage/PersistenceManager.h"
+#include "support/SessionStartNotices.h"
 #include "support/CatalogSessionFixture.h"
 
 #include <QDir>
@@ -13,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace CatalogSessionFixture;
 
@@ -30,6 +34,7 @@ private slots:
     void commitNothingOfWhichLandedIsWrittenWholeLater();
     void deletionGivesStockBack();
     void batchWhoseStockWasGivenBackCanBeDeleted();
+    void batchTheHistoryLostIsSaidOnceTheStoresAreRead();
     void lostRecordSaidAtStart();
 
 private:
@@ -264,6 +269,33 @@ void TestSessionBatchCommit::deletionGivesStockBack()
     QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 1000.0);
 }
 
+void TestSessionBatchCommit::batchTheHistoryLostIsSaidOnceTheStoresAreRead()
+{
+    // A batch history put back from before the batch: its stock deduction is in the ledger.
+    SessionBatchInventory inventory(*m_session);
+    BatchCommitService commits(inventory, *m_session);
+    const BatchCommitResult committed = commits.commit(request(300.0), BatchCommitPrompts());
+    QCOMPARE(committed.outcome, BatchCommitOutcome::Committed);
+    m_session->flushPending();
+    m_session.reset();
+    QVERIFY(saveBatchHistoryJson(m_dataDir + QStringLiteral("/batches.json"), {}).ok);
+
+    m_session = loadedSession(m_dataDir);
+    QList<SessionNotice> notices;
+    connect(m_session.get(), &AppSession::noticeRaised, this, [&notices](const SessionNotice &n) { notices << n; });
+    QSignalSpy read(m_session.get(), &AppSession::productionStoresRead);
+    m_session->loadProductionStoresInBackground();
+    QTRY_COMPARE(read.count(), 1);
+    const auto said = [&notices, &committed] {
+        return std::any_of(notices.cbegin(), notices.cend(), [&committed](const SessionNotice &notice) {
+            return notice.title == QStringLiteral("Batches and stock disagree")
+                   && notice.text.contains(committed.batchId)
+                   && notice.text.contains(QStringLiteral("missing from the batch history"));
+        });
+    };
+    QTRY_VERIFY2(said(), qPrintable(notices.isEmpty() ? QStringLiteral("no notice") : notices.last().text));
+}
+
 void TestSessionBatchCommit::batchWhoseStockWasGivenBackCanBeDeleted()
 {
     // What a delete written as two saves left when it stopped between them: the stock
@@ -293,10 +325,10 @@ void TestSessionBatchCommit::batchWhoseStockWasGivenBackCanBeDeleted()
     m_session = loadedSession(m_dataDir);
     QVERIFY(m_session->batchHistory().isEmpty());
     QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 1000.0);
-    const bool disagreement = std::any_of(m_session->loadNotices().cbegin(), m_session->loadNotices().cend(),
-                                          [&committed](const SessionNotice &notice) {
-                                              return notice.text.contains(committed.batchId);
-                                          });
+    const QList<SessionNotice> notices = TestSupport::startNotices(*m_session);
+    const bool disagreement = std::any_of(notices.cbegin(), notices.cend(), [&committed](const SessionNotice &notice) {
+        return notice.text.contains(committed.batchId);
+    });
     QVERIFY2(!disagreement, "the start still names the deleted batch");
 }
 
