@@ -23362,7 +23362,7 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sie bleibt erhalten und wird beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="128"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Created as v%1</source>
         <translation>Als v%1 erstellt</translation>
@@ -23423,7 +23423,7 @@ Wählen Sie das Logo im Etiketteneditor erneut.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="121"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="115"/>
         <source>Apply Optimization</source>
         <translation>Optimierung anwenden</translation>
     </message>
@@ -23458,7 +23458,7 @@ Wählen Sie das Logo im Etiketteneditor erneut.</translation>
         <translation>Neue Version anlegen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="130"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Auf v%1 von „%2“ angewendet.</translation>
     </message>
@@ -43828,7 +43828,7 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="21"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Wählen Sie ein Rezept mit Diagnosedetails, um den Bericht zu öffnen.</translation>
@@ -44032,7 +44032,7 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Das Flüssigkeitsglas für dieses Hakenköderrezept öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="57"/>
         <source>Accept inventory changes</source>
         <translation>Lageränderungen übernehmen</translation>
     </message>
@@ -44047,33 +44047,33 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Diese Version ist gesperrt. Entsperren Sie sie oder legen Sie eine neue Version an, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="88"/>
         <source>The optimizer is not available in this build.</source>
         <translation>Der Optimierer ist in dieser Programmversion nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="93"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="102"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="109"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="139"/>
         <source>Apply Improvement</source>
         <translation>Verbesserung anwenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="67"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Dies ist eine historische Version und schreibgeschützt. Kehren Sie zur aktuellen Version zurück, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Diese Version ist gesperrt (für die Produktion freigegeben) und schreibgeschützt. Entsperren Sie sie, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="70"/>
         <source>Read-only Version</source>
         <translation>Schreibgeschützte Version</translation>
     </message>
@@ -44156,7 +44156,7 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="80"/>
         <source>Lab recipe created</source>
         <translation>Laborrezept angelegt</translation>
     </message>
@@ -44281,77 +44281,77 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Zutat aus dem Rezept entfernt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <source>Export Recipe</source>
         <translation>Rezept exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
         <source>Please select a recipe to export.</source>
         <translation>Bitte wählen Sie ein Rezept zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Die aktive Rezeptversion konnte nicht ermittelt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
         <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
         <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
         <source>Recipe could not be exported.</source>
         <translation>Das Rezept konnte nicht exportiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
         <source>Import Recipe</source>
         <translation>Rezept importieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>QVN-Rezeptdateien (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="89"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
         <source>Recipe Import Failed</source>
         <translation>Rezeptimport fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
         <source>Recipe file is invalid.</source>
         <translation>Die Rezeptdatei ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
         <source>Import Compatibility Warning</source>
         <translation>Kompatibilitätswarnung beim Import</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Ein Rezept namens „%1“ gibt es bereits; das importierte heißt „%2“.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
         <source>Import Completed with Warnings</source>
         <translation>Import mit Warnungen abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nicht zugeordnete importierte Zutaten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -44368,7 +44368,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
         <source>Recipe imported</source>
         <translation>Rezept importiert</translation>
     </message>
@@ -44615,13 +44615,13 @@ v%2 • %3</translation>
         <translation>Feuchteschätzung nicht verfügbar (z. B. kein Trockenmix). Die Zeile Fertiger Köder zeigt die Nassteigmasse, bis eine Trocknungsschätzung verfügbar ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="153"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Für das aktuelle Rezept sind keine Diagnosedetails verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="271"/>
         <source>Select a recipe to open detailed diagnostics.</source>
@@ -44714,57 +44714,57 @@ v%2 • %3</translation>
         <translation>Das PDF-Produktionsblatt konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="140"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Bearbeiten Sie das Zielprofil unter Einblicke. Die Haltbarmachung ist eine eigene Einstellung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="86"/>
         <source>Recipe Notes</source>
         <translation>Rezeptnotizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="86"/>
         <source>Please select a recipe first</source>
         <translation>Bitte wählen Sie zuerst ein Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
         <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g über einem Kilogramm Trockenmix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
         <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g unter einem Kilogramm Trockenmix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
         <source>%1 — %2 g over a kilogram of dry mix</source>
         <translation>%1 — %2 g über einem Kilogramm Trockenmix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
         <source>%1 — %2 g under a kilogram of dry mix</source>
         <translation>%1 — %2 g unter einem Kilogramm Trockenmix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="63"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Basismix: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
         <source>Base Mix: %1 g</source>
         <translation>Basismix: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Keine dringenden Probleme</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="273"/>
         <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
         <translation>Die Analyse rechnet die trockenen Zeilen auf 1 kg um. Bringen Sie sie auf 1000 g.</translation>
     </message>
@@ -44792,12 +44792,12 @@ Faser: %3</translation>
         <translation>(Basis Trockenmix — nicht fertiger Köder)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="253"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Trockenmix gesamt: %1 g. Analyse auf eine Basis von 1000 g normiert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="259"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -44810,7 +44810,7 @@ Gesamte Trockenrezeptur (alle trockenen Tabellenzeilen): %4 g
 Gesamte Trockenmasse inkl. Feststoffe frischer Eier: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="249"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="268"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -44839,23 +44839,23 @@ Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalte
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="203"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="222"/>
         <source>Critically Balanced</source>
         <translation>Kritisch ausbalanciert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="205"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="224"/>
         <source>Slow Rise</source>
         <translation>Langsam aufsteigend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="206"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
         <source>Slow Sink</source>
         <translation>Langsam sinkend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="239"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="276"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -45746,7 +45746,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Nutzen Sie den Geführten Aufbau als Ausgangspunkt und verfeinern Sie das Rezept dann mit Einblicke und Ihrer eigenen Angelerfahrung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="77"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="79"/>
         <source>Create Lab Recipe</source>
         <translation>Laborrezept erstellen</translation>
     </message>

@@ -23362,7 +23362,7 @@ It is kept and written again at the next save and when QVN closes.</source>
 Se conserva y se volverá a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="128"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Created as v%1</source>
         <translation>Creada como v%1</translation>
@@ -23423,7 +23423,7 @@ Vuelva a elegir el logotipo en el Editor de etiquetas.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="121"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="115"/>
         <source>Apply Optimization</source>
         <translation>Aplicar optimización</translation>
     </message>
@@ -23458,7 +23458,7 @@ Vuelva a elegir el logotipo en el Editor de etiquetas.</translation>
         <translation>Crear versión nueva</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="130"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Aplicada a la v%1 de «%2».</translation>
     </message>
@@ -43828,7 +43828,7 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="21"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Seleccione una receta con detalle de diagnóstico para abrir el informe.</translation>
@@ -44032,7 +44032,7 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Abrir el tarro de contribución de líquidos de esta receta de cebo de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="57"/>
         <source>Accept inventory changes</source>
         <translation>Aceptar cambios de inventario</translation>
     </message>
@@ -44047,33 +44047,33 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Esta versión está bloqueada. Desbloquéela o cree una versión nueva para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="88"/>
         <source>The optimizer is not available in this build.</source>
         <translation>El optimizador no está disponible en esta versión.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="93"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="102"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="109"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="139"/>
         <source>Apply Improvement</source>
         <translation>Aplicar mejora</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="67"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Es una versión histórica y de solo lectura. Vuelva a la versión actual para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Esta versión está bloqueada (aprobada para producción) y es de solo lectura. Desbloquéela para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="70"/>
         <source>Read-only Version</source>
         <translation>Versión de solo lectura</translation>
     </message>
@@ -44156,7 +44156,7 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="80"/>
         <source>Lab recipe created</source>
         <translation>Receta de laboratorio creada</translation>
     </message>
@@ -44281,77 +44281,77 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Ingrediente quitado de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <source>Export Recipe</source>
         <translation>Exportar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
         <source>Please select a recipe to export.</source>
         <translation>Seleccione una receta para exportar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
         <source>Could not resolve active recipe version.</source>
         <translation>No se pudo determinar la versión activa de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
         <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
         <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
         <source>Recipe could not be exported.</source>
         <translation>No se pudo exportar la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
         <source>Import Recipe</source>
         <translation>Importar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>Archivos de receta QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="89"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
         <source>Recipe Import Failed</source>
         <translation>Error al importar la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
         <source>Recipe file is invalid.</source>
         <translation>El archivo de receta no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
         <source>Import Compatibility Warning</source>
         <translation>Advertencia de compatibilidad de la importación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Ya existe una receta llamada «%1»; la importada se llama «%2».</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
         <source>Import Completed with Warnings</source>
         <translation>Importación completada con advertencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
         <source>Unresolved imported ingredients</source>
         <translation>Ingredientes importados sin resolver</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -44368,7 +44368,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
         <source>Recipe imported</source>
         <translation>Receta importada</translation>
     </message>
@@ -44615,13 +44615,13 @@ v%2 • %3</translation>
         <translation>Estimación de humedad no disponible (p. ej., sin mix seco). La línea del cebo terminado muestra la masa de la pasta húmeda hasta que haya una estimación de secado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="153"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>No hay detalle de diagnóstico disponible para la receta actual.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="271"/>
         <source>Select a recipe to open detailed diagnostics.</source>
@@ -44714,57 +44714,57 @@ v%2 • %3</translation>
         <translation>No se pudo guardar la hoja de producción en PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="140"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Edite el perfil de objetivo en Perspectivas. La conservación es un control aparte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="86"/>
         <source>Recipe Notes</source>
         <translation>Notas de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="86"/>
         <source>Please select a recipe first</source>
         <translation>Seleccione primero una receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
         <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g por encima de un kilogramo de mix seco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
         <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g por debajo de un kilogramo de mix seco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
         <source>%1 — %2 g over a kilogram of dry mix</source>
         <translation>%1 — %2 g por encima de un kilogramo de mix seco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
         <source>%1 — %2 g under a kilogram of dry mix</source>
         <translation>%1 — %2 g por debajo de un kilogramo de mix seco</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="63"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Mix base: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
         <source>Base Mix: %1 g</source>
         <translation>Mix base: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Sin problemas urgentes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="273"/>
         <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
         <translation>El análisis escala las líneas secas a 1 kg. Ajústelas a 1000 g.</translation>
     </message>
@@ -44792,12 +44792,12 @@ Fibra: %3</translation>
         <translation>(Base del mix seco — no del cebo terminado)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="253"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Total del mix seco: %1 g. Análisis normalizado a una base de 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="259"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -44810,7 +44810,7 @@ Formulación seca total (todas las líneas secas de la tabla): %4 g
 Sólidos secos totales incl. los del huevo fresco: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="249"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="268"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -44839,23 +44839,23 @@ Los huevos frescos y los líquidos no se incluyen en este total del mix base.</t
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="203"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="222"/>
         <source>Critically Balanced</source>
         <translation>Equilibrio crítico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="205"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="224"/>
         <source>Slow Rise</source>
         <translation>Subida lenta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="206"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
         <source>Slow Sink</source>
         <translation>Hundimiento lento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="239"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="276"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -45746,7 +45746,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Use el Constructor guiado como punto de partida y luego perfeccione la receta con Perspectivas y su propia experiencia de pesca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="77"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="79"/>
         <source>Create Lab Recipe</source>
         <translation>Crear receta de laboratorio</translation>
     </message>

@@ -23362,7 +23362,7 @@ It is kept and written again at the next save and when QVN closes.</source>
 Elle est conservée et sera réécrite au prochain enregistrement et à la fermeture de QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="128"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Created as v%1</source>
         <translation>Créée en v%1</translation>
@@ -23423,7 +23423,7 @@ Choisissez à nouveau le logo dans l’Éditeur d’étiquettes.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="121"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="115"/>
         <source>Apply Optimization</source>
         <translation>Appliquer l&apos;optimisation</translation>
     </message>
@@ -23458,7 +23458,7 @@ Choisissez à nouveau le logo dans l’Éditeur d’étiquettes.</translation>
         <translation>Créer une nouvelle version</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="130"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Appliquée à la v%1 de « %2 ».</translation>
     </message>
@@ -43828,7 +43828,7 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="21"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Choisissez une recette avec un diagnostic détaillé pour ouvrir le rapport.</translation>
@@ -44032,7 +44032,7 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Ouvrir le bocal de contribution des liquides de cette recette d&apos;esche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="57"/>
         <source>Accept inventory changes</source>
         <translation>Accepter les modifications du stock</translation>
     </message>
@@ -44047,33 +44047,33 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Cette version est verrouillée. Déverrouillez-la ou créez une nouvelle version pour appliquer des modifications.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="88"/>
         <source>The optimizer is not available in this build.</source>
         <translation>L&apos;optimiseur n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="93"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="102"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="109"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="139"/>
         <source>Apply Improvement</source>
         <translation>Appliquer l&apos;amélioration</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="67"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>C&apos;est une version historique en lecture seule. Revenez à la version actuelle pour appliquer des modifications.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Cette version est verrouillée (approuvée pour la production) et en lecture seule. Déverrouillez-la pour appliquer des modifications.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="70"/>
         <source>Read-only Version</source>
         <translation>Version en lecture seule</translation>
     </message>
@@ -44156,7 +44156,7 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="80"/>
         <source>Lab recipe created</source>
         <translation>Recette de laboratoire créée</translation>
     </message>
@@ -44281,77 +44281,77 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Ingrédient retiré de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <source>Export Recipe</source>
         <translation>Exporter la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
         <source>Please select a recipe to export.</source>
         <translation>Veuillez choisir une recette à exporter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Impossible de déterminer la version active de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
         <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
         <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
         <source>Export Failed</source>
         <translation>Échec de l&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
         <source>Recipe could not be exported.</source>
         <translation>La recette n&apos;a pas pu être exportée.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
         <source>Import Recipe</source>
         <translation>Importer une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>Fichiers de recette QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="89"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
         <source>Recipe Import Failed</source>
         <translation>Échec de l&apos;import de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
         <source>Recipe file is invalid.</source>
         <translation>Le fichier de recette est invalide.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
         <source>Import Compatibility Warning</source>
         <translation>Avertissement de compatibilité à l&apos;import</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Une recette nommée « %1 » existe déjà ; celle importée s’appelle « %2 ».</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
         <source>Import Completed with Warnings</source>
         <translation>Import terminé avec des avertissements</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
         <source>Unresolved imported ingredients</source>
         <translation>Ingrédients importés non résolus</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -44368,7 +44368,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
         <source>Recipe imported</source>
         <translation>Recette importée</translation>
     </message>
@@ -44615,13 +44615,13 @@ v%2 • %3</translation>
         <translation>Estimation d&apos;humidité indisponible (p. ex. pas de mix sec). La ligne de l&apos;appât fini affiche la masse de pâte humide tant qu&apos;aucune estimation de séchage n&apos;est disponible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="153"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Aucun diagnostic détaillé n&apos;est disponible pour la recette actuelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="271"/>
         <source>Select a recipe to open detailed diagnostics.</source>
@@ -44714,57 +44714,57 @@ v%2 • %3</translation>
         <translation>Impossible d&apos;enregistrer la fiche de production PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="140"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Modifiez le profil d&apos;objectif dans Aperçus. La conservation est un réglage distinct.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="86"/>
         <source>Recipe Notes</source>
         <translation>Notes de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="86"/>
         <source>Please select a recipe first</source>
         <translation>Veuillez d&apos;abord choisir une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
         <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g au-dessus d&apos;un kilogramme de mix sec</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
         <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g en dessous d&apos;un kilogramme de mix sec</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
         <source>%1 — %2 g over a kilogram of dry mix</source>
         <translation>%1 — %2 g au-dessus d&apos;un kilogramme de mix sec</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
         <source>%1 — %2 g under a kilogram of dry mix</source>
         <translation>%1 — %2 g en dessous d&apos;un kilogramme de mix sec</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="63"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Mix de base : %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
         <source>Base Mix: %1 g</source>
         <translation>Mix de base : %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Aucun problème urgent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="273"/>
         <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
         <translation>L&apos;analyse ramène les lignes sèches à 1 kg. Ramenez-les à 1000 g.</translation>
     </message>
@@ -44792,12 +44792,12 @@ Fibres : %3</translation>
         <translation>(Base mix sec — pas l&apos;appât fini)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="253"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Total du mix sec : %1 g. Analyse normalisée sur une base de 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="259"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -44810,7 +44810,7 @@ Formule sèche totale (toutes les lignes sèches du tableau) : %4 g
 Total des matières sèches, œufs frais compris : %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="249"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="268"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -44839,23 +44839,23 @@ Les œufs frais et les liquides ne sont pas inclus dans ce total.</translation>
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="203"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="222"/>
         <source>Critically Balanced</source>
         <translation>Équilibre critique</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="205"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="224"/>
         <source>Slow Rise</source>
         <translation>Remontée lente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="206"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
         <source>Slow Sink</source>
         <translation>Descente lente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="239"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="276"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -45746,7 +45746,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Utilisez le Créateur guidé comme point de départ, puis affinez la recette avec Aperçus et votre propre expérience de pêche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="77"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="79"/>
         <source>Create Lab Recipe</source>
         <translation>Créer une recette de laboratoire</translation>
     </message>

@@ -23362,7 +23362,7 @@ It is kept and written again at the next save and when QVN closes.</source>
 De wijziging blijft bewaard en wordt opnieuw geschreven bij de volgende opslag en wanneer QVN afsluit.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="128"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Created as v%1</source>
         <translation>Gemaakt als v%1</translation>
@@ -23423,7 +23423,7 @@ Kies het logo opnieuw in de Labeleditor.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="121"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="115"/>
         <source>Apply Optimization</source>
         <translation>Optimalisatie toepassen</translation>
     </message>
@@ -23458,7 +23458,7 @@ Kies het logo opnieuw in de Labeleditor.</translation>
         <translation>Nieuwe versie maken</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="130"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Toegepast op v%1 van ‘%2’.</translation>
     </message>
@@ -43828,7 +43828,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="21"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Kies een recept met diagnosedetails om het rapport te openen.</translation>
@@ -44032,7 +44032,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>De vloeistofbijdragepot voor dit haakaasrecept openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="57"/>
         <source>Accept inventory changes</source>
         <translation>Voorraadwijzigingen accepteren</translation>
     </message>
@@ -44047,33 +44047,33 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>Deze versie is vergrendeld. Ontgrendel haar of maak een nieuwe versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="88"/>
         <source>The optimizer is not available in this build.</source>
         <translation>De optimizer is niet beschikbaar in deze versie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="93"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="102"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="109"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="139"/>
         <source>Apply Improvement</source>
         <translation>Verbetering toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="67"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Dit is een historische versie en is alleen-lezen. Ga terug naar de huidige versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Deze versie is vergrendeld (goedgekeurd voor productie) en alleen-lezen. Ontgrendel haar om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="70"/>
         <source>Read-only Version</source>
         <translation>Alleen-lezen versie</translation>
     </message>
@@ -44156,7 +44156,7 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="80"/>
         <source>Lab recipe created</source>
         <translation>Labrecept gemaakt</translation>
     </message>
@@ -44281,77 +44281,77 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>Ingrediënt uit recept verwijderd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <source>Export Recipe</source>
         <translation>Recept exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
         <source>Please select a recipe to export.</source>
         <translation>Kies een recept om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
         <source>Could not resolve active recipe version.</source>
         <translation>De actieve receptversie kon niet worden bepaald.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
         <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
         <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
         <source>Export Failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
         <source>Recipe could not be exported.</source>
         <translation>Het recept kon niet worden geëxporteerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
         <source>Import Recipe</source>
         <translation>Recept importeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>QVN-receptbestanden (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="89"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
         <source>Recipe Import Failed</source>
         <translation>Recept importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
         <source>Recipe file is invalid.</source>
         <translation>Het receptbestand is ongeldig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
         <source>Import Compatibility Warning</source>
         <translation>Waarschuwing importcompatibiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Er bestaat al een recept met de naam „%1”; het geïmporteerde heet „%2”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
         <source>Import Completed with Warnings</source>
         <translation>Import voltooid met waarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
         <source>Unresolved imported ingredients</source>
         <translation>Niet-gekoppelde geïmporteerde ingrediënten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -44368,7 +44368,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
         <source>Recipe imported</source>
         <translation>Recept geïmporteerd</translation>
     </message>
@@ -44615,13 +44615,13 @@ v%2 • %3</translation>
         <translation>Vochtschatting niet beschikbaar (bijv. geen droge mix). De regel afgewerkt aas toont de massa van het natte deeg tot er een droogschatting beschikbaar is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="153"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Voor het huidige recept zijn geen diagnosedetails beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="271"/>
         <source>Select a recipe to open detailed diagnostics.</source>
@@ -44714,57 +44714,57 @@ v%2 • %3</translation>
         <translation>Het PDF-productieblad kon niet worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="140"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Bewerk het doelprofiel in Inzichten. Conservering is een aparte instelling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="86"/>
         <source>Recipe Notes</source>
         <translation>Receptnotities</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="86"/>
         <source>Please select a recipe first</source>
         <translation>Kies eerst een recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
         <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g boven een kilogram droge mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
         <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g onder een kilogram droge mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
         <source>%1 — %2 g over a kilogram of dry mix</source>
         <translation>%1 — %2 g boven een kilogram droge mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
         <source>%1 — %2 g under a kilogram of dry mix</source>
         <translation>%1 — %2 g onder een kilogram droge mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="63"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Basismix: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
         <source>Base Mix: %1 g</source>
         <translation>Basismix: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Geen dringende problemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="273"/>
         <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
         <translation>De analyse schaalt de droge regels naar 1 kg. Breng ze op 1000 g.</translation>
     </message>
@@ -44792,12 +44792,12 @@ Vezels: %3</translation>
         <translation>(Basis droge mix — niet het afgewerkte aas)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="253"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Totaal droge mix: %1 g. Analyse genormaliseerd op een basis van 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="259"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -44810,7 +44810,7 @@ Totale droge samenstelling (alle droge tabelregels): %4 g
 Totale droge stof incl. droge stof van verse eieren: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="249"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="268"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -44839,23 +44839,23 @@ Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</tra
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="203"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="222"/>
         <source>Critically Balanced</source>
         <translation>Kritisch gebalanceerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="205"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="224"/>
         <source>Slow Rise</source>
         <translation>Langzaam stijgend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="206"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
         <source>Slow Sink</source>
         <translation>Langzaam zinkend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="239"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="276"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -45746,7 +45746,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzichten en je eigen viservaring.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="77"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="79"/>
         <source>Create Lab Recipe</source>
         <translation>Labrecept maken</translation>
     </message>

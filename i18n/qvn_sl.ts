@@ -23442,7 +23442,7 @@ It is kept and written again at the next save and when QVN closes.</source>
 Ohranjena je in bo znova zapisana ob naslednjem shranjevanju in ob zaprtju QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="128"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Created as v%1</source>
         <translation>Ustvarjeno kot v%1</translation>
@@ -23503,7 +23503,7 @@ Logotip znova izberite v Urejevalniku oznak.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="121"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="115"/>
         <source>Apply Optimization</source>
         <translation>Uporabi optimizacijo</translation>
     </message>
@@ -23538,7 +23538,7 @@ Logotip znova izberite v Urejevalniku oznak.</translation>
         <translation>Ustvari novo različico</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="130"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Uporabljeno za v%1 recepta »%2«.</translation>
     </message>
@@ -43966,7 +43966,7 @@ Znova analizirajte za posodobljen predlog.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="21"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Za odprtje poročila izberite recept s podrobno diagnostiko.</translation>
@@ -44170,7 +44170,7 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Odpri kozarec prispevka tekočin za ta recept vabe za trnek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="57"/>
         <source>Accept inventory changes</source>
         <translation>Sprejmi spremembe zaloge</translation>
     </message>
@@ -44185,33 +44185,33 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Ta različica je zaklenjena. Odklenite jo ali ustvarite novo različico za uporabo sprememb.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="88"/>
         <source>The optimizer is not available in this build.</source>
         <translation>Optimizator v tej različici ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="93"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="102"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="109"/>
         <source>Preview</source>
         <translation>Predogled</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="139"/>
         <source>Apply Improvement</source>
         <translation>Uporabi izboljšavo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="45"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="67"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>To je zgodovinska različica in je samo za branje. Za uporabo sprememb se vrnite na trenutno različico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Ta različica je zaklenjena (odobrena za proizvodnjo) in je samo za branje. Za uporabo sprememb jo odklenite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="70"/>
         <source>Read-only Version</source>
         <translation>Različica samo za branje</translation>
     </message>
@@ -44294,7 +44294,7 @@ Znova analizirajte za posodobljen predlog.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="80"/>
         <source>Lab recipe created</source>
         <translation>Laboratorijski recept je ustvarjen</translation>
     </message>
@@ -44419,77 +44419,77 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Sestavina je odstranjena iz recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <source>Export Recipe</source>
         <translation>Izvozi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
         <source>Please select a recipe to export.</source>
         <translation>Izberite recept za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Aktivne različice recepta ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
         <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
         <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
         <source>Export Failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
         <source>Recipe could not be exported.</source>
         <translation>Recepta ni bilo mogoče izvoziti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
         <source>Import Recipe</source>
         <translation>Uvozi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>Datoteke receptov QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="89"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
         <source>Recipe Import Failed</source>
         <translation>Uvoz recepta ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
         <source>Recipe file is invalid.</source>
         <translation>Datoteka recepta ni veljavna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
         <source>Import Compatibility Warning</source>
         <translation>Opozorilo o združljivosti uvoza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
         <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
         <translation>Recept z imenom „%1“ že obstaja; uvoženi se imenuje „%2“.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
         <source>Import Completed with Warnings</source>
         <translation>Uvoz je končan z opozorili</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nerazrešene uvožene sestavine</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -44514,7 +44514,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
         <source>Recipe imported</source>
         <translation>Recept je uvožen</translation>
     </message>
@@ -44765,13 +44765,13 @@ v%2 • %3</translation>
         <translation>Ocena vlage ni na voljo (npr. ni suhe mešanice). Vrstica končane vabe prikazuje maso mokrega testa, dokler ni na voljo ocena sušenja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="153"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Za trenutni recept ni na voljo podrobne diagnostike.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="271"/>
         <source>Select a recipe to open detailed diagnostics.</source>
@@ -44864,57 +44864,57 @@ v%2 • %3</translation>
         <translation>PDF-ja proizvodnega lista ni bilo mogoče shraniti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="140"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
         <translation>Ciljni profil uredite v Vpogledih. Konzerviranje je ločena nastavitev.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="86"/>
         <source>Recipe Notes</source>
         <translation>Opombe k receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="24"/>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="86"/>
         <source>Please select a recipe first</source>
         <translation>Najprej izberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
         <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g nad kilogramom suhe mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
         <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
         <translation>%1 — ⚠ %2 g pod kilogramom suhe mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="54"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
         <source>%1 — %2 g over a kilogram of dry mix</source>
         <translation>%1 — %2 g nad kilogramom suhe mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
         <source>%1 — %2 g under a kilogram of dry mix</source>
         <translation>%1 — %2 g pod kilogramom suhe mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="63"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
         <translation>Osnovna mešanica: %1 g / %2 g · %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="67"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
         <source>Base Mix: %1 g</source>
         <translation>Osnovna mešanica: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
         <source>✓ No urgent issues</source>
         <translation>✓ Ni nujnih težav</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="273"/>
         <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
         <translation>Analiza preračuna suhe vrstice na 1 kg. Uskladite jih na 1000 g.</translation>
     </message>
@@ -44942,12 +44942,12 @@ Vlaknine: %3</translation>
         <translation>(Osnova suhe mešanice – ne končana vaba)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="253"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
         <translation>Skupaj suha mešanica: %1 g. Analiza je normalizirana na osnovo 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="259"/>
         <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
 Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
@@ -44960,7 +44960,7 @@ Skupna suha sestava (vse suhe vrstice tabele): %4 g
 Skupne suhe snovi vklj. suhe snovi svežih jajc: %5 g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="249"/>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="268"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
@@ -44989,23 +44989,23 @@ Sveža jajca in tekočine niso vključena v skupno osnovno mešanico.</translati
         <translation>56%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="203"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="222"/>
         <source>Critically Balanced</source>
         <translation>Kritično uravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="205"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="224"/>
         <source>Slow Rise</source>
         <translation>Počasno dviganje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="206"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="225"/>
         <source>Slow Sink</source>
         <translation>Počasno tonjenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="239"/>
-        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeLiquidJar.cpp" line="276"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
@@ -45896,7 +45896,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogledi in lastnimi ribolovnimi izkušnjami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="77"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="79"/>
         <source>Create Lab Recipe</source>
         <translation>Ustvari laboratorijski recept</translation>
     </message>
