@@ -224,7 +224,9 @@ OperationStatus write(const QString &path, const ProductionSheetWorkbookData &da
         number(row, 2, ingredient.gramsPerKg, amount);
         number(row, 3, ingredient.gramsPerKg * data.scaleFactor, amount);
         number(row, 4, ingredient.gramsPerKg / 10.0, amount);
-        number(row, 5, ingredient.gramsPerKg * ingredient.costPerUnit, money);
+        // Stock without a price leaves the cost incomplete: its cell stays empty rather than read as free.
+        if (ingredient.costPerUnit > 0.0)
+            number(row, 5, ingredient.gramsPerKg * ingredient.costPerUnit, money);
         ++row;
     }
     // The eggs are no inventory line, but their cost is part of the total, so the column adds up.

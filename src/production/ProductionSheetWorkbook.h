@@ -22,7 +22,7 @@ struct ProductionSheetWorkbookRow
 {
     QString name;
     double gramsPerKg = 0.0;
-    /** The inventory row's cost per gram. */
+    /** The inventory row's cost per gram; 0 for stock without a price (no cost is written). */
     double costPerUnit = 0.0;
 };
 

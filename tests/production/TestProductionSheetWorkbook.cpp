@@ -157,7 +157,11 @@ private slots:
     {
         ProductionSheetWorkbookData data = sampleSheet();
         data.costComplete = false;
+        // Semolina's stock has no price: its line costs nothing known, not nothing.
+        data.rows[1].costPerUnit = 0.0;
         const XlsxSheetReader sheet = writeAndRead(data, QStringLiteral("incomplete"));
+        QVERIFY2(near(sheet.number(QStringLiteral("E9")), 0.8), qPrintable(sheet.cell(QStringLiteral("E9"))));
+        QCOMPARE(sheet.cell(QStringLiteral("E10")), QString());
         QCOMPARE(sheet.cell(QStringLiteral("E12")), QStringLiteral("Incomplete"));
         QCOMPARE(sheet.cell(QStringLiteral("E13")), QStringLiteral("Incomplete"));
         QVERIFY2(sheet.cell(QStringLiteral("H17")).startsWith(QStringLiteral("Incomplete")),
