@@ -145,10 +145,6 @@ private slots:
     void recipesButtonsAreWholeAt1280();
     void boxesListsAndScoreAreWholeAt1280_data();
     void boxesListsAndScoreAreWholeAt1280();
-    void settingsButtonsAreWholeAt1280_data();
-    void settingsButtonsAreWholeAt1280();
-    void boxesOnEveryPageAreWholeOrElidedAt1280_data();
-    void boxesOnEveryPageAreWholeOrElidedAt1280();
     void everyPageFitsTheWindowAt1280_data();
     void everyPageFitsTheWindowAt1280();
 };
@@ -258,53 +254,6 @@ void TestJourneyButtonTexts::boxesListsAndScoreAreWholeAt1280()
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 at 1280 × 800: %2").arg(language, cut.join(QStringLiteral("; ")))));
 }
 
-void TestJourneyButtonTexts::settingsButtonsAreWholeAt1280_data()
-{
-    addLanguageRows();
-}
-
-void TestJourneyButtonTexts::settingsButtonsAreWholeAt1280()
-{
-    // "Restaurar el catálogo de ingredientes predeterminado" was drawn without its first
-    // and last letters: the row held its button to the width of the fields above it.
-    QFETCH(QString, language);
-    JourneyWindow journey;
-    QVERIFY(journey.isValid());
-    QVERIFY(journey.start(1280, 800));
-    if (language != QLatin1String("en"))
-        QVERIFY(journey.switchLanguage(language, 1280, 800));
-    QWidget *page = journey.openTab(MainWindow::SettingsTabIndex);
-    QVERIFY(page);
-    QCoreApplication::processEvents();
-    const QStringList cut = cutButtons(page);
-    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 at 1280 × 800: %2").arg(language, cut.join(QStringLiteral("; ")))));
-}
-
-void TestJourneyButtonTexts::boxesOnEveryPageAreWholeOrElidedAt1280_data()
-{
-    addLanguageRows();
-}
-
-void TestJourneyButtonTexts::boxesOnEveryPageAreWholeOrElidedAt1280()
-{
-    // The catalog's view filter drew "Todos los ingredientes" without its last letter.
-    QFETCH(QString, language);
-    JourneyWindow journey;
-    QVERIFY(journey.isValid());
-    QVERIFY(journey.start(1280, 800));
-    if (language != QLatin1String("en"))
-        QVERIFY(journey.switchLanguage(language, 1280, 800));
-    QStringList cut;
-    for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
-        QWidget *page = journey.openTab(tab);
-        QVERIFY(page);
-        QCoreApplication::processEvents();
-        for (const QString &box : clippedBoxes(page))
-            cut << QStringLiteral("tab %1: %2").arg(tab).arg(box);
-    }
-    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 at 1280 × 800: %2").arg(language, cut.join(QStringLiteral("; ")))));
-}
-
 void TestJourneyButtonTexts::everyPageFitsTheWindowAt1280_data()
 {
     addLanguageRows();
@@ -312,15 +261,18 @@ void TestJourneyButtonTexts::everyPageFitsTheWindowAt1280_data()
 
 void TestJourneyButtonTexts::everyPageFitsTheWindowAt1280()
 {
-    // In Spanish and French the Production Log's action row was wider than the window: the
-    // page scrolled sideways, its info button and "Exportar" cut at the edge.
+    // Each page once, as a user walks the tabs: in Spanish and French the Production Log's
+    // action row was wider than the window (the page scrolled sideways, its info button and
+    // "Exportar" cut at the edge), the catalogue's view filter drew "Todos los ingredientes"
+    // without its last letter, and Settings held "Restaurar el catálogo de ingredientes
+    // predeterminado" to the width of the fields above it.
     QFETCH(QString, language);
     JourneyWindow journey;
     QVERIFY(journey.isValid());
     QVERIFY(journey.start(1280, 800));
     if (language != QLatin1String("en"))
         QVERIFY(journey.switchLanguage(language, 1280, 800));
-    QStringList wide;
+    QStringList faults;
     for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
         QWidget *page = journey.openTab(tab);
         QVERIFY(page);
@@ -331,14 +283,21 @@ void TestJourneyButtonTexts::everyPageFitsTheWindowAt1280()
                 || !area->widget())
                 continue;
             if (area->horizontalScrollBar()->isVisible())
-                wide << QStringLiteral("tab %1: %2 %3 px in %4")
-                            .arg(tab)
-                            .arg(area->objectName())
-                            .arg(area->widget()->width())
-                            .arg(area->viewport()->width());
+                faults << QStringLiteral("tab %1: %2 %3 px wide in %4")
+                              .arg(tab)
+                              .arg(area->objectName())
+                              .arg(area->widget()->width())
+                              .arg(area->viewport()->width());
+        }
+        for (const QString &box : clippedBoxes(page))
+            faults << QStringLiteral("tab %1: %2").arg(tab).arg(box);
+        if (tab == MainWindow::SettingsTabIndex) {
+            for (const QString &button : cutButtons(page))
+                faults << QStringLiteral("tab %1: %2").arg(tab).arg(button);
         }
     }
-    QVERIFY2(wide.isEmpty(), qPrintable(QStringLiteral("%1 at 1280 × 800: %2").arg(language, wide.join(QStringLiteral("; ")))));
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("%1 at 1280 × 800: %2").arg(language, faults.join(QStringLiteral("; ")))));
 }
 
 QTEST_MAIN(TestJourneyButtonTexts)
