@@ -41,10 +41,7 @@ void MainWindow::handleWelcomeAction(int action)
     const auto showRecipes = [this](RecipeWorkspace workspace) {
         if (!m_recipesTab)
             return;
-        if (workspace == RecipeWorkspace::RecipeLab)
-            m_recipesTab->showRecipeLab();
-        else
-            m_recipesTab->showMyRecipes();
+        m_recipesTab->setMode(workspace);
         m_tabs->setCurrentIndex(RecipesTab);
         m_recipesTab->focusRecipeList();
     };

@@ -247,7 +247,7 @@ void MainWindow::createVersionFromProduced(int familyIndex, int versionIndex, co
     const OperationStatus written = m_recipeWorkbench->writeConfirmedChange(action);
     m_tabs->setCurrentIndex(RecipesTab);
     if (m_recipesTab) {
-        m_recipesTab->showMyRecipes();
+        m_recipesTab->setMode(RecipeWorkspace::MyRecipes);
         m_recipesTab->openRecipe(family.familyName, number);
     }
     if (!written.ok)

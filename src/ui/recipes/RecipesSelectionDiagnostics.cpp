@@ -4,6 +4,7 @@
 #include "platform/DiagnosticSwitches.h"
 #include "platform/GuiFreezeAudit.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeFamilyRows.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>
@@ -50,16 +51,15 @@ RecipesSelectionDiagnostics::RecipesSelectionDiagnostics(RecipesTab *tab, const 
 
 bool RecipesSelectionDiagnostics::allowed() const
 {
-    return GuiFreezeAudit::isEnabled() && m_list && m_tab->currentWorkspace() == RecipeWorkspace::MyRecipes;
+    return GuiFreezeAudit::isEnabled() && m_list && m_workbench->selection().workspace() == RecipeWorkspace::MyRecipes;
 }
 
 QList<RecipesSelectionCycleEntry> RecipesSelectionDiagnostics::entries() const
 {
     QList<RecipesSelectionCycleEntry> entries;
-    const QList<RecipeFamily> &families = m_tab->getMyRecipeFamilies();
-    for (const RecipeFamily &family : families) {
-        // The same rule that gives a family its row.
-        if (!m_workbench->familyInSnapshots(family) || family.activeFlagIndex() < 0)
+    const RecipeFamilyRows rows(*m_workbench);
+    for (const RecipeFamily &family : m_workbench->selection().familiesOf(RecipeWorkspace::MyRecipes)) {
+        if (!rows.listed(family, RecipeWorkspace::MyRecipes))
             continue;
         RecipesSelectionCycleEntry entry;
         entry.row = int(entries.size());

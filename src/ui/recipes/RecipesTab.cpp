@@ -9,6 +9,7 @@
 #include "core/AppSettings.h"
 #include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/recipes/RecipeExchangeFiles.h"
+#include "ui/recipes/RecipeFamilyLifecycle.h"
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipeLiquidJar.h"
@@ -30,6 +31,8 @@
 RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     : QWidget(parent)
     , m_workbench(workbench)
+    , m_selection(workbench->selection())
+    , familyRows(*workbench)
 {
     // 1. State: the workbench is set before the widgets: they render its selection and
     // batch weight while they are built.
@@ -55,7 +58,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     editor->amountModeHost()->installEventFilter(this);
     buildAnalysisPanel();
     exchangeFiles = new RecipeExchangeFiles(
-        m_workbench, [this](const QString &action) { return writeConfirmed(action); }, &prompts, this);
+        m_workbench, [this](const QString &action) { return lifecycle->writeConfirmed(action); }, &prompts, this);
     productionSheetExport = new RecipeProductionSheetExport(
         m_workbench, {[this] { return std::as_const(*this).currentRecipe(); }, [this] { return refreshContext(); }},
         this);
@@ -66,12 +69,12 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
                                     navigation, editor, analysisPane, this);
     versionDialogs = new RecipeVersionDialogs(
         m_workbench,
-        {[this] { return currentRecipe(); }, [this] { return selectedRecipeRow() >= 0; },
+        {[this] { return currentRecipe(); }, [this] { return familyRows.pickedRow() >= 0; },
          [this](const OperationStatus &status) { return editAccepted(status); }, [this] { refreshRecipeTable(true); }},
         editor, &prompts, this);
     stockActions = new RecipeStockActions(
         m_workbench,
-        {[this] { return currentRecipe(); }, [this] { return offerNewVersionForLockedEdit(); }, &lockedVersionMessage},
+        {[this] { return currentRecipe(); }, [this] { return lifecycle->offerNewVersionForLockedEdit(); }, &RecipeFamilyLifecycle::lockedVersionMessage},
         editor, ingredientPicker, &prompts, this);
 
     // 7. The splitter and its responsive state, then the refresh timer.
@@ -85,7 +88,6 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     connect(m_workbench, &RecipeWorkbench::refreshDue, this,
             [this](RecipesRefreshFlags flags, const QString &reason) { runRecipeDisplayRefresh(flags, reason); });
     connect(m_workbench, &RecipeWorkbench::adviceMergesSettled, this, &RecipesTab::showMergedAdvice);
-    connect(m_workbench, &RecipeWorkbench::producedVersionFollowed, this, &RecipesTab::showProducedVersionLock);
     connect(m_workbench, &RecipeWorkbench::sharedAnalysisInvalidated, this, [this] {
         clearAllAnalysisCaches(QStringLiteral("shared_analysis_invalidated"));
     });

@@ -14,6 +14,7 @@
 #include "ui/recipes/RecipesTabPrompts.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 #include "workbench/recipes/RecipeDisplayState.h"
+#include "workbench/recipes/RecipeFamilyRows.h"
 #include "workbench/recipes/RecipeWorkspace.h"
 #include "workbench/recipes/RecipesRefreshFlags.h"
 
@@ -33,6 +34,7 @@ class RecipeAnalysisBodyScroll;
 class RecipeCharacterCache;
 class RecipeEffectColumn;
 class RecipeExchangeFiles;
+class RecipeFamilyLifecycle;
 class RecipeIngredientPicker;
 class RecipeLiquidJar;
 class RecipeProductionSheetExport;
@@ -42,6 +44,7 @@ class RecipeStockActions;
 class RecipeTableContextMenu;
 class RecipeVersionDialogs;
 class RecipeWorkbench;
+class RecipeWorkspaceSelection;
 class RecipesAnalysisPane;
 class RecipesEditorPanel;
 class RecipesHeaderRow;
@@ -80,16 +83,6 @@ public:
     RecipeWorkbench *workbench() const { return m_workbench; }
 
     // State and recipe families (RecipesTabState.cpp)
-    /** The family index of the current list at list row `row`; -1 for a negative row or none. */
-    int familyIndexForRow(int row) const;
-    /** The active version (first flagged) of the current family; null when none. */
-    const RecipeVersion *activeVersion() const;
-    /** The version picked in the workbench's selection when in range, else the active one; null when none. */
-    const RecipeVersion *currentVersion() const;
-    /** An index is chosen, and it is not the active version's. */
-    bool isViewingHistoricalVersion() const;
-    /** Edits are refused: a historical version is inspected or the active version is locked. */
-    bool activeVersionEditingBlocked() const;
     /**
      * The current version as a `Recipe`; null without one. Each overload rebuilds
      * one kept object per call (valid until its next call); its `runtimeSessionId` survives.
@@ -100,20 +93,12 @@ public:
     QString currentRecipeId() const;
     /** "mode|name|row|versionNumber", or "mode|none" without a current recipe. */
     QString analysisViewStateKey() const;
-    /** The session's "My Recipes" families, for the main window and the recipes autosave. */
-    const QList<RecipeFamily> &getMyRecipeFamilies() const;
-    /** A copy of the session's "Recipe Lab" families. */
-    QList<RecipeFamily> labRecipeFamilies() const;
     /** A new family of one active, empty version named `name`. */
     RecipeFamily createRecipeFamily(const QString &name, RecipeType type) const;
     /** Set while start-up fills the stores; clearing it ends the post-start refresh too. */
     void setStartupHydrationInProgress(bool inProgress);
-    /** The workspace the list and the editor show. */
-    RecipeWorkspace currentWorkspace() const;
     /** Picks the family at list row `row` (none for a row without one), moves the list quietly; loads nothing. */
     void selectRecipeRow(int row);
-    /** The list row of the picked family; -1 when none is picked or it has no row. */
-    int selectedRecipeRow() const;
     /**
      * Shows the "My Recipes" family named `familyName` at its version numbered
      * `versionNumber` (else its active one), as a click on its row and its
@@ -139,11 +124,6 @@ public:
     void focusRecipeList();
     /** Shows `newName` for the ingredient `ingredientId` (any case) in the editor table and the picker. */
     void refreshIngredientName(const QString &ingredientId, const QString &newName);
-    /**
-     * Whether the family's draft differs from its newest locked version in eggs,
-     * extra water or amounts; true when either is missing, false without a family.
-     */
-    bool draftDiffersFromLastLockedVersion() const;
     /** The version box's lines and the analysis title's state, after an edit may have changed "Modified". */
     void syncVersionStateTexts();
 
@@ -156,8 +136,6 @@ public:
     void setMode(RecipeWorkspace mode);
     /** Switches to Recipe Lab with the picker's search as it is, so the catalog answers it. */
     void designSearchInRecipeLab();
-    void showMyRecipes();
-    void showRecipeLab();
     /** Visibility, texts and availability of the controls for the current workspace. */
     void updateRecipeEditorForMode();
     /** Applies the read-only rule (historical or locked active version) to the editing controls. */
@@ -166,12 +144,6 @@ public:
     void syncReadOnlyControls();
     /** Shows version `versionIndex`, read-only unless active; the shown one again only with `reload`. */
     void inspectVersion(int versionIndex, bool reload);
-    /** The list row of the family with runtime key `key` (else name `name`), any case; -1 when not listed. */
-    int visibleRowForFamily(const QString &key, const QString &name) const;
-    /** `name`, or "name 2", "name 3", … until no "My Recipes" family carries it (any case). */
-    QString uniqueMyRecipeName(const QString &name) const;
-    /** `name`, or with " 2", " 3", … when a family of `workspace` has it (any case). */
-    QString uniqueRecipeNameIn(RecipeWorkspace workspace, const QString &name) const;
     /** Selects the Lab selector's entry of the picked family's row, else entry 0. */
     void syncLabRecipeCombo();
     /** The editor's empty state ("Select a recipe", "No ingredients in this recipe") or the table. */
@@ -239,24 +211,6 @@ public:
     void applyRecipeFindingsPresentation();
 
     // Versions and creation: the family life cycle (RecipesTabVersions.cpp, RecipesTabCreation.cpp)
-    /** Appends an active, unlocked copy of version `versionIndex` of the current family; false when none. */
-    bool restoreVersion(int versionIndex);
-    /**
-     * An editable copy of version `versionIndex` ("Created from version N") becomes
-     * the active, shown version; `fill` (when given) changes it first, by its index
-     * (false: refused, nothing is written or announced). The copy is written before
-     * the toast. Its index; -1 without a family or source, or when `fill` refused.
-     */
-    int createNewVersionFrom(int versionIndex, const std::function<bool(int versionIndex)> &fill = {});
-    /**
-     * Where a change meets a locked active version: offers a new version and makes
-     * it on yes. True when the change may go on into it; false otherwise.
-     */
-    bool offerNewVersionForLockedEdit();
-    /** "This version is locked. Unlock it or create a new version to apply changes." */
-    static QString lockedVersionMessage();
-    /** Asks the main window to compare two versions of the current family. */
-    void compareVersions(int versionIndexA, int versionIndexB);
     /**
      * The new-recipe dialog: a trimmed, suffixed name, the type, and the usage
      * purpose for a boilie outside the Lab (`usagePurpose` may be null). The Lab
@@ -264,15 +218,10 @@ public:
      */
     bool askNewRecipeDetails(bool labMode, QString *name, int *type, QString *usagePurpose);
 
-    /** Entry points other parts of the tab set; the life-cycle operations skip the unset ones. */
-    struct LifecycleHooks
-    {
-        /** Drops the undoable improvement; the argument is the reason. */
-        std::function<void(const QString &)> clearGuidedImprovementState;
-    };
-    LifecycleHooks lifecycleHooks;
     /** The tab's questions and messages; modal boxes over the tab unless replaced. */
     RecipesTabPrompts prompts;
+    /** Lock, delete, history, restore and new versions: its questions, commands and confirmed writes. */
+    RecipeFamilyLifecycle *familyLifecycle() const { return lifecycle; }
 
     // Contribution colouring and quick diagnostics (RecipesTabContribution.cpp)
     /** Dough hardness estimate 0..100 of the current recipe; 0 without a recipe or dry mass. */
@@ -298,16 +247,6 @@ public:
 
 public slots:
     // Family life cycle (RecipesTabVersions.cpp, RecipesTabCreation.cpp, RecipesTabGuided.cpp)
-    /** Locks the active version; unlocking asks for the typed confirmation word. */
-    void toggleActiveVersionLock();
-    /** `createNewVersionFrom` the version the editor shows. */
-    int createNewVersion();
-    /** Deletes the version chosen in the version box (the family with its only version). */
-    void deleteSelectedVersion();
-    /** Deletes the current family unless one of its versions is locked. */
-    void deleteRecipe();
-    /** The version history of the current "My Recipes" family; acts on what the user chose there. */
-    void openVersionHistory();
     void newRecipe();
     void renameRecipe();
     /** Switches to Recipe Lab, then runs the "Guided Recipe Builder" modally over the tab. */
@@ -478,11 +417,6 @@ private:
     /** Shows a state the workbench merged a background advice result into. */
     void showMergedAdvice(const RecipeDisplayState &state);
     /**
-     * Shows what a batch commit's lock left of "My Recipes" family `familyIndex`; `pickMoved`:
-     * the recipe open moved to the family's current version (`producedVersionFollowed`).
-     */
-    void showProducedVersionLock(int familyIndex, bool pickMoved);
-    /**
      * Another view changed the version at `address` through the workbench: a new dough is
      * shown (its workspace, family and version, unless the family has no row); a choice
      * redraws the goal line.
@@ -493,49 +427,16 @@ private:
     void setImproveAvailabilityAfterJob();
 
     // State helpers (RecipesTabState.cpp)
-    /** The session's list of `workspace`; an always-empty list without a session. */
-    const QList<RecipeFamily> &familiesOf(RecipeWorkspace workspace) const;
-    const QList<RecipeFamily> &currentFamilies() const { return familiesOf(currentWorkspace()); }
-    /** The list row of family `familyIndex` of the current workspace; -1 when it has none. */
-    int rowForFamilyIndex(int familyIndex) const;
-    /** The family picked in the workbench's selection; null when none. */
-    const RecipeFamily *currentFamily() const;
-    /** Whether the family takes part in the row count of `workspace`. */
-    bool familyListed(const RecipeFamily &family, RecipeWorkspace workspace) const;
-    int familyIndexForRowIn(RecipeWorkspace workspace, int row) const;
     /** Fills `recipe` from the current version; false when there is none. */
     bool fillCurrentRecipe(Recipe &recipe, const char *callerTag) const;
-    /** Tells the session and the tab's listeners that "My Recipes" / the Lab / the shown workspace changed. */
-    void announceRecipesChanged();
-    void announceLabRecipesChanged();
-    void announceCurrentWorkspaceChanged();
 
     // Added families (RecipesTabGuided.cpp)
     /** Shows `workspace` with its new last family (a guided or an imported one) selected and loaded. */
     void showAddedFamily(RecipeWorkspace workspace);
 
     // Family life cycle helpers (RecipesTabVersions.cpp, RecipesTabCreation.cpp)
-    /** Removes family `familyIndex` of the current workspace and shows what is left; announces nothing. */
-    void removeRecipeFamilyAt(int familyIndex);
-    /** Picks the active version of `family` (by its index) in the workbench's selection. */
-    void selectActiveVersionOf(const RecipeFamily &family);
-    /** Normalises the current family's active flag (with `ensureIds`, its ids too), stored quietly. */
-    void repairCurrentFamily(bool ensureIds);
     /** List, editor (deferAnalysis as given), display: the common tail after a family changed. */
     void refreshAfterFamilyChange(std::optional<int> preferredRow, bool deferAnalysis);
-    /**
-     * Restore and create: an editable copy of `sourceIndex` noted `note` becomes active and
-     * shown, the old advice goes (`reason`), `fill` (when given) changes it, the change is
-     * written as the user's `action` and a toast tells the number. The new index; -1 for
-     * none or when `fill` refused.
-     */
-    int carryVersionOn(int sourceIndex, const QString &note, const QString &reason, const QString &action,
-                       const QString &toastFormat, const std::function<bool(int versionIndex)> &fill = {});
-    /**
-     * Writes what the confirmed `action` changed now (`RecipeWorkbench::writeConfirmedChange`);
-     * a failure is shown as a warning titled `action`. True when it landed.
-     */
-    bool writeConfirmed(const QString &action);
 
     // Edits (RecipesTabEdits.cpp)
     /** Shows why the workbench refused an edit (a toast when it says why); returns `status.ok`. */
@@ -553,6 +454,10 @@ private:
     // State. The workbench computes and keeps the display state, the selection of both
     // workspaces, the loading flag and the batch weight; the widgets draw them.
     RecipeWorkbench *m_workbench = nullptr;
+    /** The workbench's pick of workspace, family and version: what the list, the selectors and the editor show. */
+    RecipeWorkspaceSelection &m_selection;
+    /** Which family stands at which row of the list. */
+    RecipeFamilyRows familyRows;
     bool startupHydrationInProgress = false;
     bool postStartupRefreshRunning = false;
     bool firstShowDone = false;
@@ -589,6 +494,8 @@ private:
     RecipesWorkspaceSplit *workspaceSplit = nullptr;
     /** Keeps the analysis body at its top until the user scrolls it. */
     RecipeAnalysisBodyScroll *analysisScroll = nullptr;
+    /** The family life cycle over the tab's prompts (a child of the tab). */
+    RecipeFamilyLifecycle *lifecycle = nullptr;
     /** The editor table's line menu (a child of the table). */
     RecipeTableContextMenu *tableContextMenu = nullptr;
 

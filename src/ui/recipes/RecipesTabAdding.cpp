@@ -13,9 +13,9 @@
 void RecipesTab::inventoryDoubleClicked(int row, int column)
 {
     Q_UNUSED(column);
-    const bool lab = currentWorkspace() == RecipeWorkspace::RecipeLab;
+    const bool lab = m_selection.workspace() == RecipeWorkspace::RecipeLab;
 
-    if (lab && !currentVersion()) {
+    if (lab && !m_selection.version()) {
         QString name;
         int type = 0;
         if (!askNewRecipeDetails(true, &name, &type, nullptr))
@@ -26,11 +26,11 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         refreshRecipeList(added);
     }
 
-    if (isViewingHistoricalVersion())
+    if (m_selection.inspectingHistoricalVersion())
         return;
-    if (const RecipeVersion *active = activeVersion(); active && active->isLocked)
+    if (const RecipeVersion *active = m_selection.activeVersion(); active && active->isLocked)
         return;
-    const RecipeVersion *version = currentVersion();
+    const RecipeVersion *version = m_selection.version();
     if (!version || !editor->pickerTable() || row < 0 || row >= editor->pickerTable()->rowCount())
         return;
     const QTableWidgetItem *item = editor->pickerTable()->item(row, 0);

@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeFamilyLifecycle.h"
+
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 #include "ui/recipes/RecipeSideCards.h"
@@ -40,18 +42,18 @@ QString notApplicableText()
 
 void RecipesTab::applyOptimizedRecipe(const Recipe &optimized)
 {
-    if (!currentVersion())
+    if (!m_selection.version())
         return;
     // Locked and inspected versions are records of what was made; results never overwrite them,
     // but a locked one may be carried on as a new version that takes the result.
-    if (activeVersionEditingBlocked()) {
-        if (isViewingHistoricalVersion()) {
-            prompts.toast(lockedVersionMessage(), ToastWidget::Warning);
+    if (m_selection.editingBlocked()) {
+        if (m_selection.inspectingHistoricalVersion()) {
+            prompts.toast(RecipeFamilyLifecycle::lockedVersionMessage(), ToastWidget::Warning);
             return;
         }
-        if (!offerNewVersionForLockedEdit())
+        if (!lifecycle->offerNewVersionForLockedEdit())
             return;
-        if (!currentVersion() || activeVersionEditingBlocked())
+        if (!m_selection.version() || m_selection.editingBlocked())
             return;
     }
     clearGuidedImprovementState(QStringLiteral("optimizer_apply"));
@@ -67,9 +69,9 @@ void RecipesTab::followVersionEdit(const RecipeVersionAddress &address, bool dou
         return;
     }
     // The recipe that took a result becomes the one shown, so the user sees it take it.
-    if (address.workspace != currentWorkspace())
+    if (address.workspace != m_selection.workspace())
         setMode(address.workspace);
-    const int row = rowForFamilyIndex(address.family);
+    const int row = familyRows.rowOf(m_selection.workspace(), address.family);
     if (row < 0) {
         // A hidden showcase has no row: the list keeps what it showed.
         refreshRecipeList();
@@ -93,12 +95,12 @@ void RecipesTab::runRecipeOptimizer()
 
 void RecipesTab::previewImprovementSuggestion(const RecipeImprovementItem &suggestion)
 {
-    if (isViewingHistoricalVersion())
+    if (m_selection.inspectingHistoricalVersion())
         return;
-    if (const RecipeVersion *active = activeVersion(); active && active->isLocked)
+    if (const RecipeVersion *active = m_selection.activeVersion(); active && active->isLocked)
         return;
     const Recipe *current = currentRecipe();
-    if (!current || activeVersionEditingBlocked()) {
+    if (!current || m_selection.editingBlocked()) {
         prompts.message(0, tr("Preview"), notApplicableText());
         return;
     }
@@ -123,14 +125,14 @@ void RecipesTab::previewImprovementSuggestion(const RecipeImprovementItem &sugge
 
 void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggestion)
 {
-    if (isViewingHistoricalVersion())
+    if (m_selection.inspectingHistoricalVersion())
         return;
-    if (!activeVersion())
+    if (!m_selection.activeVersion())
         return;
-    if (currentFamily())
+    if (m_selection.family())
         m_workbench->selection().selectActiveVersion();
     const Recipe *recipe = currentRecipe();
-    if (!recipe || activeVersionEditingBlocked())
+    if (!recipe || m_selection.editingBlocked())
         return;
     const Recipe before = *recipe;
     // The advice belongs to the analysed content; a recipe edited since then makes the suggestion stale.
@@ -154,9 +156,6 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
 
 void RecipesTab::connectGuidedImprovementBar()
 {
-    lifecycleHooks.clearGuidedImprovementState = [this](const QString &reason) {
-        clearGuidedImprovementState(reason);
-    };
     connect(analysisPane->guidedImprovementBar(), &GuidedImprovementBar::keepRequested, this, &RecipesTab::keepGuidedImprovement);
     connect(analysisPane->guidedImprovementBar(), &GuidedImprovementBar::undoRequested, this, &RecipesTab::undoGuidedImprovement);
 }
@@ -187,9 +186,9 @@ void RecipesTab::undoGuidedImprovement()
 {
     if (!m_workbench->editor().improvementUndo().active)
         return;
-    const RecipeVersion *active = activeVersion();
+    const RecipeVersion *active = m_selection.activeVersion();
     const GuidedImprovementUndoCheck check =
-        m_workbench->checkImprovementUndo(active, isViewingHistoricalVersion(), currentRecipe());
+        m_workbench->checkImprovementUndo(active, m_selection.inspectingHistoricalVersion(), currentRecipe());
     const QString reason = GuidedImprovementUndo::clearReason(check);
     if (check == GuidedImprovementUndoCheck::NotEditable) {
         clearGuidedImprovementState(reason);

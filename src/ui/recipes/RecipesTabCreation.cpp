@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeFamilyLifecycle.h"
+
 #include "ui/recipes/RecipesNavigationPanel.h"
 
 #include "core/RecipeUsagePurpose.h"
@@ -94,7 +96,7 @@ bool RecipesTab::askNewRecipeDetails(bool labMode, QString *name, int *type, QSt
         const int chosenType = typeCombo->currentIndex();
         const QString suffixed = appendRecipeTypeSuffix(trimmed, chosenType);
         if (labMode) {
-            for (const RecipeFamily &family : familiesOf(RecipeWorkspace::RecipeLab)) {
+            for (const RecipeFamily &family : m_selection.familiesOf(RecipeWorkspace::RecipeLab)) {
                 if (family.familyName.compare(suffixed, Qt::CaseInsensitive) == 0) {
                     prompts.message(1, tr("Duplicate name"),
                                     tr("A lab recipe with this name already exists. "
@@ -129,7 +131,7 @@ bool RecipesTab::askNewRecipeDetails(bool labMode, QString *name, int *type, QSt
 
 void RecipesTab::newRecipe()
 {
-    const bool lab = currentWorkspace() == RecipeWorkspace::RecipeLab;
+    const bool lab = m_selection.workspace() == RecipeWorkspace::RecipeLab;
     QString name;
     int type = 0;
     QString usagePurpose;
@@ -167,16 +169,16 @@ void RecipesTab::newRecipe()
         m_workbench->stamps().addFamily(RecipeWorkspace::MyRecipes, family);
     }
 
-    refreshRecipeList(lab ? std::optional<int>(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1)
+    refreshRecipeList(lab ? std::optional<int>(int(m_selection.familiesOf(RecipeWorkspace::RecipeLab).size()) - 1)
                           : std::nullopt);
     if (navigation->recipeList() && navigation->recipeList()->rowCount() > 0) {
         selectRecipeRow(navigation->recipeList()->rowCount() - 1);
-        if (const RecipeFamily *family = currentFamily())
-            selectActiveVersionOf(*family);
+        if (m_selection.family())
+            m_selection.selectActiveVersion();
         loadRecipeToEditor(true);
     }
 
-    if (writeConfirmed(tr("New Recipe")))
+    if (lifecycle->writeConfirmed(tr("New Recipe")))
         prompts.toast(lab ? tr("Lab recipe created") : tr("Recipe created"), ToastWidget::Success);
 }
 
@@ -185,7 +187,7 @@ void RecipesTab::newRecipe()
 
 void RecipesTab::renameRecipe()
 {
-    const RecipeFamily *family = currentFamily();
+    const RecipeFamily *family = m_selection.family();
     if (!family)
         return;
     // A production-approved recipe keeps its name, as it keeps its lines.
@@ -193,7 +195,7 @@ void RecipesTab::renameRecipe()
                                        [](const RecipeVersion &version) { return version.isLocked; });
     if (anyLocked)
         return;
-    const RecipeVersion *version = currentVersion();
+    const RecipeVersion *version = m_selection.version();
     if (!version)
         return;
 
@@ -206,7 +208,7 @@ void RecipesTab::renameRecipe()
         return;
 
     refreshRecipeList();
-    if (writeConfirmed(tr("Rename Recipe")))
+    if (lifecycle->writeConfirmed(tr("Rename Recipe")))
         prompts.toast(tr("Recipe renamed"), ToastWidget::Success);
 }
 
@@ -215,16 +217,16 @@ void RecipesTab::renameRecipe()
 
 void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
 {
-    if (currentWorkspace() != RecipeWorkspace::RecipeLab)
+    if (m_selection.workspace() != RecipeWorkspace::RecipeLab)
         return;
-    const RecipeFamily *labFamily = currentFamily();
+    const RecipeFamily *labFamily = m_selection.family();
     if (!labFamily) {
         prompts.message(0, tr("Save as My Recipe"), tr("Please select a lab recipe first."));
         return;
     }
 
     RecipeFamily copy = *labFamily;
-    const QString name = uniqueMyRecipeName(copy.familyName);
+    const QString name = familyRows.uniqueName(RecipeWorkspace::MyRecipes, copy.familyName);
     copy.familyName = name;
     for (RecipeVersion &version : copy.versions)
         version.name = name;
@@ -260,7 +262,7 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
     }
 
     const int added = m_workbench->editor().addFamily(RecipeWorkspace::MyRecipes, copy);
-    const bool written = writeConfirmed(tr("Save as My Recipe"));
+    const bool written = lifecycle->writeConfirmed(tr("Save as My Recipe"));
     m_workbench->recordIngredientUses(usedIds, IngredientUsageSource::LabRecipeSaved);
 
     // "My Recipes" opens on the copy.

@@ -4,7 +4,7 @@
 
 double RecipesTab::totalDryMass() const
 {
-    return RecipeDisplaySupport::totalDryMass(currentVersion());
+    return RecipeDisplaySupport::totalDryMass(m_selection.version());
 }
 
 double RecipesTab::totalNonDryMass() const
@@ -14,5 +14,5 @@ double RecipesTab::totalNonDryMass() const
 
 double RecipesTab::totalDryPlusFlavourMass() const
 {
-    return RecipeDisplaySupport::totalDryPlusFlavourMass(currentVersion(), m_workbench->inventoryRows(), m_workbench->catalog());
+    return RecipeDisplaySupport::totalDryPlusFlavourMass(m_selection.version(), m_workbench->inventoryRows(), m_workbench->catalog());
 }

@@ -100,7 +100,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
 {
     // Every row looks its ingredient up in the catalog.
     const auto catalogScope = m_workbench->catalogLookupScope();
-    const RecipeVersion *version = currentVersion();
+    const RecipeVersion *version = m_selection.version();
     const int formerRow = editor->recipeTable() ? editor->recipeTable()->currentRow() : -1;
     // The column stays too: after an amount is stored the next key must reach an amount cell again.
     const int formerColumn = editor->recipeTable() ? std::max(editor->recipeTable()->currentColumn(), 0) : 0;
@@ -142,7 +142,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
             }
             // The effect column from the contribution map of the last analysis; it never analyses.
             effectColumn->applyShown();
-            editor->recipeTable()->setEditTriggers(RecipeAmountKeys::editTriggers(!activeVersionEditingBlocked()));
+            editor->recipeTable()->setEditTriggers(RecipeAmountKeys::editTriggers(!m_selection.editingBlocked()));
         }
 
         if (!key.isEmpty() && editor->recipeTable()->rowCount() > 0) {

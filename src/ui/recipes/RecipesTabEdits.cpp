@@ -74,9 +74,7 @@ void RecipesTab::connectEditControls()
 
 bool RecipesTab::editAccepted(const OperationStatus &status)
 {
-    if (!status.ok && !status.message.isEmpty() && prompts.toast)
-        prompts.toast(status.message, ToastWidget::Warning);
-    return status.ok;
+    return prompts.accepted(status);
 }
 
 void RecipesTab::runEditRefreshRoad(const QString &reason, const QString &immediateReason,
@@ -98,7 +96,7 @@ void RecipesTab::recipeCellEdited(int row, int column)
 {
     // A version that became read-only while its cell was open (locked from another tab) is not
     // passed over in silence: the editor's command refuses it with the reason, shown below.
-    const RecipeVersion *version = currentVersion();
+    const RecipeVersion *version = m_selection.version();
     if (!version || row < 0 || row >= version->items.size() || !editor->recipeTable())
         return;
     const QTableWidgetItem *item = editor->recipeTable()->item(row, column);
@@ -183,7 +181,7 @@ void RecipesTab::recipeCellEdited(int row, int column)
     refreshRecipeTable(false);
     runEditRefreshRoad(QStringLiteral("ingredient_amount"), QStringLiteral("ingredient_amount_immediate"));
     if (amount.changed() && !amount.ingredientId.isEmpty())
-        m_workbench->recordIngredientUses({amount.ingredientId}, currentWorkspace() == RecipeWorkspace::RecipeLab
+        m_workbench->recordIngredientUses({amount.ingredientId}, m_selection.workspace() == RecipeWorkspace::RecipeLab
                                                            ? IngredientUsageSource::LabAmountSet
                                                            : IngredientUsageSource::MyRecipesAmountSet);
 }
@@ -194,7 +192,7 @@ void RecipesTab::recipeCellEdited(int row, int column)
 void RecipesTab::eggSettingsChanged()
 {
     // The egg widget reports the values a load puts into it too: those are no edits.
-    if (!navigation->eggSourceWidget() || m_workbench->editor().loading() || !currentVersion() || activeVersionEditingBlocked())
+    if (!navigation->eggSourceWidget() || m_workbench->editor().loading() || !m_selection.version() || m_selection.editingBlocked())
         return;
     if (!editAccepted(m_workbench->stamps().setEggsPerKg(navigation->eggSourceWidget()->eggsPerKg()))) {
         sideCards->refreshEggSource();
@@ -206,7 +204,7 @@ void RecipesTab::eggSettingsChanged()
 
 void RecipesTab::applyEggSourceMode(EggSourceMode mode, bool explicitSelection)
 {
-    if (m_workbench->editor().loading() || !currentVersion() || activeVersionEditingBlocked())
+    if (m_workbench->editor().loading() || !m_selection.version() || m_selection.editingBlocked())
         return;
     if (!editAccepted(m_workbench->editor().setEggSource(mode, explicitSelection)))
         return;
@@ -226,7 +224,7 @@ void RecipesTab::onEggSourceChangeMode(EggSourceMode mode)
 
 void RecipesTab::onEggSourceExtraWaterEdited(double ml)
 {
-    if (m_workbench->editor().loading() || !currentVersion() || activeVersionEditingBlocked())
+    if (m_workbench->editor().loading() || !m_selection.version() || m_selection.editingBlocked())
         return;
     if (!editAccepted(m_workbench->editor().setExtraWater(ml))) {
         sideCards->refreshEggSource();
@@ -239,7 +237,7 @@ void RecipesTab::onEggSourceExtraWaterEdited(double ml)
 
 void RecipesTab::onEggSourceApplyRemainingWater()
 {
-    if (!navigation->eggSourceWidget() || m_workbench->editor().loading() || activeVersionEditingBlocked())
+    if (!navigation->eggSourceWidget() || m_workbench->editor().loading() || m_selection.editingBlocked())
         return;
     const Recipe *recipe = currentRecipe();
     if (!recipe)
@@ -258,7 +256,7 @@ void RecipesTab::onEggSourceApplyRemainingWater()
 
 void RecipesTab::onEggSourceConfirmMixed()
 {
-    if (m_workbench->editor().loading() || !currentVersion() || activeVersionEditingBlocked())
+    if (m_workbench->editor().loading() || !m_selection.version() || m_selection.editingBlocked())
         return;
     if (!editAccepted(m_workbench->editor().confirmMixedEggSource()))
         return;
@@ -268,10 +266,10 @@ void RecipesTab::onEggSourceConfirmMixed()
 
 void RecipesTab::onEggSourceSetEggsToZero()
 {
-    if (m_workbench->editor().loading() || !currentVersion() || activeVersionEditingBlocked())
+    if (m_workbench->editor().loading() || !m_selection.version() || m_selection.editingBlocked())
         return;
     // Straight to zero, as the button says: no egg source is inferred again from it.
-    const RecipeVersion *version = currentVersion();
+    const RecipeVersion *version = m_selection.version();
     if (!editAccepted(m_workbench->editor().setDough(version->items, 0.0, version->extraWaterMlPerKg)))
         return;
     updateRecipeDisplay();
@@ -298,7 +296,7 @@ void RecipesTab::onEggSourceFocusIngredients()
 void RecipesTab::applyTargetHydration(double targetPercent)
 {
     // The target is written into the version like any other edit, so it passes the same gate.
-    const Recipe *recipe = activeVersionEditingBlocked() ? nullptr : currentRecipe();
+    const Recipe *recipe = m_selection.editingBlocked() ? nullptr : currentRecipe();
     if (!recipe)
         return;
     const double dry = totalDryMass();
@@ -332,7 +330,7 @@ void RecipesTab::hydrationPresetClicked(double targetPercent)
 
 void RecipesTab::removeSelectedIngredient()
 {
-    const RecipeVersion *version = activeVersionEditingBlocked() ? nullptr : currentVersion();
+    const RecipeVersion *version = m_selection.editingBlocked() ? nullptr : m_selection.version();
     if (!version || !editor->recipeTable())
         return;
     const int row = editor->recipeTable()->currentRow();
@@ -362,5 +360,5 @@ void RecipesTab::setBatchWeight(double kilograms)
         analysisPane->batchPanel()->showScaleFactor(m_workbench->batchScaleFactor());
     refreshRecipeTable(false);
     runRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("batch_weight"));
-    announceCurrentWorkspaceChanged();
+    m_workbench->announceChanged(m_selection.workspace());
 }

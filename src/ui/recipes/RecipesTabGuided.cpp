@@ -43,7 +43,7 @@ void showGuidedBuilderHelp(QWidget *parent, QWidget *anchor)
 
 void RecipesTab::showGuidedLabBuilder()
 {
-    if (currentWorkspace() != RecipeWorkspace::RecipeLab)
+    if (m_selection.workspace() != RecipeWorkspace::RecipeLab)
         setMode(RecipeWorkspace::RecipeLab);
     // A fresh builder each time: the dialog opens on its first step with nothing chosen.
     const std::unique_ptr<GuidedBuilderWorkbench> builder = m_workbench->guidedHost().newBuilder();
@@ -55,13 +55,13 @@ void RecipesTab::showGuidedLabBuilder()
 
 void RecipesTab::showAddedFamily(RecipeWorkspace workspace)
 {
-    if (currentWorkspace() != workspace)
+    if (m_selection.workspace() != workspace)
         setMode(workspace);
-    refreshRecipeList(int(familiesOf(workspace).size()) - 1);
+    refreshRecipeList(int(m_selection.familiesOf(workspace).size()) - 1);
     if (navigation->recipeList() && navigation->recipeList()->rowCount() > 0) {
         selectRecipeRow(navigation->recipeList()->rowCount() - 1);
-        if (const RecipeFamily *current = currentFamily())
-            selectActiveVersionOf(*current);
+        if (m_selection.family())
+            m_selection.selectActiveVersion();
         loadRecipeToEditor(true);
     }
 }

@@ -44,8 +44,8 @@ void RecipesTab::followInventoryRows()
     ingredientPicker->filter(QString());
 
     bool linesChanged = false;
-    if (currentWorkspace() == RecipeWorkspace::MyRecipes && !isViewingHistoricalVersion()) {
-        if (const RecipeVersion *active = activeVersion()) {
+    if (m_selection.workspace() == RecipeWorkspace::MyRecipes && !m_selection.inspectingHistoricalVersion()) {
+        if (const RecipeVersion *active = m_selection.activeVersion()) {
             RecipeVersion version = *active;
             linesChanged = m_workbench->inventoryLink().syncLineIndexes(version);
             // Announced below when a line moved.
@@ -55,13 +55,13 @@ void RecipesTab::followInventoryRows()
         }
     }
 
-    if (const RecipeVersion *version = currentVersion(); version && navigation->versionStatusLabel())
+    if (const RecipeVersion *version = m_selection.version(); version && navigation->versionStatusLabel())
         navigation->versionStatusLabel()->setText(tr("Change summary:\n%1").arg(versionNoteText(version->versionNote)));
     // A cost typed in the inventory is something to accept now, not after the next recipe click.
     stockActions->refreshAcceptButton();
 
     if (linesChanged)
-        announceRecipesChanged();
+        m_workbench->announceChanged(RecipeWorkspace::MyRecipes);
     ingredientPicker->schedulePrewarm();
 }
 
@@ -83,7 +83,7 @@ void RecipesTab::followCatalog(bool anotherCatalog)
         if (!startupHydrationInProgress)
             sideCards->refreshCharacter();
     }
-    if (currentWorkspace() == RecipeWorkspace::RecipeLab && editor->pickerFilterBar())
+    if (m_selection.workspace() == RecipeWorkspace::RecipeLab && editor->pickerFilterBar())
         ingredientPicker->searchAgain();
     ingredientPicker->schedulePrewarm();
 }

@@ -84,17 +84,17 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
 {
     if (!navigation->recipeList())
         return;
-    const bool lab = currentWorkspace() == RecipeWorkspace::RecipeLab;
-    const int formerRow = selectedRecipeRow();
+    const bool lab = m_selection.workspace() == RecipeWorkspace::RecipeLab;
+    const int formerRow = familyRows.pickedRow();
     {
         const QSignalBlocker blocker(navigation->recipeList());
         navigation->recipeList()->setRowCount(0);
         navigation->recipeList()->setHorizontalHeaderLabels({lab ? tr("Lab Recipes") : tr("Recipes")});
 
-        const QList<RecipeFamily> &families = currentFamilies();
+        const QList<RecipeFamily> &families = m_selection.families();
         for (const RecipeFamily &family : families) {
             const RecipeVersion *version = firstActiveVersion(family);
-            if (!familyListed(family, currentWorkspace()) || !version)
+            if (!familyRows.listed(family, m_selection.workspace()) || !version)
                 continue;
             auto *item = new QTableWidgetItem;
             const QString name = RecipeWorkbench::shownName(*version);
@@ -142,8 +142,8 @@ void RecipesTab::refreshLabRecipeSelector()
     const bool wasBlocked = navigation->labRecipeSelector()->blockSignals(true);
     navigation->labRecipeSelector()->clear();
     int ordinal = 0;
-    for (const RecipeFamily &family : familiesOf(RecipeWorkspace::RecipeLab)) {
-        if (!familyListed(family, RecipeWorkspace::RecipeLab) || !firstActiveVersion(family))
+    for (const RecipeFamily &family : m_selection.familiesOf(RecipeWorkspace::RecipeLab)) {
+        if (!familyRows.listed(family, RecipeWorkspace::RecipeLab) || !firstActiveVersion(family))
             continue;
         // The type key is a stored word, shown as it is; a name that already ends
         // with it (new recipes get the suffix) is not suffixed twice.
@@ -168,7 +168,7 @@ void RecipesTab::refreshLabRecipeSelector()
 
 void RecipesTab::onRecipeListSelectionChanged()
 {
-    m_workbench->selection().selectFamily(navigation->recipeList() ? familyIndexForRow(navigation->recipeList()->currentRow()) : -1);
+    m_workbench->selection().selectFamily(navigation->recipeList() ? familyRows.familyIndexAt(m_selection.workspace(), navigation->recipeList()->currentRow()) : -1);
     recipeSelectionChanged();
 }
 
@@ -177,7 +177,7 @@ void RecipesTab::recipeSelectionChanged()
     m_workbench->selection().selectVersion(-1);
 
     QJsonObject fields;
-    if (const RecipeFamily *family = currentFamily()) {
+    if (const RecipeFamily *family = m_selection.family()) {
         addFamilyAuditFields(fields, *family);
         const RecipeVersion *version = firstActiveVersion(*family);
         int dry = 0;
@@ -208,7 +208,7 @@ void RecipesTab::recipeSelectionChanged()
     loadRecipeToEditor(true);
     if (analysisPane->recipeInfoCard())
         analysisPane->recipeInfoCard()->scrollToTop();
-    if (currentWorkspace() == RecipeWorkspace::RecipeLab)
+    if (m_selection.workspace() == RecipeWorkspace::RecipeLab)
         syncLabRecipeCombo();
 }
 
@@ -219,7 +219,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
     const Recipe *shown = currentRecipe();
     fields.insert(QStringLiteral("recipe"), shown ? shown->name : QString());
     GuiFreezeAuditScope audit(QStringLiteral("RecipesTab::loadRecipeToEditor"), fields);
-    if (const RecipeFamily *family = currentFamily()) {
+    if (const RecipeFamily *family = m_selection.family()) {
         QJsonObject familyFields;
         addFamilyAuditFields(familyFields, *family);
         for (auto it = familyFields.constBegin(); it != familyFields.constEnd(); ++it)
@@ -236,20 +236,20 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
     // Catalog indices drift when the catalog or the inventory changed: repair them from the ids.
     // A showcase's repair is part of installing it and, like the install, reaches
     // the files with the next real change; announcing it would save a run without edits.
-    if (currentWorkspace() == RecipeWorkspace::MyRecipes && !isViewingHistoricalVersion()) {
-        if (const RecipeVersion *active = activeVersion()) {
+    if (m_selection.workspace() == RecipeWorkspace::MyRecipes && !m_selection.inspectingHistoricalVersion()) {
+        if (const RecipeVersion *active = m_selection.activeVersion()) {
             RecipeVersion repaired = *active;
             if (m_workbench->inventoryLink().syncLineIndexes(repaired)) {
                 m_workbench->editor().storeVersion(m_workbench->selection().activeVersionAddress(), repaired,
                                           RecipeStoreMode::Quiet);
                 if (!repaired.isBuiltInShowcase())
-                    announceRecipesChanged();
+                    m_workbench->announceChanged(RecipeWorkspace::MyRecipes);
             }
         }
     }
 
-    const RecipeFamily *family = currentFamily();
-    const RecipeVersion *version = currentVersion();
+    const RecipeFamily *family = m_selection.family();
+    const RecipeVersion *version = m_selection.version();
     if (editor->recipeTable())
         editor->recipeTable()->setRowCount(0);
 
@@ -268,7 +268,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
                 selection.selectVersion(qMax(0, family->activeFlagIndex()));
             if (selection.versionIndex() < navigation->versionCombo()->count())
                 navigation->versionCombo()->setCurrentIndex(selection.versionIndex());
-            version = currentVersion();
+            version = m_selection.version();
         }
     }
 
@@ -338,8 +338,8 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
 
 void RecipesTab::syncVersionStateTexts()
 {
-    const RecipeFamily *family = currentFamily();
-    const RecipeVersion *version = currentVersion();
+    const RecipeFamily *family = m_selection.family();
+    const RecipeVersion *version = m_selection.version();
     if (!family || !version)
         return;
     // "Modified" is against a locked version; a family never locked has nothing to be modified from.
@@ -355,12 +355,6 @@ void RecipesTab::syncVersionStateTexts()
                                                   QString::number(version->versionNumber), status));
 }
 
-bool RecipesTab::draftDiffersFromLastLockedVersion() const
-{
-    const RecipeFamily *family = currentFamily();
-    return family && draftDiffersFromLastLocked(*family);
-}
-
 // ---------------------------------------------------------------------------
 // Entry points of the main window
 
@@ -368,7 +362,7 @@ void RecipesTab::refreshAfterStartupHydration()
 {
     QJsonObject fields;
     fields.insert(QStringLiteral("regardlessOfActiveTab"), true);
-    fields.insert(QStringLiteral("hasRecipe"), currentVersion() != nullptr);
+    fields.insert(QStringLiteral("hasRecipe"), m_selection.version() != nullptr);
     const GuiFreezeAuditScope audit(QStringLiteral("RecipesTab::refreshAfterStartupHydration"), fields);
     if (startupHydrationInProgress || postStartupRefreshRunning)
         return;
@@ -377,7 +371,7 @@ void RecipesTab::refreshAfterStartupHydration()
         const GuiFreezeAuditScope picker(QStringLiteral("startup refresh filterInventory"));
         ingredientPicker->searchAgain();
     }
-    if (currentVersion()) {
+    if (m_selection.version()) {
         const GuiFreezeAuditScope display(QStringLiteral("startup refresh updateRecipeDisplay"));
         updateRecipeDisplay();
     }
@@ -410,9 +404,9 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
     // are rebuilt with the new name.
     ingredientPicker->ingredientRenamed(id);
 
-    if (editor->recipeTable() && currentVersion()) {
+    if (editor->recipeTable() && m_selection.version()) {
         // The lines take the new name with the table; the next save writes it.
-        RecipeVersion renamed = *currentVersion();
+        RecipeVersion renamed = *m_selection.version();
         bool namesChanged = false;
         const int rows = int(qMin<qsizetype>(editor->recipeTable()->rowCount(), renamed.items.size()));
         for (int row = 0; row < rows; ++row) {
@@ -455,7 +449,7 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
         }
         const int index = item->data(Qt::UserRole).toInt();
         bool matches = false;
-        if (currentWorkspace() == RecipeWorkspace::RecipeLab && m_workbench->catalog()) {
+        if (m_selection.workspace() == RecipeWorkspace::RecipeLab && m_workbench->catalog()) {
             matches = index >= 0 && index < m_workbench->catalog()->size() && sameId(m_workbench->catalog()->at(index).id);
         } else {
             matches = std::any_of(m_workbench->inventoryRows().cbegin(), m_workbench->inventoryRows().cend(),

@@ -107,7 +107,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     if (GuiFreezeAudit::isEnabled()) {
         analyzeFields.insert(QStringLiteral("recipe"), copy.name);
         analyzeFields.insert(QStringLiteral("isBuiltInShowcase"),
-                             RecipesRefreshRecorder::sourceIsBuiltIn(currentFamily(), &sourceClass));
+                             RecipesRefreshRecorder::sourceIsBuiltIn(m_selection.family(), &sourceClass));
         analyzeFields.insert(QStringLiteral("sourceClass"), sourceClass);
         analyzeFields.insert(QStringLiteral("itemCount"), int(copy.items.size()));
         analyzeFields.insert(QStringLiteral("revision"), double(revision));
@@ -150,7 +150,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
 
     if (analysisPane->diagnosticsStrip() || analysisPane->diagnosisPanel())
         statusLines->setReportAvailability(!shown.warnings.findings.isEmpty() || !shown.quickReport.trimmed().isEmpty(),
-                               currentVersion() ? tr("No diagnostic detail is available for the current recipe.")
+                               m_selection.version() ? tr("No diagnostic detail is available for the current recipe.")
                                                 : tr("Select a recipe to open detailed diagnostics."));
     statusLines->showNutrition();
     // Also writes the warnings status line over the summary.
@@ -170,7 +170,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         if (auto *suggested = analysisPane->findingsHost()->suggestedImprovementsPanel())
             applySuggestedImprovementsPresentation(
                 suggested,
-                buildSuggestedImprovementsPresentation(shown.advice, !activeVersionEditingBlocked(),
+                buildSuggestedImprovementsPresentation(shown.advice, !m_selection.editingBlocked(),
                                                        shown.analysisKey, m_workbench->displayLanguage()));
         analysisPane->findingsHost()->updateLayoutForWidth(analysisPane->findingsHost()->width());
     }
@@ -191,15 +191,15 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
 void RecipesTab::finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTimer &clock,
                                     RecipesRefreshRecorder::End end)
 {
-    refreshRecord.finish(trace, clock, end, m_workbench->revision(), currentRecipe(), currentFamily());
+    refreshRecord.finish(trace, clock, end, m_workbench->revision(), currentRecipe(), m_selection.family());
 }
 
 RecipeRefreshContext RecipesTab::refreshContext() const
 {
     RecipeRefreshContext context;
     context.revision = m_workbench->revision();
-    context.hasVersion = currentVersion() != nullptr;
-    context.editingBlocked = activeVersionEditingBlocked();
+    context.hasVersion = m_selection.version() != nullptr;
+    context.editingBlocked = m_selection.editingBlocked();
     context.startupHydrationInProgress = startupHydrationInProgress;
     context.batchScaleFactor = m_workbench->batchScaleFactor();
     if (const Recipe *recipe = currentRecipe()) {
@@ -236,8 +236,8 @@ void RecipesTab::showImprovementAdvice(const RecipeDisplayState &state)
         return;
     }
     analysisPane->diagnosticsStrip()->setImproveAvailability(advice.valid && !advice.items.isEmpty(),
-                                             improveTip(activeVersionEditingBlocked()),
-                                             currentVersion() ? tr("No improvement preview is available for the current data.")
+                                             improveTip(m_selection.editingBlocked()),
+                                             m_selection.version() ? tr("No improvement preview is available for the current data.")
                                                               : tr("Select a recipe to review improvements."));
 }
 
@@ -245,7 +245,7 @@ void RecipesTab::applyRecipeFindingsPresentation()
 {
     if (!analysisPane->findingsHost())
         return;
-    const bool editable = currentVersion() && !activeVersionEditingBlocked();
+    const bool editable = m_selection.version() && !m_selection.editingBlocked();
     const RecipeDisplayState state = shownState();
     if (auto *critical = analysisPane->findingsHost()->criticalPointsPanel())
         applyCriticalPointsPresentation(critical, buildCriticalPointsPresentation(state->warnings));
@@ -257,7 +257,7 @@ void RecipesTab::applyRecipeFindingsPresentation()
 
 void RecipesTab::showEmptyRecipeDisplay()
 {
-    editor->scoreColumn()->showEmpty(currentWorkspace() == RecipeWorkspace::RecipeLab);
+    editor->scoreColumn()->showEmpty(m_selection.workspace() == RecipeWorkspace::RecipeLab);
     analysisPane->infoPanel()->showEmpty();
     statusLines->showNutrition();
     statusLines->showBaseMix();

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTabPrompts.h"
 
+#include "platform/OperationStatus.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/PlainMessageBox.h"
@@ -40,4 +41,11 @@ RecipesTabPrompts RecipesTabPrompts::modalOver(QWidget *parent)
         return box.clickedButton() == accept;
     };
     return prompts;
+}
+
+bool RecipesTabPrompts::accepted(const OperationStatus &status) const
+{
+    if (!status.ok && !status.message.isEmpty() && toast)
+        toast(status.message, ToastWidget::Warning);
+    return status.ok;
 }

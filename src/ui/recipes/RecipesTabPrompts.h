@@ -6,6 +6,7 @@
 #include <functional>
 
 class QWidget;
+struct OperationStatus;
 struct StockChoice;
 struct UiDestructiveConfirmation;
 
@@ -33,6 +34,12 @@ struct RecipesTabPrompts
      * cancelled. Unset: the stock dialog.
      */
     std::function<bool(const QList<StockChoice> &choices, QString *id, double *quantity)> pickStock;
+
+    /**
+     * Whether a command went through: a refusal that says why is shown as a
+     * warning toast (when toasts are set). Returns `status.ok`.
+     */
+    bool accepted(const OperationStatus &status) const;
 
     /** Modal boxes and toasts over `parent` (which must outlive the prompts); no import picker. */
     static RecipesTabPrompts modalOver(QWidget *parent);

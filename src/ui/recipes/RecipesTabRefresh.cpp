@@ -61,7 +61,7 @@ void RecipesTab::clearAllAnalysisCaches(const QString &reason)
 void RecipesTab::followSessionRecipes(RecipeWorkspace workspace)
 {
     // The other workspace's list is built when it is shown.
-    if (workspace != currentWorkspace())
+    if (workspace != m_selection.workspace())
         return;
     // The panes draw another content now, even at the same revision.
     displayedRevision = 0;

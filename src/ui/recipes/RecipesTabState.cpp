@@ -12,83 +12,16 @@
 
 #include <QTableWidget>
 
-namespace {
-
-bool hasActiveVersion(const RecipeFamily &family)
-{
-    return family.activeFlagIndex() >= 0;
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------
-// Lists and rows
-
-const QList<RecipeFamily> &RecipesTab::familiesOf(RecipeWorkspace workspace) const
-{
-    return m_workbench->selection().familiesOf(workspace);
-}
-
-RecipeWorkspace RecipesTab::currentWorkspace() const
-{
-    return m_workbench->selection().workspace();
-}
-
-bool RecipesTab::familyListed(const RecipeFamily &family, RecipeWorkspace workspace) const
-{
-    return workspace != RecipeWorkspace::MyRecipes || m_workbench->familyInSnapshots(family);
-}
-
-int RecipesTab::familyIndexForRowIn(RecipeWorkspace workspace, int row) const
-{
-    if (row < 0)
-        return -1;
-    const QList<RecipeFamily> &families = familiesOf(workspace);
-    int listedRow = 0;
-    for (int index = 0; index < families.size(); ++index) {
-        const RecipeFamily &family = families.at(index);
-        // A family without an active version has no row, so it does not count.
-        if (!familyListed(family, workspace) || !hasActiveVersion(family))
-            continue;
-        if (listedRow == row)
-            return index;
-        ++listedRow;
-    }
-    return -1;
-}
-
-int RecipesTab::familyIndexForRow(int row) const
-{
-    return familyIndexForRowIn(currentWorkspace(), row);
-}
-
-int RecipesTab::rowForFamilyIndex(int familyIndex) const
-{
-    const QList<RecipeFamily> &families = currentFamilies();
-    if (familyIndex < 0 || familyIndex >= families.size())
-        return -1;
-    int row = 0;
-    for (int index = 0; index < familyIndex; ++index) {
-        const RecipeFamily &family = families.at(index);
-        if (familyListed(family, currentWorkspace()) && hasActiveVersion(family))
-            ++row;
-    }
-    const RecipeFamily &family = families.at(familyIndex);
-    return familyListed(family, currentWorkspace()) && hasActiveVersion(family) ? row : -1;
-}
-
-int RecipesTab::selectedRecipeRow() const
-{
-    return rowForFamilyIndex(m_workbench->selection().familyIndex());
-}
+// The list's pick
 
 void RecipesTab::selectRecipeRow(int row)
 {
-    m_workbench->selection().selectFamily(familyIndexForRow(row));
+    m_selection.selectFamily(familyRows.familyIndexAt(m_selection.workspace(), row));
     if (!navigation->recipeList())
         return;
     const QSignalBlocker blocker(navigation->recipeList());
-    const int shown = selectedRecipeRow();
+    const int shown = familyRows.pickedRow();
     if (shown >= 0) {
         navigation->recipeList()->setCurrentCell(shown, 0);
     } else {
@@ -97,43 +30,15 @@ void RecipesTab::selectRecipeRow(int row)
     }
 }
 
-const RecipeFamily *RecipesTab::currentFamily() const
-{
-    return m_workbench->selection().family();
-}
-
-// ---------------------------------------------------------------------------
-// Versions
-
-const RecipeVersion *RecipesTab::activeVersion() const
-{
-    return m_workbench->selection().activeVersion();
-}
-
-const RecipeVersion *RecipesTab::currentVersion() const
-{
-    return m_workbench->selection().version();
-}
-
-bool RecipesTab::isViewingHistoricalVersion() const
-{
-    return m_workbench->selection().inspectingHistoricalVersion();
-}
-
-bool RecipesTab::activeVersionEditingBlocked() const
-{
-    return m_workbench->selection().editingBlocked();
-}
-
 // ---------------------------------------------------------------------------
 // Current recipe
 
 bool RecipesTab::fillCurrentRecipe(Recipe &recipe, const char *callerTag) const
 {
-    const RecipeVersion *version = currentVersion();
+    const RecipeVersion *version = m_selection.version();
     if (!version)
         return false;
-    const RecipeFamily *family = currentFamily();
+    const RecipeFamily *family = m_selection.family();
     const RecipeType familyType = family->type;
 
     // The session id belongs to the kept object, not to the version.
@@ -157,7 +62,7 @@ const Recipe *RecipesTab::currentRecipe() const
 
 QString RecipesTab::currentRecipeId() const
 {
-    const RecipeFamily *family = currentFamily();
+    const RecipeFamily *family = m_selection.family();
     if (!family)
         return {};
     return family->recipeId.isEmpty() ? family->familyName : family->recipeId;
@@ -165,21 +70,21 @@ QString RecipesTab::currentRecipeId() const
 
 QString RecipesTab::analysisViewStateKey() const
 {
-    const int mode = int(currentWorkspace());
+    const int mode = int(m_selection.workspace());
     const Recipe *recipe = currentRecipe();
-    const RecipeVersion *version = currentVersion();
+    const RecipeVersion *version = m_selection.version();
     if (!recipe || !version)
         return QStringLiteral("%1|none").arg(mode);
     return QStringLiteral("%1|%2|%3|%4")
         .arg(mode)
         .arg(recipe->name)
-        .arg(selectedRecipeRow())
+        .arg(familyRows.pickedRow())
         .arg(version->versionNumber);
 }
 
 void RecipesTab::openRecipe(const QString &familyName, int versionNumber)
 {
-    if (currentWorkspace() != RecipeWorkspace::MyRecipes)
+    if (m_selection.workspace() != RecipeWorkspace::MyRecipes)
         return;
     RecipeWorkspaceSelection &selection = m_workbench->selection();
     const int formerFamily = selection.familyIndex();
@@ -187,27 +92,17 @@ void RecipesTab::openRecipe(const QString &familyName, int versionNumber)
     if (!selection.selectByName(RecipeWorkspace::MyRecipes, familyName, versionNumber))
         return;
     // A hidden showcase has no row: the list keeps what it showed.
-    if (selectedRecipeRow() < 0) {
+    if (familyRows.pickedRow() < 0) {
         selection.selectFamily(formerFamily);
         selection.selectVersion(formerVersion);
         return;
     }
-    selectRecipeRow(selectedRecipeRow());
+    selectRecipeRow(familyRows.pickedRow());
     loadRecipeToEditor(true);
 }
 
 // ---------------------------------------------------------------------------
 // Families of the two workspaces
-
-const QList<RecipeFamily> &RecipesTab::getMyRecipeFamilies() const
-{
-    return familiesOf(RecipeWorkspace::MyRecipes);
-}
-
-QList<RecipeFamily> RecipesTab::labRecipeFamilies() const
-{
-    return familiesOf(RecipeWorkspace::RecipeLab);
-}
 
 void RecipesTab::showRecipeFamilies()
 {
@@ -215,11 +110,11 @@ void RecipesTab::showRecipeFamilies()
     if (m_workbench->inventoryLink().hasProvider())
         m_workbench->stamps().refresh(false);
 
-    if (currentWorkspace() != RecipeWorkspace::MyRecipes || !navigation->recipeList())
+    if (m_selection.workspace() != RecipeWorkspace::MyRecipes || !navigation->recipeList())
         return;
     refreshRecipeList();
-    if (!getMyRecipeFamilies().isEmpty()) {
-        if (selectedRecipeRow() < 0)
+    if (!m_selection.familiesOf(RecipeWorkspace::MyRecipes).isEmpty()) {
+        if (familyRows.pickedRow() < 0)
             selectRecipeRow(0);
         loadRecipeToEditor(false);
         if (!startupHydrationInProgress)
@@ -241,16 +136,6 @@ void RecipesTab::setStartupHydrationInProgress(bool inProgress)
 
 void RecipesTab::followShowcaseSetting()
 {
-    if (navigation->recipeList() && !getMyRecipeFamilies().isEmpty() && selectedRecipeRow() < 0)
+    if (navigation->recipeList() && !m_selection.familiesOf(RecipeWorkspace::MyRecipes).isEmpty() && familyRows.pickedRow() < 0)
         selectRecipeRow(0);
-}
-
-void RecipesTab::announceRecipesChanged()
-{
-    m_workbench->announceChanged(RecipeWorkspace::MyRecipes);
-}
-
-void RecipesTab::announceLabRecipesChanged()
-{
-    m_workbench->announceChanged(RecipeWorkspace::RecipeLab);
 }

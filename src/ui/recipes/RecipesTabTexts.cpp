@@ -38,7 +38,7 @@ void RecipesTab::changeEvent(QEvent *event)
         retranslateAnalysisPanel();
         if (navigation->recipeList()) {
             navigation->recipeList()->setHorizontalHeaderLabels(
-                {currentWorkspace() == RecipeWorkspace::RecipeLab ? tr("Lab Recipes") : tr("Recipes")});
+                {m_selection.workspace() == RecipeWorkspace::RecipeLab ? tr("Lab Recipes") : tr("Recipes")});
         }
         if (editor->ingredientKnowledgePanel())
             editor->ingredientKnowledgePanel()->retranslateUi();
@@ -64,7 +64,7 @@ void RecipesTab::applyToolTips()
         if (widget)
             widget->setToolTip(plainToolTip(enabled ? text : QString()));
     };
-    const RecipeVersion *shown = currentVersion();
+    const RecipeVersion *shown = m_selection.version();
     tip(navigation->lockButton(), shown && shown->isLocked
                         ? tr("Unlocks this production-approved version for editing; you confirm by typing UNLOCK.")
                         : actionTooltipText(ActionTooltipKind::LockVersion));

@@ -1,6 +1,7 @@
 #include "ui/recipes/RecipePickerKeys.h"
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeFamilyLifecycle.h"
 #include "ui/recipes/RecipeSideCards.h"
 #include "ui/recipes/RecipeStatusLines.h"
 #include "ui/recipes/RecipeStockActions.h"
@@ -68,7 +69,7 @@ void RecipesTab::connectWidgets()
     connect(navigation, &RecipesNavigationPanel::emptyListPrimaryRequested, this, [this] { newRecipe(); });
     // The second offer imports in My Recipes and opens the guided builder in the Lab.
     connect(navigation, &RecipesNavigationPanel::emptyListSecondaryRequested, this, [this] {
-        if (currentWorkspace() == RecipeWorkspace::MyRecipes)
+        if (m_selection.workspace() == RecipeWorkspace::MyRecipes)
             exchangeFiles->importFile();
         else
             showGuidedLabBuilder();
@@ -76,7 +77,7 @@ void RecipesTab::connectWidgets()
     connect(navigation, &RecipesNavigationPanel::guidedBuilderRequested, this, &RecipesTab::showGuidedLabBuilder);
     connect(&m_workbench->guidedHost(), &RecipeLabGuidedHost::labFamilyAdded, this, [this] {
         showAddedFamily(RecipeWorkspace::RecipeLab);
-        if (writeConfirmed(tr("Create Lab Recipe")))
+        if (lifecycle->writeConfirmed(tr("Create Lab Recipe")))
             prompts.toast(tr("Lab recipe created"), ToastWidget::Success);
     });
     connect(navigation, &RecipesNavigationPanel::recipeListSelectionChanged, this,
@@ -107,7 +108,7 @@ void RecipesTab::connectWidgets()
                 &RecipeSideCards::refreshIngredientKnowledge);
         connect(editor->recipeTable(), &QTableWidget::currentCellChanged, this,
                 [this] { sideCards->refreshIngredientKnowledge(); });
-        tableContextMenu = new RecipeTableContextMenu(editor->recipeTable(), [this] { return currentVersion(); });
+        tableContextMenu = new RecipeTableContextMenu(editor->recipeTable(), [this] { return m_selection.version(); });
         connect(editor->recipeTable(), &QWidget::customContextMenuRequested, tableContextMenu, &RecipeTableContextMenu::show);
         connect(tableContextMenu, &RecipeTableContextMenu::knowledgeChosen, this, [this] {
             sideCards->refreshIngredientKnowledge();
@@ -153,7 +154,7 @@ void RecipesTab::connectWidgets()
 
 bool RecipesTab::isActiveVersionLocked() const
 {
-    const RecipeFamily *family = currentFamily();
+    const RecipeFamily *family = m_selection.family();
     if (!family)
         return false;
     const int index = family->activeFlagIndex();
@@ -162,7 +163,7 @@ bool RecipesTab::isActiveVersionLocked() const
 
 void RecipesTab::onLabRecipeSelected(int index)
 {
-    if (currentWorkspace() != RecipeWorkspace::RecipeLab || !navigation->labRecipeSelector() || !navigation->recipeList())
+    if (m_selection.workspace() != RecipeWorkspace::RecipeLab || !navigation->labRecipeSelector() || !navigation->recipeList())
         return;
     const QVariant data = navigation->labRecipeSelector()->itemData(index, Qt::UserRole);
     if (!data.isValid())
@@ -178,10 +179,10 @@ void RecipesTab::onLabRecipeSelected(int index)
 
 void RecipesTab::onBackToCurrentClicked()
 {
-    if (!currentFamily())
+    if (!m_selection.family())
         return;
-    repairCurrentFamily(false);
-    const int active = currentFamily()->activeFlagIndex();
+    m_selection.repairPickedFamily(false);
+    const int active = m_selection.family()->activeFlagIndex();
     if (active < 0)
         return;
     clearGuidedImprovementState(QStringLiteral("return_to_current"));

@@ -116,7 +116,7 @@ void RecipesTab::confirmResetLayout()
     UiDestructiveConfirmation confirmation;
     confirmation.title = tr("Reset Layout");
     confirmation.question = tr("Reset the Recipes workspace layout?");
-    confirmation.impact = currentWorkspace() == RecipeWorkspace::RecipeLab
+    confirmation.impact = m_selection.workspace() == RecipeWorkspace::RecipeLab
                               ? tr("This resets the active Recipe Lab layout only. Recipe data is not changed.")
                               : tr("This resets the active My Recipes layout only. Recipe data is not changed.");
     confirmation.confirmLabel = tr("Reset Layout");

@@ -4,6 +4,8 @@
 
 #include "ui/recipes/RecipeStatusLines.h"
 
+#include "ui/recipes/RecipeFamilyLifecycle.h"
+
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
@@ -35,33 +37,23 @@
 // ---------------------------------------------------------------------------
 // The workspace switch
 
-void RecipesTab::showMyRecipes()
-{
-    setMode(RecipeWorkspace::MyRecipes);
-}
-
-void RecipesTab::showRecipeLab()
-{
-    setMode(RecipeWorkspace::RecipeLab);
-}
-
 void RecipesTab::setMode(RecipeWorkspace mode)
 {
-    if (mode == currentWorkspace())
+    if (mode == m_selection.workspace())
         return;
     // The leaving workspace's split is kept, and a pending save lands now, before
     // the other profile reaches the splitter.
     workspaceSplit->flush();
 
-    ingredientPicker->saveFilterState(currentWorkspace());
+    ingredientPicker->saveFilterState(m_selection.workspace());
 
     // The active layout profile is the one of `mode` from here on. Each
     // workspace comes back to the family it was left on, at its active version.
     m_workbench->selection().setWorkspace(mode);
-    const int remembered = selectedRecipeRow();
+    const int remembered = familyRows.pickedRow();
     refreshRecipeList(remembered < 0 ? 0 : remembered);
     updateRecipeEditorForMode();
-    ingredientPicker->restoreFilterState(currentWorkspace());
+    ingredientPicker->restoreFilterState(m_selection.workspace());
     loadRecipeToEditor(false);
     updateRecipeDisplay();
     ingredientPicker->searchAgain();
@@ -78,16 +70,16 @@ void RecipesTab::designSearchInRecipeLab()
     // The recipe being built goes along, as a Lab copy of the version shown: the search was for
     // the next line of it, which the catalog may now give. My Recipes keeps the original untouched.
     std::optional<RecipeFamily> labCopy;
-    if (currentWorkspace() == RecipeWorkspace::MyRecipes) {
-        const RecipeFamily *family = currentFamily();
-        const RecipeVersion *version = currentVersion();
+    if (m_selection.workspace() == RecipeWorkspace::MyRecipes) {
+        const RecipeFamily *family = m_selection.family();
+        const RecipeVersion *version = m_selection.version();
         if (family && version) {
             const QString suffix = QStringLiteral(" (%1)").arg(baitTypeWord(family->type));
             QString base = RecipeWorkbench::shownName(*version).trimmed();
             if (base.endsWith(suffix, Qt::CaseInsensitive))
                 base.chop(suffix.size());
             const QString name =
-                uniqueRecipeNameIn(RecipeWorkspace::RecipeLab, tr("%1 (lab copy)").arg(base) + suffix);
+                familyRows.uniqueName(RecipeWorkspace::RecipeLab, tr("%1 (lab copy)").arg(base) + suffix);
             RecipeFamily copy;
             copy.familyName = name;
             copy.type = family->type;
@@ -106,10 +98,10 @@ void RecipesTab::designSearchInRecipeLab()
         const int added = m_workbench->stamps().addFamily(RecipeWorkspace::RecipeLab, *labCopy);
         m_workbench->selection().selectFamily(added);
         m_workbench->selection().selectVersion(-1);
-        refreshRecipeList(rowForFamilyIndex(added));
+        refreshRecipeList(familyRows.rowOf(m_selection.workspace(), added));
         loadRecipeToEditor(false);
         updateRecipeDisplay();
-        (void)writeConfirmed(tr("Design in Recipe Lab"));
+        (void)lifecycle->writeConfirmed(tr("Design in Recipe Lab"));
     }
     // The Lab keeps a search of its own; the user asked the catalog this one.
     if (editor->pickerFilterBar() && editor->pickerFilterBar()->searchText() != query) {
@@ -125,10 +117,10 @@ void RecipesTab::designSearchInRecipeLab()
 
 void RecipesTab::updateRecipeEditorForMode()
 {
-    const bool lab = currentWorkspace() == RecipeWorkspace::RecipeLab;
-    const RecipeVersion *version = currentVersion();
+    const bool lab = m_selection.workspace() == RecipeWorkspace::RecipeLab;
+    const RecipeVersion *version = m_selection.version();
 
-    headerRow->showWorkspace(currentWorkspace());
+    headerRow->showWorkspace(m_selection.workspace());
     if (editor->pickerTable())
         editor->pickerTable()->setHorizontalHeaderLabels({lab ? tr("Ingredient Catalog") : tr("Inventory")});
     if (editor->pickerFilterBar())
@@ -158,9 +150,9 @@ void RecipesTab::updateRecipeEditorForMode()
 
 void RecipesTab::updateLockState()
 {
-    const bool readOnly = activeVersionEditingBlocked();
-    const bool historical = isViewingHistoricalVersion();
-    const RecipeFamily *family = currentFamily();
+    const bool readOnly = m_selection.editingBlocked();
+    const bool historical = m_selection.inspectingHistoricalVersion();
+    const RecipeFamily *family = m_selection.family();
     const bool activeLocked =
         family && family->activeFlagIndex() >= 0 && family->versions.at(family->activeFlagIndex()).isLocked;
 
@@ -182,7 +174,7 @@ void RecipesTab::updateLockState()
         navigation->deleteVersionButton()->setEnabled(!historical && !activeLocked && selectorUsable);
     }
     if (navigation->historyButton()) {
-        const bool my = currentWorkspace() == RecipeWorkspace::MyRecipes;
+        const bool my = m_selection.workspace() == RecipeWorkspace::MyRecipes;
         navigation->historyButton()->setVisible(my);
         navigation->historyButton()->setEnabled(my && navigation->versionCombo() && navigation->versionCombo()->count() > 0);
     }
@@ -199,7 +191,7 @@ void RecipesTab::updateLockState()
         if (historical)
             note = tr("Older version: read-only. Back to Current returns to the version you can edit.");
         else if (readOnly && activeLocked)
-            note = lockedVersionMessage();
+            note = RecipeFamilyLifecycle::lockedVersionMessage();
         editor->editorLockNoteLabel()->setText(note);
         editor->editorLockNoteLabel()->setVisible(!note.isEmpty());
     }
@@ -210,7 +202,7 @@ void RecipesTab::updateLockState()
 
 void RecipesTab::syncReadOnlyControls()
 {
-    const bool readOnly = activeVersionEditingBlocked();
+    const bool readOnly = m_selection.editingBlocked();
     if (editor->gramsButton())
         editor->gramsButton()->setEnabled(!readOnly);
     if (!editor->percentButton())
@@ -230,16 +222,16 @@ void RecipesTab::syncReadOnlyControls()
 
 void RecipesTab::versionSelectionChanged(int versionIndex)
 {
-    const RecipeFamily *family = currentFamily();
+    const RecipeFamily *family = m_selection.family();
     if (!family || versionIndex < 0 || versionIndex >= family->versions.size())
         return;
-    repairCurrentFamily(false);
+    m_selection.repairPickedFamily(false);
     inspectVersion(versionIndex, true);
 }
 
 void RecipesTab::inspectVersion(int versionIndex, bool reload)
 {
-    const RecipeFamily *family = currentFamily();
+    const RecipeFamily *family = m_selection.family();
     if (!family || versionIndex < 0 || versionIndex >= family->versions.size())
         return;
     if (versionIndex == m_workbench->selection().versionIndex() && !reload)
@@ -261,54 +253,12 @@ void RecipesTab::inspectVersion(int versionIndex, bool reload)
 // ---------------------------------------------------------------------------
 // Rows, names and the Lab selector
 
-int RecipesTab::visibleRowForFamily(const QString &key, const QString &name) const
-{
-    const QString wantedKey = key.trimmed();
-    const QString wantedName = name.trimmed();
-    if (wantedKey.isEmpty() && wantedName.isEmpty())
-        return -1;
-    int row = 0;
-    for (const RecipeFamily &family : currentFamilies()) {
-        if (!familyListed(family, currentWorkspace()) || family.activeFlagIndex() < 0)
-            continue;
-        const bool match = wantedKey.isEmpty()
-                               ? family.familyName.trimmed().compare(wantedName, Qt::CaseInsensitive) == 0
-                               : family.recipeId.trimmed().compare(wantedKey, Qt::CaseInsensitive) == 0;
-        if (match)
-            return row;
-        ++row;
-    }
-    return -1;
-}
-
-QString RecipesTab::uniqueMyRecipeName(const QString &name) const
-{
-    return uniqueRecipeNameIn(RecipeWorkspace::MyRecipes, name);
-}
-
-QString RecipesTab::uniqueRecipeNameIn(RecipeWorkspace workspace, const QString &name) const
-{
-    const QList<RecipeFamily> &families = familiesOf(workspace);
-    const auto taken = [&families](const QString &candidate) {
-        return std::any_of(families.cbegin(), families.cend(), [&candidate](const RecipeFamily &family) {
-            return family.familyName.compare(candidate, Qt::CaseInsensitive) == 0;
-        });
-    };
-    if (!taken(name))
-        return name;
-    for (int n = 2;; ++n) {
-        const QString candidate = QStringLiteral("%1 %2").arg(name).arg(n);
-        if (!taken(candidate))
-            return candidate;
-    }
-}
-
 void RecipesTab::syncLabRecipeCombo()
 {
     if (!navigation->labRecipeSelector() || !navigation->recipeList() || !navigation->labRecipeSelector()->isEnabled())
         return;
     const QSignalBlocker blocker(navigation->labRecipeSelector());
-    const int index = navigation->labRecipeSelector()->findData(selectedRecipeRow());
+    const int index = navigation->labRecipeSelector()->findData(familyRows.pickedRow());
     if (index >= 0)
         navigation->labRecipeSelector()->setCurrentIndex(index);
     else if (navigation->labRecipeSelector()->count() > 0)
@@ -319,7 +269,7 @@ void RecipesTab::updateEditorEmptyState()
 {
     if (!editor->recipeTableEmptyState() || !editor->recipeTable())
         return;
-    const RecipeVersion *version = currentVersion();
+    const RecipeVersion *version = m_selection.version();
     const bool listHasRows = navigation->recipeList() && navigation->recipeList()->rowCount() > 0;
     UiEmptyStateContent content;
     if (!version && listHasRows) {

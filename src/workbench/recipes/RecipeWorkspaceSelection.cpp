@@ -124,6 +124,18 @@ void RecipeWorkspaceSelection::selectActiveVersion()
     selectVersion(picked ? picked->activeFlagIndex() : -1);
 }
 
+void RecipeWorkspaceSelection::repairPickedFamily(bool ensureIds)
+{
+    const RecipeFamily *picked = family();
+    if (!picked)
+        return;
+    RecipeFamily repaired = *picked;
+    if (ensureIds)
+        repaired.ensureValidIds();
+    repaired.normalizeActiveVersion();
+    storeFamily(m_workspace, familyIndex(), repaired, RecipeStoreMode::Quiet);
+}
+
 bool RecipeWorkspaceSelection::followActiveVersion(RecipeWorkspace workspace, int familyIndex)
 {
     if (familyIndex < 0 || familyIndexIn(workspace) != familyIndex)

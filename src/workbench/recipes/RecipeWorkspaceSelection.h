@@ -158,6 +158,12 @@ public:
      * version (a family without versions is removed as a whole).
      */
     bool removeVersion(int index);
+    /**
+     * Normalises the picked family's active flag (`RecipeFamily::normalizeActiveVersion`),
+     * with `ensureIds` its missing family and version ids too, and stores it quietly: a
+     * repair of what was read, which the next save writes. Nothing without a family.
+     */
+    void repairPickedFamily(bool ensureIds);
     /** Appends `version` to the picked family as its only active version and picks it; its index, -1 without a family. */
     int appendActiveVersion(const RecipeVersion &version);
     /**

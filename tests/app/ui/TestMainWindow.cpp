@@ -492,11 +492,11 @@ void TestMainWindow::recipesPageShowsTheSessionsFamilies()
     QCOMPARE(tab->workbench()->session(), session.get());
     // The tab reads the session's lists: the user's family first, then the showcases.
     const QList<RecipeFamily> &mine = session->myRecipeFamilies();
-    QCOMPARE(&tab->getMyRecipeFamilies(), &mine);
+    QCOMPARE(&tab->workbench()->selection().familiesOf(RecipeWorkspace::MyRecipes), &mine);
     QCOMPARE(mine.first().familyName, QStringLiteral("Mine"));
     QCOMPARE(mine.size(), showShowcases ? 1 + int(ShowcaseRecipes().size()) : 1);
     QVERIFY(isValidUuidString(mine.first().recipeId));
-    QVERIFY(isValidUuidString(tab->labRecipeFamilies().first().recipeId));
+    QVERIFY(isValidUuidString(tab->workbench()->selection().familiesOf(RecipeWorkspace::RecipeLab).first().recipeId));
 }
 
 void TestMainWindow::firstShowOpensAtItsSizeOrTheSavedState_data()
@@ -976,7 +976,7 @@ void TestMainWindow::firstShowAnalysesTheShownRecipe()
     std::unique_ptr<MainWindow> w(window(*session));
     session->runLoadStep(AppSession::LoadStage::Finish);
     RecipesTab *tab = w->recipesTab();
-    QVERIFY(tab->currentVersion());
+    QVERIFY(tab->workbench()->selection().version());
     QVERIFY(!tab->workbench()->currentAnalysis());
     w->finalShow();
     QTRY_VERIFY(tab->workbench()->currentAnalysis());
@@ -1005,7 +1005,7 @@ void TestMainWindow::firstDisplayIsPreparedBeforeTheShow()
     if (storesFilled)
         session->runLoadStep(AppSession::LoadStage::Finish);
     RecipesTab *tab = w->recipesTab();
-    QVERIFY(tab->currentVersion());
+    QVERIFY(tab->workbench()->selection().version());
     w->prepareFirstShow();
     QCOMPARE(w->firstShowPrepared(), storesFilled);
     QVERIFY(!w->isVisible());

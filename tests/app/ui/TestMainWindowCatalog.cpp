@@ -486,9 +486,9 @@ void TestMainWindowCatalog::welcomeActions()
     w->activateWindow();
     // Start from the other workspace, so the switch is seen.
     if (workspace == int(RecipeWorkspace::MyRecipes))
-        w->recipesTab()->showRecipeLab();
+        w->recipesTab()->setMode(RecipeWorkspace::RecipeLab);
     else
-        w->recipesTab()->showMyRecipes();
+        w->recipesTab()->setMode(RecipeWorkspace::MyRecipes);
     w->tabs()->setCurrentIndex(MainWindow::SettingsTabIndex);
     m_prompted.clear();
     w->handleWelcomeAction(action);
@@ -496,7 +496,7 @@ void TestMainWindowCatalog::welcomeActions()
     QCOMPARE(m_inventory->calls, inventoryCalls);
     QCOMPARE(m_prompted, prompts);
     if (workspace >= 0)
-        QCOMPARE(int(w->recipesTab()->currentWorkspace()), workspace);
+        QCOMPARE(int(w->recipesTab()->workbench()->selection().workspace()), workspace);
     // Typing after "Open Catalog" goes straight into the search.
     if (action == int(WelcomeAction::OpenCatalog))
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->catalogTab()->searchEdit()));
@@ -566,7 +566,7 @@ void TestMainWindowCatalog::welcomeAtStartup()
     // A loaded machine reads them late: the wait is generous, the expectation exact.
     QTRY_COMPARE_WITH_TIMEOUT(m_prompted,
                               opens ? QStringList{QStringLiteral("welcome:%1,0,0 force=%2 scope=QvnTests/WelcomeAtStartup")
-                                                      .arg(w->recipesTab()->getMyRecipeFamilies().size())
+                                                      .arg(w->recipesTab()->workbench()->selection().familiesOf(RecipeWorkspace::MyRecipes).size())
                                                       .arg(forceValue)}
                                     : QStringList(),
                               20000);
@@ -591,7 +591,7 @@ void TestMainWindowCatalog::welcomeOnRequest()
     QVERIFY2(m_prompted.at(0).startsWith(QStringLiteral("welcome:")), qPrintable(m_prompted.at(0)));
     QCOMPARE(m_prompted.at(1), QStringLiteral("quickStart"));
     QCOMPARE(w->tabs()->currentIndex(), int(MainWindow::RecipesTab));
-    QCOMPARE(w->recipesTab()->currentWorkspace(), RecipeWorkspace::MyRecipes);
+    QCOMPARE(w->recipesTab()->workbench()->selection().workspace(), RecipeWorkspace::MyRecipes);
     // The settings tab's button goes the same way.
     m_prompted.clear();
     prompts->welcomeAnswer = WelcomeAction::None;

@@ -1,3 +1,4 @@
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/MainWindowPrompts.h"
 #include "core/Recipe.h"
@@ -189,7 +190,7 @@ void TestMainWindowKeys::deleteKeyRemovesTheSelectedLine()
     QWidget *page = m_journey->openTab(MainWindow::RecipesTab);
     auto *table = page->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
     QVERIFY(table);
-    const RecipeVersion *version = m_window->recipesTab()->currentVersion();
+    const RecipeVersion *version = m_window->recipesTab()->workbench()->selection().version();
     QVERIFY(version && version->items.size() > 1);
     const int lines = int(version->items.size());
     const QString removed = table->item(1, 0)->text();
@@ -201,7 +202,7 @@ void TestMainWindowKeys::deleteKeyRemovesTheSelectedLine()
     QTest::keyClick(table, Qt::Key_Delete);
     QVERIFY(JourneyWindow::waitFor([&] { return m_journey->pendingAnswers() == 0; }, 3000));
     QVERIFY2(m_journey->boxTexts().last().contains(removed), qPrintable(m_journey->boxTexts().last()));
-    QCOMPARE(int(m_window->recipesTab()->currentVersion()->items.size()), lines);
+    QCOMPARE(int(m_window->recipesTab()->workbench()->selection().version()->items.size()), lines);
     m_journey->answer(QStringLiteral("Remove"));
     // The box took the activation with it; the key goes to the window the user is back in.
     m_window->activateWindow();
@@ -210,7 +211,7 @@ void TestMainWindowKeys::deleteKeyRemovesTheSelectedLine()
     table->setCurrentCell(1, 0);
     QTest::keyClick(table, Qt::Key_Delete);
     QVERIFY(JourneyWindow::waitFor([&] { return m_journey->pendingAnswers() == 0; }, 3000));
-    version = m_window->recipesTab()->currentVersion();
+    version = m_window->recipesTab()->workbench()->selection().version();
     QCOMPARE(int(version->items.size()), lines - 1);
     for (int row = 0; row < table->rowCount(); ++row)
         QVERIFY(table->item(row, 0)->text() != removed);

@@ -1,3 +1,5 @@
+#include "ui/recipes/RecipeFamilyLifecycle.h"
+#include "workbench/recipes/RecipeFamilyRows.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "core/AppSettings.h"
 #include "core/HookbaitSetupSnapshot.h"
@@ -165,7 +167,7 @@ void TestRecipesTabApply::show(RecipeWorkspace workspace, const QList<RecipeFami
     m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->refreshRecipeList(row);
     QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), row);
-    const int index = m_tab->familyIndexForRow(row);
+    const int index = RecipeFamilyRows(*m_workbench).familyIndexAt(m_workbench->selection().workspace(), row);
     m_tab->workbench()->selection().selectVersion(index >= 0 ? families(workspace).at(index).activeFlagIndex() : -1);
     m_tab->loadRecipeToEditor(false);
 }
@@ -267,7 +269,7 @@ void TestRecipesTabApply::optimizedRecipeForALockedVersionGoesIntoANewOne()
     QCOMPARE(gramsOf(first, QStringLiteral("birdfood")), applied == 1 ? 500.0 : -1.0);
     const RecipeVersion &took = versions.last();
     // The tab shows the version that took the result without being asked to: its lines are drawn.
-    QCOMPARE(m_tab->currentVersion(), &took);
+    QCOMPARE(m_tab->workbench()->selection().version(), &took);
     const auto *table = part<QTableWidget>("recipeTable");
     QCOMPARE(table->rowCount(), 2);
     QVERIFY2(table->item(1, 0)->text().contains(QStringLiteral("bird"), Qt::CaseInsensitive), qPrintable(table->item(1, 0)->text()));
@@ -300,7 +302,7 @@ void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused()
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), kinds)}, 0);
     if (inspectIndex >= 0) {
         m_tab->workbench()->selection().selectVersion(inspectIndex);
-        QVERIFY(m_tab->isViewingHistoricalVersion());
+        QVERIFY(m_tab->workbench()->selection().inspectingHistoricalVersion());
     }
     QSignalSpy own(m_session.get(), &AppSession::recipesChanged);
 
@@ -314,7 +316,7 @@ void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused()
     QCOMPARE(own.count(), 0);
     if (offered) {
         // The way on is offered where the refusal is; declined, nothing else is said.
-        QCOMPARE(m_choices, (QStringList{QStringLiteral("Version Locked|") + RecipesTab::lockedVersionMessage()
+        QCOMPARE(m_choices, (QStringList{QStringLiteral("Version Locked|") + RecipeFamilyLifecycle::lockedVersionMessage()
                                          + QStringLiteral("|Create New Version")}));
         QVERIFY(m_toasts.isEmpty());
     } else {
@@ -345,7 +347,7 @@ void TestRecipesTabApply::optimizedRecipeIntoANewVersionOfALockedOne()
     QCOMPARE(carried.versionNote, QStringLiteral("Created from version %1").arg(locked.versionNumber));
     QCOMPARE(gramsOf(carried, QStringLiteral("birdfood")), 500.0);
     QCOMPARE(carried.eggsPerKg, 7.0);
-    QCOMPARE(m_tab->currentVersion(), &carried);
+    QCOMPARE(m_tab->workbench()->selection().version(), &carried);
     QCOMPARE(m_toasts, (QStringList{QStringLiteral("Created as v%1").arg(carried.versionNumber)}));
 }
 
@@ -358,11 +360,11 @@ void TestRecipesTabApply::optimizedRecipeIsShownWhereItWent()
     // From the Lab, a result for the locked Beta: its new version is what the tab shows.
     QCOMPARE(applyOptimizedAt(1, false), 2);
 
-    QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::MyRecipes);
-    QCOMPARE(m_tab->familyIndexForRow(m_tab->selectedRecipeRow()), 1);
-    QVERIFY(m_tab->currentVersion());
-    QCOMPARE(m_tab->currentVersion()->versionNumber, 2);
-    QVERIFY(!m_tab->activeVersionEditingBlocked());
+    QCOMPARE(m_tab->workbench()->selection().workspace(), RecipeWorkspace::MyRecipes);
+    QCOMPARE(RecipeFamilyRows(*m_tab->workbench()).familyIndexAt(m_tab->workbench()->selection().workspace(), RecipeFamilyRows(*m_tab->workbench()).pickedRow()), 1);
+    QVERIFY(m_tab->workbench()->selection().version());
+    QCOMPARE(m_tab->workbench()->selection().version()->versionNumber, 2);
+    QVERIFY(!m_tab->workbench()->selection().editingBlocked());
     const auto *table = part<QTableWidget>("recipeTable");
     QCOMPARE(table->rowCount(), 2);
     QVERIFY2(table->item(1, 0)->text().contains(QStringLiteral("bird"), Qt::CaseInsensitive),
@@ -434,7 +436,7 @@ void TestRecipesTabApply::referenceProfileLeavesTheInspectedVersion()
 {
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("ia"))}, 0);
     m_tab->workbench()->selection().selectVersion(0);
-    QVERIFY(m_tab->isViewingHistoricalVersion());
+    QVERIFY(m_tab->workbench()->selection().inspectingHistoricalVersion());
     ReferenceProfileSelection selection;
     selection.profileId = QStringLiteral("popup");
 
@@ -602,7 +604,7 @@ void TestRecipesTabApply::eggSourceWriteBack()
     show(RecipeWorkspace::MyRecipes, {f}, 0);
     if (inspected) {
         m_tab->workbench()->selection().selectVersion(0);
-        QVERIFY(m_tab->isViewingHistoricalVersion());
+        QVERIFY(m_tab->workbench()->selection().inspectingHistoricalVersion());
     }
 
     part<RecipeSideCards>("recipeSideCards")->refreshEggSource();

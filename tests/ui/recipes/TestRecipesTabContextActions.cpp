@@ -100,7 +100,7 @@ void TestRecipesTabContextActions::show(RecipeWorkspace workspace, const RecipeF
     part<QTableWidget>("recipeList")->setCurrentCell(0, 0);
     m_tab->workbench()->selection().selectVersion(selectedVersion);
     // The editor's rows are filled by its own refresh; here one row per line of the version.
-    const RecipeVersion *version = m_tab->currentVersion();
+    const RecipeVersion *version = m_tab->workbench()->selection().version();
     part<QTableWidget>("recipeTable")->setRowCount(version ? int(version->items.size()) : 0);
     for (int row = 0; version && row < version->items.size(); ++row)
         part<QTableWidget>("recipeTable")->setItem(row, 0, new QTableWidgetItem(version->items.at(row).name));
@@ -193,7 +193,7 @@ void TestRecipesTabContextActions::menuOnlyOnALineWithAnIngredient()
     QTest::qWait(200);
     QCOMPARE(seen, menuShown);
     // Nothing was chosen, so nothing changed.
-    QCOMPARE(m_tab->currentVersion()->items.size(), 3);
+    QCOMPARE(m_tab->workbench()->selection().version()->items.size(), 3);
 }
 
 void TestRecipesTabContextActions::impactConfigKeepsThePurposeOfABoilieOnly_data()
@@ -241,7 +241,7 @@ void TestRecipesTabContextActions::impactResultOnlyChangesAnEditableVersion()
     QFETCH(int, selected);
     QFETCH(bool, applied);
     show(workspace, family(versions), selected);
-    const RecipeVersion before = *m_tab->currentVersion();
+    const RecipeVersion before = *m_tab->workbench()->selection().version();
 
     QStringList notices;
     m_tab->prompts.message = [&notices](int, const QString &, const QString &text) { notices << text; };
@@ -256,7 +256,7 @@ void TestRecipesTabContextActions::impactResultOnlyChangesAnEditableVersion()
     result.extraWaterMlPerKg = 35.0;
 
     QCOMPARE(part<RecipeVersionDialogs>("recipeVersionDialogs")->applyImpactResult(result), applied);
-    const RecipeVersion &after = *m_tab->currentVersion();
+    const RecipeVersion &after = *m_tab->workbench()->selection().version();
     if (applied) {
         QCOMPARE(after.items.size(), 1);
         QCOMPARE(after.items.at(0).ingredientId, QStringLiteral("semolina"));

@@ -139,7 +139,7 @@ void TestRecipesTabContribution::show(RecipeType type, const QList<RecipeLine> &
     m_tab->refreshRecipeList(0);
     m_tab->workbench()->selection().selectVersion(-1);
     m_tab->loadRecipeToEditor(false);
-    QVERIFY(m_tab->currentVersion());
+    QVERIFY(m_tab->workbench()->selection().version());
     QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), lines.size());
 }
 
@@ -370,14 +370,14 @@ void TestRecipesTabContribution::doughHardness()
                               catalogLine(QStringLiteral("semolina"), QStringLiteral("Corn meal"), 500.0)});
     QVERIFY(m_tab->workbench()
                 ->editor()
-                .setDough(m_tab->currentVersion()->items, 0.0, m_tab->currentVersion()->extraWaterMlPerKg)
+                .setDough(m_tab->workbench()->selection().version()->items, 0.0, m_tab->workbench()->selection().version()->extraWaterMlPerKg)
                 .ok);
     QCOMPARE(part<RecipeStatusLines>("recipeStatusLines")->hydrationPercent(), 0.0);
     QCOMPARE(m_tab->calculateDoughHardness(), 100.0);
 
     // Birdfood alone with water: 100 × (0.6 − 0.01 × H), below the limit.
     show(RecipeType::Boilie, {catalogLine(QString(), QStringLiteral("Birdfood"), 1000.0)});
-    QVERIFY(m_tab->workbench()->editor().setDough(m_tab->currentVersion()->items, 0.0, 200.0).ok);
+    QVERIFY(m_tab->workbench()->editor().setDough(m_tab->workbench()->selection().version()->items, 0.0, 200.0).ok);
     const double hydration = part<RecipeStatusLines>("recipeStatusLines")->hydrationPercent();
     QVERIFY(hydration > 0.0);
     const double expected = std::clamp(100.0 * (0.6 - 0.01 * hydration), 0.0, 100.0);

@@ -119,7 +119,7 @@ private:
     /** A one-version family of `lines` (type boilie unless given). */
     RecipeFamily familyOf(const QList<RecipeLine> &lines, RecipeType type = RecipeType::Boilie,
                           const QString &name = QStringLiteral("Test boilie"));
-    const RecipeVersion &version() const { return *m_tab->currentVersion(); }
+    const RecipeVersion &version() const { return *m_tab->workbench()->selection().version(); }
     /** Types `text` into the cell as the editor does when an edit is committed. */
     void type(int row, int column, const QString &text)
     {
@@ -179,7 +179,7 @@ void TestRecipesTabEdits::show(const RecipeFamily &family, RecipeWorkspace works
     part<QTableWidget>("recipeList")->setRowCount(1);
     part<QTableWidget>("recipeList")->setCurrentCell(0, 0);
     m_tab->loadRecipeToEditor(false);
-    QVERIFY(m_tab->currentVersion());
+    QVERIFY(m_tab->workbench()->selection().version());
     QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), family.versions.first().items.size());
 }
 
@@ -742,7 +742,7 @@ void TestRecipesTabEdits::gate()
     show(family);
     if (blocker == Blocker::Historical) {
         m_tab->workbench()->selection().selectVersion(0);
-        QVERIFY(m_tab->isViewingHistoricalVersion());
+        QVERIFY(m_tab->workbench()->selection().inspectingHistoricalVersion());
     } else if (blocker == Blocker::Locked) {
         editFamilies(RecipeWorkspace::MyRecipes,
                      [](QList<RecipeFamily> &list) { list[0].versions[list[0].activeFlagIndex()].isLocked = true; });
@@ -753,12 +753,12 @@ void TestRecipesTabEdits::gate()
     part<QTableWidget>("recipeTable")->setEditTriggers(QAbstractItemView::AllEditTriggers);
     part<RecipeEggSourceWidget>("recipeEggSourceWidget")->setEditingLocked(false);
 
-    const RecipeVersion before = *m_tab->currentVersion();
+    const RecipeVersion before = *m_tab->workbench()->selection().version();
     const quint64 revision = m_tab->workbench()->revision();
     QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     makeEdit(kind);
-    const RecipeVersion &after = *m_tab->currentVersion();
+    const RecipeVersion &after = *m_tab->workbench()->selection().version();
     const bool same = after.items.size() == before.items.size() && after.eggsPerKg == before.eggsPerKg
         && after.extraWaterMlPerKg == before.extraWaterMlPerKg && after.eggSourceMode == before.eggSourceMode
         && after.eggSourceExplicitlySelected == before.eggSourceExplicitlySelected
@@ -1013,7 +1013,7 @@ void TestRecipesTabEdits::targetHydration()
 
 void TestRecipesTabEdits::sliderLabelWithoutRecipe()
 {
-    QVERIFY(!m_tab->currentVersion());
+    QVERIFY(!m_tab->workbench()->selection().version());
     m_tab->hydrationSliderChanged(7);
     QCOMPARE(part<QLabel>("recipeHydrationValueLabel")->text(), QStringLiteral("  7%"));
     m_tab->hydrationSliderChanged(65);

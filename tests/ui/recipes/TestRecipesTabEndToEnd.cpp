@@ -50,7 +50,7 @@ private slots:
     void typedAmountReachesTheAnalysis();
 
 private:
-    const RecipeVersion &version() const { return *m_tab->currentVersion(); }
+    const RecipeVersion &version() const { return *m_tab->workbench()->selection().version(); }
     void type(int row, const QString &text) { part<QTableWidget>("recipeTable")->item(row, 1)->setText(text); }
     /** Selects the only family of `session` in `tab` and loads it. */
     static void showFirst(RecipesTab &tab);

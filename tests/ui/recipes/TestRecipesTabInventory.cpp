@@ -678,7 +678,7 @@ void TestRecipesTabInventory::newRowsRepairTheActiveVersion()
     QCOMPARE(activeVersion(ws).items.at(0).ingredientIndex, repaired ? 5 : 0);
     QCOMPARE(mine.count(), repaired ? 1 : 0);
     QCOMPARE(part<QLabel>("recipeVersionStatusLabel")->text(),
-             QStringLiteral("Change summary:\n%1").arg(m_tab->currentVersion()->versionNote));
+             QStringLiteral("Change summary:\n%1").arg(m_tab->workbench()->selection().version()->versionNote));
 
     // While start-up fills the stores nothing is repaired.
     if (repaired) {
@@ -702,12 +702,12 @@ void TestRecipesTabInventory::missingLabIdsOncePerIngredient()
                     catalogLine(QStringLiteral(" tiger_nut "), QStringLiteral("Tiger Nut"), 100.0),
                     recipeLine(QStringLiteral("Tiger-Nut"), 100.0), recipeLine(QStringLiteral("Hemp Seed"), 100.0),
                     recipeLine(QStringLiteral("hemp seed!"), 100.0), recipeLine(QStringLiteral("   "), 100.0)})});
-    QVERIFY(m_tab->currentVersion());
-    QCOMPARE(m_tab->workbench()->inventoryLink().missingIngredientIds(*m_tab->currentVersion()),
+    QVERIFY(m_tab->workbench()->selection().version());
+    QCOMPARE(m_tab->workbench()->inventoryLink().missingIngredientIds(*m_tab->workbench()->selection().version()),
              (QStringList{"tiger_nut", "Hemp Seed"}));
     // Without a recipe there is nothing to ask for.
     part<QTableWidget>("recipeList")->setCurrentCell(-1, 0);
-    QVERIFY(!m_tab->currentVersion());
+    QVERIFY(!m_tab->workbench()->selection().version());
 }
 
 namespace {

@@ -151,14 +151,14 @@ void TestRecipesTabLayout::load(const QList<RecipeLine> &lines, RecipeWorkspace 
     QList<RecipeFamily> list{family};
     if (workspace == RecipeWorkspace::RecipeLab) {
         showFamilies({}, list);
-        m_tab->showRecipeLab();
+        m_tab->setMode(RecipeWorkspace::RecipeLab);
     } else {
         showFamilies(list);
     }
     m_tab->refreshRecipeList(0);
     m_tab->loadRecipeToEditor(false);
     m_tab->refreshLabRecipeSelector();
-    QVERIFY(m_tab->currentVersion());
+    QVERIFY(m_tab->workbench()->selection().version());
     QCOMPARE(recipeTable()->rowCount(), lines.size());
 }
 
@@ -284,12 +284,12 @@ void TestRecipesTabLayout::amountEditKeepsTheColumns()
     load(tenLines());
     showAt(QSize(1276, 700));
     const QList<int> before = sectionSizes(recipeTable());
-    const double gramsBefore = m_tab->currentVersion()->items.at(row).gramsPerKg;
+    const double gramsBefore = m_tab->workbench()->selection().version()->items.at(row).gramsPerKg;
 
     recipeTable()->item(row, 1)->setText(typed);
     QTest::qWait(400);
 
-    QVERIFY2(m_tab->currentVersion()->items.at(row).gramsPerKg != gramsBefore, "the edit was not taken");
+    QVERIFY2(m_tab->workbench()->selection().version()->items.at(row).gramsPerKg != gramsBefore, "the edit was not taken");
     const QList<int> after = sectionSizes(recipeTable());
     QVERIFY2(after == before, qPrintable(QStringLiteral("columns %1 became %2").arg(describe(before), describe(after))));
     // The names' tool tips hold what a narrow column cuts.

@@ -1,3 +1,5 @@
+#include "ui/recipes/RecipeFamilyLifecycle.h"
+#include "workbench/recipes/RecipeFamilyRows.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "core/RecipeUsagePurpose.h"
@@ -173,7 +175,7 @@ void TestRecipesTabLifecycle::cleanup()
 int TestRecipesTabLifecycle::listedRows() const
 {
     int rows = 0;
-    while (m_tab->familyIndexForRow(rows) >= 0)
+    while (RecipeFamilyRows(*m_workbench).familyIndexAt(m_workbench->selection().workspace(), rows) >= 0)
         ++rows;
     return rows;
 }
@@ -185,7 +187,7 @@ void TestRecipesTabLifecycle::show(RecipeWorkspace workspace, const QList<Recipe
     m_tab->refreshRecipeList(row);
     QCOMPARE(part<QTableWidget>("recipeList")->rowCount(), listedRows());
     QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), row);
-    const int index = m_tab->familyIndexForRow(row);
+    const int index = RecipeFamilyRows(*m_workbench).familyIndexAt(m_workbench->selection().workspace(), row);
     m_tab->workbench()->selection().selectVersion(index >= 0 ? families(workspace).at(index).activeFlagIndex() : -1);
     m_tab->loadRecipeToEditor(false);
     if (index >= 0 && workspace == RecipeWorkspace::MyRecipes)
@@ -201,7 +203,7 @@ void TestRecipesTabLifecycle::lockNeedsNoConfirmation()
     kilogram.versions[0].items[0].gramsPerKg = 1000.0;
     show(RecipeWorkspace::MyRecipes, {kilogram}, 0);
     QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
-    m_tab->toggleActiveVersionLock();
+    m_tab->familyLifecycle()->toggleActiveVersionLock();
     const RecipeVersion &v = families(RecipeWorkspace::MyRecipes).at(0).versions.at(0);
     QVERIFY(v.isLocked);
     QVERIFY(v.lockedAt.isValid());
@@ -238,7 +240,7 @@ void TestRecipesTabLifecycle::lockAsksWhenTheMixIsOffAKilogram()
         asked << title + QLatin1Char('|') + text + QLatin1Char('|') + action;
         return answer;
     };
-    m_tab->toggleActiveVersionLock();
+    m_tab->familyLifecycle()->toggleActiveVersionLock();
 
     QCOMPARE(families(RecipeWorkspace::MyRecipes).at(0).versions.at(0).isLocked, locked);
     if (said.isEmpty()) {
@@ -279,7 +281,7 @@ void TestRecipesTabLifecycle::unlockNeedsTheExactWord()
     m_askAnswer = typed;
     QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
-    m_tab->toggleActiveVersionLock();
+    m_tab->familyLifecycle()->toggleActiveVersionLock();
 
     const RecipeVersion &v = families(RecipeWorkspace::MyRecipes).at(0).versions.at(0);
     QCOMPARE(m_askedTitle, QStringLiteral("Unlock Recipe"));
@@ -344,7 +346,7 @@ void TestRecipesTabLifecycle::deleteVersion()
     m_confirmAnswer = confirm;
     QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
-    m_tab->deleteSelectedVersion();
+    m_tab->familyLifecycle()->deleteSelectedVersion();
 
     const QStringList feedbackSeen = m_messages + m_toasts;
     QCOMPARE(feedbackSeen.join(QLatin1Char(';')), feedback);
@@ -395,7 +397,7 @@ void TestRecipesTabLifecycle::deleteRecipe()
     QSignalSpy myChanged(m_session.get(), &AppSession::recipesChanged);
     QSignalSpy labChanged(m_session.get(), &AppSession::labRecipesChanged);
 
-    m_tab->deleteRecipe();
+    m_tab->familyLifecycle()->deleteRecipe();
 
     QCOMPARE((m_messages + m_toasts).join(QLatin1Char(';')), feedback);
     QCOMPARE(families(ws).size(), deleted ? 1 : 2);
@@ -405,8 +407,8 @@ void TestRecipesTabLifecycle::deleteRecipe()
     if (deleted) {
         // The row that is left is selected and shown.
         QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 0);
-        QCOMPARE(m_tab->familyIndexForRow(part<QTableWidget>("recipeList")->currentRow()), 0);
-        QCOMPARE(m_tab->currentVersion()->versionNumber, 3);
+        QCOMPARE(RecipeFamilyRows(*m_workbench).familyIndexAt(m_workbench->selection().workspace(), part<QTableWidget>("recipeList")->currentRow()), 0);
+        QCOMPARE(m_tab->workbench()->selection().version()->versionNumber, 3);
         if (ws == RecipeWorkspace::MyRecipes)
             QCOMPARE(part<QComboBox>("versionCombo")->count(), 3);
     }
@@ -416,11 +418,11 @@ void TestRecipesTabLifecycle::lastFamilyDeletedClearsTheEditor()
 {
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), QStringLiteral("a"))}, 0);
     part<QTableWidget>("recipeTable")->setRowCount(3);
-    m_tab->deleteRecipe();
+    m_tab->familyLifecycle()->deleteRecipe();
     QVERIFY(families(RecipeWorkspace::MyRecipes).isEmpty());
     QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), 0);
     QCOMPARE(part<QTableWidget>("recipeList")->rowCount(), 0);
-    QVERIFY(m_tab->currentVersion() == nullptr);
+    QVERIFY(m_tab->workbench()->selection().version() == nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -472,7 +474,7 @@ void TestRecipesTabLifecycle::draftDiffers()
         f.versions[0].items[0].gramsPerKg = 100.0; // v1 differs; v2 (newer, equal) is the reference
     show(RecipeWorkspace::MyRecipes, {f}, 0);
 
-    QCOMPARE(m_tab->draftDiffersFromLastLockedVersion(), differs);
+    QCOMPARE(draftDiffersFromLastLocked(*m_workbench->selection().family()), differs);
 }
 
 // ---------------------------------------------------------------------------
@@ -515,10 +517,10 @@ void TestRecipesTabLifecycle::shownRecipeFollowsOnlyItsOwnLock()
     QVERIFY(families(RecipeWorkspace::MyRecipes).at(0).versions.at(2).isLocked);
 
     // The table shows a current version that takes edits, never an older one of another family's place.
-    QVERIFY(m_tab->currentVersion());
-    QCOMPARE(m_tab->currentVersion()->versionNumber, shownNumberAfter);
-    QVERIFY(!m_tab->isViewingHistoricalVersion());
-    QVERIFY(!m_tab->activeVersionEditingBlocked());
+    QVERIFY(m_tab->workbench()->selection().version());
+    QCOMPARE(m_tab->workbench()->selection().version()->versionNumber, shownNumberAfter);
+    QVERIFY(!m_tab->workbench()->selection().inspectingHistoricalVersion());
+    QVERIFY(!m_tab->workbench()->selection().editingBlocked());
     // And the version box says so: the version open, and the produced one now a production version.
     if (workspace == int(RecipeWorkspace::MyRecipes)) {
         const auto *versions = part<QComboBox>("versionCombo");
@@ -587,12 +589,11 @@ void TestRecipesTabLifecycle::restoreAppendsTheNextNumber()
     RecipeFamily f = family(QStringLiteral("Carp"), QStringLiteral("llla"), {1, 2, 5, 3});
     f.versions[1].items[0].gramsPerKg = 222.0;
     show(RecipeWorkspace::MyRecipes, {f}, 0);
-    QStringList cleared;
-    m_tab->lifecycleHooks.clearGuidedImprovementState = [&cleared](const QString &reason) { cleared << reason; };
+    QSignalSpy cleared(m_tab->familyLifecycle(), &RecipeFamilyLifecycle::versionCarryingOn);
     QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
-    QVERIFY(!m_tab->restoreVersion(4));
-    QVERIFY(m_tab->restoreVersion(1));
+    QVERIFY(!m_tab->familyLifecycle()->restoreVersion(4));
+    QVERIFY(m_tab->familyLifecycle()->restoreVersion(1));
 
     const RecipeFamily &after = families(RecipeWorkspace::MyRecipes).at(0);
     QCOMPARE(after.versions.size(), 5);
@@ -607,7 +608,8 @@ void TestRecipesTabLifecycle::restoreAppendsTheNextNumber()
     // The chosen version is left as it was.
     QVERIFY(after.versions.at(1).isLocked);
     QCOMPARE(m_toasts, QStringList{QStringLiteral("Restored as v6")});
-    QCOMPARE(cleared, QStringList{QStringLiteral("restore_version")});
+    QCOMPARE(cleared.count(), 1);
+    QCOMPARE(cleared.first().first().toString(), QStringLiteral("restore_version"));
     QCOMPARE(changed.count(), 1);
 }
 
@@ -619,9 +621,9 @@ void TestRecipesTabLifecycle::newVersionCopiesTheShownVersion()
     f.versions[1].eggsPerKg = 5.0;
     show(RecipeWorkspace::MyRecipes, {f}, 0);
     m_tab->inspectVersion(1, true);
-    QCOMPARE(m_tab->currentVersion()->versionNumber, 2);
+    QCOMPARE(m_tab->workbench()->selection().version()->versionNumber, 2);
 
-    QVERIFY(m_tab->createNewVersion() >= 0);
+    QVERIFY(m_tab->familyLifecycle()->createNewVersion() >= 0);
     const RecipeFamily &after = families(RecipeWorkspace::MyRecipes).at(0);
     QCOMPARE(after.versions.size(), 4);
     const RecipeVersion &copy = after.versions.last();
@@ -637,7 +639,7 @@ void TestRecipesTabLifecycle::newVersionCopiesTheShownVersion()
 void TestRecipesTabLifecycle::historyIsRefusedInTheLab()
 {
     show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Lab"), QStringLiteral("a"))}, 0);
-    m_tab->openVersionHistory();
+    m_tab->familyLifecycle()->openVersionHistory();
     QCOMPARE(m_messages,
              QStringList{QStringLiteral("Version History|Version History is available in My Recipes.")});
 }
@@ -667,7 +669,7 @@ void TestRecipesTabLifecycle::historyOffersRestoreOnlyForOwnRecipes()
         dialog->reject();
     });
     m_tab->workbench()->selection().selectVersion(0);
-    m_tab->openVersionHistory();
+    m_tab->familyLifecycle()->openVersionHistory();
     QVERIFY(seen);
     QCOMPARE(enabled, restoreEnabled);
 }
@@ -681,12 +683,12 @@ void TestRecipesTabLifecycle::historyRestoreAndCompareAreCarriedOut()
     bool historicalWhileOpen = false;
     TestSupport::whenShown<RecipeVersionHistoryDialog>([this, &historicalWhileOpen](RecipeVersionHistoryDialog *dialog) {
         dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryInspectButton"))->click();
-        historicalWhileOpen = m_tab->isViewingHistoricalVersion() && m_tab->workbench()->selection().versionIndex() == 0
+        historicalWhileOpen = m_tab->workbench()->selection().inspectingHistoricalVersion() && m_tab->workbench()->selection().versionIndex() == 0
             && part<QComboBox>("versionCombo")->currentIndex() == 0;
         // Compare to current: the dialog's selection against the active version.
         dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryCompareCurrentButton"))->click();
     });
-    m_tab->openVersionHistory();
+    m_tab->familyLifecycle()->openVersionHistory();
     QVERIFY(historicalWhileOpen);
     QCOMPARE(compare.count(), 1);
     QCOMPARE(compare.at(0).at(0).toString(), QStringLiteral("Carp"));
@@ -699,7 +701,7 @@ void TestRecipesTabLifecycle::historyRestoreAndCompareAreCarriedOut()
         TestSupport::whenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
         dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryRestoreButton"))->click();
     });
-    m_tab->openVersionHistory();
+    m_tab->familyLifecycle()->openVersionHistory();
     const RecipeFamily &after = families(RecipeWorkspace::MyRecipes).at(0);
     QCOMPARE(versionNumbers(after), (QList<int>{1, 2, 3, 4}));
     QCOMPARE(after.versions.last().versionNote, QStringLiteral("Restored from version 1"));
@@ -817,7 +819,7 @@ void TestRecipesTabLifecycle::newRecipesStartAsTheWorkspaceWants()
     QCOMPARE(myChanged.count(), lab ? 0 : 1);
     QCOMPARE(labChanged.count(), lab ? 1 : 0);
     // The new recipe is selected in the list.
-    QCOMPARE(m_tab->familyIndexForRow(part<QTableWidget>("recipeList")->currentRow()), 1);
+    QCOMPARE(RecipeFamilyRows(*m_workbench).familyIndexAt(m_workbench->selection().workspace(), part<QTableWidget>("recipeList")->currentRow()), 1);
 }
 
 void TestRecipesTabLifecycle::newRecipePurposesReadTranslatedAndStoreTheWord()
@@ -943,9 +945,9 @@ void TestRecipesTabLifecycle::saveLabRecipeAsMyRecipe()
     QCOMPARE(m_messages.first().count(QStringLiteral("- Missing")), qMin(missingCount, 10));
     QCOMPARE(m_tab->workbench()->selection().familyIndexIn(RecipeWorkspace::MyRecipes), myNames.size());
     // The tab shows My Recipes with the copy selected.
-    QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::MyRecipes);
+    QCOMPARE(m_tab->workbench()->selection().workspace(), RecipeWorkspace::MyRecipes);
     QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), myNames.size());
-    QCOMPARE(m_tab->currentVersion()->name, expectedName);
+    QCOMPARE(m_tab->workbench()->selection().version()->name, expectedName);
     QCOMPARE(changed.count(), 1);
 }
 

@@ -110,10 +110,6 @@ private slots:
     void workspaceControls();
     void lockStateFollowsTheVersion_data();
     void lockStateFollowsTheVersion();
-    void uniqueMyRecipeName_data();
-    void uniqueMyRecipeName();
-    void visibleRowForFamily_data();
-    void visibleRowForFamily();
     void editorEmptyState_data();
     void editorEmptyState();
 
@@ -199,7 +195,7 @@ void TestRecipesTabLoading::listMarksLockAndDraft()
 
     // The Lab lists bare names under its own header.
     install({}, {family(QStringLiteral("Trial"), QStringLiteral("l"))});
-    m_tab->showRecipeLab();
+    m_tab->setMode(RecipeWorkspace::RecipeLab);
     QCOMPARE(part<QTableWidget>("recipeList")->item(0, 0)->text(), QStringLiteral("Trial"));
     QCOMPARE(part<QTableWidget>("recipeList")->horizontalHeaderItem(0)->text(), QStringLiteral("Lab Recipes"));
 }
@@ -283,7 +279,7 @@ void TestRecipesTabLoading::showcasesFollowTheSetting()
     applySettings();
     if (lab) {
         install({}, withShowcases);
-        m_tab->showRecipeLab();
+        m_tab->setMode(RecipeWorkspace::RecipeLab);
     } else {
         m_session->installMyRecipeFamilies(withShowcases);
         m_tab->refreshRecipeList();
@@ -359,7 +355,7 @@ void TestRecipesTabLoading::emptyListShowsTheWorkspaceEmptyState()
 
     install({});
     if (lab)
-        m_tab->showRecipeLab();
+        m_tab->setMode(RecipeWorkspace::RecipeLab);
     else
         m_tab->refreshRecipeList();
     QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), -1);
@@ -384,7 +380,7 @@ void TestRecipesTabLoading::emptyListShowsTheWorkspaceEmptyState()
 void TestRecipesTabLoading::labSelectorListsLabFamilies()
 {
     install({}, {});
-    m_tab->showRecipeLab();
+    m_tab->setMode(RecipeWorkspace::RecipeLab);
     QCOMPARE(part<QComboBox>("recipeLabRecipeSelector")->count(), 1);
     QCOMPARE(part<QComboBox>("recipeLabRecipeSelector")->itemText(0), QStringLiteral("No lab recipes"));
     QVERIFY(!part<QComboBox>("recipeLabRecipeSelector")->isEnabled());
@@ -392,7 +388,7 @@ void TestRecipesTabLoading::labSelectorListsLabFamilies()
     install({}, {family(QStringLiteral("Alpha")), family(QStringLiteral("Hidden"), QStringLiteral("i")),
                  family(QStringLiteral("Beta"), QStringLiteral("a"), {}, RecipeType::Popup),
                  family(QStringLiteral("Gamma (Popup)"), QStringLiteral("a"), {}, RecipeType::Popup)});
-    m_tab->showRecipeLab();
+    m_tab->setMode(RecipeWorkspace::RecipeLab);
     m_tab->refreshRecipeList(1);
     QVERIFY(part<QComboBox>("recipeLabRecipeSelector")->isEnabled());
     QCOMPARE(part<QComboBox>("recipeLabRecipeSelector")->count(), 3);
@@ -586,13 +582,13 @@ void TestRecipesTabLoading::loadingRepairsLineIndices()
     m_settings.showPrebuiltRecipes = showcase;
     applySettings();
     install({f});
-    QVERIFY(m_tab->currentVersion());
+    QVERIFY(m_tab->workbench()->selection().version());
 
     const QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
     editFamilies(RecipeWorkspace::MyRecipes,
                  [](QList<RecipeFamily> &list) { list[0].versions[0].items[0].ingredientIndex = 2; });
     m_tab->loadRecipeToEditor(false);
-    QCOMPARE(m_tab->currentVersion()->items.at(0).ingredientIndex, 7);
+    QCOMPARE(m_tab->workbench()->selection().version()->items.at(0).ingredientIndex, 7);
     QCOMPARE(changed.count(), announcements);
 }
 
@@ -733,15 +729,15 @@ void TestRecipesTabLoading::renamedIngredientIsShown()
                     {catalogLine(QStringLiteral("custom_meal"), QStringLiteral("custom_meal"), 10),
                      catalogLine(QStringLiteral("other"), QStringLiteral("other"), 5)})});
     m_tab->refreshIngredientName(QStringLiteral("  CUSTOM_meal "), QStringLiteral("House Meal"));
-    QCOMPARE(m_tab->currentVersion()->items.at(0).name, QStringLiteral("House Meal"));
-    QCOMPARE(m_tab->currentVersion()->items.at(1).name, QStringLiteral("other"));
+    QCOMPARE(m_tab->workbench()->selection().version()->items.at(0).name, QStringLiteral("House Meal"));
+    QCOMPARE(m_tab->workbench()->selection().version()->items.at(1).name, QStringLiteral("other"));
 
     // A blank id changes nothing.
     m_tab->refreshIngredientName(QStringLiteral("  "), QStringLiteral("Else"));
-    QCOMPARE(m_tab->currentVersion()->items.at(0).name, QStringLiteral("House Meal"));
+    QCOMPARE(m_tab->workbench()->selection().version()->items.at(0).name, QStringLiteral("House Meal"));
     // An empty new name never clears a stored one.
     m_tab->refreshIngredientName(QStringLiteral("custom_meal"), QString());
-    QCOMPARE(m_tab->currentVersion()->items.at(0).name, QStringLiteral("House Meal"));
+    QCOMPARE(m_tab->workbench()->selection().version()->items.at(0).name, QStringLiteral("House Meal"));
 }
 
 // ---------------------------------------------------------------------------
@@ -763,14 +759,14 @@ void TestRecipesTabLoading::eachWorkspaceKeepsItsRow()
 
     install(numberedFamilies(5), numberedFamilies(4));
     selectRow(myRow);
-    m_tab->showRecipeLab();
-    QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::RecipeLab);
+    m_tab->setMode(RecipeWorkspace::RecipeLab);
+    QCOMPARE(m_tab->workbench()->selection().workspace(), RecipeWorkspace::RecipeLab);
     QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), labRowOnFirstVisit);
     selectRow(2);
-    m_tab->showMyRecipes();
+    m_tab->setMode(RecipeWorkspace::MyRecipes);
     QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), myRow);
-    QCOMPARE(m_tab->currentVersion()->name, QStringLiteral("F%1").arg(myRow));
-    m_tab->showRecipeLab();
+    QCOMPARE(m_tab->workbench()->selection().version()->name, QStringLiteral("F%1").arg(myRow));
+    m_tab->setMode(RecipeWorkspace::RecipeLab);
     QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 2);
 }
 
@@ -779,7 +775,7 @@ void TestRecipesTabLoading::switchingToTheShownWorkspaceChangesNothing()
     install(numberedFamilies(3));
     selectRow(2);
     const int before = m_tab->displayRefreshCount();
-    m_tab->showMyRecipes();
+    m_tab->setMode(RecipeWorkspace::MyRecipes);
     QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 2);
     QCOMPARE(m_tab->displayRefreshCount(), before);
 }
@@ -804,7 +800,7 @@ void TestRecipesTabLoading::workspaceControls()
     m_tab->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
     if (lab)
-        m_tab->showRecipeLab();
+        m_tab->setMode(RecipeWorkspace::RecipeLab);
     RecipesTab *tab = m_tab.get();
     QCOMPARE(recipesTabPart<QTableWidget>(*tab, "recipePickerTable")->horizontalHeaderItem(0)->text(), pickerHeader);
     QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipeLabModeButton")->isChecked(), lab);
@@ -862,55 +858,6 @@ void TestRecipesTabLoading::lockStateFollowsTheVersion()
              backVisible ? QStringLiteral("Historical — read-only inspection")
                          : QStringLiteral("Current version (editable when unlocked)"));
     QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipeDeleteVersionButton")->isEnabled(), !readOnly);
-}
-
-void TestRecipesTabLoading::uniqueMyRecipeName_data()
-{
-    QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("expected");
-
-    QTest::addRow("free name") << QStringList{"Other"} << "Base" << "Base";
-    QTest::addRow("other case taken, 2 taken too") << QStringList{"base", "Base 2"} << "Base" << "Base 3";
-    QTest::addRow("first suffix free") << QStringList{"Base"} << "Base" << "Base 2";
-}
-
-void TestRecipesTabLoading::uniqueMyRecipeName()
-{
-    QFETCH(QStringList, existing);
-    QFETCH(QString, name);
-    QFETCH(QString, expected);
-
-    QList<RecipeFamily> list;
-    for (const QString &taken : existing)
-        list.append(family(taken));
-    install(list);
-    QCOMPARE(m_tab->uniqueMyRecipeName(name), expected);
-}
-
-void TestRecipesTabLoading::visibleRowForFamily_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("expected");
-
-    // Families: Alpha, Idle (no active version), Beta.
-    QTest::addRow("by name, any case, trimmed") << "" << "  BETA " << 1;
-    QTest::addRow("by key wins over the name") << "key-alpha" << "Beta" << 0;
-    QTest::addRow("family without active version") << "" << "Idle" << -1;
-    QTest::addRow("both blank") << " " << "" << -1;
-}
-
-void TestRecipesTabLoading::visibleRowForFamily()
-{
-    QFETCH(QString, key);
-    QFETCH(QString, name);
-    QFETCH(int, expected);
-
-    RecipeFamily alpha = family(QStringLiteral("Alpha"));
-    alpha.recipeId = QStringLiteral("KEY-alpha");
-    install({alpha, family(QStringLiteral("Idle"), QStringLiteral("i")), family(QStringLiteral("Beta"))});
-    QCOMPARE(m_tab->visibleRowForFamily(key, name), expected);
 }
 
 void TestRecipesTabLoading::editorEmptyState_data()

@@ -535,7 +535,7 @@ void TestRecipesTabPicker::waysOnFromAnEmptySearch()
     QCOMPARE(stockAsked.size(), 1);
 
     part<QPushButton>("recipePickerDesignInLabButton")->click();
-    QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::RecipeLab);
+    QCOMPARE(m_tab->workbench()->selection().workspace(), RecipeWorkspace::RecipeLab);
     QCOMPARE(part<IngredientPickerFilterBar>("recipePickerFilterBar")->searchText(), QStringLiteral("krill"));
     QCOMPARE(pickerNames(), (QStringList{"Krill Meal", "Krill Flakes", "Krill Powder"}));
     QVERIFY(part<QWidget>("recipePickerEmptyActions")->isHidden());

@@ -480,8 +480,8 @@ void TestRecipesTabRefresh::mergedAdviceIsShown()
     // The context of the shown recipe, as the refresh built it.
     RecipeRefreshContext context;
     context.revision = m_tab->workbench()->revision();
-    context.hasVersion = m_tab->currentVersion() != nullptr;
-    context.editingBlocked = m_tab->activeVersionEditingBlocked();
+    context.hasVersion = m_tab->workbench()->selection().version() != nullptr;
+    context.editingBlocked = m_tab->workbench()->selection().editingBlocked();
     context.batchScaleFactor = m_tab->workbench()->batchScaleFactor();
     m_tab->workbench()->launchBindingAdvice(shown->recipe, shown->insight, m_tab->workbench()->buildAdviceRequest(context));
     QThreadPool::globalInstance()->waitForDone();

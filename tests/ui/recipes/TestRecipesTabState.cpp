@@ -1,3 +1,4 @@
+#include "workbench/recipes/RecipeFamilyRows.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
@@ -37,8 +38,6 @@ private slots:
     void init();
     void cleanup();
 
-    void rowMapsToFamily_data();
-    void rowMapsToFamily();
     void currentRecipeCarriesTypeAndPurpose_data();
     void currentRecipeCarriesTypeAndPurpose();
     void currentRecipeKeepsItsSessionId();
@@ -80,43 +79,6 @@ void TestRecipesTabState::show(RecipeWorkspace workspace, const QList<RecipeFami
     // The list's rows are filled by the loading code; the mapping only needs the current row.
     part<QTableWidget>("recipeList")->setRowCount(qMax(list.size(), row + 1));
     part<QTableWidget>("recipeList")->setCurrentCell(row, 0);
-}
-
-void TestRecipesTabState::rowMapsToFamily_data()
-{
-    QTest::addColumn<int>("workspace");
-    QTest::addColumn<bool>("showShowcases");
-    QTest::addColumn<QString>("kinds");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("expected");
-
-    // Each letter is one family of one version (see `family`).
-    QTest::addRow("first row") << 0 << true << "aia" << 0 << 0;
-    QTest::addRow("inactive family has no row, the next moves up") << 0 << true << "aia" << 1 << 2;
-    QTest::addRow("past the last row") << 0 << true << "aia" << 2 << -1;
-    QTest::addRow("negative row") << 0 << true << "aia" << -1 << -1;
-    QTest::addRow("showcase hidden in My Recipes when off") << 0 << false << "sa" << 0 << 1;
-    QTest::addRow("showcase listed in My Recipes when on") << 0 << true << "sa" << 0 << 0;
-    QTest::addRow("showcase listed in the Lab even when off") << 1 << false << "sa" << 0 << 0;
-    QTest::addRow("locked family keeps its row") << 0 << false << "lsa" << 1 << 2;
-}
-
-void TestRecipesTabState::rowMapsToFamily()
-{
-    QFETCH(int, workspace);
-    QFETCH(bool, showShowcases);
-    QFETCH(QString, kinds);
-    QFETCH(int, row);
-    QFETCH(int, expected);
-
-    m_settings.showPrebuiltRecipes = showShowcases;
-    applySettings();
-    QList<RecipeFamily> families;
-    for (int i = 0; i < kinds.size(); ++i)
-        families.append(family(QStringLiteral("F%1").arg(i), kinds.mid(i, 1)));
-    show(RecipeWorkspace(workspace), families, 0);
-
-    QCOMPARE(m_tab->familyIndexForRow(row), expected);
 }
 
 void TestRecipesTabState::currentRecipeCarriesTypeAndPurpose_data()
@@ -179,8 +141,8 @@ void TestRecipesTabState::currentRecipeKeepsItsSessionId()
 void TestRecipesTabState::noCurrentRecipe()
 {
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Closed"), QStringLiteral("ii"))}, 0);
-    QVERIFY(!m_tab->currentVersion());
-    QVERIFY(!m_tab->activeVersion());
+    QVERIFY(!m_tab->workbench()->selection().version());
+    QVERIFY(!m_tab->workbench()->selection().activeVersion());
     QVERIFY(!m_tab->currentRecipe());
     QVERIFY(m_tab->currentRecipeId().isEmpty());
 
@@ -188,9 +150,9 @@ void TestRecipesTabState::noCurrentRecipe()
     const auto detachedWorkbench = std::make_unique<RecipeWorkbench>(m_session.get());
     detachedWorkbench->setSession(nullptr);
     RecipesTab detached(detachedWorkbench.get(), nullptr);
-    QVERIFY(detached.getMyRecipeFamilies().isEmpty());
-    QVERIFY(detached.labRecipeFamilies().isEmpty());
-    QCOMPARE(detached.familyIndexForRow(0), -1);
+    QVERIFY(detached.workbench()->selection().familiesOf(RecipeWorkspace::MyRecipes).isEmpty());
+    QVERIFY(detached.workbench()->selection().familiesOf(RecipeWorkspace::RecipeLab).isEmpty());
+    QCOMPARE(RecipeFamilyRows(*detachedWorkbench).familyIndexAt(RecipeWorkspace::MyRecipes, 0), -1);
 }
 
 void TestRecipesTabState::showcasesAreAddedOnce_data()
@@ -317,10 +279,10 @@ void TestRecipesTabState::installingFamiliesAddsIdsAndShowcases()
     const QList<RecipeFamily> &mine = m_session->myRecipeFamilies();
     const int showcases = showShowcases ? int(ShowcaseRecipes().size()) : 0;
     QCOMPARE(mine.size(), 1 + showcases);
-    QCOMPARE(&m_tab->getMyRecipeFamilies(), &m_session->myRecipeFamilies());
+    QCOMPARE(&m_tab->workbench()->selection().familiesOf(RecipeWorkspace::MyRecipes), &m_session->myRecipeFamilies());
     QVERIFY(isValidUuidString(mine.first().recipeId));
-    QCOMPARE(m_tab->labRecipeFamilies().size(), 1);
-    QVERIFY(isValidUuidString(m_tab->labRecipeFamilies().first().recipeId));
+    QCOMPARE(m_tab->workbench()->selection().familiesOf(RecipeWorkspace::RecipeLab).size(), 1);
+    QVERIFY(isValidUuidString(m_tab->workbench()->selection().familiesOf(RecipeWorkspace::RecipeLab).first().recipeId));
     // Installing is loading: nobody is told, nothing is saved.
     QCOMPARE(sessionSpy.count(), 0);
     QCOMPARE(labSpy.count(), 0);
@@ -353,8 +315,8 @@ void TestRecipesTabState::showcaseSwitchAddsButNeverRemoves()
     QCOMPARE(sessionSpy.count(), 2);
     // Hidden by the row mapping instead: only the user's family has a row.
     part<QTableWidget>("recipeList")->setRowCount(1 + all);
-    QCOMPARE(m_tab->familyIndexForRow(0), 0);
-    QCOMPARE(m_tab->familyIndexForRow(1), -1);
+    QCOMPARE(RecipeFamilyRows(*m_workbench).familyIndexAt(m_workbench->selection().workspace(), 0), 0);
+    QCOMPARE(RecipeFamilyRows(*m_workbench).familyIndexAt(m_workbench->selection().workspace(), 1), -1);
 
     // On again: the showcases are there already, none is added twice.
     m_settings.showPrebuiltRecipes = true;

@@ -130,7 +130,7 @@ void TestRecipesTabStatus::cleanup()
 void TestRecipesTabStatus::show(const RecipeFamily &family)
 {
     showFamilies({family});
-    QVERIFY(m_tab->currentVersion());
+    QVERIFY(m_tab->workbench()->selection().version());
 }
 
 // ---------------------------------------------------------------------------
@@ -187,7 +187,7 @@ void TestRecipesTabStatus::warningsStatusLine()
         family.versions[0].costLines = {{0, 0.01, QStringLiteral("fishmeal")}};
     show(family);
     // Installing recalculates the calculation state; the case decides it here.
-    RecipeVersion stamped = *m_tab->currentVersion();
+    RecipeVersion stamped = *m_tab->workbench()->selection().version();
     stamped.costComplete = costComplete;
     QVERIFY(m_tab->workbench()->editor().storeVersion(m_tab->workbench()->selection().versionAddress(), stamped,
                                              RecipeStoreMode::Quiet));
@@ -453,7 +453,7 @@ void TestRecipesTabStatus::coverageIsStoredOnlyInAnEditableVersion()
     family.versions[0].analyticalCoverage.protein.state = CoverageState::LegacyUnknown;
     show(family);
     part<RecipeStatusLines>("recipeStatusLines")->showNutrition();
-    const AnalyticalCoverage &stored = m_tab->currentVersion()->analyticalCoverage;
+    const AnalyticalCoverage &stored = m_tab->workbench()->selection().version()->analyticalCoverage;
     QCOMPARE(stored.basis == QLatin1String("stored"), locked);
     QCOMPARE(stored.protein.state == CoverageState::LegacyUnknown, locked);
 }
@@ -518,7 +518,7 @@ void TestRecipesTabStatus::jarFollowsTheBaitType()
                   false, RecipeType::Wafter),
          familyOf(QStringLiteral("Ball"),
                   {recipeLine(QStringLiteral("semolina"), 1000, QStringLiteral("dry"), QStringLiteral("semolina"), 0)})});
-    QCOMPARE(m_tab->currentVersion()->name, QStringLiteral("Wafer"));
+    QCOMPARE(m_tab->workbench()->selection().version()->name, QStringLiteral("Wafer"));
     m_tab->findChild<RecipeLiquidJar *>(QStringLiteral("recipesLiquidJar"))->open();
     auto *dialog = m_tab->findChild<LiquidJarDialog *>();
     QVERIFY(dialog);
@@ -530,7 +530,7 @@ void TestRecipesTabStatus::jarFollowsTheBaitType()
     // The recipe shown becomes a boilie, which has no jar.
     part<QTableWidget>("recipeList")->setCurrentCell(1, 0);
     m_tab->loadRecipeToEditor(false);
-    QCOMPARE(m_tab->currentVersion()->name, QStringLiteral("Ball"));
+    QCOMPARE(m_tab->workbench()->selection().version()->name, QStringLiteral("Ball"));
     part<RecipeLiquidJar>("recipesLiquidJar")->follow(BaitType::Boilie, 52.0, false);
     QVERIFY(!dialog->isVisible());
 }

@@ -647,7 +647,7 @@ void TestRecipesTabWiring::versionSelectorAndBackToCurrent()
 
     part<QComboBox>("versionCombo")->setCurrentIndex(0);
     QCOMPARE(m_tab->workbench()->selection().versionIndex(), 0);
-    QVERIFY(m_tab->isViewingHistoricalVersion());
+    QVERIFY(m_tab->workbench()->selection().inspectingHistoricalVersion());
     // Not isVisibleTo: a narrow tab may hide the whole navigation pane.
     QVERIFY(!part<QPushButton>("recipeBackToCurrentButton")->isHidden());
 
@@ -656,7 +656,7 @@ void TestRecipesTabWiring::versionSelectorAndBackToCurrent()
     m_tab->workbench()->editor().recordImprovement(record);
     part<QPushButton>("recipeBackToCurrentButton")->click();
     QCOMPARE(m_tab->workbench()->selection().versionIndex(), 1);
-    QVERIFY(!m_tab->isViewingHistoricalVersion());
+    QVERIFY(!m_tab->workbench()->selection().inspectingHistoricalVersion());
     QCOMPARE(part<QComboBox>("versionCombo")->currentIndex(), 1);
     QVERIFY(!m_tab->workbench()->editor().improvementUndo().active);
 }
@@ -692,10 +692,10 @@ void TestRecipesTabWiring::modeButtonsSwitchTheWorkspace()
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Mine"))}, 0);
 
     part<QPushButton>("recipeLabModeButton")->click();
-    QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::RecipeLab);
+    QCOMPARE(m_tab->workbench()->selection().workspace(), RecipeWorkspace::RecipeLab);
     QVERIFY(part<QPushButton>("recipeLabModeButton")->isChecked());
     part<QPushButton>("recipeMyRecipesModeButton")->click();
-    QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::MyRecipes);
+    QCOMPARE(m_tab->workbench()->selection().workspace(), RecipeWorkspace::MyRecipes);
     QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("Mine"));
 }
 

@@ -908,7 +908,7 @@ void TestRecipesTabWorkspaceLayout::workspaceSwitchWritesTheLayout()
     m_tab->setMode(target);
 
     const bool switched = target == RecipeWorkspace::RecipeLab;
-    QCOMPARE(m_tab->currentWorkspace(), target);
+    QCOMPARE(m_tab->workbench()->selection().workspace(), target);
     QCOMPARE(QFile::exists(path), written);
     // What is still to be saved waits for the timer; a switch leaves nothing behind for it.
     const bool pending = userMoved && !switched;

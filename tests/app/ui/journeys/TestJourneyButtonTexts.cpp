@@ -1,3 +1,4 @@
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "app/ui/MainWindow.h"
 #include "support/LanguagesUnderTest.h"
 #include "support/ui/JourneyWindow.h"
@@ -170,7 +171,7 @@ void TestJourneyButtonTexts::recipesButtonsAreWholeAt1280()
     auto *lab = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipeLabModeButton"));
     QVERIFY(lab);
     QTest::mouseClick(lab, Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->workbench()->selection().workspace() == RecipeWorkspace::RecipeLab; }));
     QCoreApplication::processEvents();
     for (const QString &button : cutButtons(parts.tab))
         cut << QStringLiteral("Lab: ") + button;
@@ -243,7 +244,7 @@ void TestJourneyButtonTexts::boxesListsAndScoreAreWholeAt1280()
         }
         return false;
     }, 20000));
-    QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->workbench()->selection().workspace() == RecipeWorkspace::RecipeLab; }));
     auto *score = parts.tab->findChild<MetricStatusIndicator *>(QStringLiteral("recipeQualityIndicator"));
     QVERIFY(score);
     QWidget *column = score->parentWidget();

@@ -1,3 +1,4 @@
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "app/ui/MainWindow.h"
 #include "support/ui/AccessibleNames.h"
 #include "support/ui/JourneyStock.h"
@@ -149,7 +150,7 @@ void TestJourneyDialogNames::recipesDialogs()
     QVERIFY(look(journey, QStringLiteral("Notes"), click("recipeNotesButton")));
     // The builder is Recipe Lab's; each of its steps is looked at as the user reaches it.
     QTest::mouseClick(JourneyWindow::button(parts.tab, QStringLiteral("Recipe Lab")), Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([&parts] { return parts.tab->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    QVERIFY(JourneyWindow::waitFor([&parts] { return parts.tab->workbench()->selection().workspace() == RecipeWorkspace::RecipeLab; }));
     QVERIFY(look(journey, QStringLiteral("Guided builder"), click("recipeGuidedBuilderButton"), [this](QWidget *dialog) {
         dialog->findChild<QAbstractButton *>(QStringLiteral("guidedModeRadio"))->click();
         auto *next = dialog->findChild<QPushButton *>(QStringLiteral("guidedNextButton"));

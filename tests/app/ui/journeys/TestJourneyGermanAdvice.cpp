@@ -1,3 +1,5 @@
+#include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeFamilyRows.h"
 #include "support/ui/JourneyRecipes.h"
 #include "support/ui/JourneyWindow.h"
 #include "support/ui/VisibleTexts.h"
@@ -125,7 +127,7 @@ void TestJourneyGermanAdvice::analysisTextsSpeakGerman()
     QTableWidget *list = JourneyRecipes::recipeListOf(recipes, families.size());
     QVERIFY(list);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1, 0)).center());
-    QTRY_COMPARE(window->recipesTab()->selectedRecipeRow(), 1);
+    QTRY_COMPARE(RecipeFamilyRows(*window->recipesTab()->workbench()).pickedRow(), 1);
 
     QStringList shown;
     if (place == Place::Advice) {

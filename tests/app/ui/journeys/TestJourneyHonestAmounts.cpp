@@ -1,3 +1,4 @@
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "support/ui/JourneyWindow.h"
 
 #include "app/ui/MainWindow.h"
@@ -69,8 +70,8 @@ void TestJourneyHonestAmounts::initTestCase()
     m_table = m_tab->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
     QVERIFY(m_table);
     QVERIFY2(JourneyWindow::waitFor([&] { return m_table->rowCount() > 0; }), "no showcase recipe is shown");
-    QVERIFY(m_tab->currentVersion());
-    QCOMPARE(m_tab->currentVersion()->items.at(0).type, RecipeLineType::Dry);
+    QVERIFY(m_tab->workbench()->selection().version());
+    QCOMPARE(m_tab->workbench()->selection().version()->items.at(0).type, RecipeLineType::Dry);
 }
 
 void TestJourneyHonestAmounts::cleanupTestCase()
@@ -108,12 +109,12 @@ void TestJourneyHonestAmounts::typedAmount()
     QFETCH(double, stored);
     QFETCH(QString, reason);
 
-    const double before = m_tab->currentVersion()->items.at(0).gramsPerKg;
+    const double before = m_tab->workbench()->selection().version()->items.at(0).gramsPerKg;
     QVERIFY(near(shownAmount(m_table, 0), before));
     QVERIFY(JourneyWindow::typeIntoCell(m_table, 0, 1, typed));
 
     const double expected = accepted ? stored : before;
-    const double kept = m_tab->currentVersion()->items.at(0).gramsPerKg;
+    const double kept = m_tab->workbench()->selection().version()->items.at(0).gramsPerKg;
     QVERIFY2(near(kept, expected), qPrintable(QStringLiteral("stored %1, expected %2").arg(kept).arg(expected)));
     // Nothing is stored that the cell does not show.
     QVERIFY2(near(shownAmount(m_table, 0), kept),
@@ -138,13 +139,13 @@ void TestJourneyHonestAmounts::typedAmount()
         QCOMPARE(retry->selectedText(), typed);
         QTest::keyClick(retry, Qt::Key_Escape);
         QVERIFY(JourneyWindow::waitFor([&] { return !retry || !retry->isVisible(); }));
-        QVERIFY(near(m_tab->currentVersion()->items.at(0).gramsPerKg, before));
+        QVERIFY(near(m_tab->workbench()->selection().version()->items.at(0).gramsPerKg, before));
     }
 }
 
 void TestJourneyHonestAmounts::whatWasAcceptedIsWhatIsSaved()
 {
-    const QString name = m_tab->currentVersion()->name;
+    const QString name = m_tab->workbench()->selection().version()->name;
     const QString path = m_journey->dataFile(QStringLiteral("recipes_autosave.json"));
     const auto savedAmount = [&] {
         QFile file(path);

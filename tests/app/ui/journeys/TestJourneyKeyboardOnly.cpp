@@ -1,3 +1,4 @@
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "app/ui/MainWindow.h"
 #include "session/AppSession.h"
 #include "support/ui/AccessibleNames.h"
@@ -264,7 +265,7 @@ void TestJourneyKeyboardOnly::aRecipeByKeysAndOutOfItsTable()
         press(QApplication::focusWidget(), Qt::Key_Return);
         QTest::qWait(30);
     }
-    const RecipeVersion *version = recipes->currentVersion();
+    const RecipeVersion *version = recipes->workbench()->selection().version();
     QVERIFY(version);
     QCOMPARE(version->items.size(), 3);
     QList<int> typed;
@@ -542,7 +543,7 @@ void TestJourneyKeyboardOnly::recipeRoadsKeepTheFocus()
     QVERIFY(myRecipes && lab);
     QVERIFY2(keys.tabTo(myRecipes, 5), qPrintable(focusName()));
     keys.press(Qt::Key_Right);
-    QVERIFY(JourneyWindow::waitFor([&] { return recipes->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    QVERIFY(JourneyWindow::waitFor([&] { return recipes->workbench()->selection().workspace() == RecipeWorkspace::RecipeLab; }));
     QCOMPARE(QApplication::focusWidget(), lab);
 
     // The guided builder by Enter alone: each press takes the next step, the last one makes the recipe.
@@ -632,7 +633,7 @@ void TestJourneyKeyboardOnly::recipesTabStopsAreControls()
     QVERIFY2(keys.tabTo(myRecipes, 5), qPrintable(focusName()));
     if (workspace == RecipeWorkspace::RecipeLab) {
         keys.press(Qt::Key_Right);
-        QVERIFY(JourneyWindow::waitFor([&] { return recipes->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+        QVERIFY(JourneyWindow::waitFor([&] { return recipes->workbench()->selection().workspace() == RecipeWorkspace::RecipeLab; }));
     }
     // Round the whole page, back to where the walk began.
     QStringList deadStops;

@@ -1,3 +1,4 @@
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "support/ui/JourneyWindow.h"
 
 #include "app/ui/MainWindow.h"
@@ -113,7 +114,7 @@ QList<double> savedAmounts(const QString &path, const QString &familyName)
 /** What the wheel could change in the left column: the version's own values and the version shown. */
 QString leftColumnState(const RecipesTab *tab, const QComboBox *versions)
 {
-    const RecipeVersion *version = tab->currentVersion();
+    const RecipeVersion *version = tab->workbench()->selection().version();
     if (!version)
         return QStringLiteral("no version");
     return QStringLiteral("eggs %1, water %2, egg source %3, shown %4")
@@ -208,13 +209,13 @@ void TestJourneyKeyboardRecipe::nineAmountsByKeyboard()
     QAbstractButton *designInLab = JourneyWindow::button(tab, QStringLiteral("Design in Recipe Lab"));
     QVERIFY(designInLab);
     QTest::mouseClick(designInLab, Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([&] { return tab->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    QVERIFY(JourneyWindow::waitFor([&] { return tab->workbench()->selection().workspace() == RecipeWorkspace::RecipeLab; }));
     QVERIFY2(JourneyWindow::waitFor([&] {
                  return picker->rowCount() > 0 && !picker->findItems(QStringLiteral("Wheat Gluten"), Qt::MatchExactly).isEmpty();
              }),
              "Recipe Lab does not offer the gluten the search asked for");
     QTest::mouseClick(JourneyWindow::button(tab, QStringLiteral("My Recipes")), Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([&] { return tab->currentWorkspace() == RecipeWorkspace::MyRecipes; }));
+    QVERIFY(JourneyWindow::waitFor([&] { return tab->workbench()->selection().workspace() == RecipeWorkspace::MyRecipes; }));
 
     // "Add to Inventory…" asks which of the matches and how much, by keys, and leaves the user on the recipe.
     QVERIFY(searchPicker(QStringLiteral("gluten")));
@@ -314,7 +315,7 @@ void TestJourneyKeyboardRecipe::nineAmountsByKeyboard()
     typeKeys(QStringLiteral("999"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(shownAmount(recipeTable, 2), 150.0);
-    QCOMPARE(tab->currentVersion()->items.at(2).gramsPerKg, 150.0);
+    QCOMPARE(tab->workbench()->selection().version()->items.at(2).gramsPerKg, 150.0);
 
     // The wheel over every value control of the left column, focused and not, changes nothing.
     auto *column = tab->findChild<QScrollArea *>(QStringLiteral("recipesNavigationScroll"));
@@ -381,7 +382,7 @@ void TestJourneyKeyboardRecipe::recipeListKeepsTheKeysAfterAClick()
     // A first start lists the three showcases.
     QVERIFY(JourneyWindow::waitFor([list] { return list->rowCount() >= 3; }));
     const int last = list->rowCount() - 1;
-    const auto shownName = [&parts] { return parts.tab->currentVersion() ? parts.tab->currentVersion()->name : QString(); };
+    const auto shownName = [&parts] { return parts.tab->workbench()->selection().version() ? parts.tab->workbench()->selection().version()->name : QString(); };
 
     // A click on the second recipe opens it, and the list keeps the keys: End, Up and Home move in it.
     const QRect second = list->visualRect(list->model()->index(1, 0));

@@ -1,3 +1,5 @@
+#include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeFamilyRows.h"
 #include "support/ui/JourneyWindow.h"
 #include "support/ui/JourneyRecipes.h"
 
@@ -115,7 +117,7 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
     QVERIFY(list);
     QVERIFY2(list->item(1, 0)->text().contains(recipeName), qPrintable(list->item(1, 0)->text()));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1, 0)).center());
-    QTRY_COMPARE(recipes->selectedRecipeRow(), 1);
+    QTRY_COMPARE(RecipeFamilyRows(*recipes->workbench()).pickedRow(), 1);
     // Production-approved: the optimizer must not change this version.
     const RecipeFamily *shown = familyNamed(families, recipeName);
     QVERIFY(!shown->versions.at(shown->activeFlagIndex()).isLocked);

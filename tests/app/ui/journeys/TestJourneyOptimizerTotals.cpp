@@ -1,3 +1,5 @@
+#include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeFamilyRows.h"
 #include "support/ui/JourneyWindow.h"
 #include "support/ui/JourneyRecipes.h"
 
@@ -124,21 +126,21 @@ void TestJourneyOptimizerTotals::optimizedRunKeepsItsTotals()
     }
     QVERIFY2(row >= 0, qPrintable(recipeName));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 0)).center());
-    QTRY_COMPARE(recipes->selectedRecipeRow(), row);
-    QVERIFY(recipes->currentVersion());
-    QCOMPARE(recipes->currentVersion()->name, recipeName);
+    QTRY_COMPARE(RecipeFamilyRows(*recipes->workbench()).pickedRow(), row);
+    QVERIFY(recipes->workbench()->selection().version());
+    QCOMPARE(recipes->workbench()->selection().version()->name, recipeName);
     auto *table = recipes->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
     QVERIFY(table && table->rowCount() > 0);
 
     // 20 g off the first line, typed: F2, the new number, Enter.
-    const double first = recipes->currentVersion()->items.at(0).gramsPerKg;
+    const double first = recipes->workbench()->selection().version()->items.at(0).gramsPerKg;
     window->activateWindow();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 1)).center());
     QTest::keyClick(table, Qt::Key_F2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), QString::number(first - 20.0, 'f', 1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(recipes->currentVersion()->items.at(0).gramsPerKg, first - 20.0);
+    QCOMPARE(recipes->workbench()->selection().version()->items.at(0).gramsPerKg, first - 20.0);
     const double dryBefore = RecipeMath::dryGramsOfRecipe(*recipes->currentRecipe());
 
     // Locking a mix off the kilogram asks first.

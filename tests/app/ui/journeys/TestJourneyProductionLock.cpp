@@ -1,3 +1,6 @@
+#include "ui/recipes/RecipeFamilyLifecycle.h"
+#include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeFamilyRows.h"
 #include "app/ui/MainWindow.h"
 #include "core/NumberReader.h"
 #include "core/RecipeFamily.h"
@@ -393,11 +396,11 @@ void TestJourneyProductionLock::amountsTypedAfterABatchAreKept()
         while (other < list->rowCount() && list->item(other, 0)->text().contains(name))
             ++other;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(other, 0)).center());
-        QTRY_COMPARE(recipes->selectedRecipeRow(), other);
-        QVERIFY(!recipes->currentVersion()->name.contains(name));
+        QTRY_COMPARE(RecipeFamilyRows(*recipes->workbench()).pickedRow(), other);
+        QVERIFY(!recipes->workbench()->selection().version()->name.contains(name));
         // Its third version is the current one: a version place the batch's recipe does not share.
-        QVERIFY(recipes->createNewVersion() >= 0);
-        QVERIFY(recipes->createNewVersion() >= 0);
+        QVERIFY(recipes->familyLifecycle()->createNewVersion() >= 0);
+        QVERIFY(recipes->familyLifecycle()->createNewVersion() >= 0);
     }
     QVERIFY2(commitBatch(journey, name, 1.0, &failure), qPrintable(failure));
 
@@ -405,7 +408,7 @@ void TestJourneyProductionLock::amountsTypedAfterABatchAreKept()
         if (newDraft) {
             journey.openTab(MainWindow::RecipesTab);
             QVERIFY(JourneyWindow::waitFor([&] { return table->rowCount() > 0; }));
-            QVERIFY(recipes->createNewVersion() >= 0);
+            QVERIFY(recipes->familyLifecycle()->createNewVersion() >= 0);
             if (versionSwitch)
                 QVERIFY(JourneyWindow::typeIntoCell(table, 1, 1, QStringLiteral("77")));
         }
@@ -429,7 +432,7 @@ void TestJourneyProductionLock::amountsTypedAfterABatchAreKept()
 
     journey.openTab(MainWindow::RecipesTab);
     QVERIFY(JourneyWindow::waitFor([&] { return table->rowCount() > 0; }));
-    const RecipeVersion *shown = recipes->currentVersion();
+    const RecipeVersion *shown = recipes->workbench()->selection().version();
     QVERIFY(shown);
     const int number = shown->versionNumber;
     QCOMPARE(number, typedInto);

@@ -1,3 +1,4 @@
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "support/ui/JourneyWindow.h"
 
 #include "app/ui/MainWindow.h"
@@ -54,7 +55,7 @@ bool openLab(const JourneyWindow::RecipesParts &parts)
     if (!lab)
         return false;
     QTest::mouseClick(lab, Qt::LeftButton);
-    return JourneyWindow::waitFor([&] { return parts.tab->currentWorkspace() == RecipeWorkspace::RecipeLab; });
+    return JourneyWindow::waitFor([&] { return parts.tab->workbench()->selection().workspace() == RecipeWorkspace::RecipeLab; });
 }
 
 } // namespace
@@ -163,8 +164,8 @@ void TestJourneyRecipeEdges::pickedAgainGoesToItsLine()
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();
-    QCOMPARE(parts.tab->currentVersion()->items.at(held).gramsPerKg, 42.0);
-    QCOMPARE(int(parts.tab->currentVersion()->items.size()), lines);
+    QCOMPARE(parts.tab->workbench()->selection().version()->items.at(held).gramsPerKg, 42.0);
+    QCOMPARE(int(parts.tab->workbench()->selection().version()->items.size()), lines);
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
 }
 
@@ -179,7 +180,7 @@ void TestJourneyRecipeEdges::labCatalogInShownNamesOrder()
     auto *lab = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipeLabModeButton"));
     QVERIFY(lab);
     QTest::mouseClick(lab, Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->workbench()->selection().workspace() == RecipeWorkspace::RecipeLab; }));
     QTableWidget *picker = parts.picker;
     QVERIFY(JourneyWindow::waitFor([&] { return picker->rowCount() > 100; }));
 
@@ -355,7 +356,7 @@ void TestJourneyRecipeEdges::emptySearchStocksTheOneIngredientPicked()
     const int lines = parts.recipeTable->rowCount();
     QTest::keyClick(parts.picker, Qt::Key_Return);
     QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() == lines + 1; }));
-    QCOMPARE(parts.tab->currentVersion()->items.constLast().ingredientId, QStringLiteral("wheat_gluten"));
+    QCOMPARE(parts.tab->workbench()->selection().version()->items.constLast().ingredientId, QStringLiteral("wheat_gluten"));
 
     // Now the stock has it: "wheat glu" begins its name, and nothing needs saying.
     search->setFocus(Qt::TabFocusReason);
@@ -381,7 +382,7 @@ void TestJourneyRecipeEdges::designInLabTakesTheRecipeAlong()
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
     QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() > 1 && parts.picker->rowCount() > 0; }));
-    const RecipeVersion built = *parts.tab->currentVersion();
+    const RecipeVersion built = *parts.tab->workbench()->selection().version();
     const QString builtName = parts.tab->currentRecipe()->name;
     const qsizetype labRecipes = journey.session()->recipeLabFamilies().size();
     QLineEdit *search = pickerSearch(parts);
@@ -393,9 +394,9 @@ void TestJourneyRecipeEdges::designInLabTakesTheRecipeAlong()
     QVERIFY(JourneyWindow::waitFor([&] { return design->isVisible(); }));
     QTest::mouseClick(design, Qt::LeftButton);
 
-    QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->workbench()->selection().workspace() == RecipeWorkspace::RecipeLab; }));
     QCOMPARE(journey.session()->recipeLabFamilies().size(), labRecipes + 1);
-    const RecipeVersion *copy = parts.tab->currentVersion();
+    const RecipeVersion *copy = parts.tab->workbench()->selection().version();
     QVERIFY(copy);
     QVERIFY2(parts.tab->currentRecipe()->name != builtName, qPrintable(parts.tab->currentRecipe()->name));
     QCOMPARE(copy->items.size(), built.items.size());

@@ -1,3 +1,4 @@
+#include "ui/recipes/RecipeFamilyLifecycle.h"
 #include "support/ui/JourneyWindow.h"
 
 #include "app/ui/MainWindow.h"
@@ -161,7 +162,7 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
     QCOMPARE(shownAmount(recipeTable, 0), double(kTypedAmounts.at(0)));
     auto *lockNote = tab->findChild<QLabel *>(QStringLiteral("editorLockNoteLabel"));
     QVERIFY(lockNote && lockNote->isVisible());
-    QCOMPARE(lockNote->text(), RecipesTab::lockedVersionMessage());
+    QCOMPARE(lockNote->text(), RecipeFamilyLifecycle::lockedVersionMessage());
 
     // Create New Version, offered where the message is.
     QAbstractButton *create = JourneyWindow::button(tab, QStringLiteral("Create New Version"));

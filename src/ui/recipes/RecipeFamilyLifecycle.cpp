@@ -1,0 +1,387 @@
+#include "ui/recipes/RecipeFamilyLifecycle.h"
+
+#include "core/DisplayNumber.h"
+#include "ui/UiLog.h"
+#include "ui/common/StandardMessages.h"
+#include "ui/common/ToastWidget.h"
+#include "ui/recipes/RecipeVersionHistoryDialog.h"
+#include "ui/recipes/RecipesNavigationPanel.h"
+#include "ui/recipes/RecipesTabPrompts.h"
+#include "workbench/recipes/DryLineTotal.h"
+#include "workbench/recipes/RecipeFamilyRows.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
+#include "workbench/recipes/RecipeWorkbench.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The questions and messages keep the words, and the translations, they had as the tab's own.
+struct LifecycleText
+{
+    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+};
+
+// Typed exactly (case and blanks count) so that unlocking a production-approved
+// version is a deliberate act, never a stray confirmation.
+const QString kUnlockWord = QStringLiteral("UNLOCK");
+
+UiDestructiveConfirmation deletion(const QString &title, const QString &heading, const QString &description,
+                                   const QString &confirmLabel)
+{
+    UiDestructiveConfirmation confirmation;
+    confirmation.title = title;
+    confirmation.question = heading;
+    confirmation.impact = description + QLatin1Char('\n')
+        + LifecycleText::tr("Production Log history for past batches is not deleted by this action.");
+    confirmation.note = LifecycleText::tr("This action cannot be undone.");
+    confirmation.confirmLabel = confirmLabel;
+    confirmation.cancelLabel = LifecycleText::tr("Cancel");
+    return confirmation;
+}
+
+} // namespace
+
+RecipeFamilyLifecycle::RecipeFamilyLifecycle(RecipeWorkbench &workbench, const RecipesTabPrompts &prompts,
+                                             RecipesNavigationPanel *navigation, ShownRecipe shownRecipe,
+                                             QWidget *dialogParent)
+    : QObject(dialogParent)
+    , m_workbench(workbench)
+    , m_selection(workbench.selection())
+    , m_prompts(prompts)
+    , m_navigation(navigation)
+    , m_shownRecipe(std::move(shownRecipe))
+    , m_dialogParent(dialogParent)
+{
+    setObjectName(QStringLiteral("recipeFamilyLifecycle"));
+    connect(&m_workbench, &RecipeWorkbench::producedVersionFollowed, this,
+            &RecipeFamilyLifecycle::showProducedVersionLock);
+}
+
+void RecipeFamilyLifecycle::toggleActiveVersionLock()
+{
+    if (m_selection.inspectingHistoricalVersion())
+        return;
+    const RecipeVersion *version = m_selection.activeVersion();
+    if (!version)
+        return;
+
+    const bool lock = !version->isLocked;
+    if (!lock) {
+        QString typed;
+        if (!m_prompts.askText(LifecycleText::tr("Unlock Recipe"),
+                             LifecycleText::tr("This version is production-approved. Type %1 to allow editing.").arg(kUnlockWord),
+                             QString(), &typed))
+            return;
+        if (typed != kUnlockWord) {
+            // The word is exact on purpose; a refusal without a word looks like a fault.
+            m_prompts.message(0, LifecycleText::tr("Still Locked"),
+                            LifecycleText::tr("The version stays locked. To unlock it, type %1 exactly, in capital letters.")
+                                .arg(kUnlockWord));
+            return;
+        }
+    } else if (const Recipe *recipe = m_shownRecipe()) {
+        // A production-approved version is weighed as it stands, while the analysis that rated it
+        // scaled the dry lines to a kilogram: a mix off the kilogram is locked only on purpose.
+        const DryLineTotal dryLines = dryLineTotalOf(*recipe);
+        if (dryLines.offKilogram_g != 0.0) {
+            const QString off = displayNumber(std::abs(dryLines.offKilogram_g), 1);
+            const QString text =
+                (dryLines.offKilogram_g > 0.0
+                     ? LifecycleText::tr("The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out "
+                          "on the mix scaled to 1000 g; a batch is weighed as the amounts stand.")
+                     : LifecycleText::tr("The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out "
+                          "on the mix scaled to 1000 g; a batch is weighed as the amounts stand."))
+                    .arg(displayNumber(dryLines.grams, 1), off)
+                + QStringLiteral("\n\n") + LifecycleText::tr("Lock it as production-approved anyway?");
+            if (!m_prompts.choose || !m_prompts.choose(LifecycleText::tr("Lock Recipe"), text, LifecycleText::tr("Lock Anyway")))
+                return;
+        }
+    }
+    const OperationStatus locked = m_workbench.editor().setVersionLocked(lock);
+    if (!m_prompts.accepted(locked))
+        return;
+
+    emit listChanged(-1);
+    emit lockStateChanged();
+    emit editorReloadRequested(true);
+}
+
+void RecipeFamilyLifecycle::deleteSelectedVersion()
+{
+    const RecipeFamily *picked = m_selection.family();
+    if (!picked || !m_navigation->versionCombo())
+        return;
+    // A copy: the deletion replaces the family in the session.
+    const RecipeFamily family = *picked;
+    const int familyIndex = m_selection.familyIndex();
+    const int index = m_navigation->versionCombo()->currentIndex();
+    if (family.versions.isEmpty() || index < 0 || index >= family.versions.size())
+        return;
+
+    if (family.versions.at(index).isLocked) {
+        m_prompts.message(0, LifecycleText::tr("Version Locked"), LifecycleText::tr("Production-approved versions cannot be deleted."));
+        return;
+    }
+
+    if (family.versions.size() == 1) {
+        if (!m_prompts.confirm(deletion(LifecycleText::tr("Delete Recipe"), LifecycleText::tr("Delete recipe \"%1\"?").arg(family.familyName),
+                                      LifecycleText::tr("This removes the only version and deletes the recipe."),
+                                      LifecycleText::tr("Delete Recipe"))))
+            return;
+        removeFamilyAt(familyIndex);
+        if (writeConfirmed(LifecycleText::tr("Delete Recipe")))
+            m_prompts.toast(LifecycleText::tr("Recipe deleted"), ToastWidget::Info);
+        return;
+    }
+
+    if (!m_prompts.confirm(deletion(LifecycleText::tr("Delete Version"),
+                                  LifecycleText::tr("Delete version v%1 from \"%2\"?")
+                                      .arg(family.versions.at(index).versionNumber)
+                                      .arg(family.familyName),
+                                  LifecycleText::tr("Only this version will be removed. Other versions of the recipe remain."),
+                                  LifecycleText::tr("Delete Version"))))
+        return;
+
+    // The version that moves into the deleted place takes over, or the new last one.
+    m_selection.removeVersion(index);
+
+    if (const RecipeVersion *shown = m_selection.version()) {
+        RecipeVersion version = *shown;
+        m_workbench.inventoryLink().rebase(version);
+        m_workbench.editor().storeVersion(m_selection.versionAddress(), version, RecipeStoreMode::Quiet);
+    }
+
+    emit listChanged(-1);
+    emit editorReloadRequested(false);
+    emit displayRefreshRequested();
+    if (writeConfirmed(LifecycleText::tr("Delete Version")))
+        m_prompts.toast(LifecycleText::tr("Version deleted"), ToastWidget::Info);
+}
+
+void RecipeFamilyLifecycle::deleteRecipe()
+{
+    const RecipeFamily *picked = m_selection.family();
+    if (!picked)
+        return;
+    const RecipeFamily &family = *picked;
+    const int familyIndex = m_selection.familyIndex();
+
+    const bool anyLocked = std::any_of(family.versions.cbegin(), family.versions.cend(),
+                                       [](const RecipeVersion &version) { return version.isLocked; });
+    if (anyLocked) {
+        m_prompts.message(0, LifecycleText::tr("Recipe Locked"),
+                        LifecycleText::tr("This recipe is production-approved and cannot be deleted.\n\n"
+                           "Unlock it first to allow deletion."));
+        return;
+    }
+
+    if (!m_prompts.confirm(deletion(LifecycleText::tr("Delete Recipe"), LifecycleText::tr("Delete recipe \"%1\"?").arg(family.familyName),
+                                  LifecycleText::tr("This removes the recipe and all of its versions from My Recipes / Recipe Lab."),
+                                  LifecycleText::tr("Delete Recipe"))))
+        return;
+
+    removeFamilyAt(familyIndex);
+    if (writeConfirmed(LifecycleText::tr("Delete Recipe")))
+        m_prompts.toast(LifecycleText::tr("Recipe deleted"), ToastWidget::Info);
+    qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_PERSISTENCE_SIGNAL]" << " emitted=" << 1;
+}
+
+void RecipeFamilyLifecycle::removeFamilyAt(int familyIndex)
+{
+    const QList<RecipeFamily> &families = m_selection.families();
+    if (familyIndex < 0 || familyIndex >= families.size())
+        return;
+
+    const int row = RecipeFamilyRows(m_workbench).pickedRow();
+    const QString mode = m_selection.workspace() == RecipeWorkspace::RecipeLab ? QStringLiteral("RecipeLab")
+                                                                      : QStringLiteral("MyRecipes");
+    qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_BEGIN] " << "mode=" + mode << " familyIndex=" << familyIndex
+                            << " visibleRow=" << row << " familyCountBefore=" << families.size();
+
+    // The session holds the lists; the pick moves off the removed family.
+    m_selection.removeFamily(familyIndex);
+
+    std::optional<int> preferredRow;
+    if (!families.isEmpty() && qMin(int(families.size()) - 1, row) >= 0)
+        preferredRow = qMin(int(families.size()) - 1, row);
+    emit listChanged(preferredRow.value_or(-1));
+
+    const int rows = m_navigation->recipeList() ? m_navigation->recipeList()->rowCount() : 0;
+    if (rows > 0) {
+        const int current = RecipeFamilyRows(m_workbench).pickedRow();
+        if (current < 0 || current >= rows)
+            emit rowPickRequested(preferredRow ? qBound(0, *preferredRow, rows - 1) : 0);
+        if (m_selection.family())
+            m_selection.selectActiveVersion();
+        emit editorReloadRequested(false);
+        emit displayRefreshRequested();
+        qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_REFRESH]" << " familyCountAfter=" << families.size()
+                                << " recipeListRows=" << rows << " selectedRow=" << RecipeFamilyRows(m_workbench).pickedRow()
+                                << " action=loaded_selected";
+        return;
+    }
+
+    emit editorReloadRequested(false);
+    emit displayRefreshRequested();
+    qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_REFRESH]" << " familyCountAfter=" << families.size()
+                            << " recipeListRows=" << rows << " selectedRow=" << -1 << " action=cleared";
+}
+
+void RecipeFamilyLifecycle::showProducedVersionLock(int familyIndex, bool pickMoved)
+{
+    // The commit locked the produced version in its own change. The tab shows the family as it now
+    // stands: the recipe open moved to the family's current version only when it is that family, and a
+    // recipe of another family (or of the Lab) stays as it was shown.
+    if (familyIndex < 0 || familyIndex >= m_selection.familiesOf(RecipeWorkspace::MyRecipes).size()
+        || m_selection.workspace() != RecipeWorkspace::MyRecipes)
+        return;
+    if (pickMoved)
+        emit familyChanged();
+    else
+        emit listChanged(-1);
+}
+
+void RecipeFamilyLifecycle::openVersionHistory()
+{
+    if (m_selection.workspace() == RecipeWorkspace::RecipeLab) {
+        m_prompts.message(0, LifecycleText::tr("Version History"), LifecycleText::tr("Version History is available in My Recipes."));
+        return;
+    }
+    if (!m_selection.family())
+        return;
+    // The dialog addresses versions by their ids.
+    m_selection.repairPickedFamily(true);
+    const RecipeFamily *family = m_selection.family();
+
+    const bool showcase = RecipeWorkbench::familyIsBuiltInShowcase(*family);
+    RecipeVersionHistoryDialog dialog(m_dialogParent);
+    dialog.setNameLanguage(m_workbench.displayLanguage());
+    dialog.setFamily(*family, m_selection.versionIndex());
+    dialog.setRestoreAllowed(!showcase);
+    connect(&dialog, &RecipeVersionHistoryDialog::inspectionChanged, this, &RecipeFamilyLifecycle::versionInspected);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    // The dialog's copy may be older than the family by now, so indices are
+    // re-checked by the operations themselves.
+    const int selected = dialog.selectedVersionIndex();
+    if (dialog.compareToCurrentRequested()) {
+        const RecipeFamily *current = m_selection.family();
+        const int active = current ? current->activeFlagIndex() : -1;
+        if (selected >= 0 && active >= 0)
+            compareVersions(selected, active);
+    } else if (dialog.compareTwoRequested()) {
+        compareVersions(dialog.compareIndexA(), dialog.compareIndexB());
+    } else if (dialog.createVersionRequested()) {
+        const RecipeFamily *current = m_selection.family();
+        if (current)
+            createNewVersionFrom(current->activeFlagIndex());
+    } else if (dialog.restoreRequested()) {
+        if (showcase)
+            m_prompts.message(0, LifecycleText::tr("Restore Version"),
+                            LifecycleText::tr("Built-in showcase recipes cannot be restored as editable copies."));
+        else
+            restoreVersion(selected);
+    }
+}
+
+bool RecipeFamilyLifecycle::restoreVersion(int versionIndex)
+{
+    const RecipeFamily *family = m_selection.family();
+    if (!family || versionIndex < 0 || versionIndex >= family->versions.size())
+        return false;
+    const int number = family->versions.at(versionIndex).versionNumber;
+    // The note keeps the program's own words, shown in the interface language (`versionNoteText`): a note
+    // stored translated read raw in any other language.
+    return carryVersionOn(versionIndex, QStringLiteral("Restored from version %1").arg(number), QStringLiteral("restore_version"),
+                          LifecycleText::tr("Restore Version"), LifecycleText::tr("Restored as v%1"))
+        >= 0;
+}
+
+int RecipeFamilyLifecycle::createNewVersion()
+{
+    const RecipeFamily *family = m_selection.family();
+    if (!family)
+        return -1;
+    // The version the editor shows is the one the user means: the locked active one, or an older one inspected.
+    const int selected = m_selection.versionIndex();
+    return createNewVersionFrom(selected >= 0 && selected < family->versions.size() ? selected
+                                                                                     : family->activeFlagIndex());
+}
+
+int RecipeFamilyLifecycle::createNewVersionFrom(int versionIndex, const std::function<bool(int)> &fill)
+{
+    const RecipeFamily *family = m_selection.family();
+    if (!family || versionIndex < 0 || versionIndex >= family->versions.size())
+        return -1;
+    const int number = family->versions.at(versionIndex).versionNumber;
+    return carryVersionOn(versionIndex, RecipeWorkbench::createdFromNote(number), QStringLiteral("create_version"),
+                          LifecycleText::tr("Create New Version"), LifecycleText::tr("Created as v%1"), fill);
+}
+
+bool RecipeFamilyLifecycle::offerNewVersionForLockedEdit()
+{
+    if (m_selection.inspectingHistoricalVersion() || !m_selection.activeVersion() || !m_selection.activeVersion()->isLocked)
+        return false;
+    if (!m_prompts.choose) {
+        m_prompts.toast(lockedVersionMessage(), ToastWidget::Warning);
+        return false;
+    }
+    if (!m_prompts.choose(LifecycleText::tr("Version Locked"), lockedVersionMessage(), LifecycleText::tr("Create New Version")))
+        return false;
+    return createNewVersion() >= 0;
+}
+
+QString RecipeFamilyLifecycle::lockedVersionMessage()
+{
+    return LifecycleText::tr("This version is locked. Unlock it or create a new version to apply changes.");
+}
+
+int RecipeFamilyLifecycle::carryVersionOn(int sourceIndex, const QString &note, const QString &reason, const QString &action,
+                               const QString &toastFormat, const std::function<bool(int)> &fill)
+{
+    emit versionCarryingOn(reason);
+
+    const int index = m_workbench.carryVersionOn(
+        {m_selection.workspace(), m_selection.familyIndex(), sourceIndex}, note);
+    if (index < 0)
+        return -1;
+    const int number = m_selection.family()->versions.at(index).versionNumber;
+    emit analysisOutdated(reason);
+    // What fills the copy is part of the same change: the copy alone is never written or announced.
+    const bool filled = !fill || fill(index);
+
+    emit familyChanged();
+    emit lockStateChanged();
+    if (!filled)
+        return -1;
+    if (writeConfirmed(action))
+        m_prompts.toast(toastFormat.arg(number), ToastWidget::Success);
+    return index;
+}
+
+bool RecipeFamilyLifecycle::writeConfirmed(const QString &action)
+{
+    const OperationStatus written = m_workbench.writeConfirmedChange(action);
+    if (!written.ok && m_prompts.message)
+        m_prompts.message(1, action, written.message);
+    return written.ok;
+}
+
+void RecipeFamilyLifecycle::compareVersions(int versionIndexA, int versionIndexB)
+{
+    const RecipeFamily *family = m_selection.family();
+    if (!family)
+        return;
+    const int count = int(family->versions.size());
+    if (versionIndexA < 0 || versionIndexA >= count || versionIndexB < 0 || versionIndexB >= count)
+        return;
+    emit compareRequested(family->familyName, family->versions.at(versionIndexA).versionNumber,
+                                        family->versions.at(versionIndexB).versionNumber);
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class RecipeWorkbench;
+class RecipeWorkspaceSelection;
+class RecipesNavigationPanel;
+struct Recipe;
+struct RecipesTabPrompts;
+
+/**
+ * The life cycle of the recipes tab's families and versions: locking and
+ * unlocking, deleting a version or a recipe, the version history, restoring
+ * and creating versions, and the confirmed write that ends each of them.
+ *
+ * It asks the user through the tab's prompts, changes the families through the
+ * workbench's commands and says through its signals what the tab has to show
+ * afterwards; it draws nothing itself. It reads the navigation panel's lists
+ * for what the user picked there. Object name "recipeFamilyLifecycle". GUI thread only.
+ */
+class RecipeFamilyLifecycle : public QObject
+{
+    Q_OBJECT
+
+public:
+    /** The recipe the editor shows (the tab's one road to it); null without one. */
+    using ShownRecipe = std::function<const Recipe *()>;
+
+    /**
+     * Over `workbench`, `prompts` and `navigation`, which all outlive it; the
+     * version history opens over `dialogParent`, which is also its parent.
+     */
+    RecipeFamilyLifecycle(RecipeWorkbench &workbench, const RecipesTabPrompts &prompts,
+                          RecipesNavigationPanel *navigation, ShownRecipe shownRecipe, QWidget *dialogParent);
+
+    /** Locks the active version; unlocking asks for the typed confirmation word. */
+    void toggleActiveVersionLock();
+    /** Deletes the version chosen in the version box (the family with its only version). */
+    void deleteSelectedVersion();
+    /** Deletes the current family unless one of its versions is locked. */
+    void deleteRecipe();
+    /** The version history of the current "My Recipes" family; acts on what the user chose there. */
+    void openVersionHistory();
+    /** Appends an active, unlocked copy of version `versionIndex` of the current family; false when none. */
+    bool restoreVersion(int versionIndex);
+    /** `createNewVersionFrom` the version the editor shows. */
+    int createNewVersion();
+    /**
+     * An editable copy of version `versionIndex` ("Created from version N") becomes
+     * the active, shown version; `fill` (when given) changes it first, by its index
+     * (false: refused, nothing is written or announced). The copy is written before
+     * the toast. Its index; -1 without a family or source, or when `fill` refused.
+     */
+    int createNewVersionFrom(int versionIndex, const std::function<bool(int versionIndex)> &fill = {});
+    /**
+     * Where a change meets a locked active version: offers a new version and makes
+     * it on yes. True when the change may go on into it; false otherwise.
+     */
+    bool offerNewVersionForLockedEdit();
+    /** "This version is locked. Unlock it or create a new version to apply changes." */
+    static QString lockedVersionMessage();
+    /**
+     * Writes what the confirmed `action` changed now (`RecipeWorkbench::writeConfirmedChange`);
+     * a failure is shown as a warning titled `action`. True when it landed.
+     */
+    bool writeConfirmed(const QString &action);
+
+signals:
+    /** The list changed: it is rebuilt at `preferredRow` (clamped), or for a negative one at the picked family's row. */
+    void listChanged(int preferredRow);
+    /** The picked family changed: list, editor and display follow, the editor's analysis not deferred. */
+    void familyChanged();
+    /** The editor loads the picked version again; `deferAnalysis` as `RecipesTab::loadRecipeToEditor`. */
+    void editorReloadRequested(bool deferAnalysis);
+    /** The analysis views are refreshed in full. */
+    void displayRefreshRequested();
+    /** The read-only rule of the editing controls is applied again (a lock or the shown version changed). */
+    void lockStateChanged();
+    /** The list shows `row` as picked, quietly (`RecipesTab::selectRecipeRow`). */
+    void rowPickRequested(int row);
+    /** The version history shows version `versionIndex` of the current family for inspection. */
+    void versionInspected(int versionIndex);
+    /** A version is carried on into a new one: the undoable improvement and the shown analysis go (`reason`). */
+    void versionCarryingOn(const QString &reason);
+    void analysisOutdated(const QString &reason);
+    /** Compare two versions of `recipeName`, by version number, left and right. */
+    void compareRequested(const QString &recipeName, int leftVersionNumber, int rightVersionNumber);
+
+private:
+    /** Removes family `familyIndex` of the current workspace and shows what is left; announces nothing. */
+    void removeFamilyAt(int familyIndex);
+    /** After a batch commit's lock of "My Recipes" family `familyIndex`: the family shown as it now stands. */
+    void showProducedVersionLock(int familyIndex, bool pickMoved);
+    /**
+     * Restore and create: an editable copy of `sourceIndex` noted `note` becomes active and
+     * shown, the old advice goes (`reason`), `fill` (when given) changes it, the change is
+     * written as the user's `action` and a toast tells the number. The new index; -1 for
+     * none or when `fill` refused.
+     */
+    int carryVersionOn(int sourceIndex, const QString &note, const QString &reason, const QString &action,
+                       const QString &toastFormat, const std::function<bool(int versionIndex)> &fill = {});
+    /** Asks the main window to compare two versions of the current family. */
+    void compareVersions(int versionIndexA, int versionIndexB);
+
+    RecipeWorkbench &m_workbench;
+    RecipeWorkspaceSelection &m_selection;
+    const RecipesTabPrompts &m_prompts;
+    RecipesNavigationPanel *m_navigation = nullptr;
+    ShownRecipe m_shownRecipe;
+    QWidget *m_dialogParent = nullptr;
+};
