@@ -7,6 +7,7 @@
 // every keystroke that is committed and must never wait for the analysis.
 // Under `valgrind --tool=callgrind --collect-atstart=no` the refresh after an
 // amount edit is counted alone (see `CallgrindWindow`).
+#include "workbench/recipes/RecipeLabGuidedHost.h"
 #include "BenchWidgets.h"
 #include "CallgrindWindow.h"
 #include "core/AppSettings.h"
@@ -46,7 +47,7 @@ public:
         tab->workbench()->setBindingAdviceWorker([](BindingAdviceRequest) { return BindingAdviceAsyncResult(); });
         tab->workbench()->setSolHardAdviceWorker([](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); });
 
-        RecipeFamily family = tab->createRecipeFamily(QStringLiteral("Bench boilie"), RecipeType::Boilie);
+        RecipeFamily family = tab->workbench()->guidedHost().newLabFamily(QStringLiteral("Bench boilie"), RecipeType::Boilie);
         RecipeVersion &version = family.versions.first();
         for (const Ingredient &ingredient : session.catalog()) {
             if (version.items.size() == 20)

@@ -164,7 +164,7 @@ void RecipeSideCards::characterDataChanged()
 void RecipeSideCards::requestCharacterDetails(bool focusCharacterChange)
 {
     const RecipeVersion *version = m_workbench->selection().version();
-    emit characterDetailsRequested(m_shown.recipeId(), version ? QString::number(version->versionNumber) : QString(),
+    emit characterDetailsRequested(m_workbench->selection().pickedFamilyKey(), version ? QString::number(version->versionNumber) : QString(),
                                    focusCharacterChange);
 }
 

@@ -27,11 +27,10 @@ class RecipeSideCards : public QObject
     Q_OBJECT
 
 public:
-    /** What the tab shows: the version as a recipe (null without one) and the id the character is keyed by. */
+    /** What the tab shows: the version as a recipe (null without one). */
     struct Shown
     {
         std::function<const Recipe *()> recipe;
-        std::function<QString()> recipeId;
         /** True while start-up fills the stores: a change of the data the character is told from waits. */
         std::function<bool()> deferred;
     };

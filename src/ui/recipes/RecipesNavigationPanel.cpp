@@ -479,3 +479,27 @@ void RecipesNavigationPanel::syncVersionButtonsLayout()
         m_versionButtons->addWidget(m_deleteVersionButton, 0, 3);
     }
 }
+
+void RecipesNavigationPanel::showLabRecipes(const QStringList &names, int pickedRow)
+{
+    {
+        const QSignalBlocker quiet(m_labRecipeSelector);
+        m_labRecipeSelector->clear();
+        for (int row = 0; row < names.size(); ++row)
+            m_labRecipeSelector->addItem(names.at(row), row);
+        if (names.isEmpty())
+            m_labRecipeSelector->addItem(QCoreApplication::translate("RecipesTab", "No lab recipes"));
+        m_labRecipeSelector->setEnabled(!names.isEmpty());
+    }
+    showPickedLabRecipe(pickedRow);
+}
+
+void RecipesNavigationPanel::showPickedLabRecipe(int row)
+{
+    const QSignalBlocker quiet(m_labRecipeSelector);
+    const int index = m_labRecipeSelector->findData(row);
+    if (index >= 0)
+        m_labRecipeSelector->setCurrentIndex(index);
+    else if (m_labRecipeSelector->count() > 0)
+        m_labRecipeSelector->setCurrentIndex(0);
+}

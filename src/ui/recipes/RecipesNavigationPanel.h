@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QScrollArea>
+#include <QStringList>
 
 class HookbaitSetupWidget;
 class QComboBox;
@@ -40,6 +41,14 @@ public:
     void showWorkspace(bool lab, bool hasVersion);
     /** With no recipe listed, what the workspace's empty list offers; otherwise the list alone. */
     void showListEmptyState(bool lab, bool listEmpty);
+    /**
+     * Fills the Lab selector with `names` (entry i carries list row i), quietly, and
+     * picks the entry of `pickedRow` (`showPickedLabRecipe`); without names it shows
+     * the disabled "No lab recipes".
+     */
+    void showLabRecipes(const QStringList &names, int pickedRow);
+    /** Picks the Lab selector's entry of list row `row`, else its first entry; quietly. */
+    void showPickedLabRecipe(int row);
     /** "Unlock" on the lock button for a locked version, else "Lock"; the version buttons re-arrange to fit. */
     void showVersionLocked(bool locked);
 

@@ -64,8 +64,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
         this);
     productionSheetExport->setBatchPanel(analysisPane->batchPanel());
     liquidJar->setButtonHost(analysisPane->batchPanel(), [this] { recipeInfoLayout.syncRecipeInfoColumnLayout(); });
-    sideCards = new RecipeSideCards(m_workbench, {[this] { return currentRecipe(); }, [this] { return currentRecipeId(); },
-                                     [this] { return startupHydrationInProgress; }},
+    sideCards = new RecipeSideCards(m_workbench, {[this] { return currentRecipe(); }, [this] { return startupHydrationInProgress; }},
                                     navigation, editor, analysisPane, this);
     versionDialogs = new RecipeVersionDialogs(
         m_workbench,

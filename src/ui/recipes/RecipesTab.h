@@ -89,12 +89,8 @@ public:
      */
     Recipe *currentRecipe();
     const Recipe *currentRecipe() const;
-    /** The current family's runtime id, or its name when that is empty; empty without a family. */
-    QString currentRecipeId() const;
     /** "mode|name|row|versionNumber", or "mode|none" without a current recipe. */
     QString analysisViewStateKey() const;
-    /** A new family of one active, empty version named `name`. */
-    RecipeFamily createRecipeFamily(const QString &name, RecipeType type) const;
     /** Set while start-up fills the stores; clearing it ends the post-start refresh too. */
     void setStartupHydrationInProgress(bool inProgress);
     /** Picks the family at list row `row` (none for a row without one), moves the list quietly; loads nothing. */
@@ -116,8 +112,6 @@ public:
      * turn, skipped when an edit or another recipe came first.
      */
     void loadRecipeToEditor(bool deferAnalysis);
-    /** Refills the Lab selector with "name (type)" per listed Lab family, or the disabled "No lab recipes". */
-    void refreshLabRecipeSelector();
     /** The refresh after start-up loading: the picker, then the display; nothing while start-up runs. */
     void refreshAfterStartupHydration();
     /** Focuses the recipe list when it has rows, else a usable "New" button. */
@@ -144,8 +138,6 @@ public:
     void syncReadOnlyControls();
     /** Shows version `versionIndex`, read-only unless active; the shown one again only with `reload`. */
     void inspectVersion(int versionIndex, bool reload);
-    /** Selects the Lab selector's entry of the picked family's row, else entry 0. */
-    void syncLabRecipeCombo();
     /** The editor's empty state ("Select a recipe", "No ingredients in this recipe") or the table. */
     void updateEditorEmptyState();
 
@@ -317,8 +309,6 @@ public slots:
     /** Removes the editor table's current line from the version. */
     void removeSelectedIngredient();
 
-    /** Scrolls the left sidebar so `target` (inside it) is in view with 12 px to spare. */
-    void ensureLeftSidebarWidgetVerticallyVisible(QWidget *target);
 
 signals:
     /** The user confirmed adding these ingredient ids (else names) to the inventory with quantity 0. */
@@ -367,8 +357,6 @@ private:
     void connectGuidedImprovementBar();
     /** The workspace split and its signals, the event filters, the stored layout and the deferred first sizing. */
     void connectLayoutControls();
-    /** The first sizing after construction, once the event loop runs. */
-    void runDeferredLayoutStart();
     /** Hands the widgets that re-lay themselves to `recipeInfoLayout`. */
     void installRecipeInfoLayout();
     /**

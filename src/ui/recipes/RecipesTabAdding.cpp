@@ -1,6 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "workbench/recipes/RecipeCalculationStamps.h"
+#include "workbench/recipes/RecipeLabGuidedHost.h"
 
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/common/ToastWidget.h"
@@ -21,7 +22,7 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         if (!askNewRecipeDetails(true, &name, &type, nullptr))
             return;
         const RecipeType recipeType = type == 1 ? RecipeType::Wafter : type == 2 ? RecipeType::Popup : RecipeType::Boilie;
-        const int added = m_workbench->stamps().addFamily(RecipeWorkspace::RecipeLab, createRecipeFamily(name, recipeType));
+        const int added = m_workbench->stamps().addFamily(RecipeWorkspace::RecipeLab, m_workbench->guidedHost().newLabFamily(name, recipeType));
         m_workbench->selection().selectVersion(-1);
         refreshRecipeList(added);
     }

@@ -9,6 +9,7 @@
 #include "ui/UiLog.h"
 #include "ui/common/ToastWidget.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
+#include "workbench/recipes/RecipeLabGuidedHost.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -139,7 +140,7 @@ void RecipesTab::newRecipe()
         return;
 
     if (lab) {
-        m_workbench->stamps().addFamily(RecipeWorkspace::RecipeLab, createRecipeFamily(name, RecipeType(type)));
+        m_workbench->stamps().addFamily(RecipeWorkspace::RecipeLab, m_workbench->guidedHost().newLabFamily(name, RecipeType(type)));
     } else {
         RecipeVersion version;
         version.versionNumber = 1;

@@ -129,38 +129,10 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
             selectRecipeRow(formerRow >= 0 && formerRow < rows ? formerRow : 0);
     }
     if (lab)
-        refreshLabRecipeSelector();
+        navigation->showLabRecipes(familyRows.labSelectorNames(), familyRows.pickedRow());
 
     navigation->showListEmptyState(lab, navigation->recipeList()->rowCount() == 0);
     updateEditorEmptyState();
-}
-
-void RecipesTab::refreshLabRecipeSelector()
-{
-    if (!navigation->labRecipeSelector())
-        return;
-    const bool wasBlocked = navigation->labRecipeSelector()->blockSignals(true);
-    navigation->labRecipeSelector()->clear();
-    int ordinal = 0;
-    for (const RecipeFamily &family : m_selection.familiesOf(RecipeWorkspace::RecipeLab)) {
-        if (!familyRows.listed(family, RecipeWorkspace::RecipeLab) || !firstActiveVersion(family))
-            continue;
-        // The type key is a stored word, shown as it is; a name that already ends
-        // with it (new recipes get the suffix) is not suffixed twice.
-        const QString suffix = QStringLiteral(" (%1)").arg(baitTypeWord(family.type));
-        const QString name = family.familyName.trimmed();
-        navigation->labRecipeSelector()->addItem(name.endsWith(suffix, Qt::CaseInsensitive) ? name : family.familyName + suffix,
-                                   ordinal);
-        ++ordinal;
-    }
-    if (ordinal == 0) {
-        navigation->labRecipeSelector()->addItem(tr("No lab recipes"));
-        navigation->labRecipeSelector()->setEnabled(false);
-    } else {
-        navigation->labRecipeSelector()->setEnabled(true);
-    }
-    navigation->labRecipeSelector()->blockSignals(wasBlocked);
-    syncLabRecipeCombo();
 }
 
 // ---------------------------------------------------------------------------
@@ -209,7 +181,7 @@ void RecipesTab::recipeSelectionChanged()
     if (analysisPane->recipeInfoCard())
         analysisPane->recipeInfoCard()->scrollToTop();
     if (m_selection.workspace() == RecipeWorkspace::RecipeLab)
-        syncLabRecipeCombo();
+        navigation->showPickedLabRecipe(familyRows.pickedRow());
 }
 
 void RecipesTab::loadRecipeToEditor(bool deferAnalysis)

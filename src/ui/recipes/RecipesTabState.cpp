@@ -60,14 +60,6 @@ const Recipe *RecipesTab::currentRecipe() const
     return fillCurrentRecipe(currentRecipeKeptConst, "currentRecipe_const") ? &currentRecipeKeptConst : nullptr;
 }
 
-QString RecipesTab::currentRecipeId() const
-{
-    const RecipeFamily *family = m_selection.family();
-    if (!family)
-        return {};
-    return family->recipeId.isEmpty() ? family->familyName : family->recipeId;
-}
-
 QString RecipesTab::analysisViewStateKey() const
 {
     const int mode = int(m_selection.workspace());
@@ -120,11 +112,6 @@ void RecipesTab::showRecipeFamilies()
         if (!startupHydrationInProgress)
             updateRecipeDisplay();
     }
-}
-
-RecipeFamily RecipesTab::createRecipeFamily(const QString &name, RecipeType type) const
-{
-    return m_workbench->guidedHost().newLabFamily(name, type);
 }
 
 void RecipesTab::setStartupHydrationInProgress(bool inProgress)

@@ -91,13 +91,11 @@ void RecipesTab::connectLayoutControls()
     // save replaces them; the tab itself starts no save here.
     m_workbench->loadWorkspaceLayout();
 
-    QTimer::singleShot(0, this, [this] { runDeferredLayoutStart(); });
-}
-
-void RecipesTab::runDeferredLayoutStart()
-{
-    workspaceSplit->tryApplyStoredRatios();
-    workspaceSplit->evaluateWidth();
+    // The first sizing waits for the event loop: the stored split needs the widths the first layout gives.
+    QTimer::singleShot(0, this, [this] {
+        workspaceSplit->tryApplyStoredRatios();
+        workspaceSplit->evaluateWidth();
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -189,11 +187,6 @@ bool RecipesTab::eventFilter(QObject *watched, QEvent *event)
 
 // ---------------------------------------------------------------------------
 // Scrolling
-
-void RecipesTab::ensureLeftSidebarWidgetVerticallyVisible(QWidget *target)
-{
-    navigation->ensureWidgetVisible(target);
-}
 
 void RecipesTab::resetRecipeCardScrollPositions()
 {

@@ -142,7 +142,7 @@ void RecipesTab::updateRecipeEditorForMode()
                                   : tr("Switch to Recipe Lab to add missing ingredients to Inventory."));
     }
     if (lab)
-        refreshLabRecipeSelector();
+        navigation->showLabRecipes(familyRows.labSelectorNames(), familyRows.pickedRow());
 }
 
 // ---------------------------------------------------------------------------
@@ -251,19 +251,7 @@ void RecipesTab::inspectVersion(int versionIndex, bool reload)
 }
 
 // ---------------------------------------------------------------------------
-// Rows, names and the Lab selector
-
-void RecipesTab::syncLabRecipeCombo()
-{
-    if (!navigation->labRecipeSelector() || !navigation->recipeList() || !navigation->labRecipeSelector()->isEnabled())
-        return;
-    const QSignalBlocker blocker(navigation->labRecipeSelector());
-    const int index = navigation->labRecipeSelector()->findData(familyRows.pickedRow());
-    if (index >= 0)
-        navigation->labRecipeSelector()->setCurrentIndex(index);
-    else if (navigation->labRecipeSelector()->count() > 0)
-        navigation->labRecipeSelector()->setCurrentIndex(0);
-}
+// The editor's empty state
 
 void RecipesTab::updateEditorEmptyState()
 {

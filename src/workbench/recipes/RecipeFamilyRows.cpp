@@ -1,5 +1,6 @@
 #include "workbench/recipes/RecipeFamilyRows.h"
 
+#include "core/BaitType.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <algorithm>
@@ -63,6 +64,20 @@ int RecipeFamilyRows::rowOfFamily(const QString &key, const QString &name) const
         ++row;
     }
     return -1;
+}
+
+QStringList RecipeFamilyRows::labSelectorNames() const
+{
+    QStringList names;
+    for (const RecipeFamily &family : m_workbench.selection().familiesOf(RecipeWorkspace::RecipeLab)) {
+        if (!listed(family, RecipeWorkspace::RecipeLab))
+            continue;
+        // The type key is a stored word, shown as it is.
+        const QString suffix = QStringLiteral(" (%1)").arg(baitTypeWord(family.type));
+        const QString name = family.familyName.trimmed();
+        names.append(name.endsWith(suffix, Qt::CaseInsensitive) ? name : family.familyName + suffix);
+    }
+    return names;
 }
 
 QString RecipeFamilyRows::uniqueName(RecipeWorkspace workspace, const QString &name) const

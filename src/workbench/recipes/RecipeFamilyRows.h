@@ -4,6 +4,7 @@
 #include "workbench/recipes/RecipeWorkspace.h"
 
 #include <QString>
+#include <QStringList>
 
 class RecipeWorkbench;
 
@@ -35,6 +36,12 @@ public:
      * (for an empty key) named `name`; both trimmed, any case. -1 when none listed matches.
      */
     int rowOfFamily(const QString &key, const QString &name) const;
+    /**
+     * The Lab selector's entries, one per listed Lab family in row order: its name with
+     * its bait type's stored word in brackets ("Trial (popup)"), unless the name already
+     * ends so (any case, blanks around), as names of new Lab recipes do.
+     */
+    QStringList labSelectorNames() const;
     /** `name`, or "name 2", "name 3", … until no family of `workspace`, listed or not, is named so (any case). */
     QString uniqueName(RecipeWorkspace workspace, const QString &name) const;
 

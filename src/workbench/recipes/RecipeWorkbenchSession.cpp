@@ -183,6 +183,6 @@ std::optional<RecipeCharacterDescription> RecipeWorkbench::describeShownCharacte
     const std::optional<Recipe> recipe = shownRecipe();
     if (!recipe)
         return m_characterSource->describe(nullptr, QString(), family, nullptr, includeDetails);
-    const QString recipeId = family->recipeId.isEmpty() ? family->familyName : family->recipeId;
-    return m_characterSource->describe(&*recipe, recipeId, family, selection().version(), includeDetails);
+    return m_characterSource->describe(&*recipe, selection().pickedFamilyKey(), family, selection().version(),
+                                       includeDetails);
 }

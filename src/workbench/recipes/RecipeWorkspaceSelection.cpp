@@ -124,6 +124,14 @@ void RecipeWorkspaceSelection::selectActiveVersion()
     selectVersion(picked ? picked->activeFlagIndex() : -1);
 }
 
+QString RecipeWorkspaceSelection::pickedFamilyKey() const
+{
+    const RecipeFamily *picked = family();
+    if (!picked)
+        return {};
+    return picked->recipeId.isEmpty() ? picked->familyName : picked->recipeId;
+}
+
 void RecipeWorkspaceSelection::repairPickedFamily(bool ensureIds)
 {
     const RecipeFamily *picked = family();

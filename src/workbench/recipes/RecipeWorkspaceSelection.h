@@ -119,6 +119,8 @@ public:
      */
     bool selectByName(RecipeWorkspace workspace, const QString &familyName, int versionNumber);
 
+    /** The picked family's runtime id, or its name when that is empty; empty without a family. */
+    QString pickedFamilyKey() const;
     /** The picked family; null when none is picked or its index is out of range. */
     const RecipeFamily *family() const;
     /** The picked family's kind; a boilie when none is picked. */

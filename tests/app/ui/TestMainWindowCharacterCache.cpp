@@ -1,3 +1,4 @@
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/character/RecipeCharacterTexts.h"
 #include "app/ui/MainWindow.h"
@@ -141,7 +142,7 @@ void TestMainWindowCharacterCache::recipesTabDescribesAgainFromTheSharedCache()
     const auto window = openFishmealRecipe(session);
     auto *tab = window->findChild<RecipesTab *>(QStringLiteral("recipesTab"));
     QVERIFY(tab);
-    const QString recipeKey = tab->currentRecipeId() + QLatin1Char('|');
+    const QString recipeKey = tab->workbench()->selection().pickedFamilyKey() + QLatin1Char('|');
     QVERIFY(recipeKey.size() > 1);
     QVERIFY(tab->currentRecipe());
     const Recipe other = TestSupport::recipeOf(tab->currentRecipe()->items);

@@ -190,7 +190,7 @@ void TestRecipesTabCharacter::cardStates()
     QCOMPARE(shown().state, expectedState);
     QCOMPARE(shown().hasRecipe, withRecipe);
     if (expectedState == RecipeCharacterDescriptionState::Described)
-        QCOMPARE(shown().recipeKey, m_tab->currentRecipeId());
+        QCOMPARE(shown().recipeKey, m_tab->workbench()->selection().pickedFamilyKey());
 }
 
 void TestRecipesTabCharacter::versionChange_data()

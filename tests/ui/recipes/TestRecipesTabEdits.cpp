@@ -1,3 +1,4 @@
+#include "workbench/recipes/RecipeLabGuidedHost.h"
 #include "analysis/eggs/EggSourceEditorState.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
@@ -166,7 +167,7 @@ void TestRecipesTabEdits::cleanup()
 
 RecipeFamily TestRecipesTabEdits::familyOf(const QList<RecipeLine> &lines, RecipeType type, const QString &name)
 {
-    RecipeFamily family = m_tab->createRecipeFamily(name, type);
+    RecipeFamily family = m_tab->workbench()->guidedHost().newLabFamily(name, type);
     family.versions.first().items = lines;
     return family;
 }

@@ -1,3 +1,4 @@
+#include "workbench/recipes/RecipeLabGuidedHost.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "inventory/InventoryFingerprint.h"
@@ -298,7 +299,7 @@ void TestRecipesTabInventory::outOfDate()
 
 void TestRecipesTabInventory::newLabRecipeStartsFromTheCurrentStock()
 {
-    RecipeFamily family = m_tab->createRecipeFamily(QStringLiteral("Trial"), RecipeType::Boilie);
+    RecipeFamily family = m_tab->workbench()->guidedHost().newLabFamily(QStringLiteral("Trial"), RecipeType::Boilie);
     QCOMPARE(family.versions.size(), 1);
     RecipeVersion &version = family.versions.first();
     QCOMPARE(version.inventoryFingerprint, fingerprintNow());

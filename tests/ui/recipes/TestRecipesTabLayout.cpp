@@ -1,3 +1,5 @@
+#include "workbench/recipes/RecipeFamilyRows.h"
+#include "ui/recipes/RecipesNavigationPanel.h"
 #include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/FullTextComboBox.h"
@@ -157,7 +159,8 @@ void TestRecipesTabLayout::load(const QList<RecipeLine> &lines, RecipeWorkspace 
     }
     m_tab->refreshRecipeList(0);
     m_tab->loadRecipeToEditor(false);
-    m_tab->refreshLabRecipeSelector();
+    m_tab->findChild<RecipesNavigationPanel *>()->showLabRecipes(RecipeFamilyRows(*m_workbench).labSelectorNames(),
+                                                              RecipeFamilyRows(*m_workbench).pickedRow());
     QVERIFY(m_tab->workbench()->selection().version());
     QCOMPARE(recipeTable()->rowCount(), lines.size());
 }

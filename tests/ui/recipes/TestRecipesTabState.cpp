@@ -1,3 +1,4 @@
+#include "workbench/recipes/RecipeLabGuidedHost.h"
 #include "workbench/recipes/RecipeFamilyRows.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
@@ -144,7 +145,7 @@ void TestRecipesTabState::noCurrentRecipe()
     QVERIFY(!m_tab->workbench()->selection().version());
     QVERIFY(!m_tab->workbench()->selection().activeVersion());
     QVERIFY(!m_tab->currentRecipe());
-    QVERIFY(m_tab->currentRecipeId().isEmpty());
+    QVERIFY(m_tab->workbench()->selection().pickedFamilyKey().isEmpty());
 
     // Without a session both lists read as empty.
     const auto detachedWorkbench = std::make_unique<RecipeWorkbench>(m_session.get());
@@ -226,16 +227,16 @@ void TestRecipesTabState::currentRecipeIdIsTheRuntimeId()
     // A family that came without one has the id the session gave it, not its name.
     const QString given = families(RecipeWorkspace::MyRecipes).at(0).recipeId;
     QVERIFY(isValidUuidString(given));
-    QCOMPARE(m_tab->currentRecipeId(), given);
+    QCOMPARE(m_tab->workbench()->selection().pickedFamilyKey(), given);
     part<QTableWidget>("recipeList")->setCurrentCell(1, 0);
-    QCOMPARE(m_tab->currentRecipeId(), withId.recipeId);
+    QCOMPARE(m_tab->workbench()->selection().pickedFamilyKey(), withId.recipeId);
 }
 
 void TestRecipesTabState::newFamilyHasOneActiveVersion()
 {
     m_settings.eggLiquidMl = 48.0;
     applySettings();
-    const RecipeFamily created = m_tab->createRecipeFamily(QStringLiteral("Fresh"), RecipeType::Popup);
+    const RecipeFamily created = m_tab->workbench()->guidedHost().newLabFamily(QStringLiteral("Fresh"), RecipeType::Popup);
     QCOMPARE(created.familyName, QStringLiteral("Fresh"));
     QCOMPARE(created.type, RecipeType::Popup);
     QCOMPARE(created.versions.size(), 1);

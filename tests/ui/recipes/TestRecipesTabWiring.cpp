@@ -1,3 +1,5 @@
+#include "workbench/recipes/RecipeFamilyRows.h"
+#include "ui/recipes/RecipesNavigationPanel.h"
 #include "advisor/SuggestedImprovementsPresentation.h"
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/AppSettings.h"
@@ -287,7 +289,8 @@ void TestRecipesTabWiring::labSelectorSelectsListedRowsOnly()
     {
         // Fill the selector without choosing anything yet.
         const QSignalBlocker blocker(part<QComboBox>("recipeLabRecipeSelector"));
-        m_tab->refreshLabRecipeSelector();
+        m_tab->findChild<RecipesNavigationPanel *>()->showLabRecipes(RecipeFamilyRows(*m_workbench).labSelectorNames(),
+                                                                  RecipeFamilyRows(*m_workbench).pickedRow());
         if (entryData.isValid()) {
             if (entryData.typeId() == QMetaType::QString)
                 part<QComboBox>("recipeLabRecipeSelector")->addItem(QStringLiteral("Broken"));
@@ -811,7 +814,7 @@ void TestRecipesTabWiring::characterCardRequests()
 
     QList<bool> flags;
     for (const QList<QVariant> &arguments : std::as_const(spy)) {
-        QCOMPARE(arguments.at(0).toString(), m_tab->currentRecipeId());
+        QCOMPARE(arguments.at(0).toString(), m_tab->workbench()->selection().pickedFamilyKey());
         QCOMPARE(arguments.at(1).toString(), QStringLiteral("2"));
         flags.append(arguments.at(2).toBool());
     }

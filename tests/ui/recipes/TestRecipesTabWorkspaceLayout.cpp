@@ -1,3 +1,4 @@
+#include "ui/recipes/RecipesNavigationPanel.h"
 #include "core/AppSettings.h"
 #include "platform/AppDataPaths.h"
 #include "storage/RecipesWorkspaceLayoutFile.h"
@@ -990,7 +991,7 @@ void TestRecipesTabWorkspaceLayout::sidebarKeepsFocusedWidgetInView()
         QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::sendEvent(widget, &focusIn);
     } else {
-        m_tab->ensureLeftSidebarWidgetVerticallyVisible(widget);
+        m_tab->findChild<RecipesNavigationPanel *>()->ensureWidgetVisible(widget);
     }
 
     const int topInView = widget->mapTo(viewport, QPoint(0, 0)).y();

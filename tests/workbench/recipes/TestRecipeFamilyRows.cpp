@@ -25,6 +25,8 @@ private slots:
     void rowOfFamilyByKeyOrName();
     void uniqueName_data();
     void uniqueName();
+    void labSelectorNamesCarryTheTypeOnce_data();
+    void labSelectorNamesCarryTheTypeOnce();
 
 private:
     void showShowcases(bool shown);
@@ -178,6 +180,32 @@ void TestRecipeFamilyRows::uniqueName()
     m_session->installMyRecipeFamilies(myFamilies);
     m_session->installRecipeLabFamilies(labFamilies);
     QCOMPARE(RecipeFamilyRows(*m_workbench).uniqueName(RecipeWorkspace(workspace), name), expected);
+}
+
+void TestRecipeFamilyRows::labSelectorNamesCarryTheTypeOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("shown");
+
+    QTest::addRow("suffix added") << "Trial" << int(RecipeType::Popup) << "Trial (popup)";
+    QTest::addRow("suffix kept, not doubled") << "Trial (wafter)" << int(RecipeType::Wafter) << "Trial (wafter)";
+    QTest::addRow("suffix in another case, blanks around") << " Trial (BOILIE) " << int(RecipeType::Boilie)
+                                                          << "Trial (BOILIE)";
+    QTest::addRow("another type's suffix is not this one") << "Trial (popup)" << int(RecipeType::Boilie)
+                                                          << "Trial (popup) (boilie)";
+}
+
+void TestRecipeFamilyRows::labSelectorNamesCarryTheTypeOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(QString, shown);
+
+    // A family without an active version has no row, so no entry either; the entries follow the rows.
+    m_session->installRecipeLabFamilies({TestSupport::lettersFamily(QStringLiteral("Idle"), QStringLiteral("i")),
+                                         TestSupport::lettersFamily(name, QStringLiteral("a"), 1, RecipeType(type))});
+    QCOMPARE(RecipeFamilyRows(*m_workbench).labSelectorNames(), QStringList{shown});
 }
 
 QTEST_GUILESS_MAIN(TestRecipeFamilyRows)
