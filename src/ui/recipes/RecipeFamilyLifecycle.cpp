@@ -130,13 +130,7 @@ void RecipeFamilyLifecycle::deleteSelectedVersion()
     }
 
     if (family.versions.size() == 1) {
-        if (!m_prompts.confirm(deletion(LifecycleText::tr("Delete Recipe"), LifecycleText::tr("Delete recipe \"%1\"?").arg(family.familyName),
-                                      LifecycleText::tr("This removes the only version and deletes the recipe."),
-                                      LifecycleText::tr("Delete Recipe"))))
-            return;
-        removeFamilyAt(familyIndex);
-        if (writeConfirmed(LifecycleText::tr("Delete Recipe")))
-            m_prompts.toast(LifecycleText::tr("Recipe deleted"), ToastWidget::Info);
+        removeFamilyOnConfirmation(familyIndex, LifecycleText::tr("This removes the only version and deletes the recipe."));
         return;
     }
 
@@ -181,15 +175,22 @@ void RecipeFamilyLifecycle::deleteRecipe()
         return;
     }
 
-    if (!m_prompts.confirm(deletion(LifecycleText::tr("Delete Recipe"), LifecycleText::tr("Delete recipe \"%1\"?").arg(family.familyName),
-                                  LifecycleText::tr("This removes the recipe and all of its versions from My Recipes / Recipe Lab."),
-                                  LifecycleText::tr("Delete Recipe"))))
+    if (!removeFamilyOnConfirmation(
+            familyIndex, LifecycleText::tr("This removes the recipe and all of its versions from My Recipes / Recipe Lab.")))
         return;
+    qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_PERSISTENCE_SIGNAL]" << " emitted=" << 1;
+}
 
+bool RecipeFamilyLifecycle::removeFamilyOnConfirmation(int familyIndex, const QString &description)
+{
+    const QString name = m_selection.familiesOf(m_selection.workspace()).value(familyIndex).familyName;
+    if (!m_prompts.confirm(deletion(LifecycleText::tr("Delete Recipe"), LifecycleText::tr("Delete recipe \"%1\"?").arg(name),
+                                    description, LifecycleText::tr("Delete Recipe"))))
+        return false;
     removeFamilyAt(familyIndex);
     if (writeConfirmed(LifecycleText::tr("Delete Recipe")))
         m_prompts.toast(LifecycleText::tr("Recipe deleted"), ToastWidget::Info);
-    qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_PERSISTENCE_SIGNAL]" << " emitted=" << 1;
+    return true;
 }
 
 void RecipeFamilyLifecycle::removeFamilyAt(int familyIndex)

@@ -91,6 +91,11 @@ signals:
     void compareRequested(const QString &recipeName, int leftVersionNumber, int rightVersionNumber);
 
 private:
+    /**
+     * Asks to delete family `familyIndex` of the current workspace (`description` says what
+     * goes), then removes it and writes the change; false when the user said no.
+     */
+    bool removeFamilyOnConfirmation(int familyIndex, const QString &description);
     /** Removes family `familyIndex` of the current workspace and shows what is left; announces nothing. */
     void removeFamilyAt(int familyIndex);
     /** After a batch commit's lock of "My Recipes" family `familyIndex`: the family shown as it now stands. */

@@ -3,6 +3,7 @@
 #include "ui/common/UiScale.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QFontMetrics>
@@ -168,6 +169,21 @@ void repolish(QWidget *widget)
 void RecipeInformationLayout::setWidgets(const Widgets &widgets)
 {
     m_widgets = widgets;
+    for (QWidget *host : {m_widgets.amountModeHost.data(), m_widgets.infoDiagnosticsHost.data()}) {
+        if (host)
+            host->installEventFilter(this);
+    }
+}
+
+bool RecipeInformationLayout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_widgets.amountModeHost)
+            syncAmountModeHostLayout();
+        if (watched == m_widgets.infoDiagnosticsHost)
+            updateRecipeInfoDiagnosticsOrientation();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool RecipeInformationLayout::syncInformationGrid(QGridLayout *grid)

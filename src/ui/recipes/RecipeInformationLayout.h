@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -13,13 +14,15 @@ class QWidget;
  * The responsive arrangement of the recipes tab's information card, its
  * diagnostics strip and the amount-mode row above the ingredient table. The
  * tab owns the widgets and one instance of this class, and calls the four
- * operations (its members of the same names forward here) on resize, when a
- * watched widget is shown or resized, and when the Base Mix indicator text
- * changes. Each switch has a dead band, so a width near a threshold does not
- * make the layout flip back and forth. GUI thread only.
+ * operations on its own resize and when the Base Mix indicator text changes;
+ * the resizes of the amount-mode host and of the card's host it follows itself.
+ * Each switch has a dead band, so a width near a threshold does not make the
+ * layout flip back and forth. GUI thread only.
  */
-class RecipeInformationLayout
+class RecipeInformationLayout : public QObject
 {
+    Q_OBJECT
+
 public:
     /** The widgets the arrangement moves; any may be absent (the operation then does nothing). */
     struct Widgets
@@ -51,6 +54,7 @@ public:
     static constexpr int kKeyMinimumWidth = 140;
     static constexpr int kKeyMaximumWidth = 280;
 
+    /** Arranges `widgets` from now on, following the resizes of the amount-mode host and the card's host. */
     void setWidgets(const Widgets &widgets);
 
     /** Caps the info/diagnostics host's height to what the analysis column leaves, then re-orients it. */
@@ -89,6 +93,10 @@ public:
      * kept and no value is shown twice. Returns whether the grid was rebuilt.
      */
     static bool syncInformationGrid(QGridLayout *grid);
+
+protected:
+    /** A resize of the amount-mode host or the card's host re-arranges it; never consumes an event. */
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     /** Keeps the indicator as tall as its longest text needs at its width. */

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesEditorPanel.h"
 
+#include "core/RecipeVersion.h"
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/AccessibilityHelpers.h"
@@ -390,6 +391,45 @@ void RecipesEditorPanel::retranslateIngredientsHost(const QString &effectTitle)
                                            "(quantity starts at zero). Existing inventory items are left unchanged."));
 
     m_scoreColumn->retranslate();
+}
+
+void RecipesEditorPanel::showAmountModes(bool readOnly, double baseMix_gPerKg)
+{
+    m_gramsButton->setEnabled(!readOnly);
+    m_percentButton->setEnabled(!readOnly);
+    QString tip;
+    if (!readOnly && baseMix_gPerKg <= 1e-12)
+        tip = QCoreApplication::translate("RecipesTab",
+                                          "Percentages are relative to dry + flavour ingredients. With no mass there "
+                                          "yet, values show as 0 until you add amounts.");
+    m_percentButton->setToolTip(tip);
+}
+
+void RecipesEditorPanel::showRecipeEmptyState(const RecipeVersion *version, bool listHasRows)
+{
+    UiEmptyStateContent content;
+    if (!version && listHasRows) {
+        content.title = QCoreApplication::translate("RecipesTab", "Select a recipe");
+        content.description = QCoreApplication::translate(
+            "RecipesTab", "Choose a recipe to view its ingredients, diagnosis and production controls.");
+    } else if (version && version->items.isEmpty()) {
+        content.title = QCoreApplication::translate("RecipesTab", "No ingredients in this recipe");
+        content.description =
+            QCoreApplication::translate("RecipesTab", "Add ingredients from Catalog or Inventory to begin the formulation.");
+    }
+    if (content.title.isEmpty()) {
+        m_recipeTableEmptyState->clear();
+        m_recipeTable->show();
+    } else {
+        m_recipeTableEmptyState->setContent(content);
+        m_recipeTable->hide();
+    }
+}
+
+void RecipesEditorPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    syncOrientation();
 }
 
 void RecipesEditorPanel::syncOrientation()

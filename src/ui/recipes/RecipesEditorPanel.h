@@ -7,9 +7,11 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QResizeEvent;
 class QTableWidget;
 class RecipeIngredientKnowledgePanel;
 class RecipeScoreColumn;
+struct RecipeVersion;
 class UiEmptyStateWidget;
 
 /**
@@ -45,6 +47,17 @@ public:
      * takes about a third of the width.
      */
     void syncOrientation();
+    /**
+     * Grams and percent are clickable unless `readOnly`; an editable recipe with no
+     * Base Mix yet (`baseMix_gPerKg` 0) says on the percent button why every share reads 0.
+     */
+    void showAmountModes(bool readOnly, double baseMix_gPerKg);
+    /**
+     * The ingredient table, or in its place what is missing: "Select a recipe" while the
+     * list has rows but no version is shown (`version` null), "No ingredients in this
+     * recipe" for a version without lines.
+     */
+    void showRecipeEmptyState(const RecipeVersion *version, bool listHasRows);
 
     /** The table shows percentages (the "%" switch is on) instead of grams. */
     bool percentMode() const;
@@ -93,6 +106,10 @@ signals:
     void amountModeClicked();
     /** A picker row was double-clicked. */
     void pickerRowActivated(int row, int column);
+
+protected:
+    /** The columns follow the new width (`syncOrientation`). */
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildPickerHost();

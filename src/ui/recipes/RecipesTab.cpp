@@ -55,7 +55,6 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     ingredientPicker->setWidgets(editor->pickerFilterBar(), editor->pickerTable(), editor->pickerEmptyLabel());
     ingredientPicker->setEmptyActions(editor->pickerEmptyActions());
     ingredientPicker->setPartialMatchNote(editor->pickerPartialMatchNote());
-    editor->amountModeHost()->installEventFilter(this);
     buildAnalysisPanel();
     exchangeFiles = new RecipeExchangeFiles(
         m_workbench, [this](const QString &action) { return lifecycle->writeConfirmed(action); }, &prompts, this);
@@ -106,7 +105,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     // 8. The controls start in the state of an empty "My Recipes".
     updateRecipeEditorForMode();
     statusLines->updateHydrationControls();
-    syncReadOnlyControls();
+    editor->showAmountModes(m_selection.editingBlocked(), totalDryPlusFlavourMass());
     liquidJar->updateAvailability();
 
     // 9. The family life-cycle buttons and the default prompts.

@@ -134,12 +134,8 @@ public:
     void updateRecipeEditorForMode();
     /** Applies the read-only rule (historical or locked active version) to the editing controls. */
     void updateLockState();
-    /** The amount-mode buttons and the percent tool tip under the read-only rule. */
-    void syncReadOnlyControls();
     /** Shows version `versionIndex`, read-only unless active; the shown one again only with `reload`. */
     void inspectVersion(int versionIndex, bool reload);
-    /** The editor's empty state ("Select a recipe", "No ingredients in this recipe") or the table. */
-    void updateEditorEmptyState();
 
     // Texts, tool tips, icons and help (RecipesTabTexts.cpp)
     /** Tints every button icon in `colour` (the theme's icon colour) at its table size. */
@@ -337,8 +333,6 @@ protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    /** Follows the resizes of the amount row, the information block and the editor; never consumes an event. */
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     /** Scrolls the recipe information card and the analysis body to their tops. */
@@ -373,8 +367,6 @@ private:
 
     // Texts and help (RecipesTabTexts.cpp, RecipesTabAnalysisPanel.cpp)
     void retranslateAnalysisPanel();
-    /** Asks, then resets the active layout profile and shows the "Layout Reset" toast. */
-    void confirmResetLayout();
 
     // Handlers (RecipesTabWiring.cpp)
     /** The Lab selector chose entry `index`: selects the list row it carries and loads it once. */

@@ -26,7 +26,6 @@ const char *const kSelectRecipeForReport = QT_TRANSLATE_NOOP("RecipesTab",
 void RecipesTab::buildAnalysisPanel()
 {
     analysisPane = new RecipesAnalysisPane(m_workbench->batchScaleFactor(), workspaceSplitter);
-    analysisPane->recipeInfoDiagnosticsHost()->installEventFilter(this);
     connectGuidedImprovementBar();
     analysisScroll = new RecipeAnalysisBodyScroll(analysisPane->analysisBodyScroll(), analysisPane->diagnosisPanel(), this);
 

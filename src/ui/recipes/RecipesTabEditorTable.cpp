@@ -171,9 +171,9 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
         sideCards->refreshIngredientKnowledge();
     }
 
-    syncReadOnlyControls();
+    editor->showAmountModes(m_selection.editingBlocked(), totalDryPlusFlavourMass());
     statusLines->showBaseMix();
-    updateEditorEmptyState();
+    editor->showRecipeEmptyState(m_selection.version(), navigation->recipeList()->rowCount() > 0);
     if (refreshDisplay)
         updateRecipeDisplay();
 }

@@ -132,7 +132,7 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
         navigation->showLabRecipes(familyRows.labSelectorNames(), familyRows.pickedRow());
 
     navigation->showListEmptyState(lab, navigation->recipeList()->rowCount() == 0);
-    updateEditorEmptyState();
+    editor->showRecipeEmptyState(m_selection.version(), navigation->recipeList()->rowCount() > 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -302,7 +302,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         m_workbench->knowledgeContext().invalidate();
         if (editor->ingredientKnowledgePanel())
             editor->ingredientKnowledgePanel()->clear();
-        updateEditorEmptyState();
+        editor->showRecipeEmptyState(m_selection.version(), navigation->recipeList()->rowCount() > 0);
         updateRecipeDisplay();
         updateRecipeEditorForMode();
     }

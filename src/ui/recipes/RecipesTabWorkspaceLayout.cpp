@@ -78,14 +78,10 @@ void RecipesTab::connectLayoutControls()
     connect(workspaceSplit, &RecipesWorkspaceSplit::navigationPanelVisibilityChanged, this,
             &RecipesTab::navigationPanelVisibilityChanged);
 
-    connect(headerRow, &RecipesHeaderRow::resetLayoutRequested, this, [this] { confirmResetLayout(); });
+    connect(headerRow, &RecipesHeaderRow::resetLayoutRequested, this, [this] { workspaceSplit->confirmReset(prompts); });
+    connect(workspaceSplit, &RecipesWorkspaceSplit::layoutReset, this, &RecipesTab::resetRecipeCardScrollPositions);
     connect(workspaceController, &RecipesWorkspaceController::modeChanged, this,
             [this](RecipesWorkspaceMode mode) { emit workspaceModeChanged(mode); });
-
-    for (QWidget *watched : std::initializer_list<QWidget *>{editor->amountModeHost(), analysisPane->recipeInfoDiagnosticsHost(), editor}) {
-        if (watched)
-            watched->installEventFilter(this);
-    }
 
     // A damaged or foreign layout file leaves its profiles marked, so the next
     // save replaces them; the tab itself starts no save here.
@@ -105,32 +101,6 @@ bool RecipesTab::flushWorkspaceLayout()
 {
     return workspaceSplit->flush();
 }
-
-// ---------------------------------------------------------------------------
-// Reset
-
-void RecipesTab::confirmResetLayout()
-{
-    UiDestructiveConfirmation confirmation;
-    confirmation.title = tr("Reset Layout");
-    confirmation.question = tr("Reset the Recipes workspace layout?");
-    confirmation.impact = m_selection.workspace() == RecipeWorkspace::RecipeLab
-                              ? tr("This resets the active Recipe Lab layout only. Recipe data is not changed.")
-                              : tr("This resets the active My Recipes layout only. Recipe data is not changed.");
-    confirmation.confirmLabel = tr("Reset Layout");
-    confirmation.cancelLabel = tr("Cancel");
-    if (!prompts.confirm || !prompts.confirm(confirmation))
-        return;
-    workspaceSplit->reset();
-    if (analysisPane->recipeInfoCard())
-        analysisPane->recipeInfoCard()->scrollToTop();
-    analysisScroll->scheduleReset(true);
-    if (prompts.toast)
-        prompts.toast(tr("Layout Reset"), ToastWidget::Success);
-}
-
-// ---------------------------------------------------------------------------
-// Responsive panels
 
 // ---------------------------------------------------------------------------
 // Widget overrides
@@ -169,20 +139,6 @@ void RecipesTab::showEvent(QShowEvent *event)
         scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("recipes_tab_shown_sync"));
         flushPendingRecipeRefresh();
     }
-}
-
-bool RecipesTab::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Resize) {
-        if (editor->amountModeHost() && watched == editor->amountModeHost())
-            recipeInfoLayout.syncAmountModeHostLayout();
-        if (analysisPane->recipeInfoDiagnosticsHost() && watched == analysisPane->recipeInfoDiagnosticsHost())
-            recipeInfoLayout.updateRecipeInfoDiagnosticsOrientation();
-        if (editor && watched == editor)
-            editor->syncOrientation();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------

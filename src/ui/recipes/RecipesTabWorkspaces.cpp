@@ -197,24 +197,7 @@ void RecipesTab::updateLockState()
     }
     if (editor->createVersionButton())
         editor->createVersionButton()->setVisible(!historical && activeLocked);
-    syncReadOnlyControls();
-}
-
-void RecipesTab::syncReadOnlyControls()
-{
-    const bool readOnly = m_selection.editingBlocked();
-    if (editor->gramsButton())
-        editor->gramsButton()->setEnabled(!readOnly);
-    if (!editor->percentButton())
-        return;
-    editor->percentButton()->setEnabled(!readOnly);
-    QString tip;
-    if (!readOnly) {
-        if (totalDryPlusFlavourMass() <= 1e-12)
-            tip = tr("Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 "
-                     "until you add amounts.");
-    }
-    editor->percentButton()->setToolTip(tip);
+    editor->showAmountModes(m_selection.editingBlocked(), totalDryPlusFlavourMass());
 }
 
 // ---------------------------------------------------------------------------
@@ -253,25 +236,3 @@ void RecipesTab::inspectVersion(int versionIndex, bool reload)
 // ---------------------------------------------------------------------------
 // The editor's empty state
 
-void RecipesTab::updateEditorEmptyState()
-{
-    if (!editor->recipeTableEmptyState() || !editor->recipeTable())
-        return;
-    const RecipeVersion *version = m_selection.version();
-    const bool listHasRows = navigation->recipeList() && navigation->recipeList()->rowCount() > 0;
-    UiEmptyStateContent content;
-    if (!version && listHasRows) {
-        content.title = tr("Select a recipe");
-        content.description = tr("Choose a recipe to view its ingredients, diagnosis and production controls.");
-    } else if (version && version->items.isEmpty()) {
-        content.title = tr("No ingredients in this recipe");
-        content.description = tr("Add ingredients from Catalog or Inventory to begin the formulation.");
-    }
-    if (content.title.isEmpty()) {
-        editor->recipeTableEmptyState()->clear();
-        editor->recipeTable()->show();
-    } else {
-        editor->recipeTableEmptyState()->setContent(content);
-        editor->recipeTable()->hide();
-    }
-}

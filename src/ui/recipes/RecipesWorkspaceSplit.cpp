@@ -1,9 +1,13 @@
 #include "ui/recipes/RecipesWorkspaceSplit.h"
 
+#include "ui/common/StandardMessages.h"
+#include "ui/common/ToastWidget.h"
+#include "ui/recipes/RecipesTabPrompts.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 #include "ui/recipes/RecipesWorkspacePanels.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -252,6 +256,26 @@ void RecipesWorkspaceSplit::loadActiveProfile()
                                              profile.lastExpandedNavigationWidth,
                                              profile.lastExpandedAnalysisWidth);
     }
+}
+
+void RecipesWorkspaceSplit::confirmReset(const RecipesTabPrompts &prompts)
+{
+    const bool lab = m_workbench && m_workbench->selection().workspace() == RecipeWorkspace::RecipeLab;
+    UiDestructiveConfirmation confirmation;
+    confirmation.title = QCoreApplication::translate("RecipesTab", "Reset Layout");
+    confirmation.question = QCoreApplication::translate("RecipesTab", "Reset the Recipes workspace layout?");
+    confirmation.impact = lab ? QCoreApplication::translate(
+                                    "RecipesTab", "This resets the active Recipe Lab layout only. Recipe data is not changed.")
+                              : QCoreApplication::translate(
+                                    "RecipesTab", "This resets the active My Recipes layout only. Recipe data is not changed.");
+    confirmation.confirmLabel = QCoreApplication::translate("RecipesTab", "Reset Layout");
+    confirmation.cancelLabel = QCoreApplication::translate("RecipesTab", "Cancel");
+    if (!prompts.confirm || !prompts.confirm(confirmation))
+        return;
+    reset();
+    emit layoutReset();
+    if (prompts.toast)
+        prompts.toast(QCoreApplication::translate("RecipesTab", "Layout Reset"), ToastWidget::Success);
 }
 
 void RecipesWorkspaceSplit::reset()

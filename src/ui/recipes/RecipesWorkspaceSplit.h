@@ -9,6 +9,7 @@ class QTimer;
 class QWidget;
 class RecipeWorkbench;
 class RecipesWorkspaceController;
+struct RecipesTabPrompts;
 struct RecipesWorkspaceProfile;
 
 /**
@@ -54,6 +55,13 @@ public:
     /** Set while the split itself sizes the splitter, shows or hides panels or applies ratios. */
     bool applyingSizes() const { return m_applyingSplitterSizes || m_applyingPanelVisibility || m_applyingRatios; }
 
+    /**
+     * "Reset Layout": asks through `prompts` whether to reset the shown workspace's
+     * layout profile (`reset`); on yes resets it, sends `layoutReset` and shows the
+     * "Layout Reset" toast. Nothing without the confirmation prompt.
+     */
+    void confirmReset(const RecipesTabPrompts &prompts);
+
     /** Sizes the splitter from `profile` (nothing below 1000 px), keeping every panel at its minimum. */
     void applyRatios(const RecipesWorkspaceProfile &profile);
     /** Stores the splitter's shares, open widths and the controller's pins into the active profile. */
@@ -93,6 +101,8 @@ public:
     void followShow();
 
 signals:
+    /** The user confirmed "Reset Layout" and the profile was reset: the panes scroll back to their tops. */
+    void layoutReset();
     /** The panels' widths were set from a profile: the sidebar content and the information column follow. */
     void splitApplied();
     /** The user dragged the split: the sidebar content follows. */

@@ -883,10 +883,8 @@ void TestRecipesTabLoading::editorEmptyState()
                         {catalogLine(QStringLiteral("a"), QStringLiteral("a"), 1)})});
     else
         install({family(QStringLiteral("Base"))});
-    if (setup == 3) {
+    if (setup == 3)
         part<QTableWidget>("recipeList")->setCurrentCell(-1, -1);
-        m_tab->updateEditorEmptyState();
-    }
     QCOMPARE(!part<QTableWidget>("recipeTable")->isHidden(), tableShown);
     QCOMPARE(part<UiEmptyStateWidget>("recipeTableEmptyState")->isHidden(), tableShown);
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -68,6 +69,8 @@ private slots:
     void removingAVersionFollowsTheActiveOne_data();
     void removingAVersionFollowsTheActiveOne();
     void appendedVersionIsActiveAndPicked();
+    void repairKeepsOneActiveVersionQuietly_data();
+    void repairKeepsOneActiveVersionQuietly();
     void aCopyGoesToItsAddressAndMovesOnlyItsOwnPick_data();
     void aCopyGoesToItsAddressAndMovesOnlyItsOwnPick();
     void withoutSessionNothingIsKept();
@@ -545,6 +548,36 @@ void TestRecipeWorkspaceSelection::batchWeightScalesTheSnapshots()
     QCOMPARE(batch.size(), 1);
     QCOMPARE(batch.at(0).batchWeightKg, weightKg);
     QCOMPARE(batch.at(0).batchScaleFactor, m_workbench->batchScaleFactor());
+}
+
+void TestRecipeWorkspaceSelection::repairKeepsOneActiveVersionQuietly_data()
+{
+    QTest::addColumn<bool>("ensureIds");
+    QTest::addRow("flags only") << false;
+    QTest::addRow("flags and ids") << true;
+}
+
+void TestRecipeWorkspaceSelection::repairKeepsOneActiveVersionQuietly()
+{
+    QFETCH(bool, ensureIds);
+
+    // Read with two active versions and without ids, as an old or hand-edited file can be.
+    setMy({family(QStringLiteral("Other")), family(QStringLiteral("Twice"), QStringLiteral("aa"))});
+    RecipeWorkspaceSelection &selection = m_workbench->selection();
+    selection.selectFamily(1);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
+
+    selection.repairPickedFamily(ensureIds);
+
+    const RecipeFamily &repaired = my().at(1);
+    QCOMPARE(int(std::count_if(repaired.versions.cbegin(), repaired.versions.cend(),
+                               [](const RecipeVersion &v) { return v.isActive; })),
+             1);
+    QCOMPARE(!repaired.familyId.isEmpty(), ensureIds);
+    QCOMPARE(!repaired.versions.first().versionId.isEmpty(), ensureIds);
+    // The family beside it is left alone, and a repair of what was read is no edit to announce.
+    QCOMPARE(my().at(0).familyId, QString());
+    QCOMPARE(changed.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestRecipeWorkspaceSelection)
