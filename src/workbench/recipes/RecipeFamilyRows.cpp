@@ -1,16 +1,18 @@
 #include "workbench/recipes/RecipeFamilyRows.h"
 
 #include "core/BaitType.h"
+#include "workbench/recipes/RecipeSnapshots.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <algorithm>
 
 bool RecipeFamilyRows::listed(const RecipeFamily &family, RecipeWorkspace workspace) const
 {
-    // A family without an active version has nothing to show, so it has no row either.
-    if (family.activeFlagIndex() < 0)
-        return false;
-    return workspace != RecipeWorkspace::MyRecipes || m_workbench.familyInSnapshots(family);
+    // "My Recipes" lists the families the batches list, by the same rule.
+    if (workspace == RecipeWorkspace::MyRecipes)
+        return RecipeSnapshots::hasBatchRow(family, m_workbench.settings());
+    // A Lab family without an active version has nothing to show, so it has no row either.
+    return family.activeFlagIndex() >= 0;
 }
 
 int RecipeFamilyRows::familyIndexAt(RecipeWorkspace workspace, int row) const

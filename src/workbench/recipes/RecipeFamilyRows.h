@@ -12,8 +12,8 @@ class RecipeWorkbench;
  * The rows of the recipe list: which family of a workspace stands at which row.
  *
  * A family has a row when it has an active version and, in "My Recipes", when
- * the snapshots list it (a built-in showcase only while they are shown,
- * `RecipeWorkbench::familyInSnapshots`); rows count up in list order. The list,
+ * the snapshots list it (a built-in showcase only while they are shown): the
+ * rows the batches list too (`RecipeSnapshots::hasBatchRow`). Rows count up in list order. The list,
  * the Lab selector, the tests' and the audit's row numbers all read this one rule.
  * It reads the workbench's families and pick as they are at each call (the
  * workbench is not owned and outlives it). No widgets.
