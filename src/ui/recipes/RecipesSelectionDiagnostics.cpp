@@ -116,7 +116,7 @@ void RecipesSelectionDiagnostics::selectRowNoDrain(int row, const QString &label
     fields.insert(QStringLiteral("bsfdCycle"), false);
     GuiFreezeAudit::phase(QStringLiteral("PFSR selectNoDrain"), QStringLiteral("begin"), fields);
     m_list->setCurrentCell(row, 0);
-    const Recipe *current = m_tab->currentRecipe();
+    const Recipe *current = m_tab->workbench()->selection().recipe();
     QJsonObject end;
     end.insert(QStringLiteral("label"), label);
     end.insert(QStringLiteral("row"), row);
@@ -220,7 +220,7 @@ void RecipesSelectionDiagnostics::selectRowAndDrain(const RecipesSelectionCycleE
     m_list->setCurrentCell(entry.row, 0);
     drainEvents(4, 250);
 
-    const Recipe *current = m_tab->currentRecipe();
+    const Recipe *current = m_tab->workbench()->selection().recipe();
     QJsonObject end;
     end.insert(QStringLiteral("label"), label);
     end.insert(QStringLiteral("recipe"), current ? current->name : QString());

@@ -37,7 +37,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     // 1. State: the workbench is set before the widgets: they render its selection and
     // batch weight while they are built.
     // The jar comes before any dialog of the tab, so it is gone before its dialog when the tab goes.
-    liquidJar = new RecipeLiquidJar(this, m_workbench, [this] { return currentRecipe(); });
+    liquidJar = new RecipeLiquidJar(this, m_workbench, [this] { return m_selection.recipe(); });
     effectColumn = new RecipeEffectColumn(this);
     ingredientPicker = new RecipeIngredientPicker(m_workbench, [this] { return startupHydrationInProgress; }, this);
     // 2. The tab's box: the header row over the splitter, nothing else.
@@ -59,20 +59,20 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     exchangeFiles = new RecipeExchangeFiles(
         m_workbench, [this](const QString &action) { return lifecycle->writeConfirmed(action); }, &prompts, this);
     productionSheetExport = new RecipeProductionSheetExport(
-        m_workbench, {[this] { return std::as_const(*this).currentRecipe(); }, [this] { return refreshContext(); }},
+        m_workbench, {[this] { return std::as_const(m_selection).recipe(); }, [this] { return refreshContext(); }},
         this);
     productionSheetExport->setBatchPanel(analysisPane->batchPanel());
     liquidJar->setButtonHost(analysisPane->batchPanel(), [this] { recipeInfoLayout.syncRecipeInfoColumnLayout(); });
-    sideCards = new RecipeSideCards(m_workbench, {[this] { return currentRecipe(); }, [this] { return startupHydrationInProgress; }},
+    sideCards = new RecipeSideCards(m_workbench, {[this] { return m_selection.recipe(); }, [this] { return startupHydrationInProgress; }},
                                     navigation, editor, analysisPane, this);
     versionDialogs = new RecipeVersionDialogs(
         m_workbench,
-        {[this] { return currentRecipe(); }, [this] { return familyRows.pickedRow() >= 0; },
+        {[this] { return m_selection.recipe(); }, [this] { return familyRows.pickedRow() >= 0; },
          [this](const OperationStatus &status) { return editAccepted(status); }, [this] { refreshRecipeTable(true); }},
         editor, &prompts, this);
     stockActions = new RecipeStockActions(
         m_workbench,
-        {[this] { return currentRecipe(); }, [this] { return lifecycle->offerNewVersionForLockedEdit(); }, &RecipeFamilyLifecycle::lockedVersionMessage},
+        {[this] { return m_selection.recipe(); }, [this] { return lifecycle->offerNewVersionForLockedEdit(); }, &RecipeFamilyLifecycle::lockedVersionMessage},
         editor, ingredientPicker, &prompts, this);
 
     // 7. The splitter and its responsive state, then the refresh timer.
@@ -113,7 +113,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     connectLifecycleButtons();
     connectEditControls();
     // The metric selector recolours the effect column from the cached analysis.
-    effectColumn->attach(m_workbench, [this] { return currentRecipe(); }, editor->contributionMetricCombo(),
+    effectColumn->attach(m_workbench, [this] { return m_selection.recipe(); }, editor->contributionMetricCombo(),
                          editor->recipeTable());
     // 10. Every other button, list and panel to its handler.
     connectWidgets();

@@ -83,12 +83,6 @@ public:
     RecipeWorkbench *workbench() const { return m_workbench; }
 
     // State and recipe families (RecipesTabState.cpp)
-    /**
-     * The current version as a `Recipe`; null without one. Each overload rebuilds
-     * one kept object per call (valid until its next call); its `runtimeSessionId` survives.
-     */
-    Recipe *currentRecipe();
-    const Recipe *currentRecipe() const;
     /** "mode|name|row|versionNumber", or "mode|none" without a current recipe. */
     QString analysisViewStateKey() const;
     /** Set while start-up fills the stores; clearing it ends the post-start refresh too. */
@@ -406,10 +400,6 @@ private:
     void followSessionRecipes(RecipeWorkspace workspace);
     void setImproveAvailabilityAfterJob();
 
-    // State helpers (RecipesTabState.cpp)
-    /** Fills `recipe` from the current version; false when there is none. */
-    bool fillCurrentRecipe(Recipe &recipe, const char *callerTag) const;
-
     // Added families (RecipesTabGuided.cpp)
     /** Shows `workspace` with its new last family (a guided or an imported one) selected and loaded. */
     void showAddedFamily(RecipeWorkspace workspace);
@@ -443,9 +433,6 @@ private:
     bool firstShowDone = false;
     /** The revision the analysis panes were last drawn for. */
     quint64 displayedRevision = 0;
-    /** The kept objects `currentRecipe` returns (one per overload). */
-    mutable Recipe currentRecipeKept;
-    mutable Recipe currentRecipeKeptConst;
     /** The display refreshes' counts, last trace, trace lines and audit records. */
     RecipesRefreshRecorder refreshRecord;
 

@@ -34,7 +34,7 @@ void RecipesTab::buildAnalysisPanel()
 
     statusLines = new RecipeStatusLines(
         m_workbench,
-        {[this] { return currentRecipe(); }, [this] { return refreshContext(); },
+        {[this] { return m_selection.recipe(); }, [this] { return refreshContext(); },
          [this] {
              flushPendingRecipeRefresh();
              if (shownState()->quickReportRevision != m_workbench->revision()

@@ -99,7 +99,7 @@ void RecipesTab::previewImprovementSuggestion(const RecipeImprovementItem &sugge
         return;
     if (const RecipeVersion *active = m_selection.activeVersion(); active && active->isLocked)
         return;
-    const Recipe *current = currentRecipe();
+    const Recipe *current = m_selection.recipe();
     if (!current || m_selection.editingBlocked()) {
         prompts.message(0, tr("Preview"), notApplicableText());
         return;
@@ -131,7 +131,7 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
         return;
     if (m_selection.family())
         m_workbench->selection().selectActiveVersion();
-    const Recipe *recipe = currentRecipe();
+    const Recipe *recipe = m_selection.recipe();
     if (!recipe || m_selection.editingBlocked())
         return;
     const Recipe before = *recipe;
@@ -173,7 +173,7 @@ void RecipesTab::updateGuidedImprovementBar()
     if (!analysisPane->guidedImprovementBar())
         return;
     if (m_workbench->editor().improvementUndo().active)
-        m_workbench->dropStaleImprovement(currentRecipe());
+        m_workbench->dropStaleImprovement(m_selection.recipe());
     analysisPane->guidedImprovementBar()->showRecord(m_workbench->editor().improvementUndo());
 }
 
@@ -188,7 +188,7 @@ void RecipesTab::undoGuidedImprovement()
         return;
     const RecipeVersion *active = m_selection.activeVersion();
     const GuidedImprovementUndoCheck check =
-        m_workbench->checkImprovementUndo(active, m_selection.inspectingHistoricalVersion(), currentRecipe());
+        m_workbench->checkImprovementUndo(active, m_selection.inspectingHistoricalVersion(), m_selection.recipe());
     const QString reason = GuidedImprovementUndo::clearReason(check);
     if (check == GuidedImprovementUndoCheck::NotEditable) {
         clearGuidedImprovementState(reason);

@@ -4,10 +4,10 @@
 
 double RecipesTab::calculateDoughHardness() const
 {
-    const Recipe *current = currentRecipe();
+    const Recipe *current = std::as_const(m_selection).recipe();
     if (!current)
         return 0.0;
-    // A copy: the report's reads rebuild the object `currentRecipe` points to.
+    // A copy: the report's reads rebuild the object `RecipeWorkspaceSelection::recipe` points to.
     const Recipe recipe = *current;
     return m_workbench->doughHardness(recipe, totalDryMass());
 }

@@ -9,7 +9,7 @@ double RecipesTab::totalDryMass() const
 
 double RecipesTab::totalNonDryMass() const
 {
-    return RecipeDisplaySupport::totalNonDryMass(currentRecipe());
+    return RecipeDisplaySupport::totalNonDryMass(std::as_const(m_selection).recipe());
 }
 
 double RecipesTab::totalDryPlusFlavourMass() const

@@ -65,7 +65,7 @@ void RecipesTab::connectEditControls()
         scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("hydration_released"));
     });
     connect(analysisPane->hydrationControls(), &RecipeHydrationControls::presetClicked, this, [this](int i) {
-        if (!currentRecipe())
+        if (!m_selection.recipe())
             return;
         // The family's type, not the name: a renamed pop-up may have lost its "(popup)".
         hydrationPresetClicked(RecipeHydrationControls::presetTargets(m_workbench->selection().familyType()).at(std::size_t(i)));
@@ -239,7 +239,7 @@ void RecipesTab::onEggSourceApplyRemainingWater()
 {
     if (!navigation->eggSourceWidget() || m_workbench->editor().loading() || m_selection.editingBlocked())
         return;
-    const Recipe *recipe = currentRecipe();
+    const Recipe *recipe = m_selection.recipe();
     if (!recipe)
         return;
     const EggSourceEditorState state = m_workbench->eggSourceState(*recipe, false);
@@ -296,7 +296,7 @@ void RecipesTab::onEggSourceFocusIngredients()
 void RecipesTab::applyTargetHydration(double targetPercent)
 {
     // The target is written into the version like any other edit, so it passes the same gate.
-    const Recipe *recipe = m_selection.editingBlocked() ? nullptr : currentRecipe();
+    const Recipe *recipe = m_selection.editingBlocked() ? nullptr : m_selection.recipe();
     if (!recipe)
         return;
     const double dry = totalDryMass();

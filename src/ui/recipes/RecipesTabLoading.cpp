@@ -188,7 +188,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
 {
     QJsonObject fields;
     fields.insert(QStringLiteral("deferAnalysis"), deferAnalysis);
-    const Recipe *shown = currentRecipe();
+    const Recipe *shown = m_selection.recipe();
     fields.insert(QStringLiteral("recipe"), shown ? shown->name : QString());
     GuiFreezeAuditScope audit(QStringLiteral("RecipesTab::loadRecipeToEditor"), fields);
     if (const RecipeFamily *family = m_selection.family()) {
@@ -269,13 +269,13 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         updateRecipeEditorForMode();
 
         if (deferAnalysis) {
-            const Recipe *recipe = currentRecipe();
+            const Recipe *recipe = m_selection.recipe();
             const quint64 revision = m_workbench->revision();
             const QString sessionId = recipe ? recipe->runtimeSessionId : QString();
             const QString name = recipe ? recipe->name : QString();
             const QString reason = QStringLiteral("load_recipe");
             QTimer::singleShot(0, this, [this, revision, sessionId, name, reason] {
-                const Recipe *now = currentRecipe();
+                const Recipe *now = m_selection.recipe();
                 if (revision != m_workbench->revision() || !now)
                     return;
                 // Another recipe became current before this turn: its own load refreshes it.

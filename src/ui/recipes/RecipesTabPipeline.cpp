@@ -74,10 +74,10 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     RecipesRefreshTrace trace = refreshRecord.begin(reason, revision, int(flags));
     const GuiFreezeAuditScope refreshScope(
         QStringLiteral("RecipesTab::runRecipeDisplayRefresh"),
-        RecipesRefreshRecorder::scopeFields(reason, currentRecipe(), revision, isVisible()));
+        RecipesRefreshRecorder::scopeFields(reason, m_selection.recipe(), revision, isVisible()));
     // Any change away from the improved recipe ends the offer to undo it.
     updateGuidedImprovementBar();
-    const Recipe *current = currentRecipe();
+    const Recipe *current = m_selection.recipe();
     if (!current) {
         m_workbench->refresh(nullptr, flags, reason, refreshContext());
         showEmptyRecipeDisplay();
@@ -100,7 +100,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         return;
     }
 
-    // The workbench works on its own copy: `currentRecipe` rebuilds the kept object on every call.
+    // The workbench works on its own copy: `RecipeWorkspaceSelection::recipe` rebuilds the kept object on every call.
     const Recipe copy = *current;
     QJsonObject analyzeFields;
     QString sourceClass;
@@ -191,7 +191,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
 void RecipesTab::finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTimer &clock,
                                     RecipesRefreshRecorder::End end)
 {
-    refreshRecord.finish(trace, clock, end, m_workbench->revision(), currentRecipe(), m_selection.family());
+    refreshRecord.finish(trace, clock, end, m_workbench->revision(), m_selection.recipe(), m_selection.family());
 }
 
 RecipeRefreshContext RecipesTab::refreshContext() const
@@ -202,7 +202,7 @@ RecipeRefreshContext RecipesTab::refreshContext() const
     context.editingBlocked = m_selection.editingBlocked();
     context.startupHydrationInProgress = startupHydrationInProgress;
     context.batchScaleFactor = m_workbench->batchScaleFactor();
-    if (const Recipe *recipe = currentRecipe()) {
+    if (const Recipe *recipe = std::as_const(m_selection).recipe()) {
         const Recipe copy = *recipe;
         context.inventoryStale =
             m_workbench->inventoryLink().evaluate(copy, &context.inventoryStaleReason, &context.hasMissingIngredients);

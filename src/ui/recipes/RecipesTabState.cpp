@@ -31,39 +31,12 @@ void RecipesTab::selectRecipeRow(int row)
 }
 
 // ---------------------------------------------------------------------------
-// Current recipe
-
-bool RecipesTab::fillCurrentRecipe(Recipe &recipe, const char *callerTag) const
-{
-    const RecipeVersion *version = m_selection.version();
-    if (!version)
-        return false;
-    const RecipeFamily *family = m_selection.family();
-    const RecipeType familyType = family->type;
-
-    // The session id belongs to the kept object, not to the version.
-    const QString sessionId = recipe.runtimeSessionId;
-    recipe = Recipe::fromVersion(*version, familyType);
-    recipe.runtimeSessionId = sessionId;
-    // Only boilies carry a usage purpose, and only one of the three labels as written.
-    applyVersionUsageFields(recipe, *version, familyType, QString::fromLatin1(callerTag));
-    return true;
-}
-
-Recipe *RecipesTab::currentRecipe()
-{
-    return fillCurrentRecipe(currentRecipeKept, "currentRecipe") ? &currentRecipeKept : nullptr;
-}
-
-const Recipe *RecipesTab::currentRecipe() const
-{
-    return fillCurrentRecipe(currentRecipeKeptConst, "currentRecipe_const") ? &currentRecipeKeptConst : nullptr;
-}
+// The view key
 
 QString RecipesTab::analysisViewStateKey() const
 {
     const int mode = int(m_selection.workspace());
-    const Recipe *recipe = currentRecipe();
+    const Recipe *recipe = std::as_const(m_selection).recipe();
     const RecipeVersion *version = m_selection.version();
     if (!recipe || !version)
         return QStringLiteral("%1|none").arg(mode);

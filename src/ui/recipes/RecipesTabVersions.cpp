@@ -10,7 +10,7 @@
 void RecipesTab::connectLifecycleButtons()
 {
     const auto unique = Qt::UniqueConnection;
-    lifecycle = new RecipeFamilyLifecycle(*m_workbench, prompts, navigation, [this] { return currentRecipe(); },
+    lifecycle = new RecipeFamilyLifecycle(*m_workbench, prompts, navigation, [this] { return m_selection.recipe(); },
                                           this);
     connect(lifecycle, &RecipeFamilyLifecycle::listChanged, this, [this](int preferredRow) {
         refreshRecipeList(preferredRow >= 0 ? std::optional<int>(preferredRow) : std::nullopt);

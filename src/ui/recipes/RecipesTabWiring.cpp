@@ -205,7 +205,7 @@ void RecipesTab::onImproveClicked()
     if (!advice.valid || advice.items.isEmpty())
         return;
     RecipeImprovementContext context;
-    if (const Recipe *recipe = currentRecipe())
+    if (const Recipe *recipe = m_selection.recipe())
         context.recipe = *recipe;
     context.catalog = m_workbench->catalog();
     RecipeImprovementDialog dialog(advice, context, this);
@@ -216,7 +216,7 @@ void RecipesTab::onSuggestionWhyRequested(const RecipeSuggestedImprovementPresen
 {
     if (!currentAnalysis())
         return;
-    const Recipe *current = currentRecipe();
+    const Recipe *current = m_selection.recipe();
     if (!current)
         return;
     // The explanation reads through pointers: keep the recipe and analysis alive for the call.

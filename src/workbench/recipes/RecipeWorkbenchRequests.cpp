@@ -249,13 +249,10 @@ OperationStatus RecipeWorkbench::restoreBeforeImprovement()
 
 std::optional<Recipe> RecipeWorkbench::shownRecipe() const
 {
-    const RecipeFamily *family = selection().family();
-    const RecipeVersion *version = selection().version();
-    if (!family || !version)
+    // A copy of its own: the selection's kept recipes belong to the views that asked for them.
+    Recipe recipe;
+    if (!selection().fillRecipe(recipe, "shownRecipe"))
         return std::nullopt;
-    Recipe recipe = Recipe::fromVersion(*version, family->type);
-    // Only boilies carry a usage purpose, and only one of the three labels as written.
-    applyVersionUsageFields(recipe, *version, family->type, QStringLiteral("shownRecipe"));
     return recipe;
 }
 

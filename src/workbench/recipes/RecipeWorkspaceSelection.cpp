@@ -1,5 +1,6 @@
 #include "workbench/recipes/RecipeWorkspaceSelection.h"
 
+#include "core/RecipeUsagePurpose.h"
 #include "session/AppSession.h"
 
 #include <QScopeGuard>
@@ -122,6 +123,31 @@ void RecipeWorkspaceSelection::selectActiveVersion()
 {
     const RecipeFamily *picked = family();
     selectVersion(picked ? picked->activeFlagIndex() : -1);
+}
+
+bool RecipeWorkspaceSelection::fillRecipe(Recipe &recipe, const char *callerTag) const
+{
+    const RecipeVersion *shown = version();
+    if (!shown)
+        return false;
+    const RecipeType familyType = family()->type;
+    // The session id belongs to the kept object, not to the version.
+    const QString sessionId = recipe.runtimeSessionId;
+    recipe = Recipe::fromVersion(*shown, familyType);
+    recipe.runtimeSessionId = sessionId;
+    // Only boilies carry a usage purpose, and only one of the three labels as written.
+    applyVersionUsageFields(recipe, *shown, familyType, QString::fromLatin1(callerTag));
+    return true;
+}
+
+Recipe *RecipeWorkspaceSelection::recipe()
+{
+    return fillRecipe(m_recipe, "currentRecipe") ? &m_recipe : nullptr;
+}
+
+const Recipe *RecipeWorkspaceSelection::recipe() const
+{
+    return fillRecipe(m_recipeConst, "currentRecipe_const") ? &m_recipeConst : nullptr;
 }
 
 QString RecipeWorkspaceSelection::pickedFamilyKey() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Recipe.h"
 #include "core/RecipeFamily.h"
 #include "core/RecipeVersion.h"
 #include "workbench/recipes/RecipeWorkspace.h"
@@ -129,6 +130,16 @@ public:
     const RecipeVersion *activeVersion() const;
     /** The picked version when its index is in range, else the active one; null without a family or a version. */
     const RecipeVersion *version() const;
+    /**
+     * `version()` as a `Recipe` of its family's type, a boilie's usage purpose taken as
+     * stored (`applyVersionUsageFields`); null without a version. Each overload rebuilds
+     * one kept object of its own at each call (valid until its next call); its
+     * `runtimeSessionId` survives the rebuilds.
+     */
+    Recipe *recipe();
+    const Recipe *recipe() const;
+    /** Fills `recipe` from `version()`, keeping its session id; false without a version. `callerTag` names it in the log. */
+    bool fillRecipe(Recipe &recipe, const char *callerTag) const;
     /** Where `version()` sits; both indices -1 when it is null. */
     RecipeVersionAddress versionAddress() const;
     /** Where `activeVersion()` sits; both indices -1 when it is null. */
@@ -190,4 +201,7 @@ private:
     std::array<Pick, 2> m_picks;
     /** Stores of this selection in progress (a store may announce inside another). */
     int m_storing = 0;
+    /** The objects `recipe()` returns, one per overload. */
+    Recipe m_recipe;
+    mutable Recipe m_recipeConst;
 };

@@ -144,8 +144,8 @@ void TestMainWindowCharacterCache::recipesTabDescribesAgainFromTheSharedCache()
     QVERIFY(tab);
     const QString recipeKey = tab->workbench()->selection().pickedFamilyKey() + QLatin1Char('|');
     QVERIFY(recipeKey.size() > 1);
-    QVERIFY(tab->currentRecipe());
-    const Recipe other = TestSupport::recipeOf(tab->currentRecipe()->items);
+    QVERIFY(tab->workbench()->selection().recipe());
+    const Recipe other = TestSupport::recipeOf(tab->workbench()->selection().recipe()->items);
     RecipeCharacter::profileForRecipe(window->characterCache(), &other, QStringLiteral("other"), &session.catalog());
 
     change(session);

@@ -177,7 +177,7 @@ void TestMainWindowKeys::newRecipeKeyStartsARecipe()
     QCOMPARE(dialogTitle, QStringLiteral("New Recipe"));
     QCOMPARE(window->tabs()->currentIndex(), int(MainWindow::RecipesTab));
     QCOMPARE(int(journey.session()->myRecipeFamilies().size()), before + 1);
-    const Recipe *current = window->recipesTab()->currentRecipe();
+    const Recipe *current = window->recipesTab()->workbench()->selection().recipe();
     QVERIFY(current);
     QVERIFY2(current->name.startsWith(QStringLiteral("Keyed in")), qPrintable(current->name));
     auto *button = window->recipesTab()->findChild<QPushButton *>(QStringLiteral("newRecipeButton"));

@@ -174,10 +174,10 @@ void TestRecipesTabApply::show(RecipeWorkspace workspace, const QList<RecipeFami
 
 void TestRecipesTabApply::markAnalysed()
 {
-    const Recipe *recipe = m_tab->currentRecipe();
+    const Recipe *recipe = m_tab->workbench()->selection().recipe();
     QVERIFY(recipe);
     m_tab->runRecipeDisplayRefresh(RefreshFull, QStringLiteral("analysed"));
-    QCOMPARE(m_tab->workbench()->currentAnalysisKey(), m_tab->workbench()->analysisCacheKey(*m_tab->currentRecipe()));
+    QCOMPARE(m_tab->workbench()->currentAnalysisKey(), m_tab->workbench()->analysisCacheKey(*m_tab->workbench()->selection().recipe()));
 }
 
 int TestRecipesTabApply::applyOptimizedAt(int recipeIndex, bool asNewVersion)

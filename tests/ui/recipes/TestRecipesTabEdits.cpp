@@ -910,7 +910,7 @@ void TestRecipesTabEdits::remainingWaterReachesTheRecommendation()
     family.versions.first().extraWaterMlPerKg = 10.0;
     show(family);
     const auto evaluate = [this] {
-        return RecipeMath::evaluateEggSourceMode(*m_tab->currentRecipe(), m_settings, {}, &showcase().catalog, false);
+        return RecipeMath::evaluateEggSourceMode(*m_tab->workbench()->selection().recipe(), m_settings, {}, &showcase().catalog, false);
     };
     const EggSourceEditorState before = evaluate();
     QVERIFY2(before.canApplyRemainingWater, qPrintable(near(before.remainingWaterMl, 0.0)));

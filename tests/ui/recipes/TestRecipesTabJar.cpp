@@ -242,7 +242,7 @@ void TestRecipesTabJar::openingAPopupSeedsTheJar()
     QVERIFY(jar()->simulationRunning());
     QVERIFY(jar()->clockActive());
     QCOMPARE(jar()->clockIntervalMs(), 33);
-    QCOMPARE(jar()->simulationKey(), RecipeLiquidJar::visualKey(*m_tab->currentRecipe()));
+    QCOMPARE(jar()->simulationKey(), RecipeLiquidJar::visualKey(*m_tab->workbench()->selection().recipe()));
     QCOMPARE(jar()->elapsedSeconds(), 0.0);
 
     if (start >= 0.0)
@@ -302,7 +302,7 @@ void TestRecipesTabJar::reopeningRestartsTheSimulation()
     QVERIFY(jar()->simulationRunning());
     QVERIFY(jar()->clockActive());
     QCOMPARE(jar()->elapsedSeconds(), 0.0);
-    QCOMPARE(jar()->simulationKey(), RecipeLiquidJar::visualKey(*m_tab->currentRecipe()));
+    QCOMPARE(jar()->simulationKey(), RecipeLiquidJar::visualKey(*m_tab->workbench()->selection().recipe()));
 }
 
 void TestRecipesTabJar::wafterShowsItsBalanceWithoutAClock_data()
@@ -358,7 +358,7 @@ void TestRecipesTabJar::noRecipeClosesTheJar()
     m_tab->refreshRecipeList(0);
     m_tab->workbench()->selection().selectVersion(-1);
     m_tab->loadRecipeToEditor(false);
-    QVERIFY(!m_tab->currentRecipe());
+    QVERIFY(!m_tab->workbench()->selection().recipe());
     QVERIFY(!jar()->dialog()->isVisible());
     QVERIFY(!jar()->simulationRunning());
     QVERIFY(!jar()->clockActive());

@@ -124,7 +124,7 @@ void TestRecipesTabRefresh::init()
     QVERIFY(listFirstShowcase());
     part<QTableWidget>("recipeList")->setRowCount(1);
     m_tab->selectRecipeRow(0);
-    QVERIFY(m_tab->currentRecipe());
+    QVERIFY(m_tab->workbench()->selection().recipe());
     QVERIFY(!version().items.isEmpty());
 }
 
@@ -352,7 +352,7 @@ void TestRecipesTabRefresh::noRecipeShowsTheEmptyState()
     m_tab->updateRecipeDisplay();
     QVERIFY(m_tab->workbench()->displayState()->warnings.valid);
     part<QTableWidget>("recipeList")->setCurrentCell(-1, -1);
-    QVERIFY(!m_tab->currentRecipe());
+    QVERIFY(!m_tab->workbench()->selection().recipe());
     const int runs = m_tab->workbench()->analysisRunCount();
     const int batches = m_tab->batchStageRunCount();
     m_tab->updateRecipeDisplay();
@@ -504,7 +504,7 @@ void TestRecipesTabRefresh::destructorWaitsForRunningJobs()
         returned = true;
         return echoBinding(request, QStringLiteral("late"));
     });
-    m_tab->workbench()->launchBindingAdvice(*m_tab->currentRecipe(), RecipeCompositionInsight(), InsightConfig());
+    m_tab->workbench()->launchBindingAdvice(*m_tab->workbench()->selection().recipe(), RecipeCompositionInsight(), InsightConfig());
     QTRY_VERIFY(started.load());
     std::thread releaser([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -548,7 +548,7 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     WorkabilityState workability;
     for (double water = 0.0; water <= 800.0; water += 2.0) {
         changeVersion([water](RecipeVersion &v) { v.extraWaterMlPerKg = water; });
-        workability = MoistureModel::computeWorkability(*m_tab->currentRecipe(), m_settings,
+        workability = MoistureModel::computeWorkability(*m_tab->workbench()->selection().recipe(), m_settings,
                                                         m_tab->workbench()->inventoryRows(),
                                                         m_tab->workbench()->catalog(), -1.0);
         if (workability.effectiveHydrationPct >= 51.5)
@@ -560,7 +560,7 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     m_tab->workbench()->editor().bumpRevision();
     m_tab->clearAnalysisCache(QStringLiteral("test"));
     m_tab->updateRecipeDisplay();
-    const Recipe recipe = *m_tab->currentRecipe();
+    const Recipe recipe = *m_tab->workbench()->selection().recipe();
     QCOMPARE(recipe.baitType, expected);
 
     // The analysis: the pop-up and wafter scorers label their insight, the boilie scorer does not.

@@ -111,8 +111,8 @@ void TestRecipesTabState::currentRecipeCarriesTypeAndPurpose()
     f.versions[0].items.append(RecipeLine{});
     show(RecipeWorkspace::MyRecipes, {f}, 0);
 
-    for (const Recipe *recipe : {static_cast<const Recipe *>(m_tab->currentRecipe()),
-                                 std::as_const(*m_tab).currentRecipe()}) {
+    for (const Recipe *recipe : {static_cast<const Recipe *>(m_tab->workbench()->selection().recipe()),
+                                 std::as_const(m_tab->workbench()->selection()).recipe()}) {
         QVERIFY(recipe);
         QCOMPARE(recipe->baitType, baitTypeFromText(baitType));
         QCOMPARE(recipe->usagePurpose, purpose);
@@ -125,18 +125,18 @@ void TestRecipesTabState::currentRecipeCarriesTypeAndPurpose()
 void TestRecipesTabState::currentRecipeKeepsItsSessionId()
 {
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One")), family(QStringLiteral("Two"))}, 0);
-    Recipe *first = m_tab->currentRecipe();
+    Recipe *first = m_tab->workbench()->selection().recipe();
     const QString id = ensureRecipeSessionId(first);
     QVERIFY(!id.isEmpty());
 
     // Each call rebuilds the same object: the pointer stays, the content follows the selection.
     part<QTableWidget>("recipeList")->setCurrentCell(1, 0);
-    Recipe *second = m_tab->currentRecipe();
+    Recipe *second = m_tab->workbench()->selection().recipe();
     QCOMPARE(second, first);
     QCOMPARE(second->name, QStringLiteral("Two"));
     QCOMPARE(second->runtimeSessionId, id);
     // The const overload keeps an object of its own.
-    QVERIFY(std::as_const(*m_tab).currentRecipe() != first);
+    QVERIFY(std::as_const(m_tab->workbench()->selection()).recipe() != first);
 }
 
 void TestRecipesTabState::noCurrentRecipe()
@@ -144,7 +144,7 @@ void TestRecipesTabState::noCurrentRecipe()
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Closed"), QStringLiteral("ii"))}, 0);
     QVERIFY(!m_tab->workbench()->selection().version());
     QVERIFY(!m_tab->workbench()->selection().activeVersion());
-    QVERIFY(!m_tab->currentRecipe());
+    QVERIFY(!m_tab->workbench()->selection().recipe());
     QVERIFY(m_tab->workbench()->selection().pickedFamilyKey().isEmpty());
 
     // Without a session both lists read as empty.

@@ -194,7 +194,7 @@ void TestRecipesTabStatus::warningsStatusLine()
     // The findings alone decide here: the report the loading refresh built is detail of its own (checked below),
     // so the state goes back to one without a report, as when another recipe is being loaded.
     m_tab->workbench()->clearDisplayState();
-    const Recipe recipe = *m_tab->currentRecipe();
+    const Recipe recipe = *m_tab->workbench()->selection().recipe();
     const int builds = m_tab->workbench()->warningsBuildCount();
     part<RecipeStatusLines>("recipeStatusLines")->rebuildWarnings(recipe, RecipeCompositionInsight());
 
@@ -306,7 +306,7 @@ void TestRecipesTabStatus::baseMixFarFromTheBasis()
     QVERIFY2(label->accessibleDescription().startsWith(label->text()), qPrintable(label->accessibleDescription()));
 
     // The same recipe's warnings carry the row, so the user sees it beside the status line as well.
-    const Recipe *recipe = m_tab->currentRecipe();
+    const Recipe *recipe = m_tab->workbench()->selection().recipe();
     QVERIFY(recipe);
     const RecipeWarningList warnings = m_tab->workbench()->buildWarnings(*recipe, RecipeCompositionInsight(), {});
     const bool listed = std::any_of(warnings.findings.cbegin(), warnings.findings.cend(),

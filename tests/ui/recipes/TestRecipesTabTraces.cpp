@@ -84,7 +84,7 @@ void TestRecipesTabTraces::init()
     QVERIFY(listFirstShowcase());
     part<QTableWidget>("recipeList")->setRowCount(1);
     part<QTableWidget>("recipeList")->setCurrentCell(0, 0);
-    QVERIFY(m_tab->currentRecipe());
+    QVERIFY(m_tab->workbench()->selection().recipe());
 }
 
 void TestRecipesTabTraces::cleanup()
@@ -108,7 +108,7 @@ void TestRecipesTabTraces::scoreSourceLineWithoutSwitches()
     const ScopedSwitch audit(kAudit);
     const ScopedSwitch edit(kEditTrace);
     const ScopedSwitch popup(kPopupScore);
-    const QString name = m_tab->currentRecipe()->name;
+    const QString name = m_tab->workbench()->selection().recipe()->name;
 
     LogCapture log;
     m_tab->runRecipeDisplayRefresh(RecipesRefreshFlags(RecipesRefreshFlag(flags)), QStringLiteral("test"));
@@ -211,7 +211,7 @@ void TestRecipesTabTraces::stageRecordNamesTheStagesRun()
     QCOMPARE(record.value(QStringLiteral("reason")).toString(), QStringLiteral("stages"));
     QCOMPARE(record.value(QStringLiteral("sourceClass")).toString(), QStringLiteral("builtin"));
     QCOMPARE(record.value(QStringLiteral("isBuiltInShowcase")).toBool(), true);
-    QCOMPARE(record.value(QStringLiteral("recipe")).toString(), m_tab->currentRecipe()->name);
+    QCOMPARE(record.value(QStringLiteral("recipe")).toString(), m_tab->workbench()->selection().recipe()->name);
     QVERIFY(record.contains(QStringLiteral("durationMs")));
 }
 
@@ -243,7 +243,7 @@ void TestRecipesTabTraces::emptyStateTrace()
     const ScopedSwitch audit(kAudit, "1");
     const ScopedSwitch edit(kEditTrace, "1");
     part<QTableWidget>("recipeList")->setRowCount(0);
-    QVERIFY(!m_tab->currentRecipe());
+    QVERIFY(!m_tab->workbench()->selection().recipe());
     LogCapture log;
     m_tab->runRecipeDisplayRefresh(RefreshFull, QStringLiteral("none"));
     QCOMPARE(log.linesContaining(QStringLiteral("empty=1")).size(), 1);

@@ -308,7 +308,7 @@ void TestRecipesTabWiring::labSelectorSelectsListedRowsOnly()
     QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), expectedRow);
     // Every load starts a new revision: a second load, through the list's own signal, would show here.
     QCOMPARE(int(m_tab->workbench()->revision() - revisionBefore), expectedLoads);
-    const Recipe *shown = m_tab->currentRecipe();
+    const Recipe *shown = m_tab->workbench()->selection().recipe();
     QVERIFY(shown);
     QCOMPARE(shown->name, list.at(expectedRow).familyName);
 }
@@ -572,7 +572,7 @@ void TestRecipesTabWiring::previewAppliesOnlyWhenConfirmed()
 
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One"))}, 0);
     m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->workbench()->currentAnalysisKey(), m_tab->workbench()->analysisCacheKey(*m_tab->currentRecipe()));
+    QCOMPARE(m_tab->workbench()->currentAnalysisKey(), m_tab->workbench()->analysisCacheKey(*m_tab->workbench()->selection().recipe()));
     RecipeSuggestedImprovementsPanel *panel
         = part<RecipeAnalysisFindingsHost>("recipeAnalysisFindingsHost")->suggestedImprovementsPanel();
 
@@ -607,9 +607,9 @@ void TestRecipesTabWiring::previewAppliesOnlyWhenConfirmed()
 void TestRecipesTabWiring::listSelectionLoadsTheRecipe()
 {
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One")), family(QStringLiteral("Two"))}, 0);
-    QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("One"));
+    QCOMPARE(m_tab->workbench()->selection().recipe()->name, QStringLiteral("One"));
     part<QTableWidget>("recipeList")->selectRow(1);
-    QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("Two"));
+    QCOMPARE(m_tab->workbench()->selection().recipe()->name, QStringLiteral("Two"));
     QVERIFY2(part<QLabel>("recipeAnalysisTitleLabel")->text().startsWith(QStringLiteral("Two\n")),
              qPrintable(part<QLabel>("recipeAnalysisTitleLabel")->text()));
 }
@@ -627,19 +627,19 @@ void TestRecipesTabWiring::listRendersTheWorkbenchPick()
     m_tab->setMode(RecipeWorkspace::RecipeLab);
     QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 1);
     QCOMPARE(part<QComboBox>("recipeLabRecipeSelector")->currentIndex(), 1);
-    QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("L1"));
+    QCOMPARE(m_tab->workbench()->selection().recipe()->name, QStringLiteral("L1"));
     m_tab->setMode(RecipeWorkspace::MyRecipes);
     QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 2);
-    QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("Three"));
+    QCOMPARE(m_tab->workbench()->selection().recipe()->name, QStringLiteral("Three"));
 
     // The widget alone is not the pick: a row moved behind the tab's back changes nothing.
     {
         const QSignalBlocker blocker(part<QTableWidget>("recipeList"));
         part<QTableWidget>("recipeList")->setCurrentCell(0, 0);
     }
-    QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("Three"));
+    QCOMPARE(m_tab->workbench()->selection().recipe()->name, QStringLiteral("Three"));
     m_tab->selectRecipeRow(0);
-    QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("One"));
+    QCOMPARE(m_tab->workbench()->selection().recipe()->name, QStringLiteral("One"));
     QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 0);
 }
 
@@ -699,7 +699,7 @@ void TestRecipesTabWiring::modeButtonsSwitchTheWorkspace()
     QVERIFY(part<QPushButton>("recipeLabModeButton")->isChecked());
     part<QPushButton>("recipeMyRecipesModeButton")->click();
     QCOMPARE(m_tab->workbench()->selection().workspace(), RecipeWorkspace::MyRecipes);
-    QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("Mine"));
+    QCOMPARE(m_tab->workbench()->selection().recipe()->name, QStringLiteral("Mine"));
 }
 
 void TestRecipesTabWiring::navigationButtonsReachTheirOperations_data()

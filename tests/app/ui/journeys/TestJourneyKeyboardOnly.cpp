@@ -212,7 +212,7 @@ void TestJourneyKeyboardOnly::aRecipeByKeysAndOutOfItsTable()
     press(window->tabs()->tabBar(), Qt::Key_N, Qt::ControlModifier);
     RecipesTab *recipes = window->recipesTab();
     QVERIFY(JourneyWindow::waitFor([&] {
-        return recipes->currentRecipe() && recipes->currentRecipe()->name.startsWith(QStringLiteral("By keys"));
+        return recipes->workbench()->selection().recipe() && recipes->workbench()->selection().recipe()->name.startsWith(QStringLiteral("By keys"));
     }));
     // The window manager gives the window back its activation when the dialog closes; offscreen, the test does.
     window->activateWindow();
@@ -279,14 +279,14 @@ void TestJourneyKeyboardOnly::aRecipeByKeysAndOutOfItsTable()
     press(table, Qt::Key_Tab);
     QWidget *next = QApplication::focusWidget();
     QVERIFY(next && next != table && !table->isAncestorOf(next));
-    QVERIFY(recipes->currentRecipe()->name.startsWith(QStringLiteral("By keys")));
+    QVERIFY(recipes->workbench()->selection().recipe()->name.startsWith(QStringLiteral("By keys")));
     // Through the recipe list and out again: it does not open another recipe.
     auto *list = recipes->findChild<QTableWidget *>(QStringLiteral("recipeList"));
     QVERIFY(list);
     list->setFocus(Qt::TabFocusReason);
     press(list, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != list);
-    QVERIFY(recipes->currentRecipe()->name.startsWith(QStringLiteral("By keys")));
+    QVERIFY(recipes->workbench()->selection().recipe()->name.startsWith(QStringLiteral("By keys")));
     qInfo().noquote() << "keys for a recipe of three lines:" << keys;
 }
 

@@ -152,8 +152,8 @@ void TestJourneyMarkupNames::tipsShowNamesAsWritten()
 
     // A recipe of that name with three lines, the first line's ingredient named so by a shared catalog.
     QVERIFY(newRecipeOfThreeLines(journey, parts, name));
-    QVERIFY(parts.tab->currentRecipe() && !parts.tab->currentRecipe()->items.isEmpty());
-    const int index = JourneyStock::catalogIndexOf(*session, parts.tab->currentRecipe()->items.first().ingredientId);
+    QVERIFY(parts.tab->workbench()->selection().recipe() && !parts.tab->workbench()->selection().recipe()->items.isEmpty());
+    const int index = JourneyStock::catalogIndexOf(*session, parts.tab->workbench()->selection().recipe()->items.first().ingredientId);
     QVERIFY(index >= 0);
     Ingredient renamed = session->catalog().at(index);
     renamed.name = name;

@@ -141,7 +141,7 @@ void TestJourneyOptimizerTotals::optimizedRunKeepsItsTotals()
     QTest::keyClicks(QApplication::focusWidget(), QString::number(first - 20.0, 'f', 1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(recipes->workbench()->selection().version()->items.at(0).gramsPerKg, first - 20.0);
-    const double dryBefore = RecipeMath::dryGramsOfRecipe(*recipes->currentRecipe());
+    const double dryBefore = RecipeMath::dryGramsOfRecipe(*recipes->workbench()->selection().recipe());
 
     // Locking a mix off the kilogram asks first.
     journey.answer(QStringLiteral("Lock Anyway"));

@@ -383,7 +383,7 @@ void TestJourneyRecipeEdges::designInLabTakesTheRecipeAlong()
     QVERIFY(parts.complete());
     QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() > 1 && parts.picker->rowCount() > 0; }));
     const RecipeVersion built = *parts.tab->workbench()->selection().version();
-    const QString builtName = parts.tab->currentRecipe()->name;
+    const QString builtName = parts.tab->workbench()->selection().recipe()->name;
     const qsizetype labRecipes = journey.session()->recipeLabFamilies().size();
     QLineEdit *search = pickerSearch(parts);
     QVERIFY(search);
@@ -398,7 +398,7 @@ void TestJourneyRecipeEdges::designInLabTakesTheRecipeAlong()
     QCOMPARE(journey.session()->recipeLabFamilies().size(), labRecipes + 1);
     const RecipeVersion *copy = parts.tab->workbench()->selection().version();
     QVERIFY(copy);
-    QVERIFY2(parts.tab->currentRecipe()->name != builtName, qPrintable(parts.tab->currentRecipe()->name));
+    QVERIFY2(parts.tab->workbench()->selection().recipe()->name != builtName, qPrintable(parts.tab->workbench()->selection().recipe()->name));
     QCOMPARE(copy->items.size(), built.items.size());
     for (qsizetype line = 0; line < built.items.size(); ++line) {
         QCOMPARE(copy->items.at(line).ingredientId, built.items.at(line).ingredientId);
