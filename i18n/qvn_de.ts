@@ -31510,33 +31510,33 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="234"/>
         <source>Eggs (%1 per kg)</source>
         <translation>Eier (%1 pro kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="239"/>
         <source>Total Cost/kg:</source>
         <translation>Gesamtkosten/kg:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="240"/>
         <source>Batch Cost:</source>
         <translation>Chargenkosten:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
         <source>Incomplete</source>
         <translation>Unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="248"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
         <source>Hydration %:</source>
         <translation>Befeuchtung %:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="262"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
         <source>Recipe Notes</source>
         <translation>Rezeptnotizen</translation>
     </message>
@@ -34045,22 +34045,22 @@ Flüssigkeitsmenge: %2 %
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="176"/>
         <source>Contact Support</source>
         <translation>Support kontaktieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="177"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Ihr E-Mail-Programm konnte nicht automatisch geöffnet werden. Bitte schreiben Sie direkt an %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="188"/>
         <source>Open Website</source>
         <translation>Website öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="189"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Die Website konnte nicht automatisch geöffnet werden. Bitte öffnen Sie %1 in Ihrem Browser.</translation>
     </message>
@@ -43765,7 +43765,7 @@ Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</tra
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="29"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Dieser Vorschlag ist nicht mehr aktuell, weil sich das Rezept geändert hat.
@@ -43802,12 +43802,12 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Status: %1 (~%2 h im Wasser)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="51"/>
         <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
         <translation>%1 ist schon im Rezept: seine Menge ist ausgewählt, tippen Sie eine Zahl, um sie zu ändern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="100"/>
         <source>Ingredient added to recipe</source>
         <translation>Zutat zum Rezept hinzugefügt</translation>
     </message>
@@ -44032,33 +44032,33 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Das Flüssigkeitsglas für dieses Hakenköderrezept öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="57"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="56"/>
         <source>Accept inventory changes</source>
         <translation>Lageränderungen übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="35"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Dieser Vorschlag kann nicht auf das aktuelle Rezept angewendet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="386"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="344"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Diese Version ist gesperrt. Entsperren Sie sie oder legen Sie eine neue Version an, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="88"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="90"/>
         <source>The optimizer is not available in this build.</source>
         <translation>Der Optimierer ist in dieser Programmversion nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="102"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="104"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="111"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="141"/>
         <source>Apply Improvement</source>
         <translation>Verbesserung anwenden</translation>
     </message>
@@ -44079,19 +44079,19 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="100"/>
         <source>Amount</source>
         <translation>Menge</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
         <source>Usage %</source>
         <translation>Anteil %</translation>
     </message>
@@ -44101,182 +44101,182 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Dieser Zutat lässt sich aus den aktuellen Analysebilanzen kein direkter Beitrag zur gewählten Kennzahl zuordnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
         <source>New Lab Recipe</source>
         <translation>Neues Laborrezept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="182"/>
         <source>New Recipe</source>
         <translation>Neues Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="41"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="44"/>
         <source>Recipe name</source>
         <translation>Rezeptname</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
         <source>Usage Purpose:</source>
         <translation>Verwendungszweck:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="58"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="204"/>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="56"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="59"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="94"/>
         <source>Please enter a recipe name.</source>
         <translation>Bitte geben Sie einen Rezeptnamen ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="61"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="64"/>
         <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
         <translation>Das neue Rezept beginnt ohne Eier und ohne Flüssigkeit. Legen Sie Eiquelle und Zusatzwasser im Eier-Bereich des Rezepts fest; bis dahin zeigt die Analyse Struktur und Bindung als niedrig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="102"/>
         <source>Duplicate name</source>
         <translation>Doppelter Name</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="103"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Ein Laborrezept mit diesem Namen existiert bereits. Geben Sie einen anderen Namen ein oder ändern Sie den Typ.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="80"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="81"/>
         <source>Lab recipe created</source>
         <translation>Laborrezept angelegt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="183"/>
         <source>Recipe created</source>
         <translation>Rezept angelegt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="212"/>
         <source>Rename Recipe</source>
         <translation>Rezept umbenennen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="213"/>
         <source>Recipe renamed</source>
         <translation>Rezept umbenannt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="263"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="225"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="283"/>
         <source>Save as My Recipe</source>
         <translation>Als Mein Rezept speichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="225"/>
         <source>Please select a lab recipe first.</source>
         <translation>Bitte wählen Sie zuerst ein Laborrezept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
         <source>Saved as My Recipe.</source>
         <translation>Als Mein Rezept gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="274"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Alle Zutaten sind im Lager vorhanden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="276"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Einige Zutaten sind noch nicht in Ihrem Lager:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="280"/>
         <source>…and %1 more.</source>
         <translation>…und %1 weitere.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="122"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>„%1“ ist keine Menge; der vorherige Wert bleibt erhalten. Geben Sie eine Zahl wie %2 ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>„%1“ wurde nicht übernommen: Es ist keine Zahl.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="130"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
         <translation>„%1“ wurde nicht übernommen: Es lässt sich als %2 oder als %3 lesen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="145"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>„%1“ liegt unter null; der vorherige Wert bleibt erhalten. Eine Menge ist 0 oder mehr.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="146"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>„%1“ wurde nicht übernommen: Eine Menge kann nicht unter null liegen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
         <translation>„%1“ ergibt %2 g pro kg Trockenmix; der bisherige Wert bleibt. Eine trockene Zeile fasst höchstens %3 g pro kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="158"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
         <translation>„%1“ ergibt %2 ml pro kg Trockenmix; der bisherige Wert bleibt. Eine Flüssigkeits- oder Flavour-Zeile fasst höchstens %3 ml pro kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="161"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
         <translation>„%1“ wurde nicht übernommen: Eine trockene Zeile fasst höchstens %2 g pro kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="162"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
         <translation>„%1“ wurde nicht übernommen: Eine Flüssigkeits- oder Flavour-Zeile fasst höchstens %2 ml pro kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="175"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="173"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Hier sind höchstens %1% erlaubt, damit die Summe bei 100% bleibt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="341"/>
         <source>Remove Ingredient</source>
         <translation>Zutat entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="342"/>
         <source>Remove %1 from this recipe?</source>
         <translation>%1 aus diesem Rezept entfernen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="343"/>
         <source>Only this line is removed. The ingredient stays in Inventory and in the catalog.</source>
         <translation>Nur diese Zeile wird entfernt. Die Zutat bleibt im Lager und im Katalog.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="351"/>
         <source>Ingredient removed from recipe</source>
         <translation>Zutat aus dem Rezept entfernt</translation>
     </message>
@@ -44379,7 +44379,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="250"/>
         <source>Change summary:
 %1</source>
         <translation>Änderungsübersicht:
@@ -44469,7 +44469,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>Legen Sie ein Rezept an oder importieren Sie eines, um mit Meine Rezepte zu beginnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="491"/>
         <source>No lab recipes</source>
         <translation>Keine Laborrezepte</translation>
     </message>
@@ -44504,22 +44504,22 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="324"/>
         <source>Production</source>
         <translation>Produktion</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="325"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Entwurf • Geändert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="325"/>
         <source>✏ Draft</source>
         <translation>✏ Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="326"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -45026,135 +45026,130 @@ Das Rezeptlabor blendet Produktions- und Import-/Exportaktionen aus und behält 
 Buchen Sie Chargen im Reiter Chargen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="41"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>Der Verlauf früherer Chargen im Produktionsprotokoll wird dadurch nicht gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="36"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="42"/>
         <source>This action cannot be undone.</source>
         <translation>Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="347"/>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="38"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="44"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="272"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="77"/>
         <source>Unlock Recipe</source>
         <translation>Rezept entsperren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="78"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Diese Version ist für die Produktion freigegeben. Geben Sie %1 ein, um das Bearbeiten zu erlauben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="83"/>
         <source>Still Locked</source>
         <translation>Weiterhin gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="84"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>Die Version bleibt gesperrt. Um sie zu entsperren, geben Sie genau %1 in Großbuchstaben ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="96"/>
         <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>Der Trockenmix dieser Version wiegt %1 g, %2 g über einem Kilogramm. Ihre Bewertungen wurden am auf 1000 g umgerechneten Mix ermittelt; eine Charge wird so abgewogen, wie die Mengen stehen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="98"/>
         <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>Der Trockenmix dieser Version wiegt %1 g, %2 g unter einem Kilogramm. Ihre Bewertungen wurden am auf 1000 g umgerechneten Mix ermittelt; eine Charge wird so abgewogen, wie die Mengen stehen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="101"/>
         <source>Lock it as production-approved anyway?</source>
         <translation>Trotzdem für die Produktion freigeben und sperren?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="102"/>
         <source>Lock Recipe</source>
         <translation>Rezept sperren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="102"/>
         <source>Lock Anyway</source>
         <translation>Trotzdem sperren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="337"/>
         <source>Version Locked</source>
         <translation>Version gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="128"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Für die Produktion freigegebene Versionen können nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="169"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="191"/>
         <source>Delete Recipe</source>
         <translation>Rezept löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Rezept „%1“ löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="133"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Dadurch wird die einzige Version entfernt und das Rezept gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="225"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="192"/>
         <source>Recipe deleted</source>
         <translation>Rezept gelöscht</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="182"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="157"/>
         <source>Delete Version</source>
         <translation>Version löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="138"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Version v%1 aus „%2“ löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Nur diese Version wird entfernt. Andere Versionen des Rezepts bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="198"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="158"/>
         <source>Version deleted</source>
         <translation>Version gelöscht</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="172"/>
         <source>Recipe Locked</source>
         <translation>Rezept gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="173"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -45163,45 +45158,45 @@ Unlock it first to allow deletion.</source>
 Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="179"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Dadurch werden das Rezept und alle seine Versionen aus Meine Rezepte / Rezeptlabor entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="254"/>
         <source>Version History</source>
         <translation>Versionsverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="254"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Der Versionsverlauf ist in Meine Rezepte verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="330"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="304"/>
         <source>Restore Version</source>
         <translation>Version wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="331"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="289"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Eingebaute Vorzeigerezepte können nicht als bearbeitbare Kopien wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="304"/>
         <source>Restored as v%1</source>
         <translation>Als v%1 wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="326"/>
         <source>Created as v%1</source>
         <translation>Als v%1 erstellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
         <source>Create New Version</source>
         <translation>Neue Version erstellen</translation>
     </message>
@@ -45275,8 +45270,8 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="117"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="271"/>
         <source>Reset Layout</source>
         <translation>Layout zurücksetzen</translation>
     </message>
@@ -45384,117 +45379,117 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Laborrezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="98"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
         <source>Amount (% of 1 kg dry mix)</source>
         <translation>Menge (% von 1 kg Trockenmix)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="127"/>
         <source>Search inventory…</source>
         <translation>Lager durchsuchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="193"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="194"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
         <source>Ingredients to add</source>
         <translation>Hinzuzufügende Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="104"/>
         <source>Design in Recipe Lab</source>
         <translation>Im Rezeptlabor entwerfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="197"/>
         <source>Add to Inventory…</source>
         <translation>Zum Lager hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="198"/>
         <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
         <translation>Öffnet eine Kopie des angezeigten Rezepts im Rezeptlabor, wo die Suche Treffer aus dem ganzen Katalog liefert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="200"/>
         <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
         <translation>Lagert eine der passenden Katalogzutaten mit der eingegebenen Menge ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
         <source>Recipe lines</source>
         <translation>Rezeptzeilen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="352"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
         <source>Grams</source>
         <translation>Gramm</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
         <source>Percent</source>
         <translation>Prozent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Zutatenmengen in Gramm zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Zutatenmengen als Prozent zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
         <source>Current Base Mix total</source>
         <translation>Aktuelle Summe des Basismix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Aktuelle Menge und aktueller Anteil des Basismix. Zutaten des Eisystems werden getrennt berechnet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Eine bearbeitbare Kopie dieser Version wird zur aktuellen Version; diese bleibt unverändert gesperrt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
         <source>Contribution:</source>
         <translation>Beitrag:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="387"/>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="344"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Zutaten zum Lager hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Fehlende Lagerzeilen für Zutaten dieses Laborrezepts anlegen (Menge beginnt bei null). Vorhandene Lagerartikel bleiben unverändert.</translation>
     </message>
@@ -45514,28 +45509,28 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Datenvertrauen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="92"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="118"/>
         <source>Recipe editor</source>
         <translation>Rezepteditor</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="266"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>Layout des Rezeptbereichs zurücksetzen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="267"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Dies setzt nur das aktive Layout des Rezeptlabors zurück. Rezeptdaten bleiben unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="269"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Dies setzt nur das aktive Layout von Meine Rezepte zurück. Rezeptdaten bleiben unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="278"/>
         <source>Layout Reset</source>
         <translation>Layout zurückgesetzt</translation>
     </message>
@@ -45545,12 +45540,12 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Rezepte aus dem Rezeptlabor dienen nur zum Testen. Vor Produktionsaktionen als Mein Rezept speichern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Ingredient Catalog</source>
         <translation>Zutatenkatalog</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="127"/>
         <source>Search catalog…</source>
         <translation>Katalog durchsuchen…</translation>
     </message>
@@ -45580,12 +45575,12 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Wechseln Sie ins Rezeptlabor, um Als Mein Rezept speichern zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="141"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Öffnen Sie zuerst ein Laborrezept mit Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="142"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Wechseln Sie ins Rezeptlabor, um fehlende Zutaten zum Lager hinzuzufügen.</translation>
     </message>
@@ -45600,52 +45595,52 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Wechseln Sie ins Rezeptlabor, um den geführten Aufbau zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="82"/>
         <source>%1 (lab copy)</source>
         <translation>%1 (Laborkopie)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="96"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="88"/>
         <source>Copied from %1 v%2</source>
         <translation>Aus %1 v%2 kopiert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="194"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="186"/>
         <source>Historical — read-only inspection</source>
         <translation>Historisch — schreibgeschützte Ansicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="187"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Aktuelle Version (bearbeitbar, wenn entsperrt)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="192"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Ältere Version: schreibgeschützt. Zurück zur aktuellen führt zu der Version, die Sie bearbeiten können.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="402"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Die Prozentwerte beziehen sich auf trockene + Flavour-Zutaten. Solange noch keine Masse vorhanden ist, zeigen die Werte 0, bis Sie Mengen eingeben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="412"/>
         <source>Select a recipe</source>
         <translation>Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Wählen Sie ein Rezept, um seine Zutaten, Diagnose und Produktionseinstellungen zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="416"/>
         <source>No ingredients in this recipe</source>
         <translation>Keine Zutaten in diesem Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="418"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Fügen Sie Zutaten aus Katalog oder Lager hinzu, um mit der Rezeptur zu beginnen.</translation>
     </message>
@@ -45746,7 +45741,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Nutzen Sie den Geführten Aufbau als Ausgangspunkt und verfeinern Sie das Rezept dann mit Einblicke und Ihrer eigenen Angelerfahrung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="80"/>
         <source>Create Lab Recipe</source>
         <translation>Laborrezept erstellen</translation>
     </message>

@@ -31510,33 +31510,33 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="234"/>
         <source>Eggs (%1 per kg)</source>
         <translation>Huevos (%1 por kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="239"/>
         <source>Total Cost/kg:</source>
         <translation>Coste total/kg:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="240"/>
         <source>Batch Cost:</source>
         <translation>Coste del lote de fabricación:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
         <source>Incomplete</source>
         <translation>Incompleto</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="248"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
         <source>Hydration %:</source>
         <translation>Hidratación %:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="262"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
         <source>Recipe Notes</source>
         <translation>Notas de la receta</translation>
     </message>
@@ -34045,22 +34045,22 @@ Carga líquida: %2 %
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="176"/>
         <source>Contact Support</source>
         <translation>Contactar con soporte</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="177"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>No se pudo abrir automáticamente su cliente de correo. Escriba directamente a %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="188"/>
         <source>Open Website</source>
         <translation>Abrir sitio web</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="189"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>No se pudo abrir automáticamente el sitio web. Visite %1 en su navegador.</translation>
     </message>
@@ -43765,7 +43765,7 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
         <translation>Deshacer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="29"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Esta sugerencia ya no es válida porque la receta ha cambiado.
@@ -43802,12 +43802,12 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Estado: %1 (~%2 h en el agua)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="51"/>
         <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
         <translation>%1 ya está en la receta: su cantidad está seleccionada; escriba un número para cambiarla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="100"/>
         <source>Ingredient added to recipe</source>
         <translation>Ingrediente añadido a la receta</translation>
     </message>
@@ -44032,33 +44032,33 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Abrir el tarro de contribución de líquidos de esta receta de cebo de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="57"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="56"/>
         <source>Accept inventory changes</source>
         <translation>Aceptar cambios de inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="35"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Esta sugerencia no se puede aplicar a la receta actual.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="386"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="344"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Esta versión está bloqueada. Desbloquéela o cree una versión nueva para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="88"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="90"/>
         <source>The optimizer is not available in this build.</source>
         <translation>El optimizador no está disponible en esta versión.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="102"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="104"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="111"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="141"/>
         <source>Apply Improvement</source>
         <translation>Aplicar mejora</translation>
     </message>
@@ -44079,19 +44079,19 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="100"/>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
         <source>Usage %</source>
         <translation>Uso %</translation>
     </message>
@@ -44101,182 +44101,182 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Con los balances de análisis actuales no se puede atribuir a este ingrediente ninguna contribución directa a la métrica seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
         <source>New Lab Recipe</source>
         <translation>Nueva receta de laboratorio</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="182"/>
         <source>New Recipe</source>
         <translation>Nueva receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="41"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="44"/>
         <source>Recipe name</source>
         <translation>Nombre de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
         <source>Usage Purpose:</source>
         <translation>Uso previsto:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="58"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="204"/>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="56"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="59"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="94"/>
         <source>Please enter a recipe name.</source>
         <translation>Introduzca un nombre de receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="61"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="64"/>
         <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
         <translation>La nueva receta empieza sin huevos y sin líquido. Defina el origen del huevo y el agua extra en el panel de huevos de la receta; hasta entonces el análisis muestra Estructura y Ligado como bajos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="102"/>
         <source>Duplicate name</source>
         <translation>Nombre duplicado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="103"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Ya existe una receta de laboratorio con este nombre. Introduzca otro nombre o cambie el tipo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="80"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="81"/>
         <source>Lab recipe created</source>
         <translation>Receta de laboratorio creada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="183"/>
         <source>Recipe created</source>
         <translation>Receta creada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="212"/>
         <source>Rename Recipe</source>
         <translation>Cambiar nombre de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="213"/>
         <source>Recipe renamed</source>
         <translation>Nombre de la receta cambiado</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="263"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="225"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="283"/>
         <source>Save as My Recipe</source>
         <translation>Guardar como Mi receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="225"/>
         <source>Please select a lab recipe first.</source>
         <translation>Seleccione primero una receta de laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
         <source>Saved as My Recipe.</source>
         <translation>Guardada como Mi receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="274"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Todos los ingredientes están disponibles en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="276"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Algunos ingredientes aún no están en su inventario:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="280"/>
         <source>…and %1 more.</source>
         <translation>…y %1 más.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="122"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>«%1» no es una cantidad; se mantiene el valor anterior. Escriba un número como %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>No se aceptó «%1»: no es un número.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="130"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
         <translation>No se aceptó «%1»: se lee como %2 o como %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="145"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>«%1» es menor que cero; se mantiene el valor anterior. Una cantidad es 0 o más.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="146"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>«%1» no se aceptó: una cantidad no puede ser menor que cero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
         <translation>«%1» equivale a %2 g por kg de mezcla seca; se mantiene el valor anterior. Una línea seca admite como máximo %3 g por kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="158"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
         <translation>«%1» equivale a %2 ml por kg de mezcla seca; se mantiene el valor anterior. Una línea de líquido o aroma admite como máximo %3 ml por kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="161"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
         <translation>No se aceptó «%1»: una línea seca admite como máximo %2 g por kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="162"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
         <translation>No se aceptó «%1»: una línea de líquido o aroma admite como máximo %2 ml por kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="175"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="173"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>El máximo permitido aquí es %1% para mantener el total en el 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="341"/>
         <source>Remove Ingredient</source>
         <translation>Quitar ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="342"/>
         <source>Remove %1 from this recipe?</source>
         <translation>¿Quitar %1 de esta receta?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="343"/>
         <source>Only this line is removed. The ingredient stays in Inventory and in the catalog.</source>
         <translation>Solo se quita esta línea. El ingrediente sigue en el inventario y en el catálogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="351"/>
         <source>Ingredient removed from recipe</source>
         <translation>Ingrediente quitado de la receta</translation>
     </message>
@@ -44379,7 +44379,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="250"/>
         <source>Change summary:
 %1</source>
         <translation>Resumen de cambios:
@@ -44469,7 +44469,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Cree una receta o importe una para empezar a trabajar en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="491"/>
         <source>No lab recipes</source>
         <translation>No hay recetas de laboratorio</translation>
     </message>
@@ -44504,22 +44504,22 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="324"/>
         <source>Production</source>
         <translation>Producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="325"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Borrador • Modificada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="325"/>
         <source>✏ Draft</source>
         <translation>✏ Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="326"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -45026,135 +45026,130 @@ El laboratorio de recetas oculta las acciones de producción y de importación/e
 Registre los lotes de fabricación desde la pestaña Lotes de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="41"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>Esta acción no elimina el historial del registro de producción de lotes anteriores.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="36"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="42"/>
         <source>This action cannot be undone.</source>
         <translation>Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="347"/>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="38"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="44"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="272"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="77"/>
         <source>Unlock Recipe</source>
         <translation>Desbloquear receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="78"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Esta versión está aprobada para producción. Escriba %1 para permitir la edición.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="83"/>
         <source>Still Locked</source>
         <translation>Sigue bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="84"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>La versión sigue bloqueada. Para desbloquearla, escriba %1 exactamente, en mayúsculas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="96"/>
         <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>El mix seco de esta versión pesa %1 g, %2 g por encima de un kilogramo. Sus puntuaciones se calcularon con el mix escalado a 1000 g; un lote de fabricación se pesa con las cantidades tal como están.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="98"/>
         <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>El mix seco de esta versión pesa %1 g, %2 g por debajo de un kilogramo. Sus puntuaciones se calcularon con el mix escalado a 1000 g; un lote de fabricación se pesa con las cantidades tal como están.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="101"/>
         <source>Lock it as production-approved anyway?</source>
         <translation>¿Bloquearla de todos modos como aprobada para producción?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="102"/>
         <source>Lock Recipe</source>
         <translation>Bloquear receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="102"/>
         <source>Lock Anyway</source>
         <translation>Bloquear de todos modos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="337"/>
         <source>Version Locked</source>
         <translation>Versión bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="128"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Las versiones aprobadas para producción no se pueden eliminar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="169"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="191"/>
         <source>Delete Recipe</source>
         <translation>Eliminar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>¿Eliminar la receta «%1»?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="133"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Esto quita la única versión y elimina la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="225"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="192"/>
         <source>Recipe deleted</source>
         <translation>Receta eliminada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="182"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="157"/>
         <source>Delete Version</source>
         <translation>Eliminar versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="138"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>¿Eliminar la versión v%1 de «%2»?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Solo se quitará esta versión. Las demás versiones de la receta se mantienen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="198"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="158"/>
         <source>Version deleted</source>
         <translation>Versión eliminada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="172"/>
         <source>Recipe Locked</source>
         <translation>Receta bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="173"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -45163,45 +45158,45 @@ Unlock it first to allow deletion.</source>
 Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="179"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Esto quita la receta y todas sus versiones de Mis recetas / laboratorio de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="254"/>
         <source>Version History</source>
         <translation>Historial de versiones</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="254"/>
         <source>Version History is available in My Recipes.</source>
         <translation>El historial de versiones está disponible en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="330"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="304"/>
         <source>Restore Version</source>
         <translation>Restaurar versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="331"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="289"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Las recetas de muestra integradas no se pueden restaurar como copias editables.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="304"/>
         <source>Restored as v%1</source>
         <translation>Restaurada como v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="326"/>
         <source>Created as v%1</source>
         <translation>Creada como v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
         <source>Create New Version</source>
         <translation>Crear nueva versión</translation>
     </message>
@@ -45275,8 +45270,8 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="117"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="271"/>
         <source>Reset Layout</source>
         <translation>Restablecer diseño</translation>
     </message>
@@ -45384,117 +45379,117 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Receta de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="98"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
         <source>Amount (% of 1 kg dry mix)</source>
         <translation>Cantidad (% de 1 kg de mezcla seca)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="127"/>
         <source>Search inventory…</source>
         <translation>Buscar en el inventario…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="193"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="194"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
         <source>Ingredients to add</source>
         <translation>Ingredientes para añadir</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="104"/>
         <source>Design in Recipe Lab</source>
         <translation>Diseñar en el Laboratorio de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="197"/>
         <source>Add to Inventory…</source>
         <translation>Añadir al inventario…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="198"/>
         <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
         <translation>Abre una copia de la receta mostrada en el Laboratorio de recetas, donde la búsqueda abarca todo el catálogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="200"/>
         <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
         <translation>Añade al inventario uno de los ingredientes del catálogo que coinciden, con la cantidad que escriba.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
         <source>Recipe lines</source>
         <translation>Líneas de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="352"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
         <source>Grams</source>
         <translation>Gramos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
         <source>Percent</source>
         <translation>Porcentaje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Mostrar las cantidades de ingredientes en gramos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Mostrar las cantidades de ingredientes en porcentajes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
         <source>Current Base Mix total</source>
         <translation>Total actual del mix base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>La cantidad y el porcentaje actuales del mix base. Los ingredientes del sistema de huevo se calculan aparte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Una copia editable de esta versión pasa a ser la versión actual; esta sigue bloqueada tal como está.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
         <source>Contribution:</source>
         <translation>Contribución:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="387"/>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="344"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Añadir ingredientes al inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crear las filas de inventario que faltan para los ingredientes de esta receta de laboratorio (la cantidad empieza en cero). Los artículos de inventario existentes no cambian.</translation>
     </message>
@@ -45514,28 +45509,28 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Confianza de los datos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="92"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="118"/>
         <source>Recipe editor</source>
         <translation>Editor de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="266"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>¿Restablecer el diseño del espacio de recetas?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="267"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Esto restablece solo el diseño activo del laboratorio de recetas. Los datos de las recetas no cambian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="269"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Esto restablece solo el diseño activo de Mis recetas. Los datos de las recetas no cambian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="278"/>
         <source>Layout Reset</source>
         <translation>Diseño restablecido</translation>
     </message>
@@ -45545,12 +45540,12 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Las recetas del laboratorio de recetas son solo de prueba. Guárdelas como Mi receta antes de las acciones de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Ingredient Catalog</source>
         <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="127"/>
         <source>Search catalog…</source>
         <translation>Buscar en el catálogo…</translation>
     </message>
@@ -45580,12 +45575,12 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Cambie al laboratorio de recetas para usar Guardar como Mi receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="141"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Abra primero una receta de laboratorio con ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="142"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Cambie al laboratorio de recetas para añadir al inventario los ingredientes que faltan.</translation>
     </message>
@@ -45600,52 +45595,52 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Cambie al laboratorio de recetas para usar el constructor guiado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="82"/>
         <source>%1 (lab copy)</source>
         <translation>%1 (copia de laboratorio)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="96"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="88"/>
         <source>Copied from %1 v%2</source>
         <translation>Copiada de %1 v%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="194"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="186"/>
         <source>Historical — read-only inspection</source>
         <translation>Histórica — inspección de solo lectura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="187"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Versión actual (editable cuando está desbloqueada)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="192"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Versión anterior: solo lectura. Volver a la actual lleva a la versión que puede editar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="402"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Los porcentajes son relativos a los ingredientes secos + aromas. Mientras no haya masa, los valores se muestran como 0 hasta que añada cantidades.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="412"/>
         <source>Select a recipe</source>
         <translation>Seleccione una receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Elija una receta para ver sus ingredientes, su diagnóstico y los controles de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="416"/>
         <source>No ingredients in this recipe</source>
         <translation>No hay ingredientes en esta receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="418"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Añada ingredientes del catálogo o del inventario para empezar la fórmula.</translation>
     </message>
@@ -45746,7 +45741,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Use el Constructor guiado como punto de partida y luego perfeccione la receta con Perspectivas y su propia experiencia de pesca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="80"/>
         <source>Create Lab Recipe</source>
         <translation>Crear receta de laboratorio</translation>
     </message>

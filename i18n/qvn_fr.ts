@@ -31510,33 +31510,33 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
         <translation>Coût</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="234"/>
         <source>Eggs (%1 per kg)</source>
         <translation>Œufs (%1 par kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="239"/>
         <source>Total Cost/kg:</source>
         <translation>Coût total/kg :</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="240"/>
         <source>Batch Cost:</source>
         <translation>Coût du lot de fabrication :</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
         <source>Incomplete</source>
         <translation>Incomplet</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="248"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
         <source>Hydration %:</source>
         <translation>Hydratation % :</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="262"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
         <source>Recipe Notes</source>
         <translation>Notes de la recette</translation>
     </message>
@@ -34045,22 +34045,22 @@ Charge liquide : %2 %
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="176"/>
         <source>Contact Support</source>
         <translation>Contacter le support</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="177"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Impossible d&apos;ouvrir automatiquement votre messagerie. Écrivez directement à %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="188"/>
         <source>Open Website</source>
         <translation>Ouvrir le site web</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="189"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Impossible d&apos;ouvrir automatiquement le site web. Rendez-vous sur %1 dans votre navigateur.</translation>
     </message>
@@ -43765,7 +43765,7 @@ Une nouvelle version sera créée. L&apos;historique existant est conservé.</tr
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="29"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Cette suggestion n&apos;est plus à jour car la recette a changé.
@@ -43802,12 +43802,12 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>État : %1 (~%2 h dans l&apos;eau)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="51"/>
         <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
         <translation>%1 est déjà dans la recette : sa quantité est sélectionnée, tapez un nombre pour la changer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="100"/>
         <source>Ingredient added to recipe</source>
         <translation>Ingrédient ajouté à la recette</translation>
     </message>
@@ -44032,33 +44032,33 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Ouvrir le bocal de contribution des liquides de cette recette d&apos;esche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="57"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="56"/>
         <source>Accept inventory changes</source>
         <translation>Accepter les modifications du stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="35"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Cette suggestion ne peut pas être appliquée à la recette actuelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="386"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="344"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Cette version est verrouillée. Déverrouillez-la ou créez une nouvelle version pour appliquer des modifications.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="88"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="90"/>
         <source>The optimizer is not available in this build.</source>
         <translation>L&apos;optimiseur n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="102"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="104"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="111"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="141"/>
         <source>Apply Improvement</source>
         <translation>Appliquer l&apos;amélioration</translation>
     </message>
@@ -44079,19 +44079,19 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="100"/>
         <source>Amount</source>
         <translation>Quantité</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
         <source>Usage %</source>
         <translation>Usage %</translation>
     </message>
@@ -44101,182 +44101,182 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Aucune contribution directe à l&apos;indicateur sélectionné ne peut être attribuée à cet ingrédient d&apos;après les bilans d&apos;analyse actuels.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
         <source>New Lab Recipe</source>
         <translation>Nouvelle recette de laboratoire</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="182"/>
         <source>New Recipe</source>
         <translation>Nouvelle recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="41"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="44"/>
         <source>Recipe name</source>
         <translation>Nom de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
         <source>Usage Purpose:</source>
         <translation>Usage prévu :</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="58"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="204"/>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="56"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="59"/>
         <source>Type:</source>
         <translation>Type :</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="94"/>
         <source>Please enter a recipe name.</source>
         <translation>Veuillez saisir un nom de recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="61"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="64"/>
         <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
         <translation>La nouvelle recette commence sans œufs et sans liquide. Définissez la source d&apos;œuf et l&apos;eau supplémentaire dans le panneau des œufs de la recette ; d&apos;ici là, l&apos;analyse indique Structure et Liaison comme faibles.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="102"/>
         <source>Duplicate name</source>
         <translation>Nom en double</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="103"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Une recette de laboratoire porte déjà ce nom. Saisissez un autre nom ou changez le type.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="80"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="81"/>
         <source>Lab recipe created</source>
         <translation>Recette de laboratoire créée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="183"/>
         <source>Recipe created</source>
         <translation>Recette créée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="212"/>
         <source>Rename Recipe</source>
         <translation>Renommer la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="213"/>
         <source>Recipe renamed</source>
         <translation>Recette renommée</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="263"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="225"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="283"/>
         <source>Save as My Recipe</source>
         <translation>Enregistrer comme Ma recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="225"/>
         <source>Please select a lab recipe first.</source>
         <translation>Veuillez d&apos;abord choisir une recette de laboratoire.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
         <source>Saved as My Recipe.</source>
         <translation>Enregistrée comme Ma recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="274"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Tous les ingrédients sont disponibles en stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="276"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Certains ingrédients ne sont pas encore dans votre stock :</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="280"/>
         <source>…and %1 more.</source>
         <translation>…et %1 de plus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="122"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>« %1 » n&apos;est pas une quantité ; la valeur précédente est conservée. Saisissez un nombre comme %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>« %1 » n&apos;a pas été accepté : ce n&apos;est pas un nombre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="130"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
         <translation>« %1 » n&apos;a pas été accepté : il se lit %2 ou %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="145"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>« %1 » est inférieur à zéro ; la valeur précédente est conservée. Une quantité vaut 0 ou plus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="146"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>« %1 » n&apos;a pas été accepté : une quantité ne peut pas être inférieure à zéro.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
         <translation>« %1 » fait %2 g par kg de mix sec ; la valeur précédente est conservée. Une ligne sèche contient au plus %3 g par kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="158"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
         <translation>« %1 » fait %2 ml par kg de mix sec ; la valeur précédente est conservée. Une ligne de liquide ou d&apos;arôme contient au plus %3 ml par kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="161"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
         <translation>« %1 » n&apos;a pas été accepté : une ligne sèche contient au plus %2 g par kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="162"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
         <translation>« %1 » n&apos;a pas été accepté : une ligne de liquide ou d&apos;arôme contient au plus %2 ml par kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="175"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="173"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Le maximum autorisé ici est %1% pour garder le total à 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="341"/>
         <source>Remove Ingredient</source>
         <translation>Retirer l&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="342"/>
         <source>Remove %1 from this recipe?</source>
         <translation>Retirer %1 de cette recette ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="343"/>
         <source>Only this line is removed. The ingredient stays in Inventory and in the catalog.</source>
         <translation>Seule cette ligne est retirée. L&apos;ingrédient reste dans le stock et dans le catalogue.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="351"/>
         <source>Ingredient removed from recipe</source>
         <translation>Ingrédient retiré de la recette</translation>
     </message>
@@ -44379,7 +44379,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="250"/>
         <source>Change summary:
 %1</source>
         <translation>Résumé des modifications :
@@ -44469,7 +44469,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>Créez ou importez une recette pour commencer à travailler dans Mes recettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="491"/>
         <source>No lab recipes</source>
         <translation>Aucune recette de laboratoire</translation>
     </message>
@@ -44504,22 +44504,22 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="324"/>
         <source>Production</source>
         <translation>Production</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="325"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Brouillon • Modifiée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="325"/>
         <source>✏ Draft</source>
         <translation>✏ Brouillon</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="326"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -45026,135 +45026,130 @@ Le laboratoire masque les actions de production et d&apos;import/export et garde
 Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="41"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>L&apos;historique du journal de production des lots passés n&apos;est pas supprimé par cette action.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="36"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="42"/>
         <source>This action cannot be undone.</source>
         <translation>Cette action est irréversible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="347"/>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="38"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="44"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="272"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="77"/>
         <source>Unlock Recipe</source>
         <translation>Déverrouiller la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="78"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Cette version est approuvée pour la production. Tapez %1 pour autoriser la modification.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="83"/>
         <source>Still Locked</source>
         <translation>Toujours verrouillée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="84"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>La version reste verrouillée. Pour la déverrouiller, tapez exactement %1, en majuscules.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="96"/>
         <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>Le mix sec de cette version pèse %1 g, soit %2 g au-dessus d&apos;un kilogramme. Ses scores ont été calculés sur le mix ramené à 1000 g ; un lot de fabrication est pesé avec les quantités telles qu&apos;elles sont.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="98"/>
         <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>Le mix sec de cette version pèse %1 g, soit %2 g en dessous d&apos;un kilogramme. Ses scores ont été calculés sur le mix ramené à 1000 g ; un lot de fabrication est pesé avec les quantités telles qu&apos;elles sont.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="101"/>
         <source>Lock it as production-approved anyway?</source>
         <translation>La verrouiller quand même comme approuvée pour la production ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="102"/>
         <source>Lock Recipe</source>
         <translation>Verrouiller la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="102"/>
         <source>Lock Anyway</source>
         <translation>Verrouiller quand même</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="337"/>
         <source>Version Locked</source>
         <translation>Version verrouillée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="128"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Les versions approuvées pour la production ne peuvent pas être supprimées.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="169"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="191"/>
         <source>Delete Recipe</source>
         <translation>Supprimer la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Supprimer la recette « %1 » ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="133"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Cela retire la seule version et supprime la recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="225"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="192"/>
         <source>Recipe deleted</source>
         <translation>Recette supprimée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="182"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="157"/>
         <source>Delete Version</source>
         <translation>Supprimer la version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="138"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Supprimer la version v%1 de « %2 » ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Seule cette version sera retirée. Les autres versions de la recette sont conservées.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="198"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="158"/>
         <source>Version deleted</source>
         <translation>Version supprimée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="172"/>
         <source>Recipe Locked</source>
         <translation>Recette verrouillée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="173"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -45163,45 +45158,45 @@ Unlock it first to allow deletion.</source>
 Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="179"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Cela retire la recette et toutes ses versions de Mes recettes / du laboratoire.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="254"/>
         <source>Version History</source>
         <translation>Historique des versions</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="254"/>
         <source>Version History is available in My Recipes.</source>
         <translation>L&apos;historique des versions est disponible dans Mes recettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="330"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="304"/>
         <source>Restore Version</source>
         <translation>Restaurer la version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="331"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="289"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Les recettes vitrines intégrées ne peuvent pas être restaurées en copies modifiables.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="304"/>
         <source>Restored as v%1</source>
         <translation>Restaurée en v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="326"/>
         <source>Created as v%1</source>
         <translation>Créée en v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
         <source>Create New Version</source>
         <translation>Créer une nouvelle version</translation>
     </message>
@@ -45275,8 +45270,8 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="117"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="271"/>
         <source>Reset Layout</source>
         <translation>Réinitialiser la disposition</translation>
     </message>
@@ -45384,117 +45379,117 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Recette de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="98"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
         <source>Amount (% of 1 kg dry mix)</source>
         <translation>Quantité (% de 1 kg de mélange sec)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="127"/>
         <source>Search inventory…</source>
         <translation>Rechercher dans le stock…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="193"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="194"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
         <source>Ingredients to add</source>
         <translation>Ingrédients à ajouter</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="104"/>
         <source>Design in Recipe Lab</source>
         <translation>Concevoir dans le Laboratoire de recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="197"/>
         <source>Add to Inventory…</source>
         <translation>Ajouter au stock…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="198"/>
         <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
         <translation>Ouvre une copie de la recette affichée dans le Laboratoire de recettes, où la recherche porte sur tout le catalogue.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="200"/>
         <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
         <translation>Met en stock l&apos;un des ingrédients correspondants du catalogue, avec la quantité que vous saisissez.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
         <source>Recipe lines</source>
         <translation>Lignes de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="352"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
         <source>Grams</source>
         <translation>Grammes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
         <source>Percent</source>
         <translation>Pourcentage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Afficher les quantités d&apos;ingrédients en grammes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Afficher les quantités d&apos;ingrédients en pourcentages</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
         <source>Current Base Mix total</source>
         <translation>Total actuel du mix de base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Quantité et pourcentage actuels du mix de base. Les ingrédients du système œuf sont calculés à part.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Une copie modifiable de cette version devient la version actuelle ; celle-ci reste verrouillée telle quelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
         <source>Contribution:</source>
         <translation>Contribution :</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="387"/>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="344"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Ajouter les ingrédients au stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Créer les lignes de stock manquantes pour les ingrédients de cette recette de laboratoire (quantité à zéro). Les articles de stock existants ne changent pas.</translation>
     </message>
@@ -45514,28 +45509,28 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Confiance des données</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="92"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="118"/>
         <source>Recipe editor</source>
         <translation>Éditeur de recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="266"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>Réinitialiser la disposition de l&apos;espace recettes ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="267"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Cela réinitialise uniquement la disposition active du laboratoire. Les données des recettes ne changent pas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="269"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Cela réinitialise uniquement la disposition active de Mes recettes. Les données des recettes ne changent pas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="278"/>
         <source>Layout Reset</source>
         <translation>Disposition réinitialisée</translation>
     </message>
@@ -45545,12 +45540,12 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Les recettes du laboratoire servent uniquement aux tests. Enregistrez-les comme Ma recette avant les actions de production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="127"/>
         <source>Search catalog…</source>
         <translation>Rechercher dans le catalogue…</translation>
     </message>
@@ -45580,12 +45575,12 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Passez au laboratoire pour utiliser Enregistrer comme Ma recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="141"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Ouvrez d&apos;abord une recette de laboratoire avec des ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="142"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Passez au laboratoire pour ajouter au stock les ingrédients manquants.</translation>
     </message>
@@ -45600,52 +45595,52 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Passez au laboratoire pour utiliser le créateur guidé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="82"/>
         <source>%1 (lab copy)</source>
         <translation>%1 (copie de laboratoire)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="96"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="88"/>
         <source>Copied from %1 v%2</source>
         <translation>Copiée depuis %1 v%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="194"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="186"/>
         <source>Historical — read-only inspection</source>
         <translation>Historique — consultation en lecture seule</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="187"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Version actuelle (modifiable une fois déverrouillée)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="192"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Version antérieure : lecture seule. Retour à l&apos;actuelle ramène à la version modifiable.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="402"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Les pourcentages se rapportent aux ingrédients secs + arômes. Sans masse, les valeurs affichent 0 jusqu&apos;à ce que vous saisissiez des quantités.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="412"/>
         <source>Select a recipe</source>
         <translation>Choisissez une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Choisissez une recette pour voir ses ingrédients, son diagnostic et les réglages de production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="416"/>
         <source>No ingredients in this recipe</source>
         <translation>Aucun ingrédient dans cette recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="418"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Ajoutez des ingrédients du catalogue ou du stock pour commencer la formule.</translation>
     </message>
@@ -45746,7 +45741,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Utilisez le Créateur guidé comme point de départ, puis affinez la recette avec Aperçus et votre propre expérience de pêche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="80"/>
         <source>Create Lab Recipe</source>
         <translation>Créer une recette de laboratoire</translation>
     </message>

@@ -31510,33 +31510,33 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="234"/>
         <source>Eggs (%1 per kg)</source>
         <translation>Uova (%1 per kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="239"/>
         <source>Total Cost/kg:</source>
         <translation>Costo totale/kg:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="240"/>
         <source>Batch Cost:</source>
         <translation>Costo del lotto di produzione:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
         <source>Incomplete</source>
         <translation>Incompleto</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="248"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
         <source>Hydration %:</source>
         <translation>Idratazione %:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="262"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
         <source>Recipe Notes</source>
         <translation>Note della ricetta</translation>
     </message>
@@ -34045,22 +34045,22 @@ Carico liquido: %2 %
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="176"/>
         <source>Contact Support</source>
         <translation>Contatta l&apos;assistenza</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="177"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Impossibile aprire automaticamente il client di posta. Scrivi direttamente a %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="188"/>
         <source>Open Website</source>
         <translation>Apri sito web</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="189"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Impossibile aprire automaticamente il sito web. Visita %1 nel tuo browser.</translation>
     </message>
@@ -43765,7 +43765,7 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="29"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Questo suggerimento non è più attuale perché la ricetta è cambiata.
@@ -43802,12 +43802,12 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>Stato: %1 (~%2 h in acqua)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="51"/>
         <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
         <translation>%1 è già nella ricetta: la sua quantità è selezionata, digita un numero per cambiarla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="100"/>
         <source>Ingredient added to recipe</source>
         <translation>Ingrediente aggiunto alla ricetta</translation>
     </message>
@@ -44032,33 +44032,33 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>Apri il barattolo del contributo dei liquidi per questa ricetta di innesco.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="57"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="56"/>
         <source>Accept inventory changes</source>
         <translation>Accetta modifiche al magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="35"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Questo suggerimento non può essere applicato alla ricetta attuale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="386"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="344"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Questa versione è bloccata. Sbloccala o crea una nuova versione per applicare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="88"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="90"/>
         <source>The optimizer is not available in this build.</source>
         <translation>L&apos;ottimizzatore non è disponibile in questa versione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="102"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="104"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="111"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="141"/>
         <source>Apply Improvement</source>
         <translation>Applica miglioramento</translation>
     </message>
@@ -44079,19 +44079,19 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="100"/>
         <source>Amount</source>
         <translation>Quantità</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
         <source>Usage %</source>
         <translation>Uso %</translation>
     </message>
@@ -44101,182 +44101,182 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>Dai registri di analisi attuali non è possibile attribuire a questo ingrediente alcun contributo diretto alla metrica selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
         <source>New Lab Recipe</source>
         <translation>Nuova ricetta di laboratorio</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="182"/>
         <source>New Recipe</source>
         <translation>Nuova ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="41"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="44"/>
         <source>Recipe name</source>
         <translation>Nome della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
         <source>Usage Purpose:</source>
         <translation>Scopo d&apos;uso:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="58"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="204"/>
         <source>Name:</source>
         <translation>Nome:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="56"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="59"/>
         <source>Type:</source>
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="94"/>
         <source>Please enter a recipe name.</source>
         <translation>Inserisci un nome per la ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="61"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="64"/>
         <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
         <translation>La nuova ricetta parte senza uova e senza liquidi. Imposta la fonte delle uova e l&apos;acqua aggiuntiva nel pannello uova della ricetta; fino ad allora l&apos;analisi indica Struttura e Coesione come basse.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="102"/>
         <source>Duplicate name</source>
         <translation>Nome duplicato</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="103"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Esiste già una ricetta di laboratorio con questo nome. Inserisci un nome diverso o cambia il tipo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="80"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="81"/>
         <source>Lab recipe created</source>
         <translation>Ricetta di laboratorio creata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="183"/>
         <source>Recipe created</source>
         <translation>Ricetta creata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="212"/>
         <source>Rename Recipe</source>
         <translation>Rinomina ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="213"/>
         <source>Recipe renamed</source>
         <translation>Ricetta rinominata</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="263"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="225"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="283"/>
         <source>Save as My Recipe</source>
         <translation>Salva nelle Mie ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="225"/>
         <source>Please select a lab recipe first.</source>
         <translation>Seleziona prima una ricetta di laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
         <source>Saved as My Recipe.</source>
         <translation>Salvata nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="274"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Tutti gli ingredienti sono disponibili in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="276"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Alcuni ingredienti non sono ancora nel tuo magazzino:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="280"/>
         <source>…and %1 more.</source>
         <translation>…e altri %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="122"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>&quot;%1&quot; non è una quantità; viene mantenuto il valore precedente. Digita un numero come %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>&quot;%1&quot; non è stato accettato: non è un numero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="130"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
         <translation>&quot;%1&quot; non è stato accettato: si legge come %2 o come %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="145"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>&quot;%1&quot; è sotto zero; viene mantenuto il valore precedente. Una quantità è 0 o più.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="146"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>&quot;%1&quot; non è stato accettato: una quantità non può essere sotto zero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
         <translation>&quot;%1&quot; corrisponde a %2 g per kg di mix secco; resta il valore precedente. Una riga secca contiene al massimo %3 g per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="158"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
         <translation>&quot;%1&quot; corrisponde a %2 ml per kg di mix secco; resta il valore precedente. Una riga di liquido o aroma contiene al massimo %3 ml per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="161"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
         <translation>&quot;%1&quot; non è stato accettato: una riga secca contiene al massimo %2 g per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="162"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
         <translation>&quot;%1&quot; non è stato accettato: una riga di liquido o aroma contiene al massimo %2 ml per kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="175"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="173"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Il massimo consentito qui è %1% per mantenere il totale al 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="341"/>
         <source>Remove Ingredient</source>
         <translation>Rimuovi ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="342"/>
         <source>Remove %1 from this recipe?</source>
         <translation>Rimuovere %1 da questa ricetta?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="343"/>
         <source>Only this line is removed. The ingredient stays in Inventory and in the catalog.</source>
         <translation>Viene rimossa solo questa riga. L&apos;ingrediente resta nel magazzino e nel catalogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="351"/>
         <source>Ingredient removed from recipe</source>
         <translation>Ingrediente rimosso dalla ricetta</translation>
     </message>
@@ -44379,7 +44379,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="250"/>
         <source>Change summary:
 %1</source>
         <translation>Riepilogo delle modifiche:
@@ -44469,7 +44469,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>Crea una ricetta o importane una per iniziare a lavorare nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="491"/>
         <source>No lab recipes</source>
         <translation>Nessuna ricetta di laboratorio</translation>
     </message>
@@ -44504,22 +44504,22 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="324"/>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="325"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Bozza • Modificata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="325"/>
         <source>✏ Draft</source>
         <translation>✏ Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="326"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -45026,135 +45026,130 @@ Il Laboratorio ricette nasconde le azioni di produzione e di importazione/esport
 Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="41"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>Questa azione non elimina lo storico del registro di produzione dei lotti passati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="36"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="42"/>
         <source>This action cannot be undone.</source>
         <translation>Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="347"/>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="38"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="44"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="272"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="77"/>
         <source>Unlock Recipe</source>
         <translation>Sblocca ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="78"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Questa versione è approvata per la produzione. Digita %1 per consentire la modifica.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="83"/>
         <source>Still Locked</source>
         <translation>Ancora bloccata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="84"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>La versione resta bloccata. Per sbloccarla, digita %1 esattamente, in lettere maiuscole.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="96"/>
         <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>Il mix secco di questa versione pesa %1 g, %2 g oltre un chilogrammo. I suoi punteggi sono stati calcolati sul mix riportato a 1000 g; un lotto di produzione si pesa con le quantità così come sono.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="98"/>
         <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>Il mix secco di questa versione pesa %1 g, %2 g sotto un chilogrammo. I suoi punteggi sono stati calcolati sul mix riportato a 1000 g; un lotto di produzione si pesa con le quantità così come sono.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="101"/>
         <source>Lock it as production-approved anyway?</source>
         <translation>Bloccarla comunque come approvata per la produzione?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="102"/>
         <source>Lock Recipe</source>
         <translation>Blocca ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="102"/>
         <source>Lock Anyway</source>
         <translation>Blocca comunque</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="337"/>
         <source>Version Locked</source>
         <translation>Versione bloccata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="128"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Le versioni approvate per la produzione non possono essere eliminate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="169"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="191"/>
         <source>Delete Recipe</source>
         <translation>Elimina ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Eliminare la ricetta &quot;%1&quot;?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="133"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Viene rimossa l&apos;unica versione e la ricetta viene eliminata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="225"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="192"/>
         <source>Recipe deleted</source>
         <translation>Ricetta eliminata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="182"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="157"/>
         <source>Delete Version</source>
         <translation>Elimina versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="138"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Eliminare la versione v%1 da &quot;%2&quot;?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Verrà rimossa solo questa versione. Le altre versioni della ricetta restano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="198"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="158"/>
         <source>Version deleted</source>
         <translation>Versione eliminata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="172"/>
         <source>Recipe Locked</source>
         <translation>Ricetta bloccata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="173"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -45163,45 +45158,45 @@ Unlock it first to allow deletion.</source>
 Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="179"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Questa azione rimuove la ricetta e tutte le sue versioni dalle Mie ricette / Laboratorio ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="254"/>
         <source>Version History</source>
         <translation>Storico delle versioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="254"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Lo storico delle versioni è disponibile nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="330"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="304"/>
         <source>Restore Version</source>
         <translation>Ripristina versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="331"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="289"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Le ricette vetrina integrate non possono essere ripristinate come copie modificabili.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="304"/>
         <source>Restored as v%1</source>
         <translation>Ripristinata come v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="326"/>
         <source>Created as v%1</source>
         <translation>Creata come v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
         <source>Create New Version</source>
         <translation>Crea nuova versione</translation>
     </message>
@@ -45275,8 +45270,8 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="117"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="271"/>
         <source>Reset Layout</source>
         <translation>Ripristina disposizione</translation>
     </message>
@@ -45384,117 +45379,117 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="98"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
         <source>Amount (% of 1 kg dry mix)</source>
         <translation>Quantità (% di 1 kg di mix secco)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="127"/>
         <source>Search inventory…</source>
         <translation>Cerca nel magazzino…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="193"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="194"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
         <source>Ingredients to add</source>
         <translation>Ingredienti da aggiungere</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="104"/>
         <source>Design in Recipe Lab</source>
         <translation>Progetta nel Laboratorio ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="197"/>
         <source>Add to Inventory…</source>
         <translation>Aggiungi al magazzino…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="198"/>
         <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
         <translation>Apre una copia della ricetta mostrata nel Laboratorio ricette, dove la ricerca copre l&apos;intero catalogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="200"/>
         <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
         <translation>Mette in magazzino uno degli ingredienti corrispondenti del catalogo, con la quantità che digiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
         <source>Recipe lines</source>
         <translation>Righe della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="352"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
         <source>Grams</source>
         <translation>Grammi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
         <source>Percent</source>
         <translation>Percentuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Mostra le quantità degli ingredienti in grammi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Mostra le quantità degli ingredienti in percentuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
         <source>Current Base Mix total</source>
         <translation>Totale attuale del mix base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Quantità e percentuale attuali del mix base. Gli ingredienti del sistema uova sono calcolati separatamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Una copia modificabile di questa versione diventa la versione corrente; questa resta bloccata com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
         <source>Contribution:</source>
         <translation>Contributo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="387"/>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="344"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Aggiungi ingredienti al magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crea le righe di magazzino mancanti per gli ingredienti di questa ricetta di laboratorio (la quantità parte da zero). Gli articoli di magazzino esistenti restano invariati.</translation>
     </message>
@@ -45514,28 +45509,28 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Affidabilità dei dati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="92"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="118"/>
         <source>Recipe editor</source>
         <translation>Editor della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="266"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>Ripristinare la disposizione dell&apos;area di lavoro Ricette?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="267"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Viene ripristinata solo la disposizione attiva del Laboratorio ricette. I dati delle ricette non cambiano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="269"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Viene ripristinata solo la disposizione attiva delle Mie ricette. I dati delle ricette non cambiano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="278"/>
         <source>Layout Reset</source>
         <translation>Disposizione ripristinata</translation>
     </message>
@@ -45545,12 +45540,12 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale nelle Mie ricette prima delle azioni di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="127"/>
         <source>Search catalog…</source>
         <translation>Cerca nel catalogo…</translation>
     </message>
@@ -45580,12 +45575,12 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Passa al Laboratorio ricette per usare Salva nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="141"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Apri prima una ricetta di laboratorio con ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="142"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Passa al Laboratorio ricette per aggiungere gli ingredienti mancanti al magazzino.</translation>
     </message>
@@ -45600,52 +45595,52 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Passa al Laboratorio ricette per usare il Costruttore guidato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="82"/>
         <source>%1 (lab copy)</source>
         <translation>%1 (copia di laboratorio)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="96"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="88"/>
         <source>Copied from %1 v%2</source>
         <translation>Copiata da %1 v%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="194"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="186"/>
         <source>Historical — read-only inspection</source>
         <translation>Storica — consultazione in sola lettura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="187"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Versione attuale (modificabile se sbloccata)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="192"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Versione precedente: sola lettura. Torna all&apos;attuale riporta alla versione modificabile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="402"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Le percentuali sono relative agli ingredienti secchi + aromi. Finché non c&apos;è massa, i valori restano a 0 fino a quando aggiungi quantità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="412"/>
         <source>Select a recipe</source>
         <translation>Seleziona una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Scegli una ricetta per vederne ingredienti, diagnosi e controlli di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="416"/>
         <source>No ingredients in this recipe</source>
         <translation>Nessun ingrediente in questa ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="418"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Aggiungi ingredienti dal catalogo o dal magazzino per iniziare la formulazione.</translation>
     </message>
@@ -45746,7 +45741,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con Approfondimenti e la tua esperienza di pesca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="80"/>
         <source>Create Lab Recipe</source>
         <translation>Crea ricetta di laboratorio</translation>
     </message>

@@ -31632,33 +31632,33 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="234"/>
         <source>Eggs (%1 per kg)</source>
         <translation>Jajca (%1 na kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="239"/>
         <source>Total Cost/kg:</source>
         <translation>Skupni stroški/kg:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="240"/>
         <source>Batch Cost:</source>
         <translation>Stroški proizvodne serije:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="245"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
         <source>Incomplete</source>
         <translation>Nepopolno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="248"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
         <source>Hydration %:</source>
         <translation>Hidracija %:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="262"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
         <source>Recipe Notes</source>
         <translation>Opombe k receptu</translation>
     </message>
@@ -34167,22 +34167,22 @@ Tekoča obremenitev: %2 %
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="176"/>
         <source>Contact Support</source>
         <translation>Stik s podporo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="177"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>E-poštnega odjemalca ni bilo mogoče samodejno odpreti. Pišite neposredno na %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="188"/>
         <source>Open Website</source>
         <translation>Odpri spletno stran</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="192"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="189"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Spletne strani ni bilo mogoče samodejno odpreti. Obiščite %1 v brskalniku.</translation>
     </message>
@@ -43903,7 +43903,7 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
         <translation>Razveljavi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="29"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
         <translation>Ta predlog ni več aktualen, ker se je recept spremenil.
@@ -43940,12 +43940,12 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Stanje: %1 (~%2 h v vodi)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="50"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="51"/>
         <source>%1 is already in the recipe: its amount is selected, type a number to change it.</source>
         <translation>%1 je že v receptu: njegova količina je izbrana, vnesite število, da jo spremenite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="100"/>
         <source>Ingredient added to recipe</source>
         <translation>Sestavina je dodana v recept</translation>
     </message>
@@ -44170,33 +44170,33 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Odpri kozarec prispevka tekočin za ta recept vabe za trnek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="57"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="56"/>
         <source>Accept inventory changes</source>
         <translation>Sprejmi spremembe zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="35"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
         <translation>Tega predloga ni mogoče uporabiti za trenutni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="386"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="344"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ta različica je zaklenjena. Odklenite jo ali ustvarite novo različico za uporabo sprememb.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="88"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="90"/>
         <source>The optimizer is not available in this build.</source>
         <translation>Optimizator v tej različici ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="102"/>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="104"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="111"/>
         <source>Preview</source>
         <translation>Predogled</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="139"/>
+        <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="141"/>
         <source>Apply Improvement</source>
         <translation>Uporabi izboljšavo</translation>
     </message>
@@ -44217,19 +44217,19 @@ Znova analizirajte za posodobljen predlog.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="100"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="381"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
         <source>Usage %</source>
         <translation>Uporaba %</translation>
     </message>
@@ -44239,182 +44239,182 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Iz trenutnih analiznih evidenc tej sestavini ni mogoče pripisati neposrednega prispevka k izbrani meritvi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
         <source>New Lab Recipe</source>
         <translation>Nov laboratorijski recept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="94"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="182"/>
         <source>New Recipe</source>
         <translation>Nov recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="41"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="44"/>
         <source>Recipe name</source>
         <translation>Ime recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
         <source>Usage Purpose:</source>
         <translation>Namen uporabe:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="55"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="58"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="204"/>
         <source>Name:</source>
         <translation>Ime:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="56"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="59"/>
         <source>Type:</source>
         <translation>Vrsta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="94"/>
         <source>Please enter a recipe name.</source>
         <translation>Vnesite ime recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="61"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="64"/>
         <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
         <translation>Nov recept se začne brez jajc in brez tekočine. Vir jajc in dodatno vodo nastavite na plošči za jajca v receptu; do takrat analiza kaže strukturo in vezavo kot nizki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="99"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="102"/>
         <source>Duplicate name</source>
         <translation>Podvojeno ime</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="100"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="103"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
         <translation>Laboratorijski recept s tem imenom že obstaja. Vnesite drugo ime ali spremenite vrsto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="80"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="183"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="81"/>
         <source>Lab recipe created</source>
         <translation>Laboratorijski recept je ustvarjen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="183"/>
         <source>Recipe created</source>
         <translation>Recept je ustvarjen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="204"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="212"/>
         <source>Rename Recipe</source>
         <translation>Preimenuj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="213"/>
         <source>Recipe renamed</source>
         <translation>Recept je preimenovan</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="263"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="225"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="283"/>
         <source>Save as My Recipe</source>
         <translation>Shrani kot Moj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="225"/>
         <source>Please select a lab recipe first.</source>
         <translation>Najprej izberite laboratorijski recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="272"/>
         <source>Saved as My Recipe.</source>
         <translation>Shranjeno kot Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="274"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Vse sestavine so na voljo v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="276"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Nekaterih sestavin še ni v vaši zalogi:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="280"/>
         <source>…and %1 more.</source>
         <translation>… in še %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="122"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
         <translation>»%1« ni količina; prejšnja vrednost je ohranjena. Vnesite število, na primer %2.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="126"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="124"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
         <translation>»%1« ni bilo sprejeto: ni število.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="130"/>
         <source>&quot;%1&quot; was not accepted: it reads as %2 or as %3.</source>
         <translation>»%1« ni bilo sprejeto: bere se kot %2 ali kot %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="145"/>
         <source>&quot;%1&quot; is below zero; the previous value is kept. An amount is 0 or more.</source>
         <translation>»%1« je pod ničlo; prejšnja vrednost je ohranjena. Količina je 0 ali več.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="148"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="146"/>
         <source>&quot;%1&quot; was not accepted: an amount cannot be below zero.</source>
         <translation>»%1« ni bilo sprejeto: količina ne more biti pod ničlo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="155"/>
         <source>&quot;%1&quot; comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at most %3 g per kg.</source>
         <translation>»%1« da %2 g na kg suhe mešanice; ostane prejšnja vrednost. Suha vrstica ima lahko največ %3 g na kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="158"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
         <translation>»%1« da %2 ml na kg suhe mešanice; ostane prejšnja vrednost. Vrstica tekočine ali arome ima lahko največ %3 ml na kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="161"/>
         <source>&quot;%1&quot; was not accepted: a dry line holds at most %2 g per kg.</source>
         <translation>»%1« ni bilo sprejeto: suha vrstica ima lahko največ %2 g na kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="162"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
         <translation>»%1« ni bilo sprejeto: vrstica tekočine ali arome ima lahko največ %2 ml na kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="175"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="173"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
         <translation>Največja dovoljena vrednost tukaj je %1%, da skupaj ostane 100%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="341"/>
         <source>Remove Ingredient</source>
         <translation>Odstrani sestavino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="342"/>
         <source>Remove %1 from this recipe?</source>
         <translation>Odstranim %1 iz tega recepta?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="343"/>
         <source>Only this line is removed. The ingredient stays in Inventory and in the catalog.</source>
         <translation>Odstrani se samo ta vrstica. Sestavina ostane v zalogi in v katalogu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="351"/>
         <source>Ingredient removed from recipe</source>
         <translation>Sestavina je odstranjena iz recepta</translation>
     </message>
@@ -44525,7 +44525,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="250"/>
         <source>Change summary:
 %1</source>
         <translation>Povzetek sprememb:
@@ -44617,7 +44617,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>Ustvarite ali uvozite recept, da začnete delo v Mojih receptih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="491"/>
         <source>No lab recipes</source>
         <translation>Ni laboratorijskih receptov</translation>
     </message>
@@ -44652,22 +44652,22 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="324"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="325"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Osnutek • Spremenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="325"/>
         <source>✏ Draft</source>
         <translation>✏ Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="354"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="326"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -45176,135 +45176,130 @@ Laboratorij receptov skrije dejanja za proizvodnjo in uvoz/izvoz ter ohrani Shra
 Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="41"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>To dejanje ne izbriše zgodovine preteklih proizvodnih serij v dnevniku proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="36"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="42"/>
         <source>This action cannot be undone.</source>
         <translation>Tega dejanja ni mogoče razveljaviti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="347"/>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="38"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="44"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="272"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="109"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="77"/>
         <source>Unlock Recipe</source>
         <translation>Odkleni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="78"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Ta različica je odobrena za proizvodnjo. Za omogočanje urejanja vnesite %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="83"/>
         <source>Still Locked</source>
         <translation>Še vedno zaklenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="84"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>Različica ostane zaklenjena. Za odklepanje natančno vnesite %1 z velikimi črkami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="96"/>
         <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>Suha mešanica te različice tehta %1 g, %2 g nad kilogramom. Njene ocene so bile izračunane na mešanici, preračunani na 1000 g; serija se tehta s količinami, kakršne so.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="98"/>
         <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
         <translation>Suha mešanica te različice tehta %1 g, %2 g pod kilogramom. Njene ocene so bile izračunane na mešanici, preračunani na 1000 g; serija se tehta s količinami, kakršne so.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="101"/>
         <source>Lock it as production-approved anyway?</source>
         <translation>Jo kljub temu zakleniti kot odobreno za proizvodnjo?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="102"/>
         <source>Lock Recipe</source>
         <translation>Zakleni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="134"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="102"/>
         <source>Lock Anyway</source>
         <translation>Vseeno zakleni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="128"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="337"/>
         <source>Version Locked</source>
         <translation>Različica je zaklenjena</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="128"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Za proizvodnjo odobrenih različic ni mogoče izbrisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="169"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="191"/>
         <source>Delete Recipe</source>
         <translation>Izbriši recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Izbrišem recept »%1«?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="133"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>S tem odstranite edino različico in izbrišete recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="225"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="192"/>
         <source>Recipe deleted</source>
         <translation>Recept je izbrisan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="182"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="157"/>
         <source>Delete Version</source>
         <translation>Izbriši različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="138"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Izbrišem različico v%1 iz »%2«?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Odstranjena bo samo ta različica. Druge različice recepta ostanejo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="198"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="158"/>
         <source>Version deleted</source>
         <translation>Različica je izbrisana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="172"/>
         <source>Recipe Locked</source>
         <translation>Recept je zaklenjen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="213"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="173"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -45313,45 +45308,45 @@ Unlock it first to allow deletion.</source>
 Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="219"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="179"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>S tem iz Mojih receptov / Laboratorija receptov odstranite recept in vse njegove različice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="254"/>
         <source>Version History</source>
         <translation>Zgodovina različic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="295"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="254"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Zgodovina različic je na voljo v Mojih receptih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="330"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="304"/>
         <source>Restore Version</source>
         <translation>Obnovi različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="331"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="289"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Vgrajenih vzorčnih receptov ni mogoče obnoviti kot kopije za urejanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="304"/>
         <source>Restored as v%1</source>
         <translation>Obnovljeno kot v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="326"/>
         <source>Created as v%1</source>
         <translation>Ustvarjeno kot v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="365"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="368"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="379"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
@@ -45425,8 +45420,8 @@ Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="117"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="271"/>
         <source>Reset Layout</source>
         <translation>Ponastavi postavitev</translation>
     </message>
@@ -45534,117 +45529,117 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="98"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
         <source>Amount (% of 1 kg dry mix)</source>
         <translation>Količina (% od 1 kg suhe mešanice)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="191"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="127"/>
         <source>Search inventory…</source>
         <translation>Iskanje v zalogi …</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="193"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="194"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
         <source>Ingredients to add</source>
         <translation>Sestavine za dodajanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="104"/>
         <source>Design in Recipe Lab</source>
         <translation>Zasnuj v Laboratoriju receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="197"/>
         <source>Add to Inventory…</source>
         <translation>Dodaj v zalogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="197"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="198"/>
         <source>Opens a copy of the recipe shown in Recipe Lab, where the whole catalog answers the search.</source>
         <translation>Odpre kopijo prikazanega recepta v Laboratoriju receptov, kjer iskanje zajame celoten katalog.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="199"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="200"/>
         <source>Puts one of the matching catalog ingredients in stock, with the quantity you type.</source>
         <translation>Doda v zalogo eno od ujemajočih se sestavin iz kataloga, s količino, ki jo vnesete.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
         <source>Recipe lines</source>
         <translation>Vrstice recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="351"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="352"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
         <source>Grams</source>
         <translation>Grami</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
         <source>Percent</source>
         <translation>Odstotki</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Prikaži količine sestavin v gramih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Prikaži količine sestavin v odstotkih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
         <source>Current Base Mix total</source>
         <translation>Trenutna skupna osnovna mešanica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Trenutna količina in delež osnovne mešanice. Sestavine jajčnega sistema se izračunajo ločeno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="367"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Urejljiva kopija te različice postane trenutna različica; ta ostane zaklenjena, kakršna je.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="370"/>
         <source>Contribution:</source>
         <translation>Prispevek:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="387"/>
-        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="346"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="344"/>
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="388"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Dodaj sestavine v zalogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="389"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="147"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="139"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Ustvari manjkajoče vrstice zaloge za sestavine v tem laboratorijskem receptu (količina se začne pri nič). Obstoječe postavke zaloge ostanejo nespremenjene.</translation>
     </message>
@@ -45664,28 +45659,28 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Zanesljivost podatkov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="92"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="93"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="118"/>
         <source>Recipe editor</source>
         <translation>Urejevalnik receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="118"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="266"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>Ponastavim postavitev delovnega prostora Recepti?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="267"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>S tem ponastavite le postavitev aktivnega Laboratorija receptov. Podatki receptov se ne spremenijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="269"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>S tem ponastavite le postavitev aktivnih Mojih receptov. Podatki receptov se ne spremenijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="278"/>
         <source>Layout Reset</source>
         <translation>Postavitev je ponastavljena</translation>
     </message>
@@ -45695,12 +45690,12 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Recepti v Laboratoriju receptov so samo za preizkus. Pred proizvodnimi dejanji jih shranite kot Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="133"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="125"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="127"/>
         <source>Search catalog…</source>
         <translation>Iskanje v katalogu …</translation>
     </message>
@@ -45730,12 +45725,12 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Za Shrani kot Moj recept preklopite v Laboratorij receptov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="149"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="141"/>
         <source>Open a Lab recipe with ingredients first.</source>
         <translation>Najprej odprite laboratorijski recept s sestavinami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="142"/>
         <source>Switch to Recipe Lab to add missing ingredients to Inventory.</source>
         <translation>Za dodajanje manjkajočih sestavin v zalogo preklopite v Laboratorij receptov.</translation>
     </message>
@@ -45750,52 +45745,52 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Za uporabo vodenega graditelja preklopite v Laboratorij receptov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="90"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="82"/>
         <source>%1 (lab copy)</source>
         <translation>%1 (laboratorijska kopija)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="96"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="88"/>
         <source>Copied from %1 v%2</source>
         <translation>Kopirano iz recepta %1 v%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="194"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="186"/>
         <source>Historical — read-only inspection</source>
         <translation>Zgodovinska – pregled samo za branje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="187"/>
         <source>Current version (editable when unlocked)</source>
         <translation>Trenutna različica (urejanje mogoče, ko je odklenjena)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="192"/>
         <source>Older version: read-only. Back to Current returns to the version you can edit.</source>
         <translation>Starejša različica: samo za branje. Nazaj na trenutno vas vrne na različico, ki jo lahko urejate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="402"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
         <translation>Deleži so relativni glede na suhe sestavine + arome. Dokler ni mase, so vrednosti prikazane kot 0, dokler ne dodate količin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="326"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="412"/>
         <source>Select a recipe</source>
         <translation>Izberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="327"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="413"/>
         <source>Choose a recipe to view its ingredients, diagnosis and production controls.</source>
         <translation>Izberite recept za ogled sestavin, diagnoze in proizvodnih kontrol.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="416"/>
         <source>No ingredients in this recipe</source>
         <translation>Ta recept nima sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="418"/>
         <source>Add ingredients from Catalog or Inventory to begin the formulation.</source>
         <translation>Za začetek sestave dodajte sestavine iz kataloga ali zaloge.</translation>
     </message>
@@ -45896,7 +45891,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogledi in lastnimi ribolovnimi izkušnjami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabWiring.cpp" line="80"/>
         <source>Create Lab Recipe</source>
         <translation>Ustvari laboratorijski recept</translation>
     </message>
