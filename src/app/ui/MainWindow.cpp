@@ -41,6 +41,7 @@
 #include "ui/recipes/RecipesTab.h"
 #include "ui/settings/SettingsTab.h"
 #include "platform/HeapRelease.h"
+#include "platform/IdleHeapRelease.h"
 #include "QvnVersion.h"
 #include "workbench/recipes/RecipeSnapshots.h"
 
@@ -101,6 +102,9 @@ void MainWindow::buildWindow()
     // Before any tab is built: the rules hold for every view and control the tabs and their dialogs make.
     QCoreApplication::instance()->installEventFilter(new ItemViewKeyboardPolicy(this));
     QCoreApplication::instance()->installEventFilter(new ControlNameRule(this));
+    // Input in the window and in its dialogs alike: a pause after any of it gives back what the work freed.
+    m_idleHeapRelease = new IdleHeapRelease(this);
+    m_idleHeapRelease->watchInputOf(QCoreApplication::instance());
     ComboBoxAccessible::install();
 
     auto *central = new QWidget(this);

@@ -32,6 +32,7 @@ class CatalogTab;
 class DataHealthChecker;
 class DataSafetyServices;
 class DebounceTimer;
+class IdleHeapRelease;
 class QTimer;
 class InventoryTab;
 class PriceIntelligenceDashboardTab;
@@ -534,6 +535,7 @@ private:
     QWidget *m_tabFadeOverlay = nullptr;
     QLabel *m_saveFailureBanner = nullptr;
     DebounceTimer *m_recipesDownstreamDebounce = nullptr;
+    IdleHeapRelease *m_idleHeapRelease = nullptr;
     std::unique_ptr<MainWindowPrompts> m_prompts;
     std::unique_ptr<SupplierPriceServiceTestHooks> m_priceCheckHooks;
     std::unique_ptr<BackupRestoreService> m_dataSafety;

@@ -43,7 +43,7 @@
 #include "ui/common/UiScale.h"
 #include "ui/recipes/RecipesTab.h"
 #include "ui/settings/SettingsTab.h"
-#include "platform/HeapRelease.h"
+#include "platform/IdleHeapRelease.h"
 #include "QvnVersion.h"
 #include "workbench/recipes/RecipeSnapshots.h"
 
@@ -67,9 +67,6 @@
 #include <utility>
 
 namespace {
-
-// A page's first show, its refresh and the tab fade (0.18 s) are over by then.
-constexpr int kHeapReleaseAfterPageBuildMs = 1500;
 
 struct TabText
 {
@@ -369,8 +366,8 @@ void MainWindow::advancePageBuild(int index)
     // Still inside the stand-in's own switch signal: it goes once that has returned.
     standIn->deleteLater();
     // The build's temporaries (layout passes, style polish, the first refresh, the fade's
-    // pictures) are freed once the page has shown: their pages go back then, not kept resident.
-    QTimer::singleShot(kHeapReleaseAfterPageBuildMs, this, [] { HeapRelease::releaseFreedPages(); });
+    // pictures) go back in the first pause after it, with whatever else the work freed.
+    m_idleHeapRelease->noteWork();
 
     const QColor iconColour = themeIconColor(QApplication::palette());
     switch (index) {
