@@ -15,6 +15,8 @@
 #include "session/AppSession.h"
 #include "support/ui/JourneyWindow.h"
 #include "platform/AppDataPaths.h"
+#include "platform/HeapRelease.h"
+#include "platform/IdleHeapRelease.h"
 #include "ui/insightstab/InsightsGridWidgets.h"
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/insightstab/OptimizationPreviewDialog.h"
@@ -27,6 +29,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -54,6 +57,8 @@ struct Footprint
     double heapMB = 0.0;
     int threads = 0;
     int openFiles = 0;
+    /** How long one release of the heap's freed pages took here, as the window's pause makes it. */
+    double releaseMs = 0.0;
     /** What the analysis caches weigh their entries at (the user's analyses, the advice's copies). */
     double analysisCacheMB = 0.0;
     double simulationCacheMB = 0.0;
@@ -71,7 +76,10 @@ Footprint footprint()
                 now.threads = line.mid(8).trimmed().toInt();
         }
     }
+    QElapsedTimer release;
+    release.start();
     malloc_trim(0);
+    now.releaseMs = double(release.nsecsElapsed()) / 1e6;
     now.heapMB = bench::heapInUse() / (1024.0 * 1024.0);
     // The listing itself holds one descriptor open while it reads.
     now.openFiles = int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()) - 1;
@@ -294,12 +302,15 @@ private:
     MainWindow *m_window;
 };
 
-/** Lets what a round set off end: the pool's jobs, the writer's saves, the heap's release. */
+/**
+ * Lets what a round set off end: the pool's jobs, the writer's saves, and the pause after
+ * the last input in which the window gives the freed pages back, as a user who stops does.
+ */
 Footprint settled()
 {
     QTest::qWait(2000);
     QThreadPool::globalInstance()->waitForDone();
-    QTest::qWait(500);
+    QTest::qWait(int(IdleHeapRelease::kQuietInterval.count()) + 500);
     return footprint();
 }
 
@@ -352,6 +363,7 @@ void BM_LongSession(benchmark::State &state)
         state.counters["analysisCacheAt4N_MB"] = at4N.analysisCacheMB;
         state.counters["simulationCacheAtN_MB"] = atN.simulationCacheMB;
         state.counters["simulationCacheAt4N_MB"] = at4N.simulationCacheMB;
+        state.counters["releaseAt4N_ms"] = at4N.releaseMs;
         state.counters["unansweredBoxes"] = double(journey.unanswered().size());
         state.ResumeTiming();
     }
@@ -362,6 +374,10 @@ BENCHMARK(BM_LongSession)->ArgName("rounds")->Arg(4)->Iterations(1)->Unit(benchm
 
 int main(int argc, char **argv)
 {
+    // The heap set up as the program's own start sets it, before anything allocates: the
+    // resident figure is the one a user's session has.
+    HeapRelease::keepLargeBlocksOutOfTheHeap();
+    HeapRelease::shareArenasBetweenThreads();
     // The window helper finds the built-in data files where the journeys' runner points it:
     // the folder installed beside this program.
     for (int i = 1; i < argc; ++i) {
