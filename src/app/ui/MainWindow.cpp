@@ -40,7 +40,6 @@
 #include "ui/common/UiScale.h"
 #include "ui/recipes/RecipesTab.h"
 #include "ui/settings/SettingsTab.h"
-#include "platform/HeapRelease.h"
 #include "platform/IdleHeapRelease.h"
 #include "QvnVersion.h"
 #include "workbench/recipes/RecipeSnapshots.h"
