@@ -73,7 +73,7 @@ public:
     void refresh() { tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("bench")); }
     void bumpRevision() { tab->workbench()->editor().bumpRevision(); }
     void clearAll() { tab->clearAllAnalysisCaches(QStringLiteral("bench")); }
-    int analyses() const { return tab->workbench()->analysisRunCount(); }
+    int analyses() const { return tab->workbench()->counters().analysisRuns; }
     void rebuildTable() { tab->refreshRecipeTable(false); }
     /** An amount committed in the table: the stored edit, the table rebuild and the batch totals. */
     void typeAmount(const QString &text) { tab->findChild<QTableWidget *>(QStringLiteral("recipeTable"))->item(0, 1)->setText(text); }

@@ -12,6 +12,6 @@ void RecipesTab::openLiquidJarDialog()
     // an unchanged recipe keeps its shown state, so the jar that just opened is drawn from it.
     updateRecipeDisplay();
     const RecipeDisplayState state = shownState();
-    if (m_workbench->lastRefreshReused() && state->hasRecipe)
+    if (m_workbench->counters().lastRefreshReused && state->hasRecipe)
         liquidJar->follow(state->baitKind, state->liquidLoad_pct, state->hasWeightingLine);
 }

@@ -117,17 +117,17 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     GuiFreezeAuditScope analyzeScope(QStringLiteral("RecipesTab::analyzeComposition+contribution"), analyzeFields);
     const RecipeRefreshContext context = refreshContext();
     const RecipeDisplayState state = m_workbench->refresh(&copy, flags, reason, context);
-    analyzeScope.insert(QStringLiteral("reused"), m_workbench->lastRefreshReused());
+    analyzeScope.insert(QStringLiteral("reused"), m_workbench->counters().lastRefreshReused);
     analyzeScope.insert(QStringLiteral("cacheClass"),
-                        m_workbench->lastRefreshReused() ? QStringLiteral("kept_state") : QStringLiteral("analysed"));
+                        m_workbench->counters().lastRefreshReused ? QStringLiteral("kept_state") : QStringLiteral("analysed"));
     const qint64 analyzeMs = analyzeClock.elapsed();
     analyzeScope.insert(QStringLiteral("analyzeMs"), double(analyzeMs));
     recordRefreshStageTiming(trace, QStringLiteral("analyzeComposition"), analyzeMs);
-    trace.analyzeCount = m_workbench->analysisRunCount();
+    trace.analyzeCount = m_workbench->counters().analysisRuns;
     if (m_workbench->revision() != revision)
         return;
     // The kept state handed out again: the panes already draw it.
-    if (m_workbench->lastRefreshReused() && displayedRevision == revision) {
+    if (m_workbench->counters().lastRefreshReused && displayedRevision == revision) {
         finishRefreshTrace(trace, clock, RecipesRefreshRecorder::End::Full);
         return;
     }
@@ -156,12 +156,12 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     // Also writes the warnings status line over the summary.
     if (flags & (RefreshWarnings | RefreshBalance | RefreshAdvice | RefreshFindings)) {
         statusLines->showWarnings();
-        trace.warnCount = m_workbench->warningsBuildCount();
+        trace.warnCount = m_workbench->counters().warningsBuilds;
     }
 
     if (flags & (RefreshAdvice | RefreshFindings)) {
         showImprovementAdvice(state);
-        trace.adviceCount = m_workbench->adviceBuildCount();
+        trace.adviceCount = m_workbench->counters().adviceBuilds;
     }
 
     if ((flags & RefreshFindings) && analysisPane->findingsHost()) {

@@ -245,7 +245,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
                                             const RecipeRefreshContext &context)
 {
     flags &= RefreshDeferredMask;
-    m_lastRefreshReused = false;
+    m_counters.lastRefreshReused = false;
     followSettingsChange();
     if (!recipe) {
         invalidateAdviceJobs();
@@ -261,8 +261,8 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
     const QString key = analysisCacheKey(*recipe);
     if (keptStateAnswers(key, flags, context) && m_state->recipe.name == recipe->name
         && m_state->recipe.baitType == recipe->baitType) {
-        ++m_reusedRefreshCount;
-        m_lastRefreshReused = true;
+        ++m_counters.reusedRefreshes;
+        m_counters.lastRefreshReused = true;
         return m_state;
     }
 
@@ -290,8 +290,8 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
     const InsightConfig config = buildAnalysisRequest(context);
     d.analysisKey = key;
     d.insight = RecipeInsightsService::analyzeComposition(copy, inventoryRows(), config, true);
-    ++m_analysisRunCount;
-    m_lastAnalysisReason = reason;
+    ++m_counters.analysisRuns;
+    m_counters.lastAnalysisReason = reason;
     d.attributions = captureAnalysisAttributions(d.insight);
     d.displayScore = BaseOptimizer::selectDisplayScore(d.insight, d.baitKind);
     d.qualityStatus = headlinedQualityStatus(d.hasComposition ? std::optional<double>(d.displayScore) : std::nullopt,
@@ -364,7 +364,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
                 QStringLiteral("RecipeWorkbench::buildRecipeImprovementAdvice cheap+defer"), adviceFields);
             d.advice = RecipeImprovementAdvisor::analyze(copy, inventoryRows(), d.insight,
                                                          buildAdviceRequest(context), &d.warnings);
-            ++m_adviceBuildCount;
+            ++m_counters.adviceBuilds;
             applyBindingAdviceToWarnings(d.warnings, d.advice, displayLanguage());
             applyHardnessAdviceToWarnings(d.warnings, d.advice, displayLanguage());
             applySolubilityAdviceToWarnings(d.warnings, d.advice, displayLanguage());
@@ -406,7 +406,7 @@ RecipeWarningList RecipeWorkbench::buildWarnings(const Recipe &recipe, const Rec
                                        [](const RecipeLine &line) { return line.ingredientIndex < 0; });
     input.costComplete = versionCostOf(recipe).complete;
     input.versionLocked = context.editingBlocked;
-    ++m_warningsBuildCount;
+    ++m_counters.warningsBuilds;
     return RecipeWarningEngine::build(input);
 }
 

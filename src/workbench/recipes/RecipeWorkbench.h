@@ -39,6 +39,7 @@
 #include "workbench/recipes/RecipeEditor.h"
 #include "workbench/recipes/RecipeRefreshContext.h"
 #include "workbench/recipes/RecipeSnapshots.h"
+#include "workbench/recipes/RecipeWorkbenchCounters.h"
 #include "workbench/recipes/RecipeWorkspaceSelection.h"
 #include "workbench/recipes/RecipesRefreshFlags.h"
 
@@ -628,18 +629,10 @@ public:
     void takeShowcaseSetting() { m_showcaseSettingTaken = settings().showPrebuiltRecipes; }
 
     // ---------------------------------------------------------------------
-    // Counters (diagnostics and tests)
+    // Counters (diagnostics, the refresh traces and tests)
 
-    /** Calls into the analysis entry (each answered by the analysis cache or a new analysis). */
-    int analysisRunCount() const { return m_analysisRunCount; }
-    int warningsBuildCount() const { return m_warningsBuildCount; }
-    int adviceBuildCount() const { return m_adviceBuildCount; }
-    /** Refreshes that handed out the kept state unchanged. */
-    int reusedRefreshCount() const { return m_reusedRefreshCount; }
-    /** Whether the last refresh handed out the kept state. */
-    bool lastRefreshReused() const { return m_lastRefreshReused; }
-    /** The reason of the last refresh that analysed. */
-    QString lastAnalysisReason() const { return m_lastAnalysisReason; }
+    /** What the refreshes did since the workbench was made; the tab reads whether the last one was reused. */
+    const RecipeWorkbenchCounters &counters() const { return m_counters; }
 
 signals:
     /** A refresh or a merged advice job built `state`; the kept state handed out again is not announced. */
@@ -794,10 +787,5 @@ private:
     quint64 m_warmedCatalogRevision = 0;
     quint64 m_warmedSnapshotGeneration = 0;
 
-    int m_analysisRunCount = 0;
-    int m_warningsBuildCount = 0;
-    int m_adviceBuildCount = 0;
-    int m_reusedRefreshCount = 0;
-    bool m_lastRefreshReused = false;
-    QString m_lastAnalysisReason;
+    RecipeWorkbenchCounters m_counters;
 };

@@ -980,7 +980,7 @@ void TestMainWindow::firstShowAnalysesTheShownRecipe()
     QVERIFY(!tab->workbench()->currentAnalysis());
     w->finalShow();
     QTRY_VERIFY(tab->workbench()->currentAnalysis());
-    QVERIFY(tab->workbench()->analysisRunCount() >= 1);
+    QVERIFY(tab->workbench()->counters().analysisRuns >= 1);
 }
 
 void TestMainWindow::firstDisplayIsPreparedBeforeTheShow_data()
@@ -1015,18 +1015,18 @@ void TestMainWindow::firstDisplayIsPreparedBeforeTheShow()
         return;
     }
     QVERIFY(tab->workbench()->currentAnalysis());
-    const int runs = tab->workbench()->analysisRunCount();
+    const int runs = tab->workbench()->counters().analysisRuns;
     const int displays = tab->displayRefreshCount();
     QVERIFY(runs >= 1);
     QVERIFY(displays >= 1);
     w->prepareFirstShow();
-    QCOMPARE(tab->workbench()->analysisRunCount(), runs);
+    QCOMPARE(tab->workbench()->counters().analysisRuns, runs);
     w->finalShow();
-    QCOMPARE(tab->workbench()->analysisRunCount(), runs);
+    QCOMPARE(tab->workbench()->counters().analysisRuns, runs);
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     // The prepared display is current: the first show neither analyses nor builds it again.
     QTest::qWait(50);
-    QCOMPARE(tab->workbench()->analysisRunCount(), runs);
+    QCOMPARE(tab->workbench()->counters().analysisRuns, runs);
     QCOMPARE(tab->displayRefreshCount(), displays);
 }
 

@@ -304,7 +304,7 @@ void TestRecipesTabContribution::metricChangeRecoloursWithoutAnalysis()
 {
     show(RecipeType::Boilie, catalogLines());
     m_tab->updateRecipeDisplay();
-    const int runs = m_tab->workbench()->analysisRunCount();
+    const int runs = m_tab->workbench()->counters().analysisRuns;
     const quint64 revision = column()->revision();
     QVERIFY(revision > 0);
 
@@ -320,7 +320,7 @@ void TestRecipesTabContribution::metricChangeRecoloursWithoutAnalysis()
     chooseMetric(DiagnosisMetric::Hardness);
     QCOMPARE(part<QTableWidget>("recipeTable")->horizontalHeaderItem(3)->text(), QStringLiteral("Hardness Effect"));
     QVERIFY(effectTexts() != digestibility);
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), runs);
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, runs);
     QCOMPARE(column()->revision(), revision);
 }
 
@@ -347,10 +347,10 @@ void TestRecipesTabContribution::tableRebuildKeepsTheColouring()
     m_tab->updateRecipeDisplay();
     const QStringList before = effectTexts();
     QVERIFY(before.count(kNoEffect) < before.size());
-    const int runs = m_tab->workbench()->analysisRunCount();
+    const int runs = m_tab->workbench()->counters().analysisRuns;
     m_tab->refreshRecipeTable(false);
     QCOMPARE(effectTexts(), before);
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), runs);
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, runs);
 }
 
 void TestRecipesTabContribution::loadingAnotherRecipeReleasesTheMap()

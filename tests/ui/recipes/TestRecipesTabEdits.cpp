@@ -414,7 +414,7 @@ void TestRecipesTabEdits::amountEditRoadAndUsage()
     QCOMPARE(m_tab->lastDisplayRefreshReason(), QStringLiteral("ingredient_amount_immediate"));
     QVERIFY(m_tab->workbench()->refreshTimerActive());
     QCOMPARE(m_tab->workbench()->pendingReason(), QStringLiteral("ingredient_amount"));
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, 0);
     const bool lab = workspace == RecipeWorkspace::RecipeLab;
     QCOMPARE(myChanged.count(), lab ? 0 : 1);
     QCOMPARE(labChanged.count(), lab ? 1 : 0);

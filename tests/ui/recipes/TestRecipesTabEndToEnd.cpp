@@ -103,7 +103,7 @@ void TestRecipesTabEndToEnd::showFirst(RecipesTab &tab)
 void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
 {
     m_tab->updateRecipeDisplay();
-    const int analyses = m_tab->workbench()->analysisRunCount();
+    const int analyses = m_tab->workbench()->counters().analysisRuns;
     const QStringList cardsBefore = diagnosisValues(part<RecipeDiagnosisPanel>("recipeDiagnosisPanel"));
 
     // The largest dry line is taken out almost entirely: the diagnosis must move.
@@ -121,15 +121,15 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
     type(row, QStringLiteral("5"));
     // The totals follow at once; the analysis does not run yet.
     QCOMPARE(m_tab->batchStageRunCount(), batches + 1);
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), analyses);
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, analyses);
     const double dryAfter = dryBefore - original + 5.0;
     QVERIFY2(std::abs(m_tab->totalDryMass() - dryAfter) < 1e-9, qPrintable(near(m_tab->totalDryMass(), dryAfter)));
     QTRY_VERIFY2(std::abs(part<AnimatedNumberLabel>("recipeDryMassValue")->value() - dryAfter) < 1e-6,
                  qPrintable(near(part<AnimatedNumberLabel>("recipeDryMassValue")->value(), dryAfter)));
     // One analysis once the 150 ms have passed.
-    QTRY_COMPARE(m_tab->workbench()->analysisRunCount(), analyses + 1);
-    QCOMPARE(m_tab->workbench()->lastAnalysisReason(), QStringLiteral("ingredient_amount"));
-    QVERIFY(!m_tab->workbench()->lastRefreshReused());
+    QTRY_COMPARE(m_tab->workbench()->counters().analysisRuns, analyses + 1);
+    QCOMPARE(m_tab->workbench()->counters().lastAnalysisReason, QStringLiteral("ingredient_amount"));
+    QVERIFY(!m_tab->workbench()->counters().lastRefreshReused);
 
     // A second tab that loads the edited recipe and refreshes it in full shows what the edit must show.
     {
@@ -154,21 +154,21 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
     // Five quick edits cost one analysis, 150 ms after the last. The event
     // loop turns between them, as it does between keystrokes; no sleeping, so
     // a slow machine cannot stretch the burst past the timer.
-    const int beforeBurst = m_tab->workbench()->analysisRunCount();
+    const int beforeBurst = m_tab->workbench()->counters().analysisRuns;
     for (int i = 1; i <= 5; ++i) {
         type(row, QString::number(5 + i));
         QCoreApplication::processEvents();
     }
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), beforeBurst);
-    QTRY_COMPARE(m_tab->workbench()->analysisRunCount(), beforeBurst + 1);
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, beforeBurst);
+    QTRY_COMPARE(m_tab->workbench()->counters().analysisRuns, beforeBurst + 1);
     QTest::qWait(300);
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), beforeBurst + 1);
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, beforeBurst + 1);
 
     // Typing the original amount back asks the analysis once more (its cache answers) and shows the first cards.
     type(row, QString::number(original, 'f', 3));
     QVERIFY(m_tab->workbench()->refreshTimerActive());
     QTRY_VERIFY(!m_tab->workbench()->refreshTimerActive() && m_tab->shownRevision() == m_tab->workbench()->revision());
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), beforeBurst + 2);
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, beforeBurst + 2);
     QCOMPARE(diagnosisValues(part<RecipeDiagnosisPanel>("recipeDiagnosisPanel")), cardsBefore);
 }
 

@@ -198,11 +198,11 @@ void TestRecipesTabRefresh::burstOfEditsAnalysesOnceWithTheLastReason()
     edit(first + 30.0, QStringLiteral("edit 3"));
     // Every edit refreshed the totals at once; the analysis waits for the timer.
     QCOMPARE(m_tab->batchStageRunCount(), 3);
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, 0);
     QVERIFY(m_tab->workbench()->refreshTimerActive());
 
-    QTRY_COMPARE(m_tab->workbench()->analysisRunCount(), 1);
-    QCOMPARE(m_tab->workbench()->lastAnalysisReason(), QStringLiteral("edit 3"));
+    QTRY_COMPARE(m_tab->workbench()->counters().analysisRuns, 1);
+    QCOMPARE(m_tab->workbench()->counters().lastAnalysisReason, QStringLiteral("edit 3"));
     QCOMPARE(m_tab->batchStageRunCount(), 4); // the scheduled set includes the totals
     QVERIFY(!m_tab->workbench()->refreshTimerActive());
     QVERIFY(!m_tab->workbench()->pendingFlags());
@@ -226,7 +226,7 @@ void TestRecipesTabRefresh::batchOnlyRequest()
     QCOMPARE(m_tab->workbench()->refreshTimerActive(), analysisPending);
     m_tab->flushPendingRecipeRefresh();
     QCOMPARE(m_tab->batchStageRunCount(), 1);
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), analysisPending ? 1 : 0);
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, analysisPending ? 1 : 0);
 }
 
 void TestRecipesTabRefresh::flushWithoutReasonSaysFlush()
@@ -237,8 +237,8 @@ void TestRecipesTabRefresh::flushWithoutReasonSaysFlush()
 
     m_tab->scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QString());
     m_tab->flushPendingRecipeRefresh();
-    QCOMPARE(m_tab->workbench()->lastAnalysisReason(), QStringLiteral("flush"));
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), 1);
+    QCOMPARE(m_tab->workbench()->counters().lastAnalysisReason, QStringLiteral("flush"));
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, 1);
 }
 
 void TestRecipesTabRefresh::loadDropsThePendingRefresh()
@@ -256,7 +256,7 @@ void TestRecipesTabRefresh::loadDropsThePendingRefresh()
     QCOMPARE(m_tab->workbench()->solHardAdviceGeneration(), solHard + 1);
     m_tab->flushPendingRecipeRefresh();
     QCOMPARE(m_tab->batchStageRunCount(), 0);
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, 0);
 }
 
 void TestRecipesTabRefresh::listChangedElsewhereIsShownOnce()
@@ -294,7 +294,7 @@ void TestRecipesTabRefresh::catalogChangeForgetsBothLevels()
 {
     QFETCH(int, change);
     m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), 1);
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, 1);
     switch (change) {
     case 0: putCatalog(showcase().catalog); break;
     case 1: m_tab->refreshCatalogNames(); break;
@@ -303,8 +303,8 @@ void TestRecipesTabRefresh::catalogChangeForgetsBothLevels()
     }
     QVERIFY(!m_tab->workbench()->currentAnalysis());
     m_tab->updateRecipeDisplay();
-    QVERIFY(!m_tab->workbench()->lastRefreshReused());
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), 2);
+    QVERIFY(!m_tab->workbench()->counters().lastRefreshReused);
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, 2);
 }
 
 void TestRecipesTabRefresh::immediateEditTouchesOnlyTheTotals()
@@ -318,17 +318,17 @@ void TestRecipesTabRefresh::immediateEditTouchesOnlyTheTotals()
         qAbs(part<AnimatedNumberLabel>("recipeDryMassValue")->value() - dry) < 1e-6,
         qPrintable(QStringLiteral("%1 vs %2").arg(part<AnimatedNumberLabel>("recipeDryMassValue")->value()).arg(dry)));
     QCOMPARE(m_tab->batchStageRunCount(), 1);
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
-    QCOMPARE(m_tab->workbench()->warningsBuildCount(), 0);
-    QCOMPARE(m_tab->workbench()->adviceBuildCount(), 0);
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, 0);
+    QCOMPARE(m_tab->workbench()->counters().warningsBuilds, 0);
+    QCOMPARE(m_tab->workbench()->counters().adviceBuilds, 0);
 }
 
 void TestRecipesTabRefresh::fullRefreshFillsTheAnalysisViews()
 {
     m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), 1);
-    QCOMPARE(m_tab->workbench()->warningsBuildCount(), 1);
-    QCOMPARE(m_tab->workbench()->adviceBuildCount(), 1);
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, 1);
+    QCOMPARE(m_tab->workbench()->counters().warningsBuilds, 1);
+    QCOMPARE(m_tab->workbench()->counters().adviceBuilds, 1);
     QCOMPARE(m_tab->shownRevision(), m_tab->workbench()->revision());
     QCOMPARE(part<QLabel>("recipeResidualMoistureKeyLabel")->text(),
              QStringLiteral("Residual moisture (Air Dried est.)"));
@@ -353,10 +353,10 @@ void TestRecipesTabRefresh::noRecipeShowsTheEmptyState()
     QVERIFY(m_tab->workbench()->displayState()->warnings.valid);
     part<QTableWidget>("recipeList")->setCurrentCell(-1, -1);
     QVERIFY(!m_tab->workbench()->selection().recipe());
-    const int runs = m_tab->workbench()->analysisRunCount();
+    const int runs = m_tab->workbench()->counters().analysisRuns;
     const int batches = m_tab->batchStageRunCount();
     m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), runs);
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, runs);
     QCOMPARE(m_tab->batchStageRunCount(), batches);
     QCOMPARE(part<QLabel>("recipeDiagnosticsSummary")->text(),
              QStringLiteral("Select a recipe to open detailed diagnostics."));
@@ -452,8 +452,8 @@ void TestRecipesTabRefresh::startupHydrationBuildsNoAdvice()
         + asyncAdviceAuditCounters().solHardStarted.loadRelaxed();
     m_tab->setStartupHydrationInProgress(true);
     m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->workbench()->analysisRunCount(), 1);
-    QCOMPARE(m_tab->workbench()->adviceBuildCount(), 0);
+    QCOMPARE(m_tab->workbench()->counters().analysisRuns, 1);
+    QCOMPARE(m_tab->workbench()->counters().adviceBuilds, 0);
     QVERIFY(!m_tab->workbench()->displayState()->advice.valid);
     QVERIFY(!part<QPushButton>("recipeDiagnosticsImproveButton")->isEnabled());
     QCOMPARE(asyncAdviceAuditCounters().bindingStarted.loadRelaxed()
@@ -464,7 +464,7 @@ void TestRecipesTabRefresh::startupHydrationBuildsNoAdvice()
     m_tab->setStartupHydrationInProgress(false);
     m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load"));
     m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->workbench()->adviceBuildCount(), 1);
+    QCOMPARE(m_tab->workbench()->counters().adviceBuilds, 1);
     QVERIFY(m_tab->workbench()->displayState()->advice.valid);
 }
 

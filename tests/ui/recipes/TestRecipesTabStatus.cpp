@@ -195,10 +195,10 @@ void TestRecipesTabStatus::warningsStatusLine()
     // so the state goes back to one without a report, as when another recipe is being loaded.
     m_tab->workbench()->clearDisplayState();
     const Recipe recipe = *m_tab->workbench()->selection().recipe();
-    const int builds = m_tab->workbench()->warningsBuildCount();
+    const int builds = m_tab->workbench()->counters().warningsBuilds;
     part<RecipeStatusLines>("recipeStatusLines")->rebuildWarnings(recipe, RecipeCompositionInsight());
 
-    QCOMPARE(m_tab->workbench()->warningsBuildCount(), builds + 1);
+    QCOMPARE(m_tab->workbench()->counters().warningsBuilds, builds + 1);
     QCOMPARE(part<QLabel>("recipeDiagnosticsSummary")->text(), status);
     QVERIFY(!part<QLabel>("recipeDiagnosticsSummary")->isHidden());
     QVERIFY2(part<QLabel>("recipeDiagnosticsSummary")

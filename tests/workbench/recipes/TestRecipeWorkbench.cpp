@@ -408,7 +408,7 @@ void TestRecipeWorkbench::unchangedRefreshHandsOutTheKeptState()
     stock({});
     const RecipeDisplayState first = m_workbench->refresh(&recipe, RefreshScheduledEdit, QStringLiteral("first"), context);
     QVERIFY(first->hasRecipe);
-    const int analyses = m_workbench->analysisRunCount();
+    const int analyses = m_workbench->counters().analysisRuns;
     QSignalSpy changed(m_workbench.get(), &RecipeWorkbench::displayStateChanged);
 
     RecipesRefreshFlags flags = RefreshScheduledEdit;
@@ -425,8 +425,8 @@ void TestRecipeWorkbench::unchangedRefreshHandsOutTheKeptState()
     }
     const RecipeDisplayState second = m_workbench->refresh(&recipe, flags, QStringLiteral("second"), context);
     QCOMPARE(second.isSameAs(first), reused);
-    QCOMPARE(m_workbench->lastRefreshReused(), reused);
-    QCOMPARE(m_workbench->analysisRunCount(), reused ? analyses : analyses + 1);
+    QCOMPARE(m_workbench->counters().lastRefreshReused, reused);
+    QCOMPARE(m_workbench->counters().analysisRuns, reused ? analyses : analyses + 1);
     QCOMPARE(changed.count(), reused ? 0 : 1);
 }
 
@@ -505,15 +505,15 @@ void TestRecipeWorkbench::stagesNotAskedForCarryOver()
     QVERIFY(full->quickReport.startsWith(QStringLiteral("Recipe Quick Diagnostics\n")));
     QVERIFY(full->warnings.valid);
     QVERIFY(full->advice.valid);
-    const int warnings = m_workbench->warningsBuildCount();
-    const int advice = m_workbench->adviceBuildCount();
+    const int warnings = m_workbench->counters().warningsBuilds;
+    const int advice = m_workbench->counters().adviceBuilds;
 
     m_workbench->forgetDisplayState();
     const RecipeDisplayState score =
         m_workbench->refresh(&recipe, RefreshAnalysis | RefreshScore, QStringLiteral("score"), contextAt(1));
     QVERIFY(!score.isSameAs(full));
-    QCOMPARE(m_workbench->warningsBuildCount(), warnings);
-    QCOMPARE(m_workbench->adviceBuildCount(), advice);
+    QCOMPARE(m_workbench->counters().warningsBuilds, warnings);
+    QCOMPARE(m_workbench->counters().adviceBuilds, advice);
     QCOMPARE(score->quickReport, full->quickReport);
     QCOMPARE(score->warnings.summary, full->warnings.summary);
     QCOMPARE(score->advice.items.size(), full->advice.items.size());
@@ -535,14 +535,14 @@ void TestRecipeWorkbench::startupBuildsNoAdvice()
     const RecipeDisplayState state = m_workbench->refresh(&recipe, RefreshFull, QStringLiteral("startup"), context);
     QVERIFY(state->warnings.valid);
     QVERIFY(!state->advice.valid);
-    QCOMPARE(m_workbench->adviceBuildCount(), 0);
+    QCOMPARE(m_workbench->counters().adviceBuilds, 0);
 
     context.startupHydrationInProgress = false;
     QVERIFY(m_workbench->buildAnalysisRequest(context).omitAdvice);
     const InsightConfig advice = m_workbench->buildAdviceRequest(context);
     QVERIFY(!advice.omitAdvice && !advice.skipPostScore && advice.deferBinding && advice.deferSolHard);
     QVERIFY(m_workbench->refresh(&recipe, RefreshFull, QStringLiteral("after"), context)->advice.valid);
-    QCOMPARE(m_workbench->adviceBuildCount(), 1);
+    QCOMPARE(m_workbench->counters().adviceBuilds, 1);
 }
 
 void TestRecipeWorkbench::currentAnalysisFollowsTheKeptState_data()
@@ -647,16 +647,16 @@ void TestRecipeWorkbench::rebuiltWarningsAreBuiltAgainByTheNextRefresh()
     // Warnings asked for another recipe without its analysis become the kept state's.
     Recipe other = recipe;
     other.items.clear();
-    const int builds = m_workbench->warningsBuildCount();
+    const int builds = m_workbench->counters().warningsBuilds;
     const RecipeDisplayState rebuilt = m_workbench->rebuildWarnings(other, RecipeCompositionInsight(), context);
-    QCOMPARE(m_workbench->warningsBuildCount(), builds + 1);
+    QCOMPARE(m_workbench->counters().warningsBuilds, builds + 1);
     QVERIFY(rebuilt.isSameAs(m_workbench->displayState()));
     QVERIFY(rebuilt->warnings.summary != shown->warnings.summary);
     QCOMPARE(rebuilt->insight.recipeQualityScore, shown->insight.recipeQualityScore);
 
     // The same refresh again must not hand out those warnings as the recipe's own.
     const RecipeDisplayState again = m_workbench->refresh(&recipe, RefreshFull, QStringLiteral("again"), context);
-    QVERIFY(!m_workbench->lastRefreshReused());
+    QVERIFY(!m_workbench->counters().lastRefreshReused);
     QCOMPARE(again->warnings.summary, shown->warnings.summary);
 }
 
@@ -1163,7 +1163,7 @@ void TestRecipeWorkbench::publishStripsTheJobRules()
         QVERIFY2(!isJobRule(note.ruleKey), qPrintable(note.ruleKey));
     // Every analysis of the old snapshot is stale: the same refresh analyses again.
     (void)m_workbench->refresh(&recipe, RefreshAnalysis, QStringLiteral("again"), contextAt(1));
-    QVERIFY(!m_workbench->lastRefreshReused());
+    QVERIFY(!m_workbench->counters().lastRefreshReused);
 }
 
 void TestRecipeWorkbench::publishFromAnotherThreadIsQueued()
