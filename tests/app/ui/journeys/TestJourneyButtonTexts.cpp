@@ -130,6 +130,14 @@ QStringList cutItems(QComboBox *box)
     return cut;
 }
 
+/** A first start at 1280 × 800, switched to `language` unless it is English. */
+bool startAt1280In(JourneyWindow &journey, const QString &language)
+{
+    if (!journey.isValid() || !journey.start(1280, 800))
+        return false;
+    return language == QLatin1String("en") || journey.switchLanguage(language, 1280, 800);
+}
+
 } // namespace
 
 /*
@@ -159,10 +167,7 @@ void TestJourneyButtonTexts::recipesButtonsAreWholeAt1280()
 {
     QFETCH(QString, language);
     JourneyWindow journey;
-    QVERIFY(journey.isValid());
-    QVERIFY(journey.start(1280, 800));
-    if (language != QLatin1String("en"))
-        QVERIFY(journey.switchLanguage(language, 1280, 800));
+    QVERIFY(startAt1280In(journey, language));
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
     QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() > 0; }));
@@ -189,13 +194,8 @@ void TestJourneyButtonTexts::boxesListsAndScoreAreWholeAt1280()
     // optimizer ("Strukture…obustheit") and a pop-up's score sentence in Recipe Lab were cut.
     QFETCH(QString, language);
     JourneyWindow journey;
-    QVERIFY(journey.isValid());
-    MainWindow *window = journey.start(1280, 800);
-    QVERIFY(window);
-    if (language != QLatin1String("en")) {
-        QVERIFY(journey.switchLanguage(language, 1280, 800));
-        window = journey.window();
-    }
+    QVERIFY(startAt1280In(journey, language));
+    MainWindow *window = journey.window();
     QStringList cut;
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
@@ -269,10 +269,7 @@ void TestJourneyButtonTexts::everyPageFitsTheWindowAt1280()
     // predeterminado" to the width of the fields above it.
     QFETCH(QString, language);
     JourneyWindow journey;
-    QVERIFY(journey.isValid());
-    QVERIFY(journey.start(1280, 800));
-    if (language != QLatin1String("en"))
-        QVERIFY(journey.switchLanguage(language, 1280, 800));
+    QVERIFY(startAt1280In(journey, language));
     QStringList faults;
     for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
         QWidget *page = journey.openTab(tab);
