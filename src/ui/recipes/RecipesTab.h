@@ -35,6 +35,7 @@ class RecipeCharacterCache;
 class RecipeEffectColumn;
 class RecipeExchangeFiles;
 class RecipeFamilyLifecycle;
+class RecipeImprovementBar;
 class RecipeIngredientPicker;
 class RecipeLiquidJar;
 class RecipeProductionSheetExport;
@@ -209,10 +210,6 @@ public:
     /** Dough hardness estimate 0..100 of the current recipe; 0 without a recipe or dry mass. */
     double calculateDoughHardness() const;
 
-    // The insights view's changes (RecipesTabApply.cpp)
-    /** Whether the current family's active version is locked; false without one. */
-    bool isActiveVersionLocked() const;
-
     // Amount and hydration edits (RecipesTabEdits.cpp)
     /** Extra water so the working liquid is `targetPercent` of the dry mass (≥ 0 ml/kg); editable recipes only. */
     void applyTargetHydration(double targetPercent);
@@ -246,24 +243,6 @@ public slots:
     void onRecipeListSelectionChanged();
     /** The version selector changed: shows that version. */
     void versionSelectionChanged(int versionIndex);
-
-    // Applied results and the improvement undo (RecipesTabApply.cpp)
-    /** The optimized recipe's lines, eggs and extra water into the current version (not a read-only one). */
-    void applyOptimizedRecipe(const Recipe &optimized);
-    /** Applies the suggestion to the active version and keeps one undo record. */
-    void applyImprovementSuggestion(const RecipeImprovementItem &suggestion);
-    /** Previews a suggestion's exchange and applies it on yes; editable versions only, a stale one is explained. */
-    void previewImprovementSuggestion(const RecipeImprovementItem &suggestion);
-    /** The optimizer backend is off: says so in a toast. */
-    void runRecipeOptimizer();
-    /** Drops the undo record and hides the banner; `reason` is for the log only. */
-    void clearGuidedImprovementState(const QString &reason);
-    /** Keeps the banner while the recipe is exactly the improved one; otherwise drops the record. */
-    void updateGuidedImprovementBar();
-    /** The change is kept: the record goes, the recipe stays. */
-    void keepGuidedImprovement();
-    /** Puts the recipe from before the improvement back when that is still possible. */
-    void undoGuidedImprovement();
 
     // Amount, hydration and egg edits (RecipesTabEdits.cpp). Refused silently while
     // the version is read-only (egg edits also while the editor loads). An accepted
@@ -342,7 +321,6 @@ private:
     void connectLifecycleButtons();
     /** The table, egg widget, batch, hydration and removal controls to the edits. */
     void connectEditControls();
-    void connectGuidedImprovementBar();
     /** The workspace split and its signals, the event filters, the stored layout and the deferred first sizing. */
     void connectLayoutControls();
     /** Hands the widgets that re-lay themselves to `recipeInfoLayout`. */
@@ -465,6 +443,8 @@ private:
     RecipeFamilyLifecycle *lifecycle = nullptr;
     /** The editor table's line menu (a child of the table). */
     RecipeTableContextMenu *tableContextMenu = nullptr;
+    /** The optimizer results and improvement suggestions that change the shown recipe, and their undo banner. */
+    RecipeImprovementBar *improvementBar = nullptr;
 
     /** The workspace switch, panel toggles, layout menu, Lab notice and info button. */
     RecipesHeaderRow *headerRow = nullptr;

@@ -7,6 +7,8 @@
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "ui/recipes/RecipeBatchPanel.h"
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
+#include "ui/recipes/RecipeFamilyLifecycle.h"
+#include "ui/recipes/RecipeImprovementBar.h"
 #include "ui/recipes/RecipeInformationPanel.h"
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
@@ -26,7 +28,11 @@ const char *const kSelectRecipeForReport = QT_TRANSLATE_NOOP("RecipesTab",
 void RecipesTab::buildAnalysisPanel()
 {
     analysisPane = new RecipesAnalysisPane(m_workbench->batchScaleFactor(), workspaceSplitter);
-    connectGuidedImprovementBar();
+    improvementBar = new RecipeImprovementBar(
+        m_workbench,
+        {[this] { return lifecycle->offerNewVersionForLockedEdit(); }, &RecipeFamilyLifecycle::lockedVersionMessage,
+         [this](const QString &reason) { clearAnalysisCache(reason); }, [this] { refreshRecipeTable(true); }},
+        analysisPane->guidedImprovementBar(), &prompts, this);
     analysisScroll = new RecipeAnalysisBodyScroll(analysisPane->analysisBodyScroll(), analysisPane->diagnosisPanel(), this);
 
     // Created with the analysis pane, shown at the foot of the picker.

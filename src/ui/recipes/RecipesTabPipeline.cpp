@@ -5,6 +5,7 @@
 #include "ui/recipes/RecipeLiquidJar.h"
 
 #include "ui/recipes/RecipeEffectColumn.h"
+#include "ui/recipes/RecipeImprovementBar.h"
 
 #include "ui/recipes/RecipeSideCards.h"
 
@@ -76,7 +77,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         QStringLiteral("RecipesTab::runRecipeDisplayRefresh"),
         RecipesRefreshRecorder::scopeFields(reason, m_selection.recipe(), revision, isVisible()));
     // Any change away from the improved recipe ends the offer to undo it.
-    updateGuidedImprovementBar();
+    improvementBar->refresh();
     const Recipe *current = m_selection.recipe();
     if (!current) {
         m_workbench->refresh(nullptr, flags, reason, refreshContext());

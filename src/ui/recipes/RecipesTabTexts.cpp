@@ -2,6 +2,7 @@
 
 #include "ui/PlainToolTip.h"
 #include "ui/recipes/RecipeEffectColumn.h"
+#include "ui/recipes/RecipeImprovementBar.h"
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
@@ -45,7 +46,7 @@ void RecipesTab::changeEvent(QEvent *event)
         // The bait type's own presets are put back when the recipe is loaded again.
         analysisPane->hydrationControls()->setBaitType(BaitType::Boilie);
         // The texts built from the recipe, the workspace's own forms and the tool tips follow the new language.
-        updateGuidedImprovementBar();
+        improvementBar->refresh();
         loadRecipeToEditor(false);
         updateRecipeDisplay();
         applyToolTips();

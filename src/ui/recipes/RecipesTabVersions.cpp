@@ -1,6 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "ui/recipes/RecipeFamilyLifecycle.h"
+#include "ui/recipes/RecipeImprovementBar.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 
@@ -23,7 +24,7 @@ void RecipesTab::connectLifecycleButtons()
     connect(lifecycle, &RecipeFamilyLifecycle::rowPickRequested, this, &RecipesTab::selectRecipeRow);
     connect(lifecycle, &RecipeFamilyLifecycle::versionInspected, this,
             [this](int versionIndex) { inspectVersion(versionIndex, true); });
-    connect(lifecycle, &RecipeFamilyLifecycle::versionCarryingOn, this, &RecipesTab::clearGuidedImprovementState);
+    connect(lifecycle, &RecipeFamilyLifecycle::versionCarryingOn, improvementBar, &RecipeImprovementBar::clear);
     connect(lifecycle, &RecipeFamilyLifecycle::analysisOutdated, this, &RecipesTab::clearAnalysisCache);
     connect(lifecycle, &RecipeFamilyLifecycle::compareRequested, this, &RecipesTab::compareRecipeVersionsRequested);
     connect(navigation, &RecipesNavigationPanel::lockRequested, lifecycle,

@@ -2,6 +2,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "ui/recipes/RecipeFamilyLifecycle.h"
+#include "ui/recipes/RecipeImprovementBar.h"
 #include "ui/recipes/RecipeSideCards.h"
 #include "ui/recipes/RecipeStatusLines.h"
 #include "ui/recipes/RecipeStockActions.h"
@@ -144,22 +145,13 @@ void RecipesTab::connectWidgets()
                 &RecipesTab::onSuggestionWhyRequested);
         connect(suggestions, &RecipeSuggestedImprovementsPanel::previewRequested, this,
                 [this](const RecipeSuggestedImprovementPresentation &presentation) {
-                    previewImprovementSuggestion(presentation.item);
+                    improvementBar->previewImprovementSuggestion(presentation.item);
                 });
     }
 }
 
 // ---------------------------------------------------------------------------
 // Handlers
-
-bool RecipesTab::isActiveVersionLocked() const
-{
-    const RecipeFamily *family = m_selection.family();
-    if (!family)
-        return false;
-    const int index = family->activeFlagIndex();
-    return index >= 0 && family->versions.at(index).isLocked;
-}
 
 void RecipesTab::onLabRecipeSelected(int index)
 {
@@ -185,7 +177,7 @@ void RecipesTab::onBackToCurrentClicked()
     const int active = m_selection.family()->activeFlagIndex();
     if (active < 0)
         return;
-    clearGuidedImprovementState(QStringLiteral("return_to_current"));
+    improvementBar->clear(QStringLiteral("return_to_current"));
     inspectVersion(active, true);
 }
 

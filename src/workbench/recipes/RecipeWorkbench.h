@@ -41,6 +41,7 @@
 #include "workbench/recipes/RecipeSnapshots.h"
 #include "workbench/recipes/RecipeWorkbenchCounters.h"
 #include "workbench/recipes/RecipeWorkspaceSelection.h"
+#include "workbench/recipes/ShownImprovement.h"
 #include "workbench/recipes/RecipesRefreshFlags.h"
 
 #include <QList>
@@ -485,6 +486,32 @@ public:
     OperationStatus storeImprovement(const RecommendationMutationApplyResult &result, const QString &title);
     /** The recipe from before the kept improvement back into the active version, stamped; the advice jobs end. */
     OperationStatus restoreBeforeImprovement();
+    /**
+     * The change `suggestion` would make to the shown recipe (`planImprovement`).
+     * Refused as read-only, without a plan, while an older version is inspected or
+     * the active one is locked; as not applicable without a shown recipe; as stale or
+     * not applicable when the plan is not ready.
+     */
+    ShownImprovementPreview previewShownImprovement(const RecipeImprovementItem &suggestion) const;
+    /**
+     * Applies `suggestion` to the picked family's active version, which becomes the
+     * shown one, and keeps the one undo record (`applyImprovement`, `storeImprovement`).
+     * Refused as read-only while an older version is inspected, without an active
+     * version or while it is locked; as stale or not applicable when the suggestion does
+     * not go onto the recipe as it now is.
+     */
+    ShownImprovementApply applyShownImprovement(const RecipeImprovementItem &suggestion);
+    /**
+     * Keeps the undo record only while the shown recipe is exactly the improved one
+     * (`dropStaleImprovement`); returns whether a record stays.
+     */
+    bool followShownImprovement();
+    /**
+     * What Undo does now for the picked family's active version and the shown recipe
+     * (`checkImprovementUndo`): on Restore the recipe from before goes back
+     * (`restoreBeforeImprovement`). The record stays; the caller drops it as the check says.
+     */
+    ShownImprovementUndo undoShownImprovement();
     /**
      * Why the advice proposed `suggestion` for `recipe` with its analysis
      * `insight` (the shown state's, of `revision`), with the catalog and the

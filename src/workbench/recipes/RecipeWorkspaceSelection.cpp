@@ -272,13 +272,15 @@ bool RecipeWorkspaceSelection::inspectingHistoricalVersion() const
     return active >= 0 && versionIndex() >= 0 && versionIndex() != active;
 }
 
+bool RecipeWorkspaceSelection::activeVersionLocked() const
+{
+    const RecipeVersion *active = activeVersion();
+    return active && active->isLocked;
+}
+
 bool RecipeWorkspaceSelection::editingBlocked() const
 {
-    if (inspectingHistoricalVersion())
-        return true;
-    const RecipeFamily *picked = family();
-    const int active = picked ? picked->activeFlagIndex() : -1;
-    return active >= 0 && picked->versions.at(active).isLocked;
+    return inspectingHistoricalVersion() || activeVersionLocked();
 }
 
 void RecipeWorkspaceSelection::replaceFamilies(RecipeWorkspace workspace, const QList<RecipeFamily> &families)

@@ -1,4 +1,5 @@
 #include "ui/recipes/RecipeFamilyLifecycle.h"
+#include "ui/recipes/RecipeImprovementBar.h"
 #include "workbench/recipes/RecipeFamilyRows.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "core/AppSettings.h"
@@ -128,6 +129,8 @@ private:
      * the workbench as the window hands it; the version number that took it, 0 for none.
      */
     int applyOptimizedAt(int recipeIndex, bool asNewVersion);
+    /** The tab's part that takes results and suggestions into the shown recipe. */
+    RecipeImprovementBar *improvements() const { return part<RecipeImprovementBar>("recipeImprovementBar"); }
 
     QStringList m_messages;
     QStringList m_toasts;
@@ -306,7 +309,7 @@ void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused()
     }
     QSignalSpy own(m_session.get(), &AppSession::recipesChanged);
 
-    m_tab->applyOptimizedRecipe(optimizedRecipe());
+    improvements()->applyOptimizedRecipe(optimizedRecipe());
 
     QCOMPARE(families(RecipeWorkspace::MyRecipes).first().versions.size(), qsizetype(kinds.size()));
     for (const RecipeVersion &v : families(RecipeWorkspace::MyRecipes).first().versions) {
@@ -330,7 +333,7 @@ void TestRecipesTabApply::optimizedRecipeIntoANewVersionOfALockedOne()
 {
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("L"))}, 0);
     m_chooseAction = true;
-    m_tab->applyOptimizedRecipe(optimizedRecipe());
+    improvements()->applyOptimizedRecipe(optimizedRecipe());
 
     const RecipeFamily &alpha = families(RecipeWorkspace::MyRecipes).first();
     QCOMPARE(alpha.versions.size(), qsizetype(2));
@@ -473,7 +476,7 @@ void TestRecipesTabApply::improvementRefusals()
     item.donorId = donor;
     QSignalSpy own(m_session.get(), &AppSession::recipesChanged);
 
-    m_tab->applyImprovementSuggestion(item);
+    improvements()->applyImprovementSuggestion(item);
 
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages.first().startsWith(QStringLiteral("Apply Improvement|")), qPrintable(m_messages.first()));
@@ -502,7 +505,7 @@ void TestRecipesTabApply::improvementBannerAndUndo()
     show(mode, {family(QStringLiteral("Alpha"), QStringLiteral("a"))}, 0);
     markAnalysed();
 
-    m_tab->applyImprovementSuggestion(exchangeSuggestion());
+    improvements()->applyImprovementSuggestion(exchangeSuggestion());
     // Read again after each step: a change replaces the stored family.
     const auto version = [this, mode]() -> const RecipeVersion & { return families(mode).first().versions.first(); };
     const auto changeVersion = [this, mode](const std::function<void(RecipeVersion &)> &change) {
@@ -522,7 +525,7 @@ void TestRecipesTabApply::improvementBannerAndUndo()
         QVERIFY(part<QWidget>("guidedImprovementBar")->isHidden());
         QVERIFY(!m_tab->workbench()->editor().improvementUndo().active);
         const double gluten = gramsOf(version(), QStringLiteral("wheat_gluten"));
-        m_tab->undoGuidedImprovement();
+        improvements()->undo();
         QCOMPARE(gramsOf(version(), QStringLiteral("wheat_gluten")), gluten);
         return;
     }
@@ -539,7 +542,7 @@ void TestRecipesTabApply::improvementBannerAndUndo()
     QSignalSpy own(m_session.get(), &AppSession::recipesChanged);
     QSignalSpy lab(m_session.get(), &AppSession::labRecipesChanged);
 
-    m_tab->undoGuidedImprovement();
+    improvements()->undo();
 
     const RecipeVersion &after = families(mode).first().versions.first();
     QCOMPARE(gramsOf(after, QStringLiteral("wheat_gluten")), -1.0);
@@ -557,11 +560,11 @@ void TestRecipesTabApply::undoOnLockedVersionClearsSilently()
 {
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("a"))}, 0);
     markAnalysed();
-    m_tab->applyImprovementSuggestion(exchangeSuggestion());
+    improvements()->applyImprovementSuggestion(exchangeSuggestion());
     QVERIFY(m_tab->workbench()->editor().improvementUndo().active);
     editFamilies(RecipeWorkspace::MyRecipes, [](QList<RecipeFamily> &list) { list[0].versions[0].isLocked = true; });
 
-    m_tab->undoGuidedImprovement();
+    improvements()->undo();
 
     QVERIFY(m_messages.isEmpty());
     QVERIFY(!m_tab->workbench()->editor().improvementUndo().active);

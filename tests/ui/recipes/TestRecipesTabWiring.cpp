@@ -408,7 +408,7 @@ void TestRecipesTabWiring::activeVersionLocked()
     setFamilies(RecipeWorkspace::MyRecipes, list);
     m_tab->refreshRecipeList(0);
     m_tab->workbench()->selection().selectVersion(inspect);
-    QCOMPARE(m_tab->isActiveVersionLocked(), locked);
+    QCOMPARE(m_tab->workbench()->selection().activeVersionLocked(), locked);
 }
 
 void TestRecipesTabWiring::detailedDiagnosticsRequests_data()

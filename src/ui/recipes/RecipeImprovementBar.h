@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class GuidedImprovementBar;
+class QWidget;
+class RecipeWorkbench;
+struct Recipe;
+struct RecipeImprovementItem;
+struct RecipesTabPrompts;
+
+/**
+ * What the Recipes tab does with the results that change the shown recipe: an
+ * optimizer result taken into the shown version, an improvement suggestion
+ * previewed and applied to the active version, and the banner that offers to
+ * keep or undo the one applied improvement. The workbench decides what may be
+ * changed and keeps the undo record; this part asks, tells and draws the banner.
+ * Object name "recipeImprovementBar".
+ */
+class RecipeImprovementBar : public QObject
+{
+    Q_OBJECT
+
+public:
+    /** What the tab lends for a change of the shown recipe. */
+    struct Shown
+    {
+        /** Offers a new version for a change of a locked one; true when the change may go on into it. */
+        std::function<bool()> offerNewVersion;
+        /** What a refused change of a read-only version says. */
+        std::function<QString()> lockedMessage;
+        /** The shown analysis no longer describes the recipe (`reason` names the change). */
+        std::function<void(const QString &reason)> forgetAnalysis;
+        /** The table and the display after the recipe's lines changed. */
+        std::function<void()> showChangedRecipe;
+    };
+
+    /**
+     * Over `workbench` (not owned, outlives the part), drawing `bar` (not owned,
+     * may be null: then there is no banner); questions go through `prompts` (the
+     * tab's, which outlive the part), dialogs open over `view`, which owns the part.
+     */
+    RecipeImprovementBar(RecipeWorkbench *workbench, Shown shown, GuidedImprovementBar *bar,
+                         const RecipesTabPrompts *prompts, QWidget *view);
+
+    /** The optimized recipe's lines, eggs and extra water into the shown version (not a read-only one). */
+    void applyOptimizedRecipe(const Recipe &optimized);
+    /** Applies the suggestion to the active version and keeps one undo record. */
+    void applyImprovementSuggestion(const RecipeImprovementItem &suggestion);
+    /** Previews a suggestion's exchange and applies it on yes; editable versions only, a stale one is explained. */
+    void previewImprovementSuggestion(const RecipeImprovementItem &suggestion);
+
+public slots:
+    /** Drops the undo record and hides the banner; `reason` is for the log only. */
+    void clear(const QString &reason);
+    /** Keeps the banner while the recipe is exactly the improved one; otherwise drops the record. */
+    void refresh();
+    /** The change is kept: the record goes, the recipe stays. */
+    void keep();
+    /** Puts the recipe from before the improvement back when that is still possible. */
+    void undo();
+
+private:
+    RecipeWorkbench *m_workbench = nullptr;
+    Shown m_shown;
+    GuidedImprovementBar *m_bar = nullptr;
+    const RecipesTabPrompts *m_prompts = nullptr;
+    QWidget *m_view = nullptr;
+};
