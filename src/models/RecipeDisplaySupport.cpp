@@ -1,11 +1,9 @@
 #include "models/RecipeDisplaySupport.h"
 
 #include "analysis/catalogprep/PreparedCatalog.h"
-#include "analysis/water/DryMassAccounting.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
-#include "core/Recipe.h"
-#include "core/RecipeVersion.h"
+#include "core/RecipeLine.h"
 #include "models/RecipeNumberFormat.h"
 #include "workbench/recipes/RecipeAmountEntry.h"
 
@@ -52,40 +50,6 @@ namespace RecipeDisplaySupport {
 bool countsTowardBaseMix(RecipeLineType type)
 {
     return RecipeAmountEntry::countsTowardBaseMix(type);
-}
-
-double totalDryMass(const RecipeVersion *version)
-{
-    if (!version)
-        return 0.0;
-    double total = 0.0;
-    for (const RecipeLine &line : version->items) {
-        if (line.type == RecipeLineType::Dry)
-            total += line.gramsPerKg;
-    }
-    return total;
-}
-
-double totalNonDryMass(const Recipe *recipe)
-{
-    if (!recipe)
-        return 0.0;
-    double total = 0.0;
-    for (const RecipeLine &line : recipe->items) {
-        if (line.type != RecipeLineType::Dry)
-            total += line.gramsPerKg;
-    }
-    return total;
-}
-
-double totalDryPlusFlavourMass(const RecipeVersion *version, const QList<InventoryIngredientRow> &inventoryRows,
-                               const QList<Ingredient> *catalog)
-{
-    if (!version)
-        return 0.0;
-    return RecipeAmountEntry::baseMixMass(*version, [&](const RecipeLine &line) {
-        return RecipeMath::isEggSystemDryLine(line, inventoryRows, catalog);
-    });
 }
 
 QString usageRangeTextForLine(const RecipeLine &line, const InventoryIngredientRow *resolvedRow,

@@ -5,8 +5,7 @@
 
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
-#include "core/Recipe.h"
-#include "core/RecipeVersion.h"
+#include "core/RecipeLine.h"
 #include "support/Builders.h"
 
 #include <QtTest>
@@ -17,14 +16,6 @@ using namespace RecipeDisplaySupport;
 using TestSupport::recipeLine;
 
 namespace {
-
-RecipeVersion versionOf(const QList<RecipeLine> &lines, MassAccountingMode mode = MassAccountingMode::LegacyUnified)
-{
-    RecipeVersion version;
-    version.items = lines;
-    version.massAccountingMode = mode;
-    return version;
-}
 
 Ingredient catalogIngredient(const QString &id, const QString &name, std::optional<double> min,
                              std::optional<double> max)
@@ -46,11 +37,6 @@ class TestRecipeDisplaySupport : public QObject
     Q_OBJECT
 
 private slots:
-    void massTotals_data();
-    void massTotals();
-    void eggSystemLineLeavesBaseMixInAccountingModeOne();
-    void totalsWithoutVersionOrRecipeAreZero();
-
     void usageRangeText_data();
     void usageRangeText();
     void usageRangePrefersResolvedRow();
@@ -65,65 +51,6 @@ private slots:
     void sourceRowAtChecksBounds_data();
     void sourceRowAtChecksBounds();
 };
-
-void TestRecipeDisplaySupport::massTotals_data()
-{
-    QTest::addColumn<QList<RecipeLine>>("lines");
-    QTest::addColumn<double>("dry");
-    QTest::addColumn<double>("nonDry");
-    QTest::addColumn<double>("baseMix");
-
-    QTest::addRow("dry, flavour and liquid")
-        << QList<RecipeLine>{recipeLine("Fishmeal", 400), recipeLine("Semolina", 300),
-                             recipeLine("Sweetener", 20, "flavour"), recipeLine("Liver liquid", 50, "liquid")}
-        << 700.0 << 70.0 << 720.0;
-    // A file's word for the kind is read in any case; a line without one is dry.
-    QTest::addRow("upper-case Dry is dry")
-        << QList<RecipeLine>{recipeLine("Fishmeal", 400), recipeLine("Semolina", 300, "Dry")} << 700.0 << 0.0
-        << 700.0;
-    QTest::addRow("empty type joins the Base Mix")
-        << QList<RecipeLine>{recipeLine("Fishmeal", 400), recipeLine("Mystery", 100, "")} << 500.0 << 0.0 << 500.0;
-    QTest::addRow("no lines") << QList<RecipeLine>{} << 0.0 << 0.0 << 0.0;
-}
-
-void TestRecipeDisplaySupport::massTotals()
-{
-    QFETCH(QList<RecipeLine>, lines);
-    QFETCH(double, dry);
-    QFETCH(double, nonDry);
-    QFETCH(double, baseMix);
-
-    const RecipeVersion version = versionOf(lines);
-    const Recipe recipe = Recipe::fromVersion(version, RecipeType::Boilie);
-    const double actualDry = totalDryMass(&version);
-    const double actualNonDry = totalNonDryMass(&recipe);
-    const double actualBase = totalDryPlusFlavourMass(&version, {}, nullptr);
-    QVERIFY2(qAbs(actualDry - dry) < 1e-9, qPrintable(QStringLiteral("dry %1, expected %2").arg(actualDry).arg(dry)));
-    QVERIFY2(qAbs(actualNonDry - nonDry) < 1e-9,
-             qPrintable(QStringLiteral("non-dry %1, expected %2").arg(actualNonDry).arg(nonDry)));
-    QVERIFY2(qAbs(actualBase - baseMix) < 1e-9,
-             qPrintable(QStringLiteral("Base Mix %1, expected %2").arg(actualBase).arg(baseMix)));
-}
-
-void TestRecipeDisplaySupport::eggSystemLineLeavesBaseMixInAccountingModeOne()
-{
-    const QList<RecipeLine> lines{recipeLine("Fishmeal", 500, "dry", "fishmeal"),
-                                  recipeLine("Whole egg powder", 100, "dry", "whole_egg_powder")};
-    const RecipeVersion unified = versionOf(lines, MassAccountingMode::LegacyUnified);
-    const RecipeVersion split = versionOf(lines, MassAccountingMode::BasePlusEggSystem);
-
-    QCOMPARE(totalDryPlusFlavourMass(&unified, {}, nullptr), 600.0);
-    const double splitBase = totalDryPlusFlavourMass(&split, {}, nullptr);
-    QVERIFY2(qAbs(splitBase - 500.0) < 1e-9, qPrintable(QStringLiteral("Base Mix %1, expected 500").arg(splitBase)));
-    QCOMPARE(totalDryMass(&split), 600.0);
-}
-
-void TestRecipeDisplaySupport::totalsWithoutVersionOrRecipeAreZero()
-{
-    QCOMPARE(totalDryMass(nullptr), 0.0);
-    QCOMPARE(totalNonDryMass(nullptr), 0.0);
-    QCOMPARE(totalDryPlusFlavourMass(nullptr, {}, nullptr), 0.0);
-}
 
 void TestRecipeDisplaySupport::usageRangeText_data()
 {

@@ -3,7 +3,6 @@
 #include "analysis/metrics/MetricStatus.h"
 #include "analysis/nutrition/NutritionCoverage.h"
 #include "analysis/water/DryMassAccounting.h"
-#include "models/RecipeDisplaySupport.h"
 #include "ui/UiLog.h"
 #include "ui/common/StyleManager.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
@@ -186,8 +185,9 @@ void RecipeStatusLines::showNutrition()
             m_workbench->nutrition(*recipe, NutritionBasis::FinishedBait, dried.finalMass);
         finishedProtein = finished.valid ? finished.proteinPct : -1.0;
     }
-    const double dryMass = RecipeDisplaySupport::totalDryMass(m_workbench->selection().version());
-    const double liquidMass = RecipeDisplaySupport::totalNonDryMass(recipe);
+    const RecipeMassTotals totals = m_workbench->shownMassTotals();
+    const double dryMass = totals.dry_gPerKg;
+    const double liquidMass = totals.nonDry_gPerKg;
     const double eggMass = m_workbench->settings().eggLiquidMl * recipe->eggsPerKg;
     const double wetDoughMass = dryMass + liquidMass + eggMass + recipe->extraWaterMlPerKg;
     qCDebug(lcUi).noquote() << "[NUTRITION_DISPLAY_BASIS]"
@@ -300,6 +300,6 @@ void RecipeStatusLines::syncHydrationSlider()
 void RecipeStatusLines::updateHydrationControls()
 {
     m_analysis->hydrationControls()->setUsable(
-        RecipeDisplaySupport::totalDryMass(m_workbench->selection().version()) > 0.0,
+        m_workbench->shownMassTotals().dry_gPerKg > 0.0,
         !m_workbench->selection().editingBlocked());
 }

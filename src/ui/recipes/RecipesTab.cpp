@@ -105,7 +105,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     // 8. The controls start in the state of an empty "My Recipes".
     updateRecipeEditorForMode();
     statusLines->updateHydrationControls();
-    editor->showAmountModes(m_selection.editingBlocked(), totalDryPlusFlavourMass());
+    editor->showAmountModes(m_selection.editingBlocked(), m_workbench->shownBaseMixMass());
     liquidJar->updateAvailability();
 
     // 9. The family life-cycle buttons and the default prompts.

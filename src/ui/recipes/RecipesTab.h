@@ -138,14 +138,6 @@ public:
     /** Sets the action tool tips, or empties them while tool tips are switched off. */
     void applyToolTips();
 
-    // Display support (RecipesTabDisplaySupport.cpp)
-    /** Grams per kilogram of the current version's dry lines; 0 without a version. */
-    double totalDryMass() const;
-    /** Grams per kilogram of the current recipe's lines that are not dry; 0 without a recipe. */
-    double totalNonDryMass() const;
-    /** The current version's Base Mix grams per kilogram (egg-system dry lines left out in mode 1). */
-    double totalDryPlusFlavourMass() const;
-
     // Ingredient resolution and inventory linkage (RecipesTabInventory.cpp)
     /**
      * The workbench followed the session's stock, catalog or settings
@@ -205,10 +197,6 @@ public:
     RecipesTabPrompts prompts;
     /** Lock, delete, history, restore and new versions: its questions, commands and confirmed writes. */
     RecipeFamilyLifecycle *familyLifecycle() const { return lifecycle; }
-
-    // Contribution colouring and quick diagnostics (RecipesTabContribution.cpp)
-    /** Dough hardness estimate 0..100 of the current recipe; 0 without a recipe or dry mass. */
-    double calculateDoughHardness() const;
 
     // Amount and hydration edits (RecipesTabEdits.cpp)
     /** Extra water so the working liquid is `targetPercent` of the dry mass (≥ 0 ml/kg); editable recipes only. */

@@ -171,7 +171,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
         sideCards->refreshIngredientKnowledge();
     }
 
-    editor->showAmountModes(m_selection.editingBlocked(), totalDryPlusFlavourMass());
+    editor->showAmountModes(m_selection.editingBlocked(), m_workbench->shownBaseMixMass());
     statusLines->showBaseMix();
     editor->showRecipeEmptyState(m_selection.version(), navigation->recipeList()->rowCount() > 0);
     if (refreshDisplay)

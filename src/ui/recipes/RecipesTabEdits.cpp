@@ -299,7 +299,7 @@ void RecipesTab::applyTargetHydration(double targetPercent)
     const Recipe *recipe = m_selection.editingBlocked() ? nullptr : m_selection.recipe();
     if (!recipe)
         return;
-    const double dry = totalDryMass();
+    const double dry = m_workbench->shownMassTotals().dry_gPerKg;
     if (dry <= 0.0)
         return;
     const WorkabilityState withoutExtra = m_workbench->workability(*recipe, 0.0);

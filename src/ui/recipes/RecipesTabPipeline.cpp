@@ -85,8 +85,9 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         finishRefreshTrace(trace, clock, RecipesRefreshRecorder::End::Empty);
         return;
     }
-    const double dry = totalDryMass();
-    const double nonDry = totalNonDryMass();
+    const RecipeMassTotals totals = m_workbench->shownMassTotals();
+    const double dry = totals.dry_gPerKg;
+    const double nonDry = totals.nonDry_gPerKg;
     const double eggLiquid = m_workbench->eggLiquidMlPerKg(*current);
 
     if (flags & (RefreshBatchTotals | RefreshBatchLabels)) {

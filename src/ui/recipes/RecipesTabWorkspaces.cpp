@@ -197,7 +197,7 @@ void RecipesTab::updateLockState()
     }
     if (editor->createVersionButton())
         editor->createVersionButton()->setVisible(!historical && activeLocked);
-    editor->showAmountModes(m_selection.editingBlocked(), totalDryPlusFlavourMass());
+    editor->showAmountModes(m_selection.editingBlocked(), m_workbench->shownBaseMixMass());
 }
 
 // ---------------------------------------------------------------------------

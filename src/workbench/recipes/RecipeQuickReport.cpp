@@ -1,6 +1,7 @@
 #include "workbench/recipes/RecipeQuickReport.h"
 
 #include "inventory/VersionCost.h"
+#include "workbench/recipes/RecipeMassTotals.h"
 
 #include "analysis/physics/BuoyancyClassification.h"
 #include "analysis/nutrition/DryNutrition.h"
@@ -44,12 +45,10 @@ double doughHardness(const Recipe &recipe, double dryMass_gPerKg, const Inputs &
 QString buoyancyText(const Recipe &recipe, BaitType baitType, double dryMass_gPerKg,
                      const AppSettings &settings)
 {
-    double nonDry = 0.0;
+    const double nonDry = massTotalsOf(recipe.items).nonDry_gPerKg;
     bool lift = false;
     bool weighting = false;
     for (const RecipeLine &line : recipe.items) {
-        if (line.type != RecipeLineType::Dry)
-            nonDry += line.gramsPerKg;
         lift = lift || isLiftBoosterName(line.name);
         weighting = weighting || isWeightingIngredientName(line.name);
     }

@@ -277,12 +277,9 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
     d.recipe = *recipe;
     const Recipe &copy = d.recipe;
     d.baitKind = copy.baitType;
-    for (const RecipeLine &line : copy.items) {
-        if (line.type == RecipeLineType::Dry)
-            d.dryMass_gPerKg += line.gramsPerKg;
-        else
-            d.nonDryMass_gPerKg += line.gramsPerKg;
-    }
+    const RecipeMassTotals totals = massTotalsOf(copy.items);
+    d.dryMass_gPerKg = totals.dry_gPerKg;
+    d.nonDryMass_gPerKg = totals.nonDry_gPerKg;
     d.eggLiquid_mlPerKg = copy.eggsPerKg * settings().effectiveEggLiquidMl();
     d.hasComposition = !copy.items.isEmpty()
         && d.dryMass_gPerKg + d.nonDryMass_gPerKg + d.eggLiquid_mlPerKg + copy.extraWaterMlPerKg > 1e-9;

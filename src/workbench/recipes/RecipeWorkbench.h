@@ -37,6 +37,7 @@
 #include "workbench/recipes/IngredientUsageSource.h"
 #include "workbench/recipes/InsightsApplyTarget.h"
 #include "workbench/recipes/RecipeEditor.h"
+#include "workbench/recipes/RecipeMassTotals.h"
 #include "workbench/recipes/RecipeRefreshContext.h"
 #include "workbench/recipes/RecipeSnapshots.h"
 #include "workbench/recipes/RecipeWorkbenchCounters.h"
@@ -296,6 +297,15 @@ public:
     double eggLiquidMlPerKg(const Recipe &recipe) const;
     /** The raw dough hardness estimate 0..100 of `recipe` (`RecipeQuickReport::doughHardness`). */
     double doughHardness(const Recipe &recipe, double dryMass) const;
+    /** The line totals of the shown version (`selection().version()`, `massTotalsOf`); zeros without one. */
+    RecipeMassTotals shownMassTotals() const;
+    /**
+     * The shown version's Base Mix, which the percent column is explained against:
+     * `RecipeAmountEntry::baseMixMass` with `isEggSystemDryLine`; 0 without a version.
+     */
+    double shownBaseMixMass() const;
+    /** The dough hardness estimate 0..100 of the shown recipe over its dry mass (`doughHardness`); 0 without one. */
+    double shownDoughHardness() const;
     /**
      * Recalculates `version`'s dry, liquid, egg and total costs (`versionCost`
      * over the inventory rows and the settings' egg price); false (and

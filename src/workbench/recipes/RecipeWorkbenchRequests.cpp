@@ -58,6 +58,30 @@ double RecipeWorkbench::doughHardness(const Recipe &recipe, double dryMass) cons
     return RecipeQuickReport::doughHardness(recipe, dryMass, inputs);
 }
 
+RecipeMassTotals RecipeWorkbench::shownMassTotals() const
+{
+    const RecipeVersion *shown = selection().version();
+    return shown ? massTotalsOf(shown->items) : RecipeMassTotals();
+}
+
+double RecipeWorkbench::shownBaseMixMass() const
+{
+    const RecipeVersion *shown = selection().version();
+    if (!shown)
+        return 0.0;
+    return RecipeAmountEntry::baseMixMass(*shown, [this](const RecipeLine &line) { return isEggSystemDryLine(line); });
+}
+
+double RecipeWorkbench::shownDoughHardness() const
+{
+    const Recipe *shown = selection().recipe();
+    if (!shown)
+        return 0.0;
+    // A copy: the report's reads rebuild the object `RecipeWorkspaceSelection::recipe` points to.
+    const Recipe recipe = *shown;
+    return doughHardness(recipe, massTotalsOf(recipe.items).dry_gPerKg);
+}
+
 bool RecipeWorkbench::recalculateVersionCosts(RecipeVersion &version) const
 {
     const VersionCost cost = versionCost(version.items, version.eggsPerKg, versionPriceSource(version), inventoryRows(),

@@ -350,15 +350,17 @@ void TestRecipesTabState::massTotalsFollowTheCurrentVersion()
     show(RecipeWorkspace::MyRecipes, {f}, 0);
     m_tab->workbench()->selection().selectVersion(selected);
 
-    QVERIFY2(qAbs(m_tab->totalDryMass() - dry) < 1e-9, qPrintable(QString::number(m_tab->totalDryMass())));
-    QVERIFY2(qAbs(m_tab->totalNonDryMass() - nonDry) < 1e-9, qPrintable(QString::number(m_tab->totalNonDryMass())));
-    QVERIFY2(qAbs(m_tab->totalDryPlusFlavourMass() - dry) < 1e-9,
-             qPrintable(QString::number(m_tab->totalDryPlusFlavourMass())));
+    const RecipeWorkbench &workbench = *m_tab->workbench();
+    const RecipeMassTotals totals = workbench.shownMassTotals();
+    QVERIFY2(qAbs(totals.dry_gPerKg - dry) < 1e-9, qPrintable(QString::number(totals.dry_gPerKg)));
+    QVERIFY2(qAbs(totals.nonDry_gPerKg - nonDry) < 1e-9, qPrintable(QString::number(totals.nonDry_gPerKg)));
+    QVERIFY2(qAbs(workbench.shownBaseMixMass() - dry) < 1e-9, qPrintable(QString::number(workbench.shownBaseMixMass())));
 
     // Nothing selected: every total is 0.
     part<QTableWidget>("recipeList")->setCurrentCell(-1, -1);
-    QCOMPARE(m_tab->totalDryMass(), 0.0);
-    QCOMPARE(m_tab->totalNonDryMass(), 0.0);
+    QCOMPARE(workbench.shownMassTotals().dry_gPerKg, 0.0);
+    QCOMPARE(workbench.shownMassTotals().nonDry_gPerKg, 0.0);
+    QCOMPARE(workbench.shownBaseMixMass(), 0.0);
 }
 
 QTEST_MAIN(TestRecipesTabState)
