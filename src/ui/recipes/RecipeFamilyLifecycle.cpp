@@ -1,6 +1,8 @@
 #include "ui/recipes/RecipeFamilyLifecycle.h"
 
+#include "core/BaitType.h"
 #include "core/DisplayNumber.h"
+#include "core/RecipeUsagePurpose.h"
 #include "ui/UiLog.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
@@ -14,7 +16,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -385,4 +393,99 @@ void RecipeFamilyLifecycle::compareVersions(int versionIndexA, int versionIndexB
         return;
     emit compareRequested(family->familyName, family->versions.at(versionIndexA).versionNumber,
                                         family->versions.at(versionIndexB).versionNumber);
+}
+
+// ---------------------------------------------------------------------------
+// New-recipe dialog
+
+bool RecipeFamilyLifecycle::askNewRecipeDetails(bool labMode, QString *name, int *type, QString *usagePurpose)
+{
+    QDialog dialog(m_dialogParent);
+    dialog.setObjectName(QStringLiteral("newRecipeDialog"));
+    dialog.setWindowTitle(labMode ? LifecycleText::tr("New Lab Recipe") : LifecycleText::tr("New Recipe"));
+
+    auto *nameEdit = new QLineEdit(&dialog);
+    nameEdit->setObjectName(QStringLiteral("newRecipeNameEdit"));
+    nameEdit->setPlaceholderText(LifecycleText::tr("Recipe name"));
+    auto *typeCombo = new QComboBox(&dialog);
+    typeCombo->setObjectName(QStringLiteral("newRecipeTypeCombo"));
+    // The item index is the type's integer.
+    for (const BaitType type : {BaitType::Boilie, BaitType::Wafter, BaitType::Popup})
+        typeCombo->addItem(baitTypeLabel(type));
+    auto *purposeCombo = new QComboBox(&dialog);
+    purposeCombo->setObjectName(QStringLiteral("newRecipeUsagePurposeCombo"));
+    for (const QString &value :
+         {QStringLiteral("Feeding boilie"), QStringLiteral("Hookbait"), QStringLiteral("Hard hookbait")})
+        purposeCombo->addItem(usagePurposeLabel(value), value);
+    auto *purposeLabel = new QLabel(LifecycleText::tr("Usage Purpose:"), &dialog);
+
+    auto *form = new QFormLayout;
+    form->addRow(LifecycleText::tr("Name:"), nameEdit);
+    form->addRow(LifecycleText::tr("Type:"), typeCombo);
+    form->addRow(purposeLabel, purposeCombo);
+
+    // An empty recipe has egg source None and no liquid; without saying so, the analysis of the first
+    // lines reads Structure and Binding Low with no visible reason.
+    auto *startNote = new QLabel(LifecycleText::tr("The new recipe starts without eggs and without liquid. Set the egg source "
+                                    "and the extra water in the recipe's egg panel; until then the analysis "
+                                    "reads Structure and Binding as low."),
+                                 &dialog);
+    startNote->setObjectName(QStringLiteral("newRecipeStartNote"));
+    startNote->setProperty("role", QStringLiteral("muted"));
+    startNote->setWordWrap(true);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(startNote);
+    layout->addWidget(buttons);
+
+    const auto syncPurposeRow = [=] {
+        // Only boilies carry a usage purpose, and the Lab does not ask for one.
+        const bool visible = !labMode && typeCombo->currentIndex() == 0;
+        purposeLabel->setVisible(visible);
+        purposeCombo->setVisible(visible);
+    };
+    syncPurposeRow();
+    connect(typeCombo, &QComboBox::currentIndexChanged, &dialog, syncPurposeRow);
+
+    QString acceptedName;
+    int acceptedType = 0;
+    QString acceptedPurpose;
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        const QString trimmed = nameEdit->text().trimmed();
+        if (trimmed.isEmpty()) {
+            m_prompts.message(1, LifecycleText::tr("New Recipe"), LifecycleText::tr("Please enter a recipe name."));
+            return;
+        }
+        const int chosenType = typeCombo->currentIndex();
+        const QString suffixed = appendRecipeTypeSuffix(trimmed, chosenType);
+        if (labMode) {
+            if (m_selection.hasFamilyNamed(RecipeWorkspace::RecipeLab, suffixed)) {
+                m_prompts.message(1, LifecycleText::tr("Duplicate name"),
+                                  LifecycleText::tr("A lab recipe with this name already exists. "
+                                                    "Enter a different name or change the type."));
+                return;
+            }
+        }
+        acceptedName = suffixed;
+        acceptedType = chosenType;
+        if (chosenType == 0) {
+            acceptedPurpose = normalizedUsagePurposeText(purposeCombo->currentData().toString());
+            if (acceptedPurpose.isEmpty())
+                acceptedPurpose = QStringLiteral("Feeding boilie");
+        }
+        dialog.accept();
+    });
+
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (name)
+        *name = acceptedName;
+    if (type)
+        *type = acceptedType;
+    if (usagePurpose)
+        *usagePurpose = acceptedPurpose;
+    return true;
 }

@@ -64,6 +64,13 @@ public:
     /** "This version is locked. Unlock it or create a new version to apply changes." */
     static QString lockedVersionMessage();
     /**
+     * The new-recipe dialog over the dialog parent: a trimmed name with its type's
+     * suffix, the type (0 boilie, 1 wafter, 2 pop-up), and for a boilie outside the Lab
+     * its usage purpose (`usagePurpose` may be null). The Lab refuses a name one of its
+     * recipes has (any case). False, and nothing set, when the user cancels.
+     */
+    bool askNewRecipeDetails(bool labMode, QString *name, int *type, QString *usagePurpose);
+    /**
      * Writes what the confirmed `action` changed now (`RecipeWorkbench::writeConfirmedChange`);
      * a failure is shown as a warning titled `action`. True when it landed.
      */

@@ -186,13 +186,6 @@ public:
     void applyRecipeFindingsPresentation();
 
     // Versions and creation: the family life cycle (RecipesTabVersions.cpp, RecipesTabCreation.cpp)
-    /**
-     * The new-recipe dialog: a trimmed, suffixed name, the type, and the usage
-     * purpose for a boilie outside the Lab (`usagePurpose` may be null). The Lab
-     * refuses a name one of its recipes has (any case).
-     */
-    bool askNewRecipeDetails(bool labMode, QString *name, int *type, QString *usagePurpose);
-
     /** The tab's questions and messages; modal boxes over the tab unless replaced. */
     RecipesTabPrompts prompts;
     /** Lock, delete, history, restore and new versions: its questions, commands and confirmed writes. */

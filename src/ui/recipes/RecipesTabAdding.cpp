@@ -19,7 +19,7 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
     if (lab && !m_selection.version()) {
         QString name;
         int type = 0;
-        if (!askNewRecipeDetails(true, &name, &type, nullptr))
+        if (!lifecycle->askNewRecipeDetails(true, &name, &type, nullptr))
             return;
         const RecipeType recipeType = type == 1 ? RecipeType::Wafter : type == 2 ? RecipeType::Popup : RecipeType::Boilie;
         const int added = m_workbench->stamps().addFamily(RecipeWorkspace::RecipeLab, m_workbench->guidedHost().newLabFamily(name, recipeType));

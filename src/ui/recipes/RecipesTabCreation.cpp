@@ -13,119 +13,15 @@
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
-#include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int kMaxListedMissing = 10;
 
 } // namespace
-
-// ---------------------------------------------------------------------------
-// New-recipe dialog
-
-bool RecipesTab::askNewRecipeDetails(bool labMode, QString *name, int *type, QString *usagePurpose)
-{
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("newRecipeDialog"));
-    dialog.setWindowTitle(labMode ? tr("New Lab Recipe") : tr("New Recipe"));
-
-    auto *nameEdit = new QLineEdit(&dialog);
-    nameEdit->setObjectName(QStringLiteral("newRecipeNameEdit"));
-    nameEdit->setPlaceholderText(tr("Recipe name"));
-    auto *typeCombo = new QComboBox(&dialog);
-    typeCombo->setObjectName(QStringLiteral("newRecipeTypeCombo"));
-    // The item index is the type's integer.
-    for (const BaitType type : {BaitType::Boilie, BaitType::Wafter, BaitType::Popup})
-        typeCombo->addItem(baitTypeLabel(type));
-    auto *purposeCombo = new QComboBox(&dialog);
-    purposeCombo->setObjectName(QStringLiteral("newRecipeUsagePurposeCombo"));
-    for (const QString &value :
-         {QStringLiteral("Feeding boilie"), QStringLiteral("Hookbait"), QStringLiteral("Hard hookbait")})
-        purposeCombo->addItem(usagePurposeLabel(value), value);
-    auto *purposeLabel = new QLabel(tr("Usage Purpose:"), &dialog);
-
-    auto *form = new QFormLayout;
-    form->addRow(tr("Name:"), nameEdit);
-    form->addRow(tr("Type:"), typeCombo);
-    form->addRow(purposeLabel, purposeCombo);
-
-    // An empty recipe has egg source None and no liquid; without saying so, the analysis of the first
-    // lines reads Structure and Binding Low with no visible reason.
-    auto *startNote = new QLabel(tr("The new recipe starts without eggs and without liquid. Set the egg source "
-                                    "and the extra water in the recipe's egg panel; until then the analysis "
-                                    "reads Structure and Binding as low."),
-                                 &dialog);
-    startNote->setObjectName(QStringLiteral("newRecipeStartNote"));
-    startNote->setProperty("role", QStringLiteral("muted"));
-    startNote->setWordWrap(true);
-
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->addLayout(form);
-    layout->addWidget(startNote);
-    layout->addWidget(buttons);
-
-    const auto syncPurposeRow = [=] {
-        // Only boilies carry a usage purpose, and the Lab does not ask for one.
-        const bool visible = !labMode && typeCombo->currentIndex() == 0;
-        purposeLabel->setVisible(visible);
-        purposeCombo->setVisible(visible);
-    };
-    syncPurposeRow();
-    connect(typeCombo, &QComboBox::currentIndexChanged, &dialog, syncPurposeRow);
-
-    QString acceptedName;
-    int acceptedType = 0;
-    QString acceptedPurpose;
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-        const QString trimmed = nameEdit->text().trimmed();
-        if (trimmed.isEmpty()) {
-            prompts.message(1, tr("New Recipe"), tr("Please enter a recipe name."));
-            return;
-        }
-        const int chosenType = typeCombo->currentIndex();
-        const QString suffixed = appendRecipeTypeSuffix(trimmed, chosenType);
-        if (labMode) {
-            for (const RecipeFamily &family : m_selection.familiesOf(RecipeWorkspace::RecipeLab)) {
-                if (family.familyName.compare(suffixed, Qt::CaseInsensitive) == 0) {
-                    prompts.message(1, tr("Duplicate name"),
-                                    tr("A lab recipe with this name already exists. "
-                                       "Enter a different name or change the type."));
-                    return;
-                }
-            }
-        }
-        acceptedName = suffixed;
-        acceptedType = chosenType;
-        if (chosenType == 0) {
-            acceptedPurpose = normalizedUsagePurposeText(purposeCombo->currentData().toString());
-            if (acceptedPurpose.isEmpty())
-                acceptedPurpose = QStringLiteral("Feeding boilie");
-        }
-        dialog.accept();
-    });
-
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    if (name)
-        *name = acceptedName;
-    if (type)
-        *type = acceptedType;
-    if (usagePurpose)
-        *usagePurpose = acceptedPurpose;
-    return true;
-}
 
 // ---------------------------------------------------------------------------
 // New recipe
@@ -136,7 +32,7 @@ void RecipesTab::newRecipe()
     QString name;
     int type = 0;
     QString usagePurpose;
-    if (!askNewRecipeDetails(lab, &name, &type, &usagePurpose))
+    if (!lifecycle->askNewRecipeDetails(lab, &name, &type, &usagePurpose))
         return;
 
     if (lab) {

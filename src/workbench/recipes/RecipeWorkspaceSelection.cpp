@@ -272,6 +272,14 @@ bool RecipeWorkspaceSelection::inspectingHistoricalVersion() const
     return active >= 0 && versionIndex() >= 0 && versionIndex() != active;
 }
 
+bool RecipeWorkspaceSelection::hasFamilyNamed(RecipeWorkspace workspace, const QString &familyName) const
+{
+    const QList<RecipeFamily> &families = familiesOf(workspace);
+    return std::any_of(families.cbegin(), families.cend(), [&familyName](const RecipeFamily &family) {
+        return family.familyName.compare(familyName, Qt::CaseInsensitive) == 0;
+    });
+}
+
 bool RecipeWorkspaceSelection::activeVersionLocked() const
 {
     const RecipeVersion *active = activeVersion();

@@ -146,6 +146,8 @@ public:
     RecipeVersionAddress activeVersionAddress() const;
     /** A version is picked and it is not the active one. */
     bool inspectingHistoricalVersion() const;
+    /** One of `workspace`'s families is named `familyName` (any case). */
+    bool hasFamilyNamed(RecipeWorkspace workspace, const QString &familyName) const;
     /** The picked family's active version is locked; false without a family or an active version. */
     bool activeVersionLocked() const;
     /** Edits are refused: a historical version is inspected, or the active version is locked. */

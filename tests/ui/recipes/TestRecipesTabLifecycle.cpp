@@ -757,7 +757,7 @@ void TestRecipesTabLifecycle::newRecipeName()
     QString name;
     int chosenType = -1;
     QString purpose;
-    const bool accepted = m_tab->askNewRecipeDetails(lab, &name, &chosenType, &purpose);
+    const bool accepted = m_tab->familyLifecycle()->askNewRecipeDetails(lab, &name, &chosenType, &purpose);
 
     QCOMPARE(title, lab ? QStringLiteral("New Lab Recipe") : QStringLiteral("New Recipe"));
     QCOMPARE(accepted, refusal.isEmpty());
