@@ -127,35 +127,6 @@ void RecipeIngredientPicker::dropSearchTexts()
     dropCatalogTexts();
 }
 
-void RecipeIngredientPicker::ingredientRenamed(const QString &id)
-{
-    const auto sameId = [&id](const QString &other) { return other.trimmed().compare(id, Qt::CaseInsensitive) == 0; };
-    const QString cachePrefix = IngredientSearch::normalizeSearchText(id) + QLatin1Char('|');
-    const auto dropPrefixed = [&cachePrefix](QHash<QString, QString> &cache) {
-        for (auto it = cache.begin(); it != cache.end();)
-            it = it.key().startsWith(cachePrefix) ? cache.erase(it) : std::next(it);
-    };
-    // Search texts hold names of one language: the one the analyses are given.
-    const DisplayLanguage searchLanguage = m_workbench->displayLanguage();
-    if (const QList<Ingredient> *catalog = m_workbench->catalog()) {
-        dropPrefixed(m_catalogSearchTexts);
-        for (const Ingredient &ingredient : *catalog) {
-            if (sameId(ingredient.id)) {
-                m_catalogSearchTexts.insert(IngredientSearch::ingredientCacheKey(ingredient, searchLanguage),
-                                            IngredientSearch::searchTextForIngredient(ingredient, searchLanguage));
-                break;
-            }
-        }
-    }
-    for (const InventoryIngredientRow &row : m_workbench->inventoryRows()) {
-        if (!sameId(row.id))
-            continue;
-        dropPrefixed(m_inventorySearchTexts);
-        m_inventorySearchTexts.insert(IngredientSearch::inventoryRowCacheKey(row, searchLanguage),
-                                      IngredientSearch::searchTextForInventoryRow(row, searchLanguage));
-    }
-}
-
 void RecipeIngredientPicker::dropInventoryTexts()
 {
     m_inventorySearchTexts.clear();

@@ -93,11 +93,6 @@ public:
     void dropSearchTexts();
     /** Drops the rows' search texts and the last fill's query and row count (new inventory rows). */
     void dropInventoryTexts();
-    /**
-     * Rebuilds the search texts of ingredient `id` (trimmed, any case) from the
-     * catalog and the rows as they are now named.
-     */
-    void ingredientRenamed(const QString &id);
     /** Drops the catalog's search texts and the last fill's query and catalog count (another catalog). */
     void dropCatalogTexts();
     /**

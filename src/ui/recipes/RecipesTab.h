@@ -84,8 +84,6 @@ public:
     RecipeWorkbench *workbench() const { return m_workbench; }
 
     // State and recipe families (RecipesTabState.cpp)
-    /** "mode|name|row|versionNumber", or "mode|none" without a current recipe. */
-    QString analysisViewStateKey() const;
     /** Set while start-up fills the stores; clearing it ends the post-start refresh too. */
     void setStartupHydrationInProgress(bool inProgress);
     /** Picks the family at list row `row` (none for a row without one), moves the list quietly; loads nothing. */
@@ -111,8 +109,6 @@ public:
     void refreshAfterStartupHydration();
     /** Focuses the recipe list when it has rows, else a usable "New" button. */
     void focusRecipeList();
-    /** Shows `newName` for the ingredient `ingredientId` (any case) in the editor table and the picker. */
-    void refreshIngredientName(const QString &ingredientId, const QString &newName);
     /** The version box's lines and the analysis title's state, after an edit may have changed "Modified". */
     void syncVersionStateTexts();
 

@@ -97,6 +97,8 @@ void RecipesTab::refreshCatalogNames()
     // The session renamed its rows before the window heard of the rename.
     if (editor->pickerTable())
         ingredientPicker->filter(keptQuery);
+    // The workbench gave the shown lines the new name; the table draws them again.
+    refreshRecipeTable(false);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,7 +10,6 @@
 #include "ui/recipes/RecipesNavigationPanel.h"
 
 #include "analysis/eggs/EggSourceEditorState.h"
-#include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientSearch.h"
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/GuiFreezeAuditScope.h"
@@ -363,73 +362,3 @@ void RecipesTab::focusRecipeList()
         navigation->newRecipeButton()->setFocus(Qt::OtherFocusReason);
 }
 
-void RecipesTab::refreshIngredientName(const QString &ingredientId, const QString &newName)
-{
-    const QString id = ingredientId.trimmed();
-    if (id.isEmpty())
-        return;
-    const QString display = IngredientNameLocalizer::displayNameForMode(id, newName, IngredientNameMode::Automatic,
-                                                                        m_workbench->displayLanguage());
-    const auto sameId = [&id](const QString &other) { return other.trimmed().compare(id, Qt::CaseInsensitive) == 0; };
-
-    // The session renamed its rows already; the picker's search texts of this ingredient
-    // are rebuilt with the new name.
-    ingredientPicker->ingredientRenamed(id);
-
-    if (editor->recipeTable() && m_selection.version()) {
-        // The lines take the new name with the table; the next save writes it.
-        RecipeVersion renamed = *m_selection.version();
-        bool namesChanged = false;
-        const int rows = int(qMin<qsizetype>(editor->recipeTable()->rowCount(), renamed.items.size()));
-        for (int row = 0; row < rows; ++row) {
-            RecipeLine &line = renamed.items[row];
-            QString key = line.ingredientId;
-            if (key.isEmpty() && line.ingredientIndex >= 0) {
-                for (const InventoryIngredientRow &inventoryRow : std::as_const(m_workbench->inventoryRows())) {
-                    if (inventoryRow.ingredientIndex == line.ingredientIndex) {
-                        key = inventoryRow.id;
-                        break;
-                    }
-                }
-            }
-            if (key.isEmpty() && line.ingredientIndex < 0)
-                continue;
-            if (sameId(key) || line.name.compare(newName, Qt::CaseInsensitive) == 0) {
-                if (!newName.isEmpty() && line.name != newName) {
-                    line.name = newName;
-                    namesChanged = true;
-                }
-                if (QTableWidgetItem *item = editor->recipeTable()->item(row, 0))
-                    item->setText(display);
-            }
-        }
-        if (namesChanged)
-            m_workbench->editor().storeVersion(m_workbench->selection().versionAddress(), renamed, RecipeStoreMode::Quiet);
-    }
-
-    if (!editor->pickerTable())
-        return;
-    for (int row = 0; row < editor->pickerTable()->rowCount(); ++row) {
-        QTableWidgetItem *item = editor->pickerTable()->item(row, 0);
-        if (!item)
-            continue;
-        const QString itemId = item->data(Qt::UserRole + 1).toString().trimmed();
-        if (!itemId.isEmpty()) {
-            if (sameId(itemId))
-                item->setText(display);
-            continue;
-        }
-        const int index = item->data(Qt::UserRole).toInt();
-        bool matches = false;
-        if (m_selection.workspace() == RecipeWorkspace::RecipeLab && m_workbench->catalog()) {
-            matches = index >= 0 && index < m_workbench->catalog()->size() && sameId(m_workbench->catalog()->at(index).id);
-        } else {
-            matches = std::any_of(m_workbench->inventoryRows().cbegin(), m_workbench->inventoryRows().cend(),
-                                  [&](const InventoryIngredientRow &row) {
-                                      return row.ingredientIndex == index && sameId(row.id);
-                                  });
-        }
-        if (matches)
-            item->setText(display);
-    }
-}

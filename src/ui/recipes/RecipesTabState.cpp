@@ -30,23 +30,6 @@ void RecipesTab::selectRecipeRow(int row)
     }
 }
 
-// ---------------------------------------------------------------------------
-// The view key
-
-QString RecipesTab::analysisViewStateKey() const
-{
-    const int mode = int(m_selection.workspace());
-    const Recipe *recipe = std::as_const(m_selection).recipe();
-    const RecipeVersion *version = m_selection.version();
-    if (!recipe || !version)
-        return QStringLiteral("%1|none").arg(mode);
-    return QStringLiteral("%1|%2|%3|%4")
-        .arg(mode)
-        .arg(recipe->name)
-        .arg(familyRows.pickedRow())
-        .arg(version->versionNumber);
-}
-
 void RecipesTab::openRecipe(const QString &familyName, int versionNumber)
 {
     if (m_selection.workspace() != RecipeWorkspace::MyRecipes)

@@ -708,7 +708,7 @@ signals:
     void versionEdited(const RecipeVersionAddress &address, bool doughChanged);
     /** The session's last start-up step began: its stores are filled, the refreshes may run. */
     void sessionLoaded();
-    /** An ingredient was renamed: the rows carry the new name, nothing else changed. */
+    /** An ingredient was renamed: the rows and the shown version's lines carry the new name, nothing else changed. */
     void catalogNamesChanged();
     /**
      * Another hand than this workbench's commands changed the session's families of
@@ -733,6 +733,8 @@ private:
     void followShowcaseSetting();
     /** An ingredient edit that changes the rows is a stock change; a rename only changes names. */
     void followIngredientEdit(int index, quint32 changeFlags);
+    /** The shown version's lines of catalog row `catalogIndex`'s ingredient take its name, quietly. */
+    void renameShownLines(int catalogIndex);
     /** The session announced `workspace`'s families: unless this workbench stored them, `recipesFollowed` is due. */
     void followSessionRecipes(RecipeWorkspace workspace);
     /** Sends the `recipesFollowed` that are due. */

@@ -123,10 +123,37 @@ void RecipeWorkbench::followIngredientEdit(int index, quint32 changeFlags)
     if (!m_session || index < 0 || index >= m_session->catalog().size())
         return;
     const IngredientEditRefreshPlan plan = ingredientEditRefreshPlan(changeFlags);
+    if (plan.refreshRecipeLabels)
+        renameShownLines(index);
     if (plan.rebuildInventorySnapshot)
         followSessionStock();
     else if (plan.refreshRecipeLabels)
         emit catalogNamesChanged();
+}
+
+void RecipeWorkbench::renameShownLines(int catalogIndex)
+{
+    const RecipeVersionAddress address = selection().versionAddress();
+    const RecipeVersion *shown = selection().versionAt(address);
+    const Ingredient &ingredient = m_session->catalog().at(catalogIndex);
+    const QString id = ingredient.id.trimmed();
+    if (!shown || ingredient.name.isEmpty())
+        return;
+    RecipeVersion renamed = *shown;
+    bool changed = false;
+    for (RecipeLine &line : renamed.items) {
+        // A line names its ingredient by id, or, written before ids, by its catalog row.
+        const QString lineId = line.ingredientId.trimmed();
+        const bool same = lineId.isEmpty() ? line.ingredientIndex == catalogIndex
+                                           : !id.isEmpty() && lineId.compare(id, Qt::CaseInsensitive) == 0;
+        if (same && line.name != ingredient.name) {
+            line.name = ingredient.name;
+            changed = true;
+        }
+    }
+    // A label, not the dough: locked versions take it too, and the next save writes it.
+    if (changed)
+        m_editor.storeVersion(address, renamed, RecipeStoreMode::Quiet);
 }
 
 void RecipeWorkbench::followShowcaseSetting()

@@ -1,4 +1,6 @@
+#include "catalog/IngredientEditDiff.h"
 #include "core/AppSettings.h"
+#include "core/Ingredient.h"
 #include "core/RecipeFamily.h"
 #include "inventory/InventoryFingerprint.h"
 #include "session/AppSession.h"
@@ -725,19 +727,38 @@ void TestRecipesTabLoading::lineWithoutContributionIsNeutral()
 
 void TestRecipesTabLoading::renamedIngredientIsShown()
 {
-    install({family(QStringLiteral("Base"), QStringLiteral("a"),
-                    {catalogLine(QStringLiteral("custom_meal"), QStringLiteral("custom_meal"), 10),
-                     catalogLine(QStringLiteral("other"), QStringLiteral("other"), 5)})});
-    m_tab->refreshIngredientName(QStringLiteral("  CUSTOM_meal "), QStringLiteral("House Meal"));
+    // An ingredient of the user's own, used in a recipe and on the Lab's catalog picker.
+    const Ingredient own =
+        TestSupport::identityRow(QStringLiteral("custom_meal"), QStringLiteral("Custom Meal"), QStringLiteral("dry"), true);
+    QVERIFY(m_session->addIngredient(own).ok);
+    const QList<RecipeLine> lines{catalogLine(QStringLiteral("custom_meal"), QStringLiteral("Custom Meal"), 10),
+                                  catalogLine(QStringLiteral("other"), QStringLiteral("other"), 5)};
+    install({}, {family(QStringLiteral("Base"), QStringLiteral("a"), lines)});
+    m_tab->setMode(RecipeWorkspace::RecipeLab);
+    QCOMPARE(m_tab->workbench()->selection().version()->items.size(), qsizetype(2));
+    int index = -1;
+    for (int i = 0; i < m_session->catalog().size() && index < 0; ++i) {
+        if (m_session->catalog().at(i).id == own.id)
+            index = i;
+    }
+    QVERIFY(index >= 0);
+
+    // Renamed in the catalog: the recipe's line and the picker show the new name, the other line keeps its own.
+    Ingredient renamed = m_session->catalog().at(index);
+    renamed.name = QStringLiteral("House Meal");
+    QVERIFY(m_session->editIngredient(index, renamed, IngredientEditDiff::NameChanged).ok);
+
+    const auto *table = part<QTableWidget>("recipeTable");
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("House Meal"));
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("other"));
     QCOMPARE(m_tab->workbench()->selection().version()->items.at(0).name, QStringLiteral("House Meal"));
     QCOMPARE(m_tab->workbench()->selection().version()->items.at(1).name, QStringLiteral("other"));
-
-    // A blank id changes nothing.
-    m_tab->refreshIngredientName(QStringLiteral("  "), QStringLiteral("Else"));
-    QCOMPARE(m_tab->workbench()->selection().version()->items.at(0).name, QStringLiteral("House Meal"));
-    // An empty new name never clears a stored one.
-    m_tab->refreshIngredientName(QStringLiteral("custom_meal"), QString());
-    QCOMPARE(m_tab->workbench()->selection().version()->items.at(0).name, QStringLiteral("House Meal"));
+    const auto *picker = part<QTableWidget>("recipePickerTable");
+    QStringList shown;
+    for (int row = 0; row < picker->rowCount(); ++row)
+        shown.append(picker->item(row, 0)->text());
+    QVERIFY2(shown.contains(QStringLiteral("House Meal")), qPrintable(shown.join(QLatin1Char('|'))));
+    QVERIFY2(!shown.contains(QStringLiteral("Custom Meal")), qPrintable(shown.join(QLatin1Char('|'))));
 }
 
 // ---------------------------------------------------------------------------

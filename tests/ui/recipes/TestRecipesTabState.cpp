@@ -45,8 +45,6 @@ private slots:
     void noCurrentRecipe();
     void showcasesAreAddedOnce_data();
     void showcasesAreAddedOnce();
-    void analysisViewStateKey_data();
-    void analysisViewStateKey();
     void currentRecipeIdIsTheRuntimeId();
     void newFamilyHasOneActiveVersion();
     void installingFamiliesAddsIdsAndShowcases_data();
@@ -191,31 +189,6 @@ void TestRecipesTabState::showcasesAreAddedOnce()
     // A second pass finds every showcase by name.
     appendShowcaseFamilies(families);
     QCOMPARE(families.size(), existing.size() + added);
-}
-
-void TestRecipesTabState::analysisViewStateKey_data()
-{
-    QTest::addColumn<int>("workspace");
-    QTest::addColumn<bool>("withRecipe");
-    QTest::addColumn<QString>("expected");
-
-    QTest::addRow("no recipe in the Lab") << 1 << false << "1|none";
-    QTest::addRow("no recipe in My Recipes") << 0 << false << "0|none";
-    QTest::addRow("recipe in My Recipes") << 0 << true << "0|Pineapple|1|3";
-}
-
-void TestRecipesTabState::analysisViewStateKey()
-{
-    QFETCH(int, workspace);
-    QFETCH(bool, withRecipe);
-    QFETCH(QString, expected);
-
-    QList<RecipeFamily> families;
-    if (withRecipe) {
-        families = {family(QStringLiteral("Other")), family(QStringLiteral("Pineapple"), QStringLiteral("iia"))};
-    }
-    show(RecipeWorkspace(workspace), families, withRecipe ? 1 : 0);
-    QCOMPARE(m_tab->analysisViewStateKey(), expected);
 }
 
 void TestRecipesTabState::currentRecipeIdIsTheRuntimeId()
