@@ -19,19 +19,70 @@ QString oneDecimal(double value)
     return QLocale().toString(value, 'f', 1);
 }
 
-void appendNoteRow(QString &html, const QString &note)
-{
-    if (!note.trimmed().isEmpty())
-        html += QStringLiteral("<tr><td colspan=\"2\"><em>") + note.toHtmlEscaped() + QStringLiteral("</em></td></tr>");
-}
-
 // The print engine's HTML ignores a style-sheet width on tables; the attribute spans the page.
 const QLatin1String kTableOpen("<table width=\"100%\">");
+const QLatin1String kTableOpenOnNewPage("<table width=\"100%\" style=\"page-break-before:always\">");
 
-void openTable(QString &html, const QString &heading)
+struct SectionAnchor
 {
-    html += kTableOpen + QStringLiteral("<thead><tr><th colspan=\"2\">") + heading.toHtmlEscaped()
+    ProductionSheetSection section;
+    const char *word;
+};
+
+constexpr SectionAnchor kSectionAnchors[] = {
+    {ProductionSheetSection::Summary, "summary"},     {ProductionSheetSection::Hookbait, "hookbait"},
+    {ProductionSheetSection::Character, "character"}, {ProductionSheetSection::EggSystem, "eggs"},
+    {ProductionSheetSection::Notes, "notes"},
+};
+
+QString sectionWord(ProductionSheetSection section)
+{
+    for (const SectionAnchor &anchor : kSectionAnchors) {
+        if (anchor.section == section)
+            return QString::fromLatin1(anchor.word);
+    }
+    return {};
+}
+
+QString anchored(const QString &anchor, const QString &escapedText)
+{
+    return QStringLiteral("<a name=\"") + anchor + QStringLiteral("\">") + escapedText + QStringLiteral("</a>");
+}
+
+/** A section's table with its title as the heading row, on a new page when `newPage`. */
+void openTable(QString &html, ProductionSheetSection section, const QString &heading, bool newPage)
+{
+    html += (newPage ? kTableOpenOnNewPage : kTableOpen) + QStringLiteral("<thead><tr><th colspan=\"2\">")
+            + anchored(ProductionSheetBuilder::titleAnchor(section), heading.toHtmlEscaped())
             + QStringLiteral("</th></tr></thead><tbody>");
+}
+
+void openSection(QString &html, ProductionSheetSection section, const QString &heading,
+                 const ProductionSheetPageBreaks &breaks)
+{
+    openTable(html, section, heading, breaks.sectionsOnNewPage.contains(section));
+}
+
+/**
+ * The notes that close a section, each a row across the table. When they start a new page the
+ * table is closed before them and opened again there under the same title, as a continued table.
+ */
+void appendNoteRows(QString &html, ProductionSheetSection section, const QString &heading, const QStringList &notes,
+                    const ProductionSheetPageBreaks &breaks)
+{
+    bool first = true;
+    for (const QString &note : notes) {
+        if (note.trimmed().isEmpty())
+            continue;
+        if (first && breaks.notesOnNewPage.contains(section)) {
+            html += QStringLiteral("</tbody></table>");
+            openTable(html, section, heading, true);
+        }
+        const QString text = first ? anchored(ProductionSheetBuilder::noteAnchor(section), note.toHtmlEscaped())
+                                   : note.toHtmlEscaped();
+        html += QStringLiteral("<tr><td colspan=\"2\"><em>") + text + QStringLiteral("</em></td></tr>");
+        first = false;
+    }
 }
 
 const char *const kStyle =
@@ -87,7 +138,26 @@ QString buoyancyPercentText(double ratio)
     return QStringLiteral("%1%").arg(qint64(std::round(ratio * 100.0)));
 }
 
-QString buildHtml(const ProductionSheetContent &c)
+QString titleAnchor(ProductionSheetSection section)
+{
+    return QStringLiteral("title-") + sectionWord(section);
+}
+
+QString noteAnchor(ProductionSheetSection section)
+{
+    return QStringLiteral("note-") + sectionWord(section);
+}
+
+std::optional<ProductionSheetSection> anchorSection(const QString &anchor)
+{
+    for (const SectionAnchor &known : kSectionAnchors) {
+        if (anchor == titleAnchor(known.section) || anchor == noteAnchor(known.section))
+            return known.section;
+    }
+    return std::nullopt;
+}
+
+QString buildHtml(const ProductionSheetContent &c, const ProductionSheetPageBreaks &breaks)
 {
     QString html;
     html.reserve(16384);
@@ -136,7 +206,7 @@ QString buildHtml(const ProductionSheetContent &c)
     }
     html += QStringLiteral("</tbody></table>");
 
-    openTable(html, Text::tr("Summary"));
+    openSection(html, ProductionSheetSection::Summary, Text::tr("Summary"), breaks);
     appendHtmlRow(html, Text::tr("Bait type"), baitWord);
     appendHtmlRow(html, Text::tr("Eggs total"), oneDecimal(c.eggsTotal));
     appendHtmlRow(html, Text::tr("Extra water total"), QStringLiteral("%1 ml").arg(oneDecimal(c.extraWaterTotalMl)));
@@ -150,7 +220,8 @@ QString buildHtml(const ProductionSheetContent &c)
     html += QStringLiteral("</tbody></table>");
 
     if (c.hasHookbait) {
-        openTable(html, Text::tr("Hookbait Performance"));
+        const QString heading = Text::tr("Hookbait Performance");
+        openSection(html, ProductionSheetSection::Hookbait, heading, breaks);
         appendHtmlRowIfValue(html, Text::tr("Type"), c.hookbaitTypeLabel);
         appendHtmlRowIfValue(html, Text::tr("Relative lift support"), c.relativeLiftSupport);
         appendHtmlRowIfValue(html, Text::tr("Buoyancy tendency"), c.buoyancyTendency);
@@ -158,12 +229,13 @@ QString buildHtml(const ProductionSheetContent &c)
         appendHtmlRowIfValue(html, Text::tr("Physics evidence"), c.physicsEvidence);
         appendHtmlRowIfValue(html, Text::tr("Target compatibility"), c.targetCompatibility);
         appendHtmlRowIfValue(html, Text::tr("Model limitations"), c.modelLimitations);
-        appendNoteRow(html, c.hookbaitNote);
+        appendNoteRows(html, ProductionSheetSection::Hookbait, heading, {c.hookbaitNote}, breaks);
         html += QStringLiteral("</tbody></table>");
     }
 
     if (c.hasCharacter) {
-        openTable(html, Text::tr("Recipe Character"));
+        const QString heading = Text::tr("Recipe Character");
+        openSection(html, ProductionSheetSection::Character, heading, breaks);
         appendHtmlRowIfValue(html, Text::tr("Primary character"), c.primaryCharacter);
         appendHtmlRowIfValue(html, Text::tr("Supporting"), c.supportingCharacter);
         appendHtmlRowIfValue(html, Text::tr("Accent"), c.accentCharacter);
@@ -175,21 +247,26 @@ QString buildHtml(const ProductionSheetContent &c)
         appendHtmlRowIfValue(html, Text::tr("Sensory evidence coverage"), c.sensoryEvidenceCoverage);
         appendHtmlRowIfValue(html, Text::tr("Functional evidence coverage"), c.functionalEvidenceCoverage);
         appendHtmlRowIfValue(html, Text::tr("Evidence and Limitations"), c.evidenceAndLimitations);
-        appendNoteRow(html, c.characterNote);
-        appendNoteRow(html, c.characterLimitNote);
+        appendNoteRows(html, ProductionSheetSection::Character, heading, {c.characterNote, c.characterLimitNote},
+                       breaks);
         html += QStringLiteral("</tbody></table>");
     }
 
     if (!c.eggSystemLines.isEmpty()) {
-        openTable(html, Text::tr("Egg system"));
+        const QString heading = Text::tr("Egg system");
+        openSection(html, ProductionSheetSection::EggSystem, heading, breaks);
         for (const QString &line : c.eggSystemLines)
             html += QStringLiteral("<tr><td colspan=\"2\">") + line.toHtmlEscaped() + QStringLiteral("</td></tr>");
-        appendNoteRow(html, c.eggSystemNote);
+        appendNoteRows(html, ProductionSheetSection::EggSystem, heading, {c.eggSystemNote}, breaks);
         html += QStringLiteral("</tbody></table>");
     }
 
     if (!c.notes.trimmed().isEmpty()) {
-        html += QStringLiteral("<div class=\"notes\"><strong>") + Text::tr("Notes:").toHtmlEscaped()
+        const bool newPage = breaks.sectionsOnNewPage.contains(ProductionSheetSection::Notes);
+        html += QStringLiteral("<div class=\"notes\"")
+                + (newPage ? QStringLiteral(" style=\"page-break-before:always\">") : QStringLiteral(">"))
+                + QStringLiteral("<strong>")
+                + anchored(titleAnchor(ProductionSheetSection::Notes), Text::tr("Notes:").toHtmlEscaped())
                 + QStringLiteral("</strong><br/>") + c.notes.toHtmlEscaped() + QStringLiteral("</div>");
     }
     html += QStringLiteral("</body></html>");

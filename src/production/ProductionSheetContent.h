@@ -83,10 +83,43 @@ struct ProductionSheetContent
     QString characterLimitNote;
 };
 
+/** The parts of the sheet after its ingredient table, in the order they print. */
+enum class ProductionSheetSection {
+    Summary,
+    Hookbait,
+    Character,
+    EggSystem,
+    /** The recipe's own notes under their "Notes:" title. */
+    Notes,
+};
+
+/**
+ * Where a printed layout starts a new page so that no page ends on a section's
+ * title and no short closing note of a section is cut in two: the page layout
+ * finds them, the HTML carries them.
+ */
+struct ProductionSheetPageBreaks
+{
+    /** Sections that start on a new page, their title first. */
+    QList<ProductionSheetSection> sectionsOnNewPage;
+    /** Sections whose closing notes start on a new page, under the section's title again. */
+    QList<ProductionSheetSection> notesOnNewPage;
+};
+
 namespace ProductionSheetBuilder {
 
-/** The sheet as one HTML document, ingredient table first; every text is escaped. The footer is not part of it. */
-QString buildHtml(const ProductionSheetContent &content);
+/**
+ * The sheet as one HTML document, ingredient table first; every text is escaped. The footer is not part of it.
+ * Each section's title and its first closing note carry the anchors `titleAnchor` and `noteAnchor` name.
+ */
+QString buildHtml(const ProductionSheetContent &content, const ProductionSheetPageBreaks &breaks = {});
+
+/** The anchor name `buildHtml` gives the title of `section`. */
+QString titleAnchor(ProductionSheetSection section);
+/** The anchor name `buildHtml` gives the first closing note of `section`. */
+QString noteAnchor(ProductionSheetSection section);
+/** The section whose title or note anchor is `anchor`, or none. */
+std::optional<ProductionSheetSection> anchorSection(const QString &anchor);
 
 /** The sentence at the foot of every printed page, translated. */
 QString footerText();

@@ -95,7 +95,7 @@ private slots:
         // The ingredient table prints its header even without rows.
         QVERIFY(html.contains(QStringLiteral("<th style=\"width:42%\">Ingredient</th>")));
         // The ingredient table comes before the summary: the bench works from it.
-        QVERIFY(html.indexOf(QStringLiteral(">Ingredient</th>")) < html.indexOf(QStringLiteral(">Summary</th>")));
+        QVERIFY(html.indexOf(QStringLiteral(">Ingredient</th>")) < html.indexOf(QStringLiteral(">Summary</a></th>")));
         QVERIFY(html.contains(QStringLiteral("<div class=\"brand\">Quorvane</div>")));
         QVERIFY(html.contains(QStringLiteral("<div class=\"subtitle\">Production Sheet</div>")));
     }
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(html.count(QStringLiteral("<table ")), 4);
         QVERIFY(html.contains(QStringLiteral("<tr><td>Buoyancy tendency</td><td>46%</td></tr>")));
         QVERIFY(!html.contains(QStringLiteral("Relative lift support")));
-        QVERIFY(html.contains(QStringLiteral("<tr><td colspan=\"2\"><em>Qualitative.</em></td></tr>")));
+        QVERIFY(html.contains(QStringLiteral("<tr><td colspan=\"2\"><em><a name=\"note-hookbait\">Qualitative.</a></em></td></tr>")));
         QVERIFY(html.contains(QStringLiteral("<tr><td colspan=\"2\">2 eggs</td></tr>")));
         QVERIFY(!html.contains(QStringLiteral("Recipe Character")));
     }

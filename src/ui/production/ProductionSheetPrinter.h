@@ -2,6 +2,9 @@
 
 #include "platform/OperationStatus.h"
 
+#include <QList>
+#include <QStringList>
+
 class QPrinter;
 class QString;
 struct ProductionSheetContent;
@@ -12,9 +15,14 @@ namespace ProductionSheetBuilder {
  * Lays the sheet's HTML out on `printer`, which the caller has set up (output,
  * page size, orientation); the document breaks itself into pages, each with
  * the footer at its foot. A printer without a usable page gets an A4 layout
- * (`usablePageRect`) scaled onto it.
+ * (`usablePageRect`) scaled onto it. No page ends on a section's title, and a
+ * section's short closing note is not cut by a page: it starts the next page
+ * whole, under the section's title again.
  */
 void print(QPrinter &printer, const ProductionSheetContent &content);
+
+/** The text of every line `print` puts on the pages of `printer`, page by page; the footer is not among them. */
+QList<QStringList> pageLines(const QPrinter &printer, const ProductionSheetContent &content);
 
 /**
  * Prints the sheet as an A4 portrait PDF to `path`: into a temporary file

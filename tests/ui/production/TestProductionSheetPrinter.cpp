@@ -1,3 +1,4 @@
+#include "analysis/character/RecipeCharacterTexts.h"
 #include "production/ProductionSheetContent.h"
 #include "ui/production/ProductionSheetPrinter.h"
 
@@ -10,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <utility>
 
 namespace {
 
@@ -39,6 +42,34 @@ void printTo(const QString &path, const QPageSize &pageSize, const ProductionShe
     ProductionSheetBuilder::print(printer, sheet);
 }
 
+/**
+ * The pages `text` is printed on, read from its first line through the lines that follow it
+ * until the whole of it is read; empty when it is not printed whole.
+ */
+QList<int> pagesOf(const QList<QStringList> &pages, const QString &text)
+{
+    QList<std::pair<int, QString>> lines;
+    for (int page = 0; page < pages.size(); ++page)
+        for (const QString &line : pages.at(page))
+            lines.append({page, line});
+    for (qsizetype first = 0; first < lines.size(); ++first) {
+        QString read;
+        QList<int> spanned;
+        for (qsizetype i = first; i < lines.size(); ++i) {
+            // A line the layout broke at a hyphen reads on without a space.
+            const bool hyphenated = read.endsWith(QLatin1Char('-'));
+            read += (read.isEmpty() || hyphenated ? QString() : QStringLiteral(" ")) + lines.at(i).second;
+            if (!text.startsWith(read))
+                break;
+            if (!spanned.contains(lines.at(i).first))
+                spanned << lines.at(i).first;
+            if (read == text)
+                return spanned;
+        }
+    }
+    return {};
+}
+
 QString run(const QString &program, const QStringList &arguments, bool *ok)
 {
     QProcess process;
@@ -57,6 +88,8 @@ private slots:
     void printsLiterallyOnSeveralPages();
     void unusablePageStillPrints();
     void everyPageHoldsWorkAndTheFooter();
+    void shortNotesAndTitlesAreNotCutByAPage_data();
+    void shortNotesAndTitlesAreNotCutByAPage();
 };
 
 void TestProductionSheetPrinter::printsLiterallyOnSeveralPages()
@@ -163,6 +196,105 @@ void TestProductionSheetPrinter::everyPageHoldsWorkAndTheFooter()
                                                      .arg(rows)
                                                      .arg(lines.join(QStringLiteral(" | ")))));
         }
+    }
+}
+
+void TestProductionSheetPrinter::shortNotesAndTitlesAreNotCutByAPage_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QStringList>("notes");
+    const QString twoSentences = QStringLiteral(
+        "Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, "
+        "bait diameter and real-world water conditions are not modelled.");
+    QTest::addRow("recipe character")
+        << int(ProductionSheetSection::Character)
+        << QStringList{RecipeCharacter::exportDisclaimer(), RecipeCharacter::catalogSnapshotNote()};
+    QTest::addRow("recipe character, a longer note")
+        << int(ProductionSheetSection::Character)
+        << QStringList{RecipeCharacter::exportDisclaimer() + QLatin1Char(' ') + twoSentences,
+                       RecipeCharacter::catalogSnapshotNote()};
+    QTest::addRow("hookbait performance") << int(ProductionSheetSection::Hookbait) << QStringList{twoSentences};
+    QTest::addRow("egg system") << int(ProductionSheetSection::EggSystem) << QStringList{twoSentences};
+}
+
+void TestProductionSheetPrinter::shortNotesAndTitlesAreNotCutByAPage()
+{
+    QFETCH(int, section);
+    QFETCH(QStringList, notes);
+    const QStringList titles{QStringLiteral("Summary"), QStringLiteral("Hookbait Performance"),
+                             QStringLiteral("Recipe Character"), QStringLiteral("Egg system"), QStringLiteral("Notes:")};
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    // As the ingredient list grows, the notes and the titles before them come to every place on the page.
+    for (int rows = 10; rows <= 70; ++rows) {
+        ProductionSheetContent sheet = markupSheet();
+        // More follows the section, as on a sheet of a recipe with eggs and notes: a cut at the sheet's
+        // very end is mended by printing the sheet smaller.
+        sheet.eggSystemLines = {QStringLiteral("Egg preparation"), QStringLiteral("Fresh eggs: 3.0")};
+        sheet.notes = QStringLiteral("Boil for two minutes, then dry for three days on a rack.\n").repeated(30);
+        sheet.lines = sheet.lines.mid(0, 1);
+        for (int i = 1; i < rows; ++i)
+            sheet.lines.append({QStringLiteral("Meal %1").arg(i), QStringLiteral("dry"), 10.0, 25.0, QStringLiteral("g"), {}});
+        switch (ProductionSheetSection(section)) {
+        case ProductionSheetSection::Character:
+            sheet.hasCharacter = true;
+            sheet.primaryCharacter = QStringLiteral("Savoury fish");
+            sheet.supportingCharacter = QStringLiteral("Sweet cream");
+            sheet.accentCharacter = QStringLiteral("Spice");
+            sheet.functionalContext = QStringLiteral("Attraction in cold water");
+            sheet.characterClarity = QStringLiteral("Clear");
+            sheet.characterComplexity = QStringLiteral("Layered");
+            sheet.characterConfidence = QStringLiteral("Moderate");
+            sheet.baseEvidenceCoverage = QStringLiteral("82%");
+            sheet.sensoryEvidenceCoverage = QStringLiteral("64%");
+            sheet.functionalEvidenceCoverage = QStringLiteral("40%");
+            sheet.evidenceAndLimitations = QStringLiteral("Two ingredients lack sensory data");
+            sheet.characterNote = notes.at(0);
+            sheet.characterLimitNote = notes.at(1);
+            break;
+        case ProductionSheetSection::Hookbait:
+            sheet.hasHookbait = true;
+            sheet.hookbaitTypeLabel = QStringLiteral("Pop-up");
+            sheet.relativeLiftSupport = QStringLiteral("Strong");
+            sheet.buoyancyTendency = QStringLiteral("46%");
+            sheet.physicsConfidence = QStringLiteral("Moderate");
+            sheet.physicsEvidence = QStringLiteral("Explicit 4 · Estimated 2 · Missing 1");
+            sheet.hookbaitNote = notes.at(0);
+            break;
+        case ProductionSheetSection::EggSystem:
+            sheet.eggSystemLines = {QStringLiteral("Egg preparation"), QStringLiteral("Fresh eggs: 3.0"),
+                                    QStringLiteral("Planned extra water: 40 ml")};
+            sheet.eggSystemNote = notes.at(0);
+            break;
+        default:
+            break;
+        }
+        const QList<QStringList> pages = ProductionSheetBuilder::pageLines(printer, sheet);
+        const QString where = QStringLiteral("%1 rows, %2 pages").arg(rows).arg(pages.size());
+        QList<int> notePages;
+        for (const QString &note : notes) {
+            const QList<int> spanned = pagesOf(pages, note);
+            QVERIFY2(!spanned.isEmpty(), qPrintable(where + QStringLiteral(": a note is not printed whole: ") + note));
+            for (int page : spanned)
+                if (!notePages.contains(page))
+                    notePages << page;
+        }
+        QStringList printed;
+        for (int page = 0; page < pages.size(); ++page) {
+            QVERIFY2(!pages.at(page).isEmpty(), qPrintable(where + QStringLiteral(": an empty page")));
+            const QString &pageEnd = pages.at(page).last();
+            QVERIFY2(!titles.contains(pageEnd),
+                     qPrintable(where + QStringLiteral(": page %1 ends on the title %2").arg(page + 1).arg(pageEnd)));
+            printed << pages.at(page);
+        }
+        QVERIFY2(notePages.size() == 1, qPrintable(where + QStringLiteral(": the notes run from page %1 to page %2")
+                                                               .arg(notePages.first() + 1)
+                                                               .arg(notePages.last() + 1)));
+        // Moved, not lost: every ingredient is printed once.
+        for (int i = 1; i < rows; ++i)
+            QCOMPARE(printed.count(QStringLiteral("Meal %1").arg(i)), 1);
     }
 }
 

@@ -210,9 +210,9 @@ private slots:
                      qPrintable(joined));
         }
         const QString html = ProductionSheetBuilder::buildHtml(half);
-        QVERIFY(html.contains(QStringLiteral("<th colspan=\"2\">Egg system</th>")));
+        QVERIFY(html.contains(QStringLiteral("<th colspan=\"2\"><a name=\"title-eggs\">Egg system</a></th>")));
         QVERIFY(html.contains(QStringLiteral("<tr><td colspan=\"2\">Fresh eggs: 3.0</td></tr>")));
-        QVERIFY(html.contains(QStringLiteral("<em>Egg-system values are a cross-reference summary.")));
+        QVERIFY(html.contains(QStringLiteral("<em><a name=\"note-eggs\">Egg-system values are a cross-reference summary.")));
     }
 
 private:
