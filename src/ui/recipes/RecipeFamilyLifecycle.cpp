@@ -336,7 +336,7 @@ int RecipeFamilyLifecycle::createNewVersionFrom(int versionIndex, const std::fun
 
 bool RecipeFamilyLifecycle::offerNewVersionForLockedEdit()
 {
-    if (m_selection.inspectingHistoricalVersion() || !m_selection.activeVersion() || !m_selection.activeVersion()->isLocked)
+    if (m_selection.inspectingHistoricalVersion() || !m_selection.activeVersionLocked())
         return false;
     if (!m_prompts.choose) {
         m_prompts.toast(lockedVersionMessage(), ToastWidget::Warning);

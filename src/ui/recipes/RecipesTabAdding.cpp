@@ -27,9 +27,7 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         refreshRecipeList(added);
     }
 
-    if (m_selection.inspectingHistoricalVersion())
-        return;
-    if (const RecipeVersion *active = m_selection.activeVersion(); active && active->isLocked)
+    if (m_selection.editingBlocked())
         return;
     const RecipeVersion *version = m_selection.version();
     if (!version || !editor->pickerTable() || row < 0 || row >= editor->pickerTable()->rowCount())

@@ -152,9 +152,7 @@ void RecipesTab::updateLockState()
 {
     const bool readOnly = m_selection.editingBlocked();
     const bool historical = m_selection.inspectingHistoricalVersion();
-    const RecipeFamily *family = m_selection.family();
-    const bool activeLocked =
-        family && family->activeFlagIndex() >= 0 && family->versions.at(family->activeFlagIndex()).isLocked;
+    const bool activeLocked = m_selection.activeVersionLocked();
 
     for (QWidget *widget : std::initializer_list<QWidget *>{editor->recipeTable(), editor->removeIngredientButton(),
                                                             navigation->renameRecipeButton(), navigation->deleteRecipeButton()}) {
