@@ -759,6 +759,11 @@ void TestRecipesTabLoading::renamedIngredientIsShown()
         shown.append(picker->item(row, 0)->text());
     QVERIFY2(shown.contains(QStringLiteral("House Meal")), qPrintable(shown.join(QLatin1Char('|'))));
     QVERIFY2(!shown.contains(QStringLiteral("Custom Meal")), qPrintable(shown.join(QLatin1Char('|'))));
+
+    // An empty new name never clears the stored one.
+    renamed.name.clear();
+    QVERIFY(m_session->editIngredient(index, renamed, IngredientEditDiff::NameChanged).ok);
+    QCOMPARE(m_tab->workbench()->selection().version()->items.at(0).name, QStringLiteral("House Meal"));
 }
 
 // ---------------------------------------------------------------------------
