@@ -34,6 +34,7 @@
 #include "workbench/recipes/RecipeBatchTotals.h"
 #include "workbench/recipes/RecipeAmountEntry.h"
 #include "workbench/recipes/RecipeDisplayState.h"
+#include "workbench/recipes/RecipeEditRefresh.h"
 #include "workbench/recipes/IngredientUsageSource.h"
 #include "workbench/recipes/InsightsApplyTarget.h"
 #include "workbench/recipes/RecipeEditor.h"
@@ -60,6 +61,7 @@ class RecipeCharacterSource;
 class RecipeInventoryLink;
 class RecipeKnowledgeContext;
 class RecipeLabGuidedHost;
+struct TypedAmount;
 template<typename T>
 class QFutureWatcher;
 
@@ -218,6 +220,53 @@ public:
     RecipeKnowledgeContext &knowledgeContext() { return *m_knowledgeContext; }
     /** What the guided builder reads and how its recipes join the Recipe Lab; it makes each opening's builder. */
     RecipeLabGuidedHost &guidedHost() { return *m_guidedHost; }
+
+    // ---------------------------------------------------------------------
+    // The editor's edits of the shown version (RecipeWorkbenchEdits.cpp)
+    //
+    // Each is the editor's command with its stamps behind it, announced as the
+    // command announces. An accepted one then emits `editApplied` once, saying how
+    // the display follows; a refused one changes nothing and emits nothing.
+
+    /**
+     * The number `typed` into line `line`'s Amount cell (`RecipeCalculationStamps::typeAmount`);
+     * when stored, the display follows ("ingredient_amount"), and a changed amount of a line
+     * with an ingredient id counts as a use of it in the shown workspace.
+     */
+    TypedAmount typeAmount(int line, double typed, bool percentMode);
+    /** Removes line `line` (`RecipeCalculationStamps::removeLine`); the editor loads the version again. */
+    OperationStatus removeLine(int line);
+    /** The eggs per kilogram (`RecipeCalculationStamps::setEggsPerKg`), "egg_settings". */
+    OperationStatus setEggsPerKg(double eggsPerKg);
+    /** The egg source (`RecipeEditor::setEggSource`), "egg_mode". */
+    OperationStatus setEggSource(EggSourceMode mode, bool explicitSelection);
+    /** The extra water in ml per kilogram (`RecipeEditor::setExtraWater`), "extra_water". */
+    OperationStatus setExtraWater(double mlPerKg);
+    /**
+     * Extra water so that the working liquid is `targetPercent` of the dry lines' grams
+     * (never below 0 ml), "hydration_target". Refused without a word without a shown
+     * recipe or dry lines.
+     */
+    OperationStatus setTargetHydration(double targetPercent);
+    /**
+     * Adds the water the egg powder still misses (`EggSourceEditorState::remainingWaterMl`)
+     * to the water planned; the display follows at once. Refused without a word when
+     * nothing is missing.
+     */
+    OperationStatus addRemainingWater();
+    /** Fresh eggs and egg powder together as the chosen egg source (`RecipeEditor::confirmMixedEggSource`). */
+    OperationStatus confirmMixedEggSource();
+    /**
+     * The fresh eggs straight to 0 per kilogram, the egg source as it is (no source is
+     * inferred from the count), stamped: the egg cost goes with them.
+     */
+    OperationStatus setFreshEggsToZero();
+    /**
+     * The batch weight the user chose (`setBatchWeight`): the table's amounts and the batch
+     * totals follow at once ("batch_weight"), then the workspace is announced, since the
+     * snapshots other views read carry the batch. The recipe and its revision stay.
+     */
+    void changeBatchWeight(double kilograms);
 
     // ---------------------------------------------------------------------
     // The changes other views make, by version address (RecipeWorkbenchInsights.cpp)
@@ -706,6 +755,11 @@ signals:
      * its lines, eggs or water with `doughChanged`, else only its goal or reference profile.
      */
     void versionEdited(const RecipeVersionAddress &address, bool doughChanged);
+    /**
+     * One of the editor's edits above went through (`RecipeEditRefresh` says how the display
+     * follows); sent once per accepted edit, after its store and stamps, never for a refusal.
+     */
+    void editApplied(const RecipeEditRefresh &refresh);
     /** The session's last start-up step began: its stores are filled, the refreshes may run. */
     void sessionLoaded();
     /** An ingredient was renamed: the rows and the shown version's lines carry the new name, nothing else changed. */
@@ -725,6 +779,8 @@ signals:
     void showcaseSettingFollowed();
 
 private:
+    /** `status`, after `editApplied` with `refresh` when it went through. */
+    OperationStatus applied(OperationStatus status, const RecipeEditRefresh &refresh);
     /** Takes the session's catalog again and announces it with `stockFollowed`. */
     void followSessionStock();
     /** The stock's texts follow the settings; a switched showcase setting is followed too. */

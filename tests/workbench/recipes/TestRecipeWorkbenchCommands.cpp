@@ -1,7 +1,10 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include "session/AppSession.h"
+#include "support/Builders.h"
 #include "support/RecipeWorkbenchOverSession.h"
+#include "support/SessionStock.h"
+#include "workbench/recipes/RecipeCalculationStamps.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -49,7 +52,11 @@ enum class Shown { Active, Locked, Historical, Nothing };
 
 using Command = std::function<OperationStatus(RecipeEditor &)>;
 using VersionCheck = std::function<bool(const RecipeVersion &)>;
+/** One of the editor's edits as the workbench takes it. */
+using WorkbenchEdit = std::function<OperationStatus(RecipeWorkbench &)>;
 Q_DECLARE_METATYPE(Shown)
+Q_DECLARE_METATYPE(WorkbenchEdit)
+Q_DECLARE_METATYPE(RecipeEditRefresh::Now)
 Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(VersionCheck)
 
@@ -74,6 +81,10 @@ private slots:
     void optimizedResultsAreAddressed_data();
     void optimizedResultsAreAddressed();
     void lockingFollowsTheActiveVersion();
+    void editsTellTheDisplayOnce_data();
+    void editsTellTheDisplayOnce();
+    void batchWeightTellsTheDisplay();
+    void freshEggsToZeroTakeTheirCost();
 
 private:
     /** Installs `family` in "My Recipes" and picks it as `shown` says. */
@@ -338,6 +349,156 @@ void TestRecipeWorkbenchCommands::lockingFollowsTheActiveVersion()
     m_workbench->selection().selectVersion(0);
     QCOMPARE(m_workbench->editor().setVersionLocked(true).code, QStringLiteral("historical_version"));
     QVERIFY(!stored(1).isLocked);
+}
+
+void TestRecipeWorkbenchCommands::editsTellTheDisplayOnce_data()
+{
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<WorkbenchEdit>("edit");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<RecipeEditRefresh::Now>("now");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("immediateReason");
+    QTest::addColumn<bool>("linesChanged");
+    QTest::addColumn<bool>("waterChanged");
+    QTest::addColumn<bool>("eggSystemChanged");
+
+    using Now = RecipeEditRefresh::Now;
+    struct Edit
+    {
+        const char *name;
+        WorkbenchEdit edit;
+        Now now;
+        const char *reason;
+        const char *immediateReason;
+        bool lines;
+        bool water;
+        bool eggs;
+    };
+    // 900 g of dry lines, 4 eggs and 20 ml of water: every edit below changes something.
+    const QList<Edit> edits{
+        {"typed amount", [](RecipeWorkbench &w) { return w.typeAmount(1, 250.0, false).status; }, Now::BatchTotals,
+         "ingredient_amount", "ingredient_amount_immediate", true, false, false},
+        {"removed line", [](RecipeWorkbench &w) { return w.removeLine(0); }, Now::Reload, "", "", true, false, false},
+        {"eggs", [](RecipeWorkbench &w) { return w.setEggsPerKg(3.0); }, Now::BatchTotals, "egg_settings",
+         "egg_settings_immediate", false, false, true},
+        {"egg source", [](RecipeWorkbench &w) { return w.setEggSource(EggSourceMode::FreshEggs, true); },
+         Now::BatchTotals, "egg_mode", "egg_mode_immediate", false, false, true},
+        {"extra water", [](RecipeWorkbench &w) { return w.setExtraWater(50.0); }, Now::BatchTotals, "extra_water",
+         "extra_water_immediate", false, true, true},
+        {"target hydration", [](RecipeWorkbench &w) { return w.setTargetHydration(60.0); }, Now::BatchTotals,
+         "hydration_target", "hydration_immediate", false, true, true},
+        {"mixed eggs confirmed", [](RecipeWorkbench &w) { return w.confirmMixedEggSource(); }, Now::Everything, "", "",
+         false, false, true},
+        {"fresh eggs to zero", [](RecipeWorkbench &w) { return w.setFreshEggsToZero(); }, Now::Everything, "", "",
+         false, false, true},
+    };
+    for (const Edit &e : edits) {
+        QTest::addRow("%s", e.name) << Shown::Active << e.edit << true << e.now << QString::fromLatin1(e.reason)
+                                    << QString::fromLatin1(e.immediateReason) << e.lines << e.water << e.eggs;
+        // A refused edit changed nothing, so there is nothing to draw again.
+        QTest::addRow("locked: %s", e.name) << Shown::Locked << e.edit << false << e.now << QString() << QString()
+                                            << false << false << false;
+        QTest::addRow("earlier version: %s", e.name) << Shown::Historical << e.edit << false << e.now << QString()
+                                                     << QString() << false << false << false;
+    }
+    QTest::addRow("an amount below zero")
+        << Shown::Active << WorkbenchEdit([](RecipeWorkbench &w) { return w.typeAmount(1, -5.0, false).status; })
+        << false << Now::BatchTotals << QString() << QString() << false << false << false;
+    // Without egg powder no water is missing: the button has nothing to add.
+    QTest::addRow("no remaining water")
+        << Shown::Active << WorkbenchEdit([](RecipeWorkbench &w) { return w.addRemainingWater(); }) << false
+        << Now::Everything << QString() << QString() << false << false << false;
+    QTest::addRow("a target without a recipe")
+        << Shown::Nothing << WorkbenchEdit([](RecipeWorkbench &w) { return w.setTargetHydration(60.0); }) << false
+        << Now::BatchTotals << QString() << QString() << false << false << false;
+}
+
+void TestRecipeWorkbenchCommands::editsTellTheDisplayOnce()
+{
+    QFETCH(Shown, shown);
+    QFETCH(WorkbenchEdit, edit);
+    QFETCH(bool, accepted);
+    QFETCH(RecipeEditRefresh::Now, now);
+    QFETCH(QString, reason);
+    QFETCH(QString, immediateReason);
+    QFETCH(bool, linesChanged);
+    QFETCH(bool, waterChanged);
+    QFETCH(bool, eggSystemChanged);
+    show(shown);
+    const quint64 revision = m_workbench->revision();
+    QList<RecipeEditRefresh> told;
+    // What a listener finds when it is told: the edit stored, at its new revision.
+    QList<quint64> revisionWhenTold;
+    connect(m_workbench.get(), &RecipeWorkbench::editApplied, this, [&](const RecipeEditRefresh &refresh) {
+        told << refresh;
+        revisionWhenTold << m_workbench->revision();
+    });
+    QSignalSpy announced(m_session.get(), &AppSession::recipesChanged);
+
+    const OperationStatus status = edit(*m_workbench);
+
+    QCOMPARE(status.ok, accepted);
+    if (!accepted) {
+        QCOMPARE(told.size(), 0);
+        QCOMPARE(m_workbench->revision(), revision);
+        QCOMPARE(announced.count(), 0);
+        return;
+    }
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(announced.count(), 1);
+    QVERIFY(m_workbench->revision() > revision);
+    QCOMPARE(revisionWhenTold.first(), m_workbench->revision());
+    const RecipeEditRefresh &refresh = told.first();
+    QCOMPARE(refresh.now, now);
+    QCOMPARE(refresh.reason, reason);
+    QCOMPARE(refresh.immediateReason, immediateReason);
+    QVERIFY(refresh.versionChanged);
+    QCOMPARE(refresh.linesChanged, linesChanged);
+    QCOMPARE(refresh.waterChanged, waterChanged);
+    QCOMPARE(refresh.eggSystemChanged, eggSystemChanged);
+}
+
+void TestRecipeWorkbenchCommands::batchWeightTellsTheDisplay()
+{
+    show(Shown::Locked);
+    const quint64 revision = m_workbench->revision();
+    QList<RecipeEditRefresh> told;
+    connect(m_workbench.get(), &RecipeWorkbench::editApplied, this,
+            [&](const RecipeEditRefresh &refresh) { told << refresh; });
+    QSignalSpy announced(m_session.get(), &AppSession::recipesChanged);
+
+    // A preview of the batch, so a locked version is scaled too.
+    m_workbench->changeBatchWeight(2.5);
+
+    QCOMPARE(m_workbench->batchScaleFactor(), 2.5);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().now, RecipeEditRefresh::Now::BatchTotals);
+    QCOMPARE(told.first().immediateReason, QStringLiteral("batch_weight"));
+    // The version did not change: nothing for the analysis, nor for its texts.
+    QVERIFY(told.first().reason.isEmpty());
+    QVERIFY(!told.first().versionChanged);
+    QVERIFY(told.first().linesChanged);
+    QCOMPARE(m_workbench->revision(), revision);
+    // The batch snapshots other views read carry the weight.
+    QCOMPARE(announced.count(), 1);
+}
+
+void TestRecipeWorkbenchCommands::freshEggsToZeroTakeTheirCost()
+{
+    TestSupport::stockSession(*m_session, {TestSupport::pricedStockRow(QStringLiteral("semolina"), 0.002),
+                                           TestSupport::pricedStockRow(QStringLiteral("fishmeal"), 0.004)});
+    show(Shown::Active);
+    m_workbench->stamps().refresh(false);
+    // 4 eggs at the default 0.25 each; 600 g at 0.002 and 300 g at 0.004.
+    QVERIFY2(std::abs(stored(1).eggCost - 1.0) < 1e-9, qPrintable(QString::number(stored(1).eggCost)));
+    QVERIFY2(std::abs(stored(1).totalCost - 3.4) < 1e-9, qPrintable(QString::number(stored(1).totalCost)));
+
+    QVERIFY(m_workbench->setFreshEggsToZero().ok);
+
+    QCOMPARE(stored(1).eggsPerKg, 0.0);
+    QVERIFY2(std::abs(stored(1).eggCost) < 1e-9, qPrintable(QString::number(stored(1).eggCost)));
+    QVERIFY2(std::abs(stored(1).totalCost - 2.4) < 1e-9, qPrintable(QString::number(stored(1).totalCost)));
 }
 
 QTEST_GUILESS_MAIN(TestRecipeWorkbenchCommands)

@@ -1,0 +1,147 @@
+#include "workbench/recipes/RecipeWorkbench.h"
+
+#include "analysis/catalogprep/AnalysisLines.h"
+#include "workbench/recipes/RecipeCalculationStamps.h"
+
+#include <algorithm>
+
+namespace {
+
+/**
+ * An edit that comes in a stream (typing, dragging, a spin box): the batch totals at
+ * once for `immediateReason`, the analysis once the stream pauses for `reason`.
+ */
+RecipeEditRefresh streamed(const QString &reason, const QString &immediateReason)
+{
+    RecipeEditRefresh refresh;
+    refresh.reason = reason;
+    refresh.immediateReason = immediateReason;
+    return refresh;
+}
+
+/** A click of the egg card: the whole display at once. */
+RecipeEditRefresh eggClick(bool waterChanged)
+{
+    RecipeEditRefresh refresh;
+    refresh.now = RecipeEditRefresh::Now::Everything;
+    refresh.waterChanged = waterChanged;
+    refresh.eggSystemChanged = true;
+    return refresh;
+}
+
+/** A quiet refusal: the control was not in a state to edit; nothing to tell. */
+OperationStatus nothingToEdit(const char *code)
+{
+    return OperationStatus::failure(QString::fromLatin1(code), QString());
+}
+
+} // namespace
+
+OperationStatus RecipeWorkbench::applied(OperationStatus status, const RecipeEditRefresh &refresh)
+{
+    if (status.ok)
+        emit editApplied(refresh);
+    return status;
+}
+
+TypedAmount RecipeWorkbench::typeAmount(int line, double typed, bool percentMode)
+{
+    const RecipeWorkspace workspace = selection().workspace();
+    const TypedAmount amount = m_stamps->typeAmount(line, typed, percentMode);
+    if (!amount.stored())
+        return amount;
+    RecipeEditRefresh refresh = streamed(QStringLiteral("ingredient_amount"), QStringLiteral("ingredient_amount_immediate"));
+    refresh.linesChanged = true;
+    emit editApplied(refresh);
+    if (amount.changed() && !amount.ingredientId.isEmpty())
+        recordIngredientUses({amount.ingredientId}, workspace == RecipeWorkspace::RecipeLab
+                                                        ? IngredientUsageSource::LabAmountSet
+                                                        : IngredientUsageSource::MyRecipesAmountSet);
+    return amount;
+}
+
+OperationStatus RecipeWorkbench::removeLine(int line)
+{
+    RecipeEditRefresh refresh;
+    refresh.now = RecipeEditRefresh::Now::Reload;
+    refresh.linesChanged = true;
+    return applied(m_stamps->removeLine(line), refresh);
+}
+
+OperationStatus RecipeWorkbench::setEggsPerKg(double eggsPerKg)
+{
+    RecipeEditRefresh refresh = streamed(QStringLiteral("egg_settings"), QStringLiteral("egg_settings_immediate"));
+    refresh.eggSystemChanged = true;
+    return applied(m_stamps->setEggsPerKg(eggsPerKg), refresh);
+}
+
+OperationStatus RecipeWorkbench::setEggSource(EggSourceMode mode, bool explicitSelection)
+{
+    RecipeEditRefresh refresh = streamed(QStringLiteral("egg_mode"), QStringLiteral("egg_mode_immediate"));
+    refresh.eggSystemChanged = true;
+    return applied(m_editor.setEggSource(mode, explicitSelection), refresh);
+}
+
+OperationStatus RecipeWorkbench::setExtraWater(double mlPerKg)
+{
+    RecipeEditRefresh refresh = streamed(QStringLiteral("extra_water"), QStringLiteral("extra_water_immediate"));
+    refresh.waterChanged = true;
+    refresh.eggSystemChanged = true;
+    return applied(m_editor.setExtraWater(mlPerKg), refresh);
+}
+
+OperationStatus RecipeWorkbench::setTargetHydration(double targetPercent)
+{
+    const Recipe *recipe = selection().recipe();
+    if (!recipe)
+        return nothingToEdit("no_recipe");
+    const double dry = RecipeMath::dryGramsOfRecipe(*recipe);
+    if (dry <= 0.0)
+        return nothingToEdit("no_dry_mass");
+    // The liquid the recipe brings without any extra water; the water makes up the rest.
+    const WorkabilityState withoutExtra = workability(*recipe, 0.0);
+    const double extra = std::max(dry * targetPercent / 100.0 - withoutExtra.effectiveLiquidGrams, 0.0);
+    RecipeEditRefresh refresh = streamed(QStringLiteral("hydration_target"), QStringLiteral("hydration_immediate"));
+    refresh.waterChanged = true;
+    refresh.eggSystemChanged = true;
+    return applied(m_editor.setExtraWater(extra), refresh);
+}
+
+OperationStatus RecipeWorkbench::addRemainingWater()
+{
+    const Recipe *recipe = selection().recipe();
+    if (!recipe)
+        return nothingToEdit("no_recipe");
+    const EggSourceEditorState state = eggSourceState(*recipe, false);
+    if (!state.canApplyRemainingWater)
+        return nothingToEdit("nothing_missing");
+    // The remaining water is what is still missing on top of the water already
+    // planned ("Add remaining …"), so it is added, not put in its place.
+    return applied(m_editor.setExtraWater(state.extraWaterMlPerKg + state.remainingWaterMl), eggClick(true));
+}
+
+OperationStatus RecipeWorkbench::confirmMixedEggSource()
+{
+    return applied(m_editor.confirmMixedEggSource(), eggClick(false));
+}
+
+OperationStatus RecipeWorkbench::setFreshEggsToZero()
+{
+    const RecipeVersion *version = selection().version();
+    if (!version)
+        return nothingToEdit("no_version");
+    // Straight to zero, as the button says: the whole dough with no eggs, so no egg source is
+    // inferred again from the count; through the stamps, since the egg cost goes with the eggs.
+    return applied(m_stamps->setDough(version->items, 0.0, version->extraWaterMlPerKg), eggClick(false));
+}
+
+void RecipeWorkbench::changeBatchWeight(double kilograms)
+{
+    setBatchWeight(kilograms);
+    RecipeEditRefresh refresh;
+    refresh.immediateReason = QStringLiteral("batch_weight");
+    refresh.versionChanged = false;
+    refresh.linesChanged = true;
+    emit editApplied(refresh);
+    announceChanged(selection().workspace());
+}
