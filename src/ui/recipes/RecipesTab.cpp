@@ -12,6 +12,7 @@
 #include "ui/recipes/RecipeFamilyLifecycle.h"
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
+#include "ui/recipes/RecipeLineEdits.h"
 #include "ui/recipes/RecipeLiquidJar.h"
 #include "ui/recipes/RecipeProductionSheetExport.h"
 #include "ui/recipes/RecipesEditorPanel.h"
@@ -68,7 +69,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     versionDialogs = new RecipeVersionDialogs(
         m_workbench,
         {[this] { return m_selection.recipe(); }, [this] { return familyRows.pickedRow() >= 0; },
-         [this](const OperationStatus &status) { return editAccepted(status); }, [this] { refreshRecipeTable(true); }},
+         [this](const OperationStatus &status) { return prompts.accepted(status); }, [this] { refreshRecipeTable(true); }},
         editor, &prompts, this);
     stockActions = new RecipeStockActions(
         m_workbench,
@@ -97,6 +98,8 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     connect(m_workbench, &RecipeWorkbench::showcaseSettingFollowed, this, &RecipesTab::followShowcaseSetting);
     // Another view changed a version (a result, a goal or reference profile): the tab shows it.
     connect(m_workbench, &RecipeWorkbench::versionEdited, this, &RecipesTab::followVersionEdit);
+    // An edit made here went through: the tab draws what the workbench says it changed.
+    connect(m_workbench, &RecipeWorkbench::editApplied, this, &RecipesTab::followEdit);
     connect(m_workbench, &RecipeWorkbench::recipesFollowed, this, &RecipesTab::followSessionRecipes);
 
     // The layout controls, the stored layout and the deferred first sizing.
@@ -111,7 +114,8 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     // 9. The family life-cycle buttons and the default prompts.
     prompts = RecipesTabPrompts::modalOver(this);
     connectLifecycleButtons();
-    connectEditControls();
+    lineEdits = new RecipeLineEdits(m_workbench, {[this] { refreshRecipeTable(true); }}, editor, navigation, analysisPane,
+                                    sideCards, statusLines, ingredientPicker, &prompts, this);
     // The metric selector recolours the effect column from the cached analysis.
     effectColumn->attach(m_workbench, [this] { return m_selection.recipe(); }, editor->contributionMetricCombo(),
                          editor->recipeTable());

@@ -37,6 +37,7 @@ class RecipeExchangeFiles;
 class RecipeFamilyLifecycle;
 class RecipeImprovementBar;
 class RecipeIngredientPicker;
+class RecipeLineEdits;
 class RecipeLiquidJar;
 class RecipeProductionSheetExport;
 class RecipeSideCards;
@@ -52,6 +53,7 @@ class RecipesHeaderRow;
 class RecipesNavigationPanel;
 class RecipesSelectionDiagnostics;
 class RecipesWorkspaceSplit;
+struct RecipeEditRefresh;
 struct RecipeRefreshContext;
 struct RecipeSuggestedImprovementPresentation;
 struct RecipeVersionAddress;
@@ -187,11 +189,6 @@ public:
     /** Lock, delete, history, restore and new versions: its questions, commands and confirmed writes. */
     RecipeFamilyLifecycle *familyLifecycle() const { return lifecycle; }
 
-    // Amount and hydration edits (RecipesTabEdits.cpp)
-    /** Extra water so the working liquid is `targetPercent` of the dry mass (≥ 0 ml/kg); editable recipes only. */
-    void applyTargetHydration(double targetPercent);
-    /** The batch preview at `kilograms`: table and totals scale; the recipe and its revision stay. */
-    void setBatchWeight(double kilograms);
 
     // Workspace layout (RecipesTabWorkspaceLayout.cpp)
     /** Writes the layout now (the window closes); the write's result, true when nothing changed. */
@@ -221,39 +218,6 @@ public slots:
     /** The version selector changed: shows that version. */
     void versionSelectionChanged(int versionIndex);
 
-    // Amount, hydration and egg edits (RecipesTabEdits.cpp). Refused silently while
-    // the version is read-only (egg edits also while the editor loads). An accepted
-    // edit bumps the revision, refreshes the batch totals at once, schedules the
-    // analysis 150 ms after the last edit and announces the workspace change.
-    /**
-     * The Amount cell of `row` was edited: grams of the shown batch, or a percent
-     * (Base Mix lines of 1000 g, capped at 100 %; liquids of the Base Mix). Unreadable
-     * text redraws the table; other columns are ignored.
-     */
-    void recipeCellEdited(int row, int column);
-    /** The egg widget's eggs per kilogram; an egg source not chosen explicitly is inferred again. */
-    void eggSettingsChanged();
-    /** Stores `mode` as the egg source; an explicit choice that does not fit is flagged for review. */
-    void applyEggSourceMode(EggSourceMode mode, bool explicitSelection);
-    /** The user chose `mode` in the egg widget, or took its suggestion to change to it. */
-    void onEggSourceModeSelected(EggSourceMode mode);
-    void onEggSourceChangeMode(EggSourceMode mode);
-    /** The extra water in ml per kilogram; non-finite or negative values are ignored. */
-    void onEggSourceExtraWaterEdited(double ml);
-    /** Raises the extra water to the whole egg powder's recommended water; nothing when none is missing. */
-    void onEggSourceApplyRemainingWater();
-    /** Confirms fresh eggs and egg powder together as the explicit egg source. */
-    void onEggSourceConfirmMixed();
-    /** Sets the fresh eggs to 0 per kilogram, leaving the egg source as stored. */
-    void onEggSourceSetEggsToZero();
-    /** Searches the picker for "egg" and gives it the keyboard focus; changes no version. */
-    void onEggSourceFocusIngredients();
-    /** The hydration slider moved to `value` percent: its label follows and the extra water is set for it. */
-    void hydrationSliderChanged(int value);
-    /** Glides the hydration slider to `targetPercent` in 180 ms; nothing while it is disabled. */
-    void hydrationPresetClicked(double targetPercent);
-    /** Removes the editor table's current line from the version. */
-    void removeSelectedIngredient();
 
 
 signals:
@@ -296,8 +260,6 @@ private:
     void connectWidgets();
     /** Lock, delete, history, new, rename and save-as buttons to their operations. */
     void connectLifecycleButtons();
-    /** The table, egg widget, batch, hydration and removal controls to the edits. */
-    void connectEditControls();
     /** The workspace split and its signals, the event filters, the stored layout and the deferred first sizing. */
     void connectLayoutControls();
     /** Hands the widgets that re-lay themselves to `recipeInfoLayout`. */
@@ -363,12 +325,9 @@ private:
     /** List, editor (deferAnalysis as given), display: the common tail after a family changed. */
     void refreshAfterFamilyChange(std::optional<int> preferredRow, bool deferAnalysis);
 
-    // Edits (RecipesTabEdits.cpp)
-    /** Shows why the workbench refused an edit (a toast when it says why); returns `status.ok`. */
-    bool editAccepted(const OperationStatus &status);
-    /** Cache clear, `afterCacheClear`, the immediate batch refresh, then the scheduled analysis. */
-    void runEditRefreshRoad(const QString &reason, const QString &immediateReason,
-                            const std::function<void()> &afterCacheClear = {});
+    // Edits (RecipesTabRefresh.cpp)
+    /** An edit of the editor went through (`RecipeWorkbench::editApplied`): the table, texts and refreshes follow. */
+    void followEdit(const RecipeEditRefresh &refresh);
 
     // Loading, inventory and production sheet helpers
     /** The amount cell text of `line` in the current amount mode (a percent of the kilogram of dry mix). */
@@ -396,6 +355,8 @@ private:
     RecipeLiquidJar *liquidJar = nullptr;
     /** The accept button, the Lab's missing ingredients and the stocking from an empty search. */
     RecipeStockActions *stockActions = nullptr;
+    /** The amount, egg, water, hydration, removal and batch-weight edits of the shown version. */
+    RecipeLineEdits *lineEdits = nullptr;
     /** The impact and notes dialogs that change the shown version. */
     RecipeVersionDialogs *versionDialogs = nullptr;
     /** The Base Mix, nutrition, diagnostics status and hydration lines of the shown version. */

@@ -91,7 +91,7 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         line.gramsPerKg = 0.0;
         line.ingredientId = stock->id.isEmpty() ? ingredientLookupKey(*stock) : stock->id;
     }
-    if (!editAccepted(m_workbench->stamps().addLine(line)))
+    if (!prompts.accepted(m_workbench->stamps().addLine(line)))
         return;
     const QString addedId = line.ingredientId.trimmed();
 

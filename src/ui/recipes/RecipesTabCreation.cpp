@@ -101,7 +101,7 @@ void RecipesTab::renameRecipe()
         return;
     if (entered.trimmed().isEmpty())
         return;
-    if (!editAccepted(m_workbench->editor().renameRecipe(entered)))
+    if (!prompts.accepted(m_workbench->editor().renameRecipe(entered)))
         return;
 
     refreshRecipeList();

@@ -1,6 +1,8 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "ui/recipes/RecipeEffectColumn.h"
+#include "ui/recipes/RecipeSideCards.h"
+#include "ui/recipes/RecipeStatusLines.h"
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 
@@ -8,6 +10,7 @@
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
+#include "workbench/recipes/RecipeEditRefresh.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 void RecipesTab::scheduleRecipeDisplayRefresh(RecipesRefreshFlags flags, const QString &reason)
@@ -66,4 +69,31 @@ void RecipesTab::followSessionRecipes(RecipeWorkspace workspace)
     // The panes draw another content now, even at the same revision.
     displayedRevision = 0;
     refreshAfterFamilyChange(std::nullopt, false);
+}
+
+void RecipesTab::followEdit(const RecipeEditRefresh &refresh)
+{
+    if (refresh.linesChanged)
+        refreshRecipeTable(false);
+    if (refresh.now == RecipeEditRefresh::Now::Reload) {
+        // Another set of lines: the editor loads the version again, its analysis deferred.
+        updateRecipeDisplay();
+        loadRecipeToEditor(true);
+        return;
+    }
+    // The edit's command has moved the revision on already.
+    if (refresh.versionChanged)
+        syncVersionStateTexts();
+    if (!refresh.reason.isEmpty())
+        clearAnalysisCache(refresh.reason);
+    if (refresh.waterChanged)
+        statusLines->syncHydrationSlider();
+    if (refresh.now == RecipeEditRefresh::Now::Everything)
+        updateRecipeDisplay();
+    else
+        runRecipeDisplayRefresh(RefreshImmediateEdit, refresh.immediateReason);
+    if (!refresh.reason.isEmpty())
+        scheduleRecipeDisplayRefresh(RefreshScheduledEdit, refresh.reason);
+    if (refresh.eggSystemChanged)
+        sideCards->refreshEggSource();
 }

@@ -12,11 +12,14 @@
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipeHydrationControls.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
+#include "ui/recipes/RecipeLineEdits.h"
 #include "ui/recipes/RecipeStatusLines.h"
+#include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +105,8 @@ private slots:
     void extraWater();
     void remainingWaterReachesTheRecommendation();
     void confirmMixedAndEggsToZeroAreEdits();
+    void eggCardClicksMarkTheDraftModified_data();
+    void eggCardClicksMarkTheDraftModified();
     void focusEggIngredientsSearchesThePicker();
 
     void targetHydration_data();
@@ -121,6 +126,7 @@ private:
     RecipeFamily familyOf(const QList<RecipeLine> &lines, RecipeType type = RecipeType::Boilie,
                           const QString &name = QStringLiteral("Test boilie"));
     const RecipeVersion &version() const { return *m_tab->workbench()->selection().version(); }
+    RecipeLineEdits *lineEdits() const { return part<RecipeLineEdits>("recipeLineEdits"); }
     /** Types `text` into the cell as the editor does when an edit is committed. */
     void type(int row, int column, const QString &text)
     {
@@ -505,10 +511,10 @@ void TestRecipesTabEdits::makeEdit(EditKind kind)
     case EditKind::EggsToZero:
         emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->setFreshEggsToZeroRequested();
         break;
-    case EditKind::TargetHydration: m_tab->applyTargetHydration(70.0); break;
+    case EditKind::TargetHydration: lineEdits()->applyTargetHydration(70.0); break;
     case EditKind::Remove:
         part<QTableWidget>("recipeTable")->setCurrentCell(1, 0);
-        m_tab->removeSelectedIngredient();
+        emit part<RecipesEditorPanel>("recipesEditorPanel")->removeIngredientRequested();
         break;
     }
 }
@@ -959,6 +965,42 @@ void TestRecipesTabEdits::confirmMixedAndEggsToZeroAreEdits()
     QCOMPARE(m_tab->lastDisplayRefreshReason(), QStringLiteral("updateRecipeDisplay"));
 }
 
+void TestRecipesTabEdits::eggCardClicksMarkTheDraftModified_data()
+{
+    QTest::addColumn<EditKind>("kind");
+    QTest::addRow("fresh eggs to zero") << EditKind::EggsToZero;
+    QTest::addRow("the remaining water added") << EditKind::RemainingWater;
+}
+
+void TestRecipesTabEdits::eggCardClicksMarkTheDraftModified()
+{
+    QFETCH(EditKind, kind);
+    // Version 1 was produced; version 2 is its draft with the same dough, fresh eggs and egg
+    // powder with water still missing, so both clicks change the dough.
+    RecipeFamily family = familyOf({recipeLine("Semolina", 800.0), recipeLine("Whole Egg Powder", 100.0, "dry",
+                                                                              "whole_egg_powder")});
+    RecipeVersion &produced = family.versions.first();
+    produced.eggsPerKg = 4.0;
+    produced.extraWaterMlPerKg = 10.0;
+    RecipeVersion draft = produced;
+    produced.isActive = false;
+    produced.isLocked = true;
+    draft.versionNumber = produced.versionNumber + 1;
+    family.versions.append(draft);
+    show(family);
+    auto *combo = part<QComboBox>("versionCombo");
+    QCOMPARE(combo->itemText(1), QStringLiteral("v2 — Current • Draft"));
+    QVERIFY2(part<QLabel>("recipeAnalysisTitleLabel")->text().endsWith(QStringLiteral("✏ Draft")),
+             qPrintable(part<QLabel>("recipeAnalysisTitleLabel")->text()));
+
+    makeEdit(kind);
+
+    // The version box and the title say at once that the draft is no longer what was produced.
+    QCOMPARE(combo->itemText(1), QStringLiteral("v2 — Current • Draft • Modified"));
+    QVERIFY2(part<QLabel>("recipeAnalysisTitleLabel")->text().endsWith(QStringLiteral("✏ Draft • Modified")),
+             qPrintable(part<QLabel>("recipeAnalysisTitleLabel")->text()));
+}
+
 void TestRecipesTabEdits::focusEggIngredientsSearchesThePicker()
 {
     show(familyOf({recipeLine("Semolina", 900.0)}), RecipeWorkspace::RecipeLab);
@@ -1002,7 +1044,7 @@ void TestRecipesTabEdits::targetHydration()
     show(family);
     const quint64 revision = m_tab->workbench()->revision();
 
-    m_tab->applyTargetHydration(target);
+    lineEdits()->applyTargetHydration(target);
     QVERIFY2(std::abs(version().extraWaterMlPerKg - extra) < 1e-6,
              qPrintable(near(version().extraWaterMlPerKg, extra)));
     QCOMPARE(m_tab->workbench()->revision(), revision + 1);
@@ -1015,9 +1057,9 @@ void TestRecipesTabEdits::targetHydration()
 void TestRecipesTabEdits::sliderLabelWithoutRecipe()
 {
     QVERIFY(!m_tab->workbench()->selection().version());
-    m_tab->hydrationSliderChanged(7);
+    lineEdits()->onHydrationSliderMoved(7);
     QCOMPARE(part<QLabel>("recipeHydrationValueLabel")->text(), QStringLiteral("  7%"));
-    m_tab->hydrationSliderChanged(65);
+    lineEdits()->onHydrationSliderMoved(65);
     QCOMPARE(part<QLabel>("recipeHydrationValueLabel")->text(), QStringLiteral(" 65%"));
 }
 
@@ -1060,7 +1102,7 @@ void TestRecipesTabEdits::presetWhileDisabledDoesNothing()
     show(familyOf({recipeLine("Semolina", 1000.0)}));
     part<QSlider>("recipeHydrationSlider")->setEnabled(false);
     const int before = part<QSlider>("recipeHydrationSlider")->value();
-    m_tab->hydrationPresetClicked(65.0);
+    part<QPushButton>("recipeHydrationPresetButton65")->click();
     QTest::qWait(250);
     QCOMPARE(part<QSlider>("recipeHydrationSlider")->value(), before);
     QCOMPARE(version().extraWaterMlPerKg, 0.0);
@@ -1077,7 +1119,7 @@ void TestRecipesTabEdits::removeSelectedLine()
 
     // No current line: nothing happens.
     part<QTableWidget>("recipeTable")->setCurrentCell(-1, -1);
-    m_tab->removeSelectedIngredient();
+    emit part<RecipesEditorPanel>("recipesEditorPanel")->removeIngredientRequested();
     QCOMPARE(version().items.size(), 3);
     QVERIFY(m_toasts.isEmpty());
 

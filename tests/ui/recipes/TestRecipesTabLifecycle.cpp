@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -1104,7 +1105,7 @@ void TestRecipesTabLifecycle::emptySnapshotOutOfRange()
     QFETCH(int, versionIndex);
 
     setFamilies(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), QStringLiteral("a"))});
-    m_tab->setBatchWeight(3.0);
+    part<QDoubleSpinBox>("recipeBatchWeightSpin")->setValue(3.0);
     const RecipeVersionSnapshot snapshot = m_tab->workbench()->snapshots().batchForVersion(familyIndex, versionIndex);
     QVERIFY(snapshot.name.isEmpty());
     QVERIFY(snapshot.items.isEmpty());
