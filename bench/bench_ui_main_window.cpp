@@ -129,11 +129,11 @@ void BM_InventoryAreaFirstShow(benchmark::State &state)
 BENCHMARK(BM_InventoryAreaFirstShow)->Unit(benchmark::kMillisecond);
 
 // The show after the splash has faded, up to the window being mapped. Start-up prepares
-// the window while the splash waits: its first display (the recipe's analysis), its
-// opening state and its layout at that size, off screen. "prepared" 0 is none of it, so
-// the show does all of it before the window appears; 1 the first display alone, so the
-// show still lays the window out; 2 what start-up does. The first start's size, as the
-// data folder has no saved window state.
+// the window while the splash waits: its first display (the recipe's analysis, drawn by
+// the recipes page when the last load step ends), its opening state and its layout at that
+// size, off screen. "prepared" 0 is none of it, so the show does all of it before the
+// window appears; 1 the first display alone, so the show still lays the window out; 2 what
+// start-up does. The first start's size, as the data folder has no saved window state.
 void BM_ShowAfterTheSplash(benchmark::State &state)
 {
     const int prepared = int(state.range(0));
@@ -142,9 +142,9 @@ void BM_ShowAfterTheSplash(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         auto *window = new MainWindow(&data.session, nullptr, nullptr);
-        if (prepared == 1)
-            window->recipesTab()->refreshAfterStartupHydration();
-        else if (prepared == 2)
+        if (prepared >= 1)
+            data.session.runLoadStep(AppSession::LoadStage::Finish);
+        if (prepared == 2)
             window->prepareFirstShow();
         state.ResumeTiming();
         counted.measure([&] { window->finalShow(); });

@@ -575,6 +575,8 @@ signals:
 
     /** A start-up step is about to run (also heard by `loadAll`'s report). */
     void loadStepStarted(AppSession::LoadStage stage, const QString &text, int progress);
+    /** The last start-up step has run: every store is filled and the rows are built (`isLoaded`). */
+    void loadFinished();
     /** A data file was recovered or could not be read; tell the user. */
     void noticeRaised(const SessionNotice &notice);
     /** Loaded recipe lines that match no catalog row (kept with their ids). */

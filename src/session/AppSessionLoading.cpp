@@ -148,6 +148,8 @@ void AppSession::runLoadStep(LoadStage stage)
         break;
     }
     m_completedStages.append(stage);
+    if (stage == LoadStage::Finish)
+        emit loadFinished();
 }
 
 void AppSession::checkReferenceProfileStore()

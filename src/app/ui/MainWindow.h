@@ -234,20 +234,20 @@ public:
 
     /**
      * First show after the splash has faded: the saved window state (or
-     * 1500 × 900 within the screen on a first start), then the deferred
-     * refresh and the notices.
+     * 1500 × 900 within the screen on a first start), then the recipes handed
+     * to the other pages and the notices.
      */
     void finalShow();
     /**
      * Does behind the splash what the first show would otherwise do before the window
-     * appears: the recipes page's first display, with its analysis, the opening window
-     * state and, unless the window opens maximized, the layout of the front page at the
-     * opening size (the window stays hidden). Start-up calls it once the session is loaded
-     * and the window built; it runs once, and not while start-up still fills the stores.
-     * The refresh after the first show stays.
+     * appears: the opening window state and, unless the window opens maximized, the
+     * layout of the front page at the opening size (the window stays hidden). The recipes
+     * page drew its first display, with its analysis, when the session's last load step
+     * ended. Start-up calls it once the session is loaded and the window built; it runs
+     * once, and not while start-up still fills the stores.
      */
     void prepareFirstShow();
-    /** True once `prepareFirstShow` has run the first display. */
+    /** True once `prepareFirstShow` has laid the window out. */
     bool firstShowPrepared() const { return m_firstShowPrepared; }
     /**
      * Applies "ui_state.bin"; returns the saved maximized flag. A file that cannot be read

@@ -77,21 +77,14 @@ void MainWindow::finalShow()
         scheduleStartupUpdateCheck();
 
     QTimer::singleShot(0, this, [this] {
-        GuiFreezeAuditScope post(QStringLiteral("MainWindow::postFinalShow refreshAfterStartupHydration"));
+        GuiFreezeAuditScope post(QStringLiteral("MainWindow::postFinalShow"));
         GuiFreezeAudit::phase(QStringLiteral("postFinalShow callback"), QStringLiteral("begin"));
         if (!m_recipesTab || startupHydrationInProgress()) {
             GuiFreezeAudit::phase(QStringLiteral("postFinalShow callback"), QStringLiteral("end"),
                                   {{QStringLiteral("aborted"), true}});
             return;
         }
-        // Start-up skipped the tab's refreshes: the picker and the shown recipe's analysis come
-        // now, unless the display was prepared behind the splash. Done again here it would only
-        // rebuild the same display, and that rebuild beside the window's first paint was the
-        // longest wait of the first seconds on a big folder.
-        if (!m_firstShowPrepared) {
-            GuiFreezeAuditScope refresh(QStringLiteral("RecipesTab::refreshAfterStartupHydration"));
-            m_recipesTab->refreshAfterStartupHydration();
-        }
+        // The recipes page showed the loaded session by itself at the last start-up step.
         {
             GuiFreezeAuditScope push(QStringLiteral("call updateBatchesRecipes"));
             updateBatchesRecipes();
@@ -131,8 +124,7 @@ void MainWindow::prepareFirstShow()
         return;
     m_firstShowPrepared = true;
     GuiFreezeAuditScope scope(QStringLiteral("MainWindow::prepareFirstShow"));
-    // Shown, the page would analyse its recipe inside show(), before the window is drawn.
-    m_recipesTab->refreshAfterStartupHydration();
+    // The recipes page drew its first display when the last start-up step ended.
     // A maximized window gets its size from the window manager only when it is mapped.
     if (applyOpeningState())
         return;

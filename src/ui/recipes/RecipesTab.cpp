@@ -92,7 +92,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     });
     // What the workbench followed of the session is shown here. While the session is
     // still filling its stores the tab skips its refreshes; the last start-up step ends that.
-    connect(m_workbench, &RecipeWorkbench::sessionLoaded, this, [this] { setStartupHydrationInProgress(false); });
+    connect(m_workbench, &RecipeWorkbench::sessionLoaded, this, &RecipesTab::followSessionLoaded);
     connect(m_workbench, &RecipeWorkbench::stockFollowed, this, &RecipesTab::followStock);
     connect(m_workbench, &RecipeWorkbench::catalogNamesChanged, this, &RecipesTab::refreshCatalogNames);
     connect(m_workbench, &RecipeWorkbench::showcaseSettingFollowed, this, &RecipesTab::followShowcaseSetting);
@@ -129,7 +129,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
 
 void RecipesTab::showSession()
 {
-    // While the session still fills its stores the tab skips its refreshes; the window ends that.
+    // While the session still fills its stores the tab skips its refreshes; its last step ends that.
     startupHydrationInProgress = m_workbench->sessionLoading();
     followCatalog(true);
     // The rows come before the families: showing them prices every active version,

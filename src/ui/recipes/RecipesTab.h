@@ -107,8 +107,6 @@ public:
      * turn, skipped when an edit or another recipe came first.
      */
     void loadRecipeToEditor(bool deferAnalysis);
-    /** The refresh after start-up loading: the picker, then the display; nothing while start-up runs. */
-    void refreshAfterStartupHydration();
     /** Focuses the recipe list when it has rows, else a usable "New" button. */
     void focusRecipeList();
     /** The version box's lines and the analysis title's state, after an edit may have changed "Modified". */
@@ -344,6 +342,8 @@ private:
     RecipeFamilyRows familyRows;
     bool startupHydrationInProgress = false;
     bool postStartupRefreshRunning = false;
+    /** The session's start-up load has ended: the refreshes it skipped, the picker's fill and the display, run now. */
+    void followSessionLoaded();
     bool firstShowDone = false;
     /** The revision the analysis panes were last drawn for. */
     quint64 displayedRevision = 0;

@@ -327,15 +327,18 @@ void RecipesTab::syncVersionStateTexts()
 }
 
 // ---------------------------------------------------------------------------
-// Entry points of the main window
+// The end of start-up
 
-void RecipesTab::refreshAfterStartupHydration()
+void RecipesTab::followSessionLoaded()
 {
+    setStartupHydrationInProgress(false);
+    // Start-up skipped the picker's fill and the display: they come now, with the window
+    // still behind the splash, so its first show draws what is there instead of analysing
+    // inside show() or beside its first paint.
     QJsonObject fields;
-    fields.insert(QStringLiteral("regardlessOfActiveTab"), true);
     fields.insert(QStringLiteral("hasRecipe"), m_selection.version() != nullptr);
-    const GuiFreezeAuditScope audit(QStringLiteral("RecipesTab::refreshAfterStartupHydration"), fields);
-    if (startupHydrationInProgress || postStartupRefreshRunning)
+    const GuiFreezeAuditScope audit(QStringLiteral("RecipesTab::followSessionLoaded"), fields);
+    if (postStartupRefreshRunning)
         return;
     postStartupRefreshRunning = true;
     {
@@ -353,6 +356,9 @@ void RecipesTab::refreshAfterStartupHydration()
     if (isVisible())
         ingredientPicker->schedulePrewarm();
 }
+
+// ---------------------------------------------------------------------------
+// Entry points of the main window
 
 void RecipesTab::focusRecipeList()
 {

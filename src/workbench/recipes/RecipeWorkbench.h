@@ -760,7 +760,7 @@ signals:
      * follows); sent once per accepted edit, after its store and stamps, never for a refusal.
      */
     void editApplied(const RecipeEditRefresh &refresh);
-    /** The session's last start-up step began: its stores are filled, the refreshes may run. */
+    /** The session's last start-up step has run: its stores are filled and its rows built, the refreshes may run. */
     void sessionLoaded();
     /** An ingredient was renamed: the rows and the shown version's lines carry the new name, nothing else changed. */
     void catalogNamesChanged();

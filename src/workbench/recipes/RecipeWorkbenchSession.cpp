@@ -86,10 +86,7 @@ void RecipeWorkbench::setSession(AppSession *session)
                 [this] { followSessionRecipes(RecipeWorkspace::MyRecipes); });
         connect(session, &AppSession::labRecipesChanged, this,
                 [this] { followSessionRecipes(RecipeWorkspace::RecipeLab); });
-        connect(session, &AppSession::loadStepStarted, this, [this](AppSession::LoadStage stage) {
-            if (stage == AppSession::LoadStage::Finish)
-                emit sessionLoaded();
-        });
+        connect(session, &AppSession::loadFinished, this, &RecipeWorkbench::sessionLoaded);
     }
     m_stateValid = false;
     m_myRecipesToFollow = false;

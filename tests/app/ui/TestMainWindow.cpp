@@ -336,7 +336,7 @@ private slots:
     void priceDashboardIsMadeWhenItsTabFirstOpens();
     void quietPriceCheckBuildsTheInventoryAreaOnlyForALink_data();
     void quietPriceCheckBuildsTheInventoryAreaOnlyForALink();
-    void firstShowAnalysesTheShownRecipe();
+    void theLastLoadStepAnalysesTheShownRecipe();
     void firstDisplayIsPreparedBeforeTheShow_data();
     void firstDisplayIsPreparedBeforeTheShow();
     void preparedWindowIsOnlyMappedAtTheShow_data();
@@ -962,11 +962,11 @@ void TestMainWindow::quietPriceCheckBuildsTheInventoryAreaOnlyForALink()
     }
 }
 
-void TestMainWindow::firstShowAnalysesTheShownRecipe()
+void TestMainWindow::theLastLoadStepAnalysesTheShownRecipe()
 {
-    // The loads during start-up skip the analysis; the first show must run it,
-    // or the recipes page opens with empty diagnosis cards. The window is built
-    // before the last load step, as start-up builds it.
+    // The loads during start-up skip the analysis; the end of the load must run it, or the
+    // recipes page opens with empty diagnosis cards, and run it behind the splash, before
+    // the window is shown. The window is built before the last load step, as start-up builds it.
     auto session = std::make_unique<AppSession>();
     session->setDataDirectory(m_data->path());
     for (const AppSession::LoadStep &step : AppSession::loadSteps()) {
@@ -974,13 +974,20 @@ void TestMainWindow::firstShowAnalysesTheShownRecipe()
             session->runLoadStep(step.stage);
     }
     std::unique_ptr<MainWindow> w(window(*session));
-    session->runLoadStep(AppSession::LoadStage::Finish);
     RecipesTab *tab = w->recipesTab();
     QVERIFY(tab->workbench()->selection().version());
     QVERIFY(!tab->workbench()->currentAnalysis());
+    session->runLoadStep(AppSession::LoadStage::Finish);
+    QVERIFY(!w->isVisible());
+    QVERIFY(tab->workbench()->currentAnalysis());
+    const int runs = tab->workbench()->counters().analysisRuns;
+    QVERIFY(runs >= 1);
+    // The show draws that analysis; it does not run it again beside the first paint.
     w->finalShow();
-    QTRY_VERIFY(tab->workbench()->currentAnalysis());
-    QVERIFY(tab->workbench()->counters().analysisRuns >= 1);
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTest::qWait(50);
+    QVERIFY(tab->workbench()->currentAnalysis());
+    QCOMPARE(tab->workbench()->counters().analysisRuns, runs);
 }
 
 void TestMainWindow::firstDisplayIsPreparedBeforeTheShow_data()

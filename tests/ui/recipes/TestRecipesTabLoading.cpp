@@ -25,6 +25,8 @@
 using TestSupport::catalogLine;
 using TestSupport::recipeLine;
 
+Q_DECLARE_METATYPE(AppSession::LoadStage)
+
 namespace {
 
 /**
@@ -90,7 +92,8 @@ private slots:
     void outOfRangeVersionFallsBackToActive();
     void deferredRefreshRunsOnceForTheRecipeShown_data();
     void deferredRefreshRunsOnceForTheRecipeShown();
-    void startupRefreshWaitsForStartup();
+    void theLastLoadStepShowsTheRecipe_data();
+    void theLastLoadStepShowsTheRecipe();
     void loadingRepairsLineIndices_data();
     void loadingRepairsLineIndices();
 
@@ -540,19 +543,35 @@ void TestRecipesTabLoading::deferredRefreshRunsOnceForTheRecipeShown()
         QCOMPARE(m_tab->lastDisplayRefreshReason(), QStringLiteral("load_recipe"));
 }
 
-void TestRecipesTabLoading::startupRefreshWaitsForStartup()
+void TestRecipesTabLoading::theLastLoadStepShowsTheRecipe_data()
 {
+    QTest::addColumn<AppSession::LoadStage>("stage");
+    QTest::addColumn<int>("refreshes");
+
+    // Read after the window is up: start-up is not over.
+    QTest::addRow("the production stores' step") << AppSession::LoadStage::ProductionLog << 0;
+    QTest::addRow("the last step") << AppSession::LoadStage::Finish << 1;
+}
+
+void TestRecipesTabLoading::theLastLoadStepShowsTheRecipe()
+{
+    QFETCH(AppSession::LoadStage, stage);
+    QFETCH(int, refreshes);
+
+    // As start-up builds it: over a session whose stores are read but whose load has not ended.
+    m_tab.reset();
+    m_workbench.reset();
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
     install({family(QStringLiteral("Base"))});
+    QVERIFY(m_tab->workbench()->selection().version());
+    QVERIFY(!m_tab->workbench()->currentAnalysis());
     const int before = m_tab->displayRefreshCount();
-    m_tab->setStartupHydrationInProgress(true);
-    m_tab->refreshAfterStartupHydration();
-    QCOMPARE(m_tab->displayRefreshCount(), before);
-    m_tab->setStartupHydrationInProgress(false);
-    m_tab->refreshAfterStartupHydration();
-    QCOMPARE(m_tab->displayRefreshCount(), before + 1);
-    // The refresh is over: the next call runs again.
-    m_tab->refreshAfterStartupHydration();
-    QCOMPARE(m_tab->displayRefreshCount(), before + 2);
+
+    // Nobody calls the tab: it follows the session's load itself.
+    m_session->runLoadStep(stage);
+    QCOMPARE(m_tab->displayRefreshCount() - before, refreshes);
+    QCOMPARE(m_tab->workbench()->currentAnalysis() != nullptr, refreshes > 0);
 }
 
 void TestRecipesTabLoading::loadingRepairsLineIndices_data()

@@ -584,7 +584,7 @@ void TestRecipesTabPicker::prewarmWaitsForTheShownTab()
         picker()->schedulePrewarm();
         m_tab->setStartupHydrationInProgress(false);
     } else {
-        m_tab->refreshAfterStartupHydration();
+        m_session->runLoadStep(AppSession::LoadStage::Finish);
     }
     QCOMPARE(picker()->prewarmPending(), expectPrewarm);
     QTRY_VERIFY(!picker()->prewarmPending());
