@@ -159,19 +159,17 @@ QMutex &cacheMutex()
     return mutex;
 }
 
-QHash<QString, OptimizerDecisionExplanationReport> &cache()
+LruCache<QString, OptimizerDecisionExplanationReport> &cache()
 {
-    static QHash<QString, OptimizerDecisionExplanationReport> reports;
+    static LruCache<QString, OptimizerDecisionExplanationReport> reports(kCachedReports);
     return reports;
 }
 
 std::optional<OptimizerDecisionExplanationReport> findCached(const QString &id)
 {
-    const auto &reports = cache();
-    const auto found = reports.constFind(id);
-    if (found == reports.cend())
-        return std::nullopt;
-    return *found;
+    if (const OptimizerDecisionExplanationReport *found = cache().find(id))
+        return *found;
+    return std::nullopt;
 }
 
 void storeCached(const OptimizerDecisionExplanationReport &report)
@@ -183,8 +181,7 @@ void storeCached(const OptimizerDecisionExplanationReport &report)
 void clearCache()
 {
     QMutexLocker lock(&cacheMutex());
-    // Swap out so the entries are released, not just marked empty.
-    QHash<QString, OptimizerDecisionExplanationReport>().swap(cache());
+    cache().clear();
 }
 
 } // namespace OptimizerDecisionExplanation

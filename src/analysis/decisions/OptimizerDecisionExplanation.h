@@ -3,6 +3,7 @@
 #include "analysis/results/InsightConfig.h"
 #include "core/AppSettings.h"
 #include "core/Ingredient.h"
+#include "core/LruCache.h"
 #include "core/RecipeImprovementAdvice.h"
 
 #include <QCoreApplication>
@@ -253,13 +254,27 @@ QString buildReportText(const OptimizerDecisionExplanationReport &report);
 /** The mutex that guards `cache()`; never held across a simulation. */
 QMutex &cacheMutex();
 
-/** Finished reports by explanation id; access only under `cacheMutex()`. */
-QHash<QString, OptimizerDecisionExplanationReport> &cache();
+/**
+ * The finished reports kept. Every optimizer run and every improvement explained
+ * on a new recipe revision makes a report under a new id, so a session that keeps
+ * working would keep all of them; only the last few are asked for again (the same
+ * candidate or advice item opened twice), and 32 keep a session's recent ones.
+ */
+constexpr qsizetype kCachedReports = 32;
 
-/** The cached report of `id`; the caller holds `cacheMutex()`. */
+/**
+ * Finished reports by explanation id, least recently used dropped first past
+ * `kCachedReports`; access only under `cacheMutex()`.
+ */
+LruCache<QString, OptimizerDecisionExplanationReport> &cache();
+
+/** The cached report of `id`, now the most recently used; the caller holds `cacheMutex()`. */
 std::optional<OptimizerDecisionExplanationReport> findCached(const QString &id);
 
-/** Stores `report` under its explanation id, replacing an earlier entry. */
+/**
+ * Stores `report` under its explanation id as the most recently used, replacing
+ * an earlier entry; the least recently used one goes past `kCachedReports`.
+ */
 void storeCached(const OptimizerDecisionExplanationReport &report);
 
 /** Drops every cached report. */

@@ -218,6 +218,57 @@ private slots:
         QVERIFY(!findCached(r.explanationId).has_value());
         QCOMPARE(cache().size(), 0);
     }
+
+    void cacheKeepsTheRecentReports_data()
+    {
+        // After the cache is filled with reports 0 … kCachedReports - 1 in turn, report
+        // `touched` is asked for again (found or stored anew), then `more` new ones follow.
+        QTest::addColumn<int>("touched");
+        QTest::addColumn<bool>("touchByStoring");
+        QTest::addColumn<int>("more");
+        QTest::addColumn<QList<int>>("kept");
+        QTest::addColumn<QList<int>>("evicted");
+        const int last = int(kCachedReports) - 1;
+        QTest::addRow("stored in turn: the oldest go first")
+            << -1 << false << 3 << QList<int>{3, last, last + 3} << QList<int>{0, 1, 2};
+        QTest::addRow("a report found again stays") << 0 << false << 1 << QList<int>{0, 2, last + 1} << QList<int>{1};
+        QTest::addRow("a report stored again stays") << 0 << true << 2 << QList<int>{0, 3, last + 2} << QList<int>{1, 2};
+    }
+
+    void cacheKeepsTheRecentReports()
+    {
+        QFETCH(int, touched);
+        QFETCH(bool, touchByStoring);
+        QFETCH(int, more);
+        QFETCH(QList<int>, kept);
+        QFETCH(QList<int>, evicted);
+        clearCache();
+        const auto report = [](int n) {
+            OptimizerDecisionExplanationReport r;
+            r.explanationId = QStringLiteral("opt|1|%1").arg(n);
+            r.summary = QStringLiteral("report %1").arg(n);
+            return r;
+        };
+        for (int n = 0; n < int(kCachedReports); ++n)
+            storeCached(report(n));
+        if (touched >= 0 && touchByStoring) {
+            storeCached(report(touched));
+        } else if (touched >= 0) {
+            QMutexLocker lock(&cacheMutex());
+            QVERIFY(findCached(report(touched).explanationId).has_value());
+        }
+        for (int n = int(kCachedReports); n < int(kCachedReports) + more; ++n)
+            storeCached(report(n));
+        QMutexLocker lock(&cacheMutex());
+        QCOMPARE(cache().size(), kCachedReports);
+        for (int n : kept) {
+            const std::optional<OptimizerDecisionExplanationReport> found = findCached(report(n).explanationId);
+            QVERIFY2(found.has_value(), qPrintable(QStringLiteral("report %1 was dropped").arg(n)));
+            QCOMPARE(found->summary, report(n).summary);
+        }
+        for (int n : evicted)
+            QVERIFY2(!findCached(report(n).explanationId).has_value(), qPrintable(QStringLiteral("report %1 was kept").arg(n)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDecisionExplanationReport)
