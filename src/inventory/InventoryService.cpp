@@ -17,6 +17,34 @@ bool holdsArrayOrNothing(const QJsonObject &root, const QString &key)
 
 } // namespace
 
+std::optional<InventoryLotFileRead> readInventoryLotFileObject(const QJsonObject &root)
+{
+    // A "lots" or ledger key of another kind means a file written by something
+    // else: reading it as empty would let the next save replace it.
+    if (!holdsArrayOrNothing(root, QStringLiteral("lots")) || !holdsArrayOrNothing(root, kLedgerKey))
+        return std::nullopt;
+    // Every lot file holds its lots and its ledger; an object with neither is
+    // another store's file (the supplier prices, say), not an empty lot store.
+    if (!root.contains(QLatin1String("lots")) && !root.contains(kLedgerKey))
+        return std::nullopt;
+    InventoryLotFileRead read;
+    read.store = readInventoryLotStoreJson(root);
+    read.repaired = repairInventoryLotStore(&read.store).changed;
+    read.hasLedger = root.contains(kLedgerKey);
+    if (read.hasLedger)
+        read.ledger = readInventoryTransactionsJson(root.value(kLedgerKey).toArray());
+    return read;
+}
+
+std::optional<InventoryLotFileRead> readInventoryLotFileBytes(const QByteArray &bytes, int maxDepth)
+{
+    InventoryLotFileContent content;
+    if (!readInventoryLotFileText(bytes, maxDepth, &content, &bytes))
+        return std::nullopt;
+    const bool repaired = repairInventoryLotStore(&content.store).changed;
+    return InventoryLotFileRead{std::move(content.store), std::move(content.ledger), content.hasLedger, repaired};
+}
+
 void InventoryService::adopt(const InventoryLotStore &lotStore, const QList<InventoryTransaction> &ledger)
 {
     m_lotStore = lotStore;
@@ -28,22 +56,20 @@ void InventoryService::resetLotStore()
     m_lotStore = InventoryLotStore();
 }
 
+void InventoryService::adoptLotFile(InventoryLotFileRead read)
+{
+    m_lotStore = std::move(read.store);
+    if (read.hasLedger)
+        m_ledger = std::move(read.ledger);
+    noteAsRead(read.repaired || !read.hasLedger);
+}
+
 bool InventoryService::restoreFromLotFile(const QJsonObject &root)
 {
-    // A "lots" or ledger key of another kind means a file written by something
-    // else: reading it as empty would let the next save replace it.
-    if (!holdsArrayOrNothing(root, QStringLiteral("lots")) || !holdsArrayOrNothing(root, kLedgerKey))
+    std::optional<InventoryLotFileRead> read = readInventoryLotFileObject(root);
+    if (!read)
         return false;
-    // Every lot file holds its lots and its ledger; an object with neither is
-    // another store's file (the supplier prices, say), not an empty lot store.
-    if (!root.contains(QLatin1String("lots")) && !root.contains(kLedgerKey))
-        return false;
-    InventoryLotStore store = readInventoryLotStoreJson(root);
-    const bool repaired = repairInventoryLotStore(&store).changed;
-    m_lotStore = std::move(store);
-    if (root.contains(kLedgerKey))
-        m_ledger = readInventoryTransactionsJson(root.value(kLedgerKey).toArray());
-    noteAsRead(repaired || !root.contains(kLedgerKey));
+    adoptLotFile(std::move(*read));
     return true;
 }
 
@@ -69,24 +95,20 @@ bool InventoryService::lotFileUnchangedSinceStored() const
 
 bool InventoryService::restoreFromLotFileText(QByteArrayView text, int maxDepth)
 {
-    return restoreFromLotFileText(text, maxDepth, nullptr);
+    InventoryLotFileContent content;
+    if (!readInventoryLotFileText(text, maxDepth, &content))
+        return false;
+    const bool repaired = repairInventoryLotStore(&content.store).changed;
+    adoptLotFile({std::move(content.store), std::move(content.ledger), content.hasLedger, repaired});
+    return true;
 }
 
 bool InventoryService::restoreFromLotFileBytes(const QByteArray &bytes, int maxDepth)
 {
-    return restoreFromLotFileText(bytes, maxDepth, &bytes);
-}
-
-bool InventoryService::restoreFromLotFileText(QByteArrayView text, int maxDepth, const QByteArray *usagesLater)
-{
-    InventoryLotFileContent content;
-    if (!readInventoryLotFileText(text, maxDepth, &content, usagesLater))
+    std::optional<InventoryLotFileRead> read = readInventoryLotFileBytes(bytes, maxDepth);
+    if (!read)
         return false;
-    const bool repaired = repairInventoryLotStore(&content.store).changed;
-    m_lotStore = std::move(content.store);
-    if (content.hasLedger)
-        m_ledger = std::move(content.ledger);
-    noteAsRead(repaired || !content.hasLedger);
+    adoptLotFile(std::move(*read));
     return true;
 }
 

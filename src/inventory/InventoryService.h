@@ -12,6 +12,37 @@
 #include <utility>
 
 /**
+ * The lot file read into records and repaired, not yet the session's: made on
+ * any thread (a worker while the splash keeps turning), adopted on the GUI
+ * thread by `InventoryService::adoptLotFile`.
+ */
+struct InventoryLotFileRead
+{
+    InventoryLotStore store;
+    QList<InventoryTransaction> ledger;
+    /** Whether the file had "inventoryTransactions" (without it the ledger is left as it was). */
+    bool hasLedger = false;
+    /** The repair changed something: the file does not hold what is adopted. */
+    bool repaired = false;
+};
+
+/**
+ * Reads the lot file's root object. Nothing when "lots" is present but no
+ * array, "inventoryTransactions" present but no array, or neither is there:
+ * such a file is not a lot file this version can keep.
+ */
+std::optional<InventoryLotFileRead> readInventoryLotFileObject(const QJsonObject &root);
+/**
+ * The same from the file's text, read in one pass without a document, when it
+ * is plain JSON nested at most `maxDepth` levels; nothing when the text reader
+ * declines (see `readInventoryLotFileText`), and the document decides. The
+ * usages are checked now but read when first asked for (see
+ * `InventoryLotUsageList`): start-up shows nothing of them, and at a few years'
+ * use they are most of the file. `bytes` is kept (shared) until then.
+ */
+std::optional<InventoryLotFileRead> readInventoryLotFileBytes(const QByteArray &bytes, int maxDepth);
+
+/**
  * The session's lot store and inventory ledger, as typed records, with their
  * lot-file form. The session owns one and hands copies to the transaction
  * service; a transaction's result replaces both at once. GUI thread only.
@@ -28,12 +59,11 @@ public:
     /** An empty lot store (schema 1); the ledger stays. */
     void resetLotStore();
     /**
-     * Reads the lot file's root object into a fresh store, repairs it and, when
-     * the object has "inventoryTransactions", replaces the ledger with that
-     * array. Returns false and changes nothing when "lots" is present but no
-     * array, "inventoryTransactions" present but no array, or neither is there:
-     * such a file is not a lot file this version can keep.
+     * Makes `read` the store and, when it had "inventoryTransactions", the
+     * ledger; an unrepaired read counts as what the file holds.
      */
+    void adoptLotFile(InventoryLotFileRead read);
+    /** `readInventoryLotFileObject`, adopted; false and nothing changed when it gives nothing. */
     bool restoreFromLotFile(const QJsonObject &root);
     /**
      * The same from the file's text, read in one pass without a document, when
@@ -42,11 +72,7 @@ public:
      * the caller then parses the document and calls `restoreFromLotFile`.
      */
     bool restoreFromLotFileText(QByteArrayView text, int maxDepth);
-    /**
-     * The same, with the usages checked now but read when first asked for (see
-     * `InventoryLotUsageList`): start-up shows nothing of them, and at a few
-     * years' use they are most of the file. `bytes` is kept until then.
-     */
+    /** `readInventoryLotFileBytes`, adopted; false and nothing changed when it gives nothing. */
     bool restoreFromLotFileBytes(const QByteArray &bytes, int maxDepth);
     /** The lot file's object: the store's keys and the ledger under "inventoryTransactions". */
     QJsonObject lotFileObject() const;
@@ -70,7 +96,6 @@ public:
     void noteLotFileWritten(StoredLotFile state) { m_asStored.emplace(std::move(state)); }
 
 private:
-    bool restoreFromLotFileText(QByteArrayView text, int maxDepth, const QByteArray *usagesLater);
     /** Keeps copies of what was just read, when the repair changed nothing of it. */
     void noteAsRead(bool repaired);
 

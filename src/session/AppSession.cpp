@@ -141,6 +141,11 @@ void AppSession::raiseNotice(const SessionNotice &notice)
     emit noticeRaised(notice);
 }
 
+void AppSession::setFileReadRunner(std::function<void(const std::function<void()> &work)> runner)
+{
+    m_persistence->setFileReadRunner(std::move(runner));
+}
+
 void AppSession::setDataDirectory(const QString &path)
 {
     m_dataDirectory = path;

@@ -156,6 +156,12 @@ public:
     /** The notices start-up raised, in order. */
     const QList<SessionNotice> &loadNotices() const { return m_loadNotices; }
 
+    /**
+     * How start-up runs the reads of the lot file and the recipe workspaces
+     * (`PersistenceManager::setFileReadRunner`); what they read becomes the
+     * session's on this thread, each store in one step. Empty: read here.
+     */
+    void setFileReadRunner(std::function<void(const std::function<void()> &work)> runner);
     /** Reads and writes the data folder at `path` instead of the user's (tests, portable set-ups). */
     void setDataDirectory(const QString &path);
     /**
@@ -539,8 +545,7 @@ public:
     std::function<QByteArray()> inventoryAutosaveSnapshot() const override;
     QStringList restoreInventoryAutosave(const QByteArray &content) override;
     void resetLotStore() override;
-    bool restoreLotStore(const QJsonObject &root) override;
-    bool restoreLotStoreText(const QByteArray &text, int maxDepth) override;
+    LotStoreReader lotStoreReader(int maxDepth) override;
     QJsonObject lotStoreJson() const override { return m_inventory.lotFileObject(); }
     std::function<QByteArray()> lotStoreSnapshot() const override { return m_inventory.lotFileSnapshot(); }
     void restoreSupplierPriceStore(const QByteArray &content) override;

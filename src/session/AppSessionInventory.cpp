@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -216,21 +218,28 @@ void AppSession::resetLotStore()
     ++m_inventoryRevision;
 }
 
-bool AppSession::restoreLotStore(const QJsonObject &root)
+InventoryWorkspaceHost::LotStoreReader AppSession::lotStoreReader(int maxDepth)
 {
-    if (!m_inventory.restoreFromLotFile(root))
-        return false;
-    ++m_inventoryRevision;
-    return true;
-}
-
-bool AppSession::restoreLotStoreText(const QByteArray &text, int maxDepth)
-{
+    // The reads fill this alone; the session's store changes only in `adopt`, on its thread.
+    auto read = std::make_shared<std::optional<InventoryLotFileRead>>();
+    LotStoreReader reader;
     // The usages are read after the window shows (`loadProductionStoresInBackground`) or when first needed.
-    if (!m_inventory.restoreFromLotFileBytes(text, maxDepth))
-        return false;
-    ++m_inventoryRevision;
-    return true;
+    reader.readText = [read, maxDepth](const QByteArray &text) {
+        *read = readInventoryLotFileBytes(text, maxDepth);
+        return read->has_value();
+    };
+    reader.readObject = [read](const QJsonObject &root) {
+        *read = readInventoryLotFileObject(root);
+        return read->has_value();
+    };
+    reader.adopt = [this, read] {
+        if (!*read)
+            return;
+        m_inventory.adoptLotFile(std::move(**read));
+        read->reset();
+        ++m_inventoryRevision;
+    };
+    return reader;
 }
 
 void AppSession::restoreSupplierPriceStore(const QByteArray &content)

@@ -54,9 +54,9 @@ void AppSession::loadAll(const std::function<void(const LoadStep &)> &report)
 
 void AppSession::runLoadStep(LoadStage stage)
 {
-    // The steps run on the window's thread behind the splash, each one turn of its loop: over
-    // a big folder a step holds the loop for hundreds of milliseconds, and the freeze audit
-    // names which.
+    // The steps run on the window's thread behind the splash; the reads of the lot file and the
+    // recipe workspaces go through the file read runner, which the splash's loader points at a
+    // worker. A step that still holds the loop is named by the freeze audit.
     std::optional<GuiFreezeAuditScope> audit;
     for (const LoadStep &step : loadSteps()) {
         if (step.stage == stage) {

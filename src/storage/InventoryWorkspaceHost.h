@@ -50,25 +50,26 @@ public:
     virtual void resetLotStore() = 0;
 
     /**
-     * Reads the lot store from the lot file's root object, repairs it, and, when
-     * the object has "inventoryTransactions", the ledger too. Returns false and
-     * changes nothing when the object cannot be read as a lot store.
+     * One read of the lot file, made by the host for the file's depth limit.
+     * `readText` and `readObject` take the file into records of the reader's
+     * own and touch nothing of the host, so they may run on another thread;
+     * `adopt`, on the host's thread once they have returned, makes the last
+     * read that took the file the lot store (repaired) and, when the file has
+     * "inventoryTransactions", the ledger. Without `adopt` nothing changes.
      */
-    virtual bool restoreLotStore(const QJsonObject &root) = 0;
-
-    /**
-     * The same from the lot file's text in one pass, when the host reads text
-     * (nested at most `maxDepth` levels). False and nothing changed when it
-     * does not or declines the text: the caller then parses the document and
-     * calls `restoreLotStore`. The host may keep `text` (shared) to read the
-     * lot usages later.
-     */
-    virtual bool restoreLotStoreText(const QByteArray &text, int maxDepth)
+    struct LotStoreReader
     {
-        Q_UNUSED(text);
-        Q_UNUSED(maxDepth);
-        return false;
-    }
+        /**
+         * The file's text in one pass, when the host reads text; false when it
+         * does not or declines the text: the caller then parses the document.
+         * The host may keep `text` (shared) to read the lot usages later.
+         */
+        std::function<bool(const QByteArray &text)> readText;
+        /** The file's root object; false when it cannot be read as a lot store. */
+        std::function<bool(const QJsonObject &root)> readObject;
+        std::function<void()> adopt;
+    };
+    virtual LotStoreReader lotStoreReader(int maxDepth) = 0;
 
     /** The lot store's object with the ledger under "inventoryTransactions". */
     virtual QJsonObject lotStoreJson() const = 0;

@@ -130,6 +130,14 @@ DataFileRecoveryResult pendingDataFileNotice(const QString &path, const DataFile
 
 } // namespace
 
+void PersistenceManager::runFileRead(const std::function<void()> &work) const
+{
+    if (m_fileReadRunner)
+        m_fileReadRunner(work);
+    else
+        work();
+}
+
 void PersistenceManager::loadStartupData()
 {
     setLoading(true);
@@ -269,23 +277,28 @@ void PersistenceManager::loadInventoryLots()
     // The first change of the lots writes the lot file, so a file that cannot be
     // read is kept aside first: saving the empty store over it would lose every
     // lot and the whole inventory ledger.
-    DataFileRecoveryResult recovery = loadDataFileWithRecovery(
-        path, QStringLiteral("[INVENTORY_LOTS_RECOVERY]"), [&] {
+    const InventoryWorkspaceHost::LotStoreReader reader = host->lotStoreReader(kLotAndPriceFileLimits.maxJsonDepth);
+    DataFileRecoveryResult recovery;
+    runFileRead([&] {
+        recovery = loadDataFileWithRecovery(path, QStringLiteral("[INVENTORY_LOTS_RECOVERY]"), [&] {
             // The text reader takes a plain file in one pass; whatever it declines
             // is read as a document, which gives the verdict and its message.
             QByteArray bytes;
             OperationStatus read = readFileWithinLimit(path, kLotAndPriceFileLimits.maxBytes, &bytes);
-            if (read && host->restoreLotStoreText(bytes, kLotAndPriceFileLimits.maxJsonDepth))
+            if (read && reader.readText(bytes))
                 return OperationStatus::success();
             QJsonObject root;
             if (read)
                 read = parseInventoryLotFile(bytes, path, &root);
-            if (read && host->restoreLotStore(root))
+            if (read && reader.readObject(root))
                 return OperationStatus::success();
             if (read.code == QLatin1String("file_too_large") || read.code == kRecordDamagedCode)
                 return read;
             return OperationStatus::failure(QStringLiteral("inventory_lots_unreadable"), read.message);
         });
+    });
+    if (recovery.status.ok)
+        reader.adopt();
     fillDataFileRecoveryNotice(recovery, kInventoryLotsRecoveryTexts);
     m_inventoryLotsWriteBlocked = recovery.writesBlocked();
     noteReadOutcome(path, recovery);
@@ -382,9 +395,19 @@ void PersistenceManager::loadExistingWorkspace(Workspace workspace, const QStrin
     RecipeWorkspaceHost *host = recipesHost();
     const bool myRecipes = workspace == Workspace::MyRecipes;
 
+    // The read and the line repair touch only their own copies: the catalog is shared, not changed.
+    const QList<Ingredient> *catalog = host->ingredientCatalog();
+    const std::optional<QList<Ingredient>> catalogCopy =
+        catalog ? std::optional<QList<Ingredient>>(*catalog) : std::nullopt;
     QList<RecipeFamily> families;
-    DataFileRecoveryResult recovery = loadDataFileWithRecovery(
-        path, QStringLiteral("[RECIPE_RECOVERY]"), [&] { return loadRecipeFamiliesJson(path, families); });
+    RecipeIngredientIndexRecoveryStats stats;
+    DataFileRecoveryResult recovery;
+    runFileRead([&] {
+        recovery = loadDataFileWithRecovery(path, QStringLiteral("[RECIPE_RECOVERY]"),
+                                            [&] { return loadRecipeFamiliesJson(path, families); });
+        if (recovery.status.ok)
+            repairWorkspaceLines(families, catalogCopy ? &*catalogCopy : nullptr, &stats);
+    });
     fillDataFileRecoveryNotice(recovery, myRecipes ? kMyRecipesRecoveryTexts : kLabRecoveryTexts);
     // A later load that reads the file again (after the user repaired it) lifts the block.
     (myRecipes ? m_recipesWriteBlocked : m_labRecipesWriteBlocked) = recovery.writesBlocked();
@@ -398,8 +421,6 @@ void PersistenceManager::loadExistingWorkspace(Workspace workspace, const QStrin
         return;
     }
 
-    RecipeIngredientIndexRecoveryStats stats;
-    repairWorkspaceLines(families, host->ingredientCatalog(), &stats);
     logRecipeIngredientIndexRecovery(myRecipes ? QStringLiteral("loadRecipes")
                                                : QStringLiteral("loadLabRecipes"),
                                      stats);

@@ -153,6 +153,17 @@ public:
     void setLoading(bool loading);
 
     /**
+     * How the loads of the lot file and of the recipe workspaces run their
+     * reads: `runner(work)` runs `work`, which touches only the file, its
+     * rolling copies and records of its own, to its end on any thread and
+     * returns once it has; what the read gives reaches the hosts afterwards,
+     * on this thread. Start-up behind the splash runs it on a worker while the
+     * splash's loop turns. Empty (the default): on the calling thread.
+     */
+    using FileReadRunner = std::function<void(const std::function<void()> &work)>;
+    void setFileReadRunner(FileReadRunner runner) { m_fileReadRunner = std::move(runner); }
+
+    /**
      * Turns pending debounced saves into immediate ones, in this order: the
      * inventory file when pending, the lot file and the supplier price file
      * always, then "My Recipes", "Recipe Lab", the settings and the learning
@@ -507,6 +518,8 @@ private:
 
     void loadWorkspace(Workspace workspace);
     void loadExistingWorkspace(Workspace workspace, const QString &path);
+    /** Runs `work` through the file read runner, or here when there is none. */
+    void runFileRead(const std::function<void()> &work) const;
     void saveWorkspace(Workspace workspace);
     /** The serialiser of "My Recipes" as the host holds it now, lines repaired as a save does; runs anywhere. */
     std::function<QByteArray()> myRecipesContent() const;
@@ -616,6 +629,7 @@ private:
     QString m_dataDirectory;
     /** The folder `pinDataFolder` holds; empty until then. */
     QString m_pinnedDataDirectory;
+    FileReadRunner m_fileReadRunner;
     // Last member: destroyed first, so its worker finishes before the rest goes.
     SerialFileWriter m_writer;
 };

@@ -129,14 +129,21 @@ public:
         g_calls << QStringLiteral("resetLotStore");
         ++resetLotCalls;
     }
-    bool restoreLotStore(const QJsonObject &root) override
+    LotStoreReader lotStoreReader(int) override
     {
-        g_calls << QStringLiteral("restoreLotStore");
-        ++restoreLotCalls;
-        if (!acceptsLots)
-            return false;
-        restoredLots = root;
-        return true;
+        auto read = std::make_shared<QJsonObject>();
+        return {[](const QByteArray &) { return false; },
+                [this, read](const QJsonObject &root) {
+                    ++restoreLotCalls;
+                    if (!acceptsLots)
+                        return false;
+                    *read = root;
+                    return true;
+                },
+                [this, read] {
+                    g_calls << QStringLiteral("restoreLotStore");
+                    restoredLots = *read;
+                }};
     }
     QJsonObject lotStoreJson() const override { return lots; }
     void restoreSupplierPriceStore(const QByteArray &content) override

@@ -9,8 +9,32 @@
 #include "ui/PlainMessageBox.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
+
+#include <memory>
+
+namespace {
+
+/**
+ * Runs a load's file read on a thread of its own while this thread's loop turns, so the
+ * splash paints and answers the window system while a big store is parsed (hundreds of
+ * milliseconds at a few years' data). Input waits until the read is done: nothing of the
+ * store is the session's before then.
+ */
+void readWhileTheLoopTurns(const std::function<void()> &work)
+{
+    QEventLoop loop;
+    const std::unique_ptr<QThread> reader(QThread::create(work));
+    QObject::connect(reader.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    reader->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    reader->wait();
+}
+
+} // namespace
 
 SessionLoader::SessionLoader(AppSession &session, SplashProgressSink *splash)
     : m_session(session)
@@ -27,6 +51,8 @@ void SessionLoader::loadData()
     const QMetaObject::Connection notices = QObject::connect(
         &m_session, &AppSession::noticeRaised, &m_session,
         [&queued](const SessionNotice &notice) { queued.append(notice); });
+    // Only here: a read later in the run (a restore, say) must not turn the loop under its caller.
+    m_session.setFileReadRunner(readWhileTheLoopTurns);
     for (const AppSession::LoadStep &step : AppSession::loadSteps()) {
         if (step.stage == AppSession::LoadStage::Finish)
             break;
@@ -34,6 +60,7 @@ void SessionLoader::loadData()
         if (step.stage == AppSession::LoadStage::Settings)
             applySessionSettings(m_session);
     }
+    m_session.setFileReadRunner({});
     QObject::disconnect(notices);
     // The splash is the only window now: the notices open over it.
     auto *splash = dynamic_cast<QWidget *>(m_splash);

@@ -11,6 +11,9 @@
 #include "storage/SettingsFile.h"
 #include "app/ui/MainWindow.h"
 #include "ui/common/StyleManager.h"
+#include "inventory/InventoryLotFileText.h"
+#include "storage/RecipeFamilyFile.h"
+#include "support/Builders.h"
 #include "QvnVersion.h"
 
 #include <QLabel>
@@ -86,6 +89,8 @@ private slots:
     void sameStatusTextIsIgnored();
     void setStatusSetsBothWithoutEvents();
     void startupStepsInOrder();
+    void theLoopTurnsWhileABigStoreIsRead_data();
+    void theLoopTurnsWhileABigStoreIsRead();
     void cardShadowIsDrawnOnce();
     void fadeDelayFollowsClock_data();
     void fadeDelayFollowsClock();
@@ -206,6 +211,104 @@ void TestSplashScreen::startupStepsInOrder()
     QCOMPARE(sink.entries.mid(expected.size()), (QStringList{"text:Starting application…", "progress:100"}));
     QVERIFY(session.isLoaded());
     installUiTranslator(QStringLiteral("en"));
+}
+
+namespace {
+
+/** A lot file the program writes, its one lot "L". */
+QByteArray oneLotFile()
+{
+    InventoryLotStore store;
+    InventoryLot lot;
+    lot.lotId = QStringLiteral("L");
+    lot.canonicalIngredientIndex = 3;
+    lot.canonicalIngredientId = QStringLiteral("fishmeal_lt94");
+    lot.unit = QStringLiteral("g");
+    lot.initialQuantity = 10000.0;
+    lot.remainingQuantity = 10000.0;
+    store.lots.append(lot);
+    return inventoryLotFileText(store, {});
+}
+
+QByteArray recipeFile(const QString &family)
+{
+    return serializeRecipeFamiliesJson(
+        {TestSupport::oneVersionFamily(family, RecipeType::Boilie, {TestSupport::recipeLine(QStringLiteral("Krill"), 100)})});
+}
+
+bool holdsFamily(const QList<RecipeFamily> &families, const QString &name)
+{
+    return std::any_of(families.cbegin(), families.cend(),
+                       [&name](const RecipeFamily &family) { return family.familyName == name; });
+}
+
+/** Whether the session holds what the row's file holds: the lot "L", or the family "Read". */
+bool holdsTheFile(const AppSession &session, const QString &file)
+{
+    if (file == QLatin1String("inventory_lots.json")) {
+        const QList<InventoryLot> &lots = session.inventoryLotStore().lots;
+        return std::any_of(lots.cbegin(), lots.cend(), [](const InventoryLot &lot) { return lot.lotId == "L"; });
+    }
+    if (file == QLatin1String("recipe_lab_autosave.json"))
+        return holdsFamily(session.labRecipeFamilies(), QStringLiteral("Read"));
+    return holdsFamily(session.myRecipeFamilies(), QStringLiteral("Read"));
+}
+
+} // namespace
+
+void TestSplashScreen::theLoopTurnsWhileABigStoreIsRead_data()
+{
+    QTest::addColumn<AppSession::LoadStage>("stage");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addRow("lot file") << AppSession::LoadStage::Inventory << "inventory_lots.json" << oneLotFile();
+    // A key given twice: the text reader declines it and the document reads it (the last wins).
+    QByteArray document = oneLotFile();
+    const qsizetype lotId = document.indexOf("\"lotId\": \"L\"");
+    QVERIFY(lotId >= 0);
+    document.insert(lotId, "\"lotId\": \"X\", ");
+    QTest::addRow("lot file read as a document") << AppSession::LoadStage::Inventory << "inventory_lots.json" << document;
+    QTest::addRow("My Recipes") << AppSession::LoadStage::Recipes << "recipes_autosave.json" << recipeFile("Read");
+    QTest::addRow("Recipe Lab") << AppSession::LoadStage::Recipes << "recipe_lab_autosave.json" << recipeFile("Read");
+}
+
+void TestSplashScreen::theLoopTurnsWhileABigStoreIsRead()
+{
+    // At a few years' data the lot file and the recipes take hundreds of milliseconds to
+    // read: the splash's loop keeps turning meanwhile, and the store becomes the session's
+    // in one step once read, never half of it.
+    QFETCH(AppSession::LoadStage, stage);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    QFile written(data.filePath(file));
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    QCOMPARE(written.write(content), content.size());
+    written.close();
+    AppSession session;
+    session.setDataDirectory(data.path());
+    RecordingSink sink;
+    SessionLoader loader(session, &sink);
+    std::optional<bool> stepDoneWhenTurned;
+    std::optional<bool> heldWhenTurned;
+    connect(&session, &AppSession::loadStepStarted, this, [&](AppSession::LoadStage started) {
+        if (started != stage)
+            return;
+        QTimer::singleShot(0, this, [&] {
+            stepDoneWhenTurned = session.completedStages().contains(stage);
+            heldWhenTurned = holdsTheFile(session, file);
+        });
+    });
+    loader.loadData();
+    QCoreApplication::processEvents();
+    QVERIFY(stepDoneWhenTurned.has_value());
+    QVERIFY2(!*stepDoneWhenTurned, "the loop turned only after the step");
+    QVERIFY(!*heldWhenTurned);
+    QVERIFY(holdsTheFile(session, file));
+    QVERIFY(session.loadNotices().isEmpty());
+    loader.finish();
+    QVERIFY(holdsTheFile(session, file));
 }
 
 void TestSplashScreen::cardShadowIsDrawnOnce()
