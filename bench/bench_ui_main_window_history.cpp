@@ -20,11 +20,11 @@
 #include "BenchKnowledge.h"
 #include "BenchRatios.h"
 #include "BenchSettle.h"
+#include "BenchStallProbe.h"
 #include "BenchWidgets.h"
 #include "BenchWindowSession.h"
 #include "app/ui/MainWindow.h"
 
-#include <QElapsedTimer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -45,9 +45,8 @@ namespace {
 // A first opening that does nothing per row costs the same at every size; 1.5 leaves
 // room for the noise of a shared machine and for the work that is linear but tiny.
 constexpr double kRatioGoal = 1.5;
-constexpr int kStallTickMs = 5;
 constexpr double kGuiCpuGoalMs = 100.0;
-constexpr double kStallGoalMs = 50.0;
+using bench::kStallGoalMs;
 
 IngredientCatalog g_catalog;
 QList<int> g_scales{1, 4};
@@ -98,40 +97,6 @@ LoadedFolder &folderAt(int scale)
     return *entry;
 }
 
-/** The longest time a timer of `kStallTickMs` on the GUI thread waited past its interval while it ran. */
-class StallProbe
-{
-public:
-    StallProbe()
-    {
-        m_timer.setInterval(kStallTickMs);
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const double now = double(m_clock.nsecsElapsed()) / 1.0e6;
-            m_longestMs = std::max(m_longestMs, now - m_lastMs - kStallTickMs);
-            m_lastMs = now;
-        });
-    }
-    void start()
-    {
-        m_clock.start();
-        m_lastMs = 0.0;
-        m_longestMs = 0.0;
-        m_timer.start();
-    }
-    double stop()
-    {
-        m_timer.stop();
-        return m_longestMs;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    double m_lastMs = 0.0;
-    double m_longestMs = 0.0;
-};
-
 void historyTabFirstOpening(benchmark::State &state, const std::string &family, int tab, int scale)
 {
     LoadedFolder &folder = folderAt(scale);
@@ -140,7 +105,7 @@ void historyTabFirstOpening(benchmark::State &state, const std::string &family, 
         return;
     }
     bench::FirstShowBoxCloser boxCloser;
-    StallProbe stalls;
+    bench::StallProbe stalls;
     QList<double> guiMs;
     QList<double> stallMs;
     for (auto _ : state) {
