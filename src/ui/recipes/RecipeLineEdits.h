@@ -49,12 +49,13 @@ public:
                     RecipeStatusLines *statusLines, RecipeIngredientPicker *picker, const RecipesTabPrompts *prompts,
                     QObject *parent);
 
-public slots:
     /**
      * Extra water so the working liquid is `targetPercent` of the dry mass (≥ 0 ml/kg);
      * nothing for a read-only version or one without dry lines.
      */
     void applyTargetHydration(double targetPercent);
+
+public slots:
     /** The hydration slider moved to `value` percent: its label follows and the extra water is set for it. */
     void onHydrationSliderMoved(int value);
 
