@@ -61,7 +61,8 @@ void RecipeLineEdits::connectControls()
     connect(eggs, &RecipeEggSourceWidget::setFreshEggsToZeroRequested, this, &RecipeLineEdits::onSetEggsToZero);
     connect(eggs, &RecipeEggSourceWidget::focusEggIngredientsRequested, this, &RecipeLineEdits::onFocusEggIngredients);
 
-    connect(m_analysis->batchPanel(), &RecipeBatchPanel::batchWeightChanged, this, &RecipeLineEdits::onBatchWeightChanged);
+    connect(m_analysis->batchPanel(), &RecipeBatchPanel::batchWeightChanged, this,
+            &RecipeLineEdits::onBatchWeightChanged);
     QSlider *slider = m_analysis->hydrationControls()->slider();
     connect(slider, &QSlider::valueChanged, this, &RecipeLineEdits::onHydrationSliderMoved);
     // Each step of a drag ran the batch totals; the analysis follows where the slider was let go.

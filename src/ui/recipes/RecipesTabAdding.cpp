@@ -91,13 +91,7 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         line.gramsPerKg = 0.0;
         line.ingredientId = stock->id.isEmpty() ? ingredientLookupKey(*stock) : stock->id;
     }
-    if (!prompts.accepted(m_workbench->stamps().addLine(line)))
+    if (!prompts.accepted(m_workbench->addLine(line, source)))
         return;
-    const QString addedId = line.ingredientId.trimmed();
-
     prompts.toast(tr("Ingredient added to recipe"), ToastWidget::Success);
-    refreshRecipeTable(true);
-    loadRecipeToEditor(true);
-    if (!addedId.isEmpty())
-        m_workbench->recordIngredientUses({addedId}, source);
 }

@@ -234,6 +234,11 @@ public:
      * with an ingredient id counts as a use of it in the shown workspace.
      */
     TypedAmount typeAmount(int line, double typed, bool percentMode);
+    /**
+     * Appends `line` (`RecipeCalculationStamps::addLine`); the editor loads the version again,
+     * and the line's ingredient id, when it has one, counts as a use for `source`.
+     */
+    OperationStatus addLine(const RecipeLine &line, IngredientUsageSource source);
     /** Removes line `line` (`RecipeCalculationStamps::removeLine`); the editor loads the version again. */
     OperationStatus removeLine(int line);
     /** The eggs per kilogram (`RecipeCalculationStamps::setEggsPerKg`), "egg_settings". */

@@ -29,6 +29,15 @@ RecipeEditRefresh eggClick(bool waterChanged)
     return refresh;
 }
 
+/** A line added or removed: the editor loads the version again. */
+RecipeEditRefresh anotherLineSet()
+{
+    RecipeEditRefresh refresh;
+    refresh.now = RecipeEditRefresh::Now::Reload;
+    refresh.linesChanged = true;
+    return refresh;
+}
+
 /** A quiet refusal: the control was not in a state to edit; nothing to tell. */
 OperationStatus nothingToEdit(const char *code)
 {
@@ -50,7 +59,8 @@ TypedAmount RecipeWorkbench::typeAmount(int line, double typed, bool percentMode
     const TypedAmount amount = m_stamps->typeAmount(line, typed, percentMode);
     if (!amount.stored())
         return amount;
-    RecipeEditRefresh refresh = streamed(QStringLiteral("ingredient_amount"), QStringLiteral("ingredient_amount_immediate"));
+    RecipeEditRefresh refresh =
+        streamed(QStringLiteral("ingredient_amount"), QStringLiteral("ingredient_amount_immediate"));
     refresh.linesChanged = true;
     emit editApplied(refresh);
     if (amount.changed() && !amount.ingredientId.isEmpty())
@@ -60,12 +70,19 @@ TypedAmount RecipeWorkbench::typeAmount(int line, double typed, bool percentMode
     return amount;
 }
 
+OperationStatus RecipeWorkbench::addLine(const RecipeLine &line, IngredientUsageSource source)
+{
+    // Kept before the store: `line` may be one of the version's own.
+    const QString addedId = line.ingredientId.trimmed();
+    const OperationStatus status = applied(m_stamps->addLine(line), anotherLineSet());
+    if (status.ok && !addedId.isEmpty())
+        recordIngredientUses({addedId}, source);
+    return status;
+}
+
 OperationStatus RecipeWorkbench::removeLine(int line)
 {
-    RecipeEditRefresh refresh;
-    refresh.now = RecipeEditRefresh::Now::Reload;
-    refresh.linesChanged = true;
-    return applied(m_stamps->removeLine(line), refresh);
+    return applied(m_stamps->removeLine(line), anotherLineSet());
 }
 
 OperationStatus RecipeWorkbench::setEggsPerKg(double eggsPerKg)

@@ -379,6 +379,11 @@ void TestRecipeWorkbenchCommands::editsTellTheDisplayOnce_data()
     const QList<Edit> edits{
         {"typed amount", [](RecipeWorkbench &w) { return w.typeAmount(1, 250.0, false).status; }, Now::BatchTotals,
          "ingredient_amount", "ingredient_amount_immediate", true, false, false},
+        {"added line",
+         [](RecipeWorkbench &w) {
+             return w.addLine(line(QStringLiteral("Salt"), 10.0), IngredientUsageSource::MyRecipesPickerAdd);
+         },
+         Now::Reload, "", "", true, false, false},
         {"removed line", [](RecipeWorkbench &w) { return w.removeLine(0); }, Now::Reload, "", "", true, false, false},
         {"eggs", [](RecipeWorkbench &w) { return w.setEggsPerKg(3.0); }, Now::BatchTotals, "egg_settings",
          "egg_settings_immediate", false, false, true},
