@@ -589,8 +589,10 @@ signals:
     /** A save of the file at `path` failed; `message` is the translated reason. */
     void saveFailed(const QString &path, const QString &message);
     /**
-     * The batch history and the production log were read after start-up. Queued:
-     * a reader that made them load synchronously hears it only after it returned.
+     * The batch history and the production log were read after start-up, and the
+     * notices of that read were raised, the check of the batches against the stock
+     * ledger's among them. Queued: a reader that made them load synchronously hears
+     * it only after it returned.
      */
     void productionStoresRead();
     /** `unsavedFiles` changed. */
@@ -609,7 +611,8 @@ private:
     void raiseNotice(const SessionNotice &notice);
     /**
      * Raises one notice naming every batch whose stock deduction, batch and
-     * production record disagree; a store left unread (`read`) is skipped.
+     * production record disagree; a store left unread (`read`) is skipped. Then
+     * announces `productionStoresRead`.
      */
     void checkBatchCommitAgreement(const BatchCommitStoresRead &read);
     /** The notice of `checkBatchCommitAgreement`; nothing when every batch agrees. */

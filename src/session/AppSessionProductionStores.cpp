@@ -96,7 +96,7 @@ void AppSession::adoptProductionStores(ProductionStoresRead read) const
     // box, so it and the announcement come once the caller has returned.
     auto *self = const_cast<AppSession *>(this);
     QTimer::singleShot(0, self, [self, read = std::move(read)] {
-        GuiFreezeAuditScope audit(QStringLiteral("AppSession::productionStoresRead"));
+        GuiFreezeAuditScope audit(QStringLiteral("AppSession::adoptProductionStores notices"));
         if (read.historyResult.needsNotice())
             self->raiseNotice({SessionNotice::Severity::Warning, read.historyResult.title,
                                read.historyResult.message, read.historyPath});
@@ -110,7 +110,6 @@ void AppSession::adoptProductionStores(ProductionStoresRead read) const
         self->checkBatchCommitAgreement(
             {!self->m_persistence->notReadTooLarge(DataFileTable::pathIn(self->dataDirectory(), DataFile::InventoryLots)),
              !tooLarge(read.historyResult), !tooLarge(read.logResult)});
-        emit self->productionStoresRead();
     });
 }
 
@@ -160,6 +159,10 @@ void AppSession::checkBatchCommitAgreement(const BatchCommitStoresRead &read)
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
         raiseBatchCommitNotice(watcher->result());
+        // Announced after the check's notice: what waits for the read (the welcome) would
+        // otherwise open before it, when a long history makes the check outlast the read.
+        GuiFreezeAuditScope audit(QStringLiteral("AppSession::productionStoresRead"));
+        emit productionStoresRead();
     });
     watcher->setFuture(QtConcurrent::run(
         QThreadPool::globalInstance(),

@@ -1,14 +1,19 @@
 #include "app/ui/MainWindow.h"
+#include "core/BatchName.h"
 #include "core/DisplayNumber.h"
 #include "inventory/InventoryTransactionService.h"
 #include "platform/AppDataPaths.h"
 #include "platform/SaveFailure.h"
 #include "prices/SupplierPriceIntelligenceStore.h"
 #include "session/AppSession.h"
+#include "storage/BatchHistoryFile.h"
 #include "storage/PersistenceManager.h"
+#include "storage/ProductionLogFile.h"
 #include "support/FixtureFiles.h"
 #include "support/LogCapture.h"
+#include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
+#include "support/WelcomeSettings.h"
 
 #include "ui/help/WelcomeDialog.h"
 
@@ -22,6 +27,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QSettings>
+#include <QThread>
 #include <QtTest>
 
 namespace StartNoticesJourney {
@@ -63,6 +69,8 @@ private slots:
     void aRecoveryNoticeOpenWritesNoOtherStore_data();
     void aRecoveryNoticeOpenWritesNoOtherStore();
     void theProductionLogNoticeComesBeforeTheWelcome();
+    void batchesTheStoresDisagreeOnAreSaidOverTheWindow_data();
+    void batchesTheStoresDisagreeOnAreSaidOverTheWindow();
     void updateCheckWaitsForTheFolderNotice_data();
     void updateCheckWaitsForTheFolderNotice();
 };
@@ -256,6 +264,166 @@ void TestJourneyStartNotices::theProductionLogNoticeComesBeforeTheWelcome()
     QVERIFY2(!welcomeOverNotice, "the welcome opened over the notice");
     QCOMPARE(secondBox, QStringLiteral("WelcomeDialog"));
     QCOMPARE(journey.session()->productionRecords().size(), 1);
+}
+
+void TestJourneyStartNotices::batchesTheStoresDisagreeOnAreSaidOverTheWindow_data()
+{
+    QTest::addColumn<bool>("welcomeAtStart");
+    QTest::addRow("the welcome switched off") << false;
+    // The welcome opens once the batches and the log are read; the check of the three runs after that
+    // read, on a pool thread.
+    QTest::addRow("the welcome at every start, a slow read") << true;
+}
+
+void TestJourneyStartNotices::batchesTheStoresDisagreeOnAreSaidOverTheWindow()
+{
+    QFETCH(bool, welcomeAtStart);
+    const QString title = QStringLiteral("Batches and stock disagree");
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    QString failure;
+    // A batch a start: the question about the unlocked version is asked once in a session.
+    for (int batch = 0; batch < 2; ++batch) {
+        QVERIFY(batch == 0 || journey.restart());
+        QVERIFY2(JourneyStock::planBatch(journey, QStringLiteral("Elite Balanced Fishmeal"), 1.0, &failure),
+                 qPrintable(failure));
+        QVERIFY2(JourneyStock::commitPlannedBatch(journey, false, &failure), qPrintable(failure));
+        QCOMPARE(journey.pendingAnswers(), 0);
+    }
+    // Left on the Recipes tab: the next start reads the batches and the log after the show, not
+    // for a Batches tab it reopens on.
+    journey.openTab(MainWindow::RecipesTab);
+    journey.quit();
+
+    // Each file put back by itself: the batch history from a copy without the first batch, the
+    // log from one without the second. The ledger took the stock of both.
+    const QString historyPath = journey.dataFile(QStringLiteral("batches.json"));
+    const QString logPath = journey.dataFile(QStringLiteral("production_log.json"));
+    QList<BatchRecord> history;
+    QVERIFY(loadBatchHistoryJson(historyPath, history).ok);
+    QList<ProductionRecord> log;
+    QVERIFY(loadProductionLogFile(logPath, log).outcome == DataFileRecoveryOutcome::Loaded);
+    QCOMPARE(history.size(), 2);
+    QCOMPARE(log.size(), 2);
+    const auto recordOf = [&log](const QString &batchId) {
+        return *std::find_if(log.cbegin(), log.cend(), [&batchId](const ProductionRecord &r) { return r.batchId == batchId; });
+    };
+    const BatchRecord unlisted = history.at(0);
+    const BatchRecord unrecorded = history.at(1);
+    // A batch the history lacks is named as its production record names it.
+    const QString unlistedName = batchDisplayName(recordOf(unlisted.batchId));
+    const QString unrecordedName = batchDisplayName(unrecorded);
+    QVERIFY(unlistedName != unrecordedName);
+    QVERIFY(saveBatchHistoryJson(historyPath, {unrecorded}).ok);
+    QVERIFY(saveProductionLogFile(logPath, {recordOf(unlisted.batchId)}).ok);
+    const QStringList files{QStringLiteral("batches.json"), QStringLiteral("production_log.json"),
+                            QStringLiteral("inventory_lots.json")};
+    const auto readAll = [&journey, &files] {
+        QList<QByteArray> contents;
+        for (const QString &file : files)
+            contents << TestSupport::readFile(journey.dataFile(file));
+        return contents;
+    };
+    const QList<QByteArray> before = readAll();
+
+    struct Seen
+    {
+        int boxes = 0;
+        QString title;
+        QString text;
+        bool overTheWindow = false;
+        bool welcomeWhileOpen = false;
+        QList<QByteArray> filesWhileOpen;
+        QString boxAfter;
+    };
+    // A long history takes the writer a while to read: here a job ahead of the read holds it past
+    // the moment the welcome would open.
+    const auto slowRead = [&journey, welcomeAtStart] {
+        if (!welcomeAtStart)
+            return;
+        QTimer::singleShot(0, [&journey] {
+            journey.session()->persistenceManager()->writer().submit(
+                [] {
+                    QThread::msleep(1500);
+                    return OperationStatus::success();
+                },
+                {});
+        });
+    };
+    // The box is left open past an autosave's delay; the files are read before it is answered.
+    const auto watch = [&](Seen *seen) {
+        journey.handleNextDialog([&journey, seen, &readAll](QWidget *dialog) {
+            ++seen->boxes;
+            seen->title = dialog->windowTitle();
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            seen->text = box ? box->text() : QString();
+            const MainWindow *window = journey.window();
+            seen->overTheWindow = window && window->isVisible() && dialog->isVisible()
+                                  && dialog->parentWidget() == window && QApplication::activeModalWidget() == dialog;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                seen->welcomeWhileOpen = seen->welcomeWhileOpen || (qobject_cast<WelcomeDialog *>(top) && top->isVisible());
+            QTest::qWait(int(2 * PersistenceManager::kAutosaveDelay.count()) + 200);
+            journey.session()->persistenceManager()->waitForPendingWrites();
+            seen->filesWhileOpen = readAll();
+            JourneyWindow::button(dialog, QStringLiteral("OK"))->click();
+        });
+        if (welcomeAtStart) {
+            journey.handleNextDialog([seen](QWidget *dialog) {
+                seen->boxAfter = QString::fromLatin1(dialog->metaObject()->className());
+                dialog->close();
+            });
+        }
+    };
+    const auto answered = [welcomeAtStart](const Seen &seen) {
+        return seen.boxes > 0 && (!welcomeAtStart || !seen.boxAfter.isEmpty()) && !QApplication::activeModalWidget();
+    };
+    const auto check = [&](const Seen &seen, const QString &when) {
+        QVERIFY2(seen.boxes == 1, qPrintable(when + QStringLiteral(": no box")));
+        QCOMPARE(seen.title, title);
+        QVERIFY2(seen.overTheWindow, qPrintable(when + QStringLiteral(": the box was not in front of the window")));
+        QVERIFY2(!seen.welcomeWhileOpen, qPrintable(when + QStringLiteral(": the welcome opened over the box")));
+        if (welcomeAtStart)
+            QCOMPARE(seen.boxAfter, QStringLiteral("WelcomeDialog"));
+        for (const QString &line :
+             {QStringLiteral("Batch %1: its stock was deducted, but the batch is missing from the batch history.")
+                  .arg(unlistedName),
+              QStringLiteral("Batch %1 has no production record in the production log.").arg(unrecordedName)})
+            QVERIFY2(seen.text.contains(line), qPrintable(when + QStringLiteral(": ") + seen.text));
+        // Saying it mends nothing: no store was rewritten behind the box to agree with the others.
+        for (int file = 0; file < files.size(); ++file)
+            QVERIFY2(seen.filesWhileOpen.value(file) == before.at(file),
+                     qPrintable(when + QStringLiteral(": ") + files.at(file) + QStringLiteral(" changed behind the box")));
+    };
+
+    if (welcomeAtStart)
+        QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN")).setValue(WelcomeSettings::kDoNotShowAgain, false);
+    Seen first;
+    watch(&first);
+    slowRead();
+    QVERIFY(journey.start());
+    QVERIFY(JourneyWindow::waitFor([&] { return answered(first); }, 15000));
+    // Once: a second box of the same start would be closed by the watcher and counted unanswered.
+    QTest::qWait(1500);
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QLatin1Char('\n'))));
+    check(first, QStringLiteral("first start"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(journey.session()->batchHistory().size(), 1);
+    QCOMPARE(journey.session()->productionRecords().size(), 1);
+
+    // Nothing was mended, so the next start says it again, once, and the files still hold what they held.
+    Seen second;
+    watch(&second);
+    journey.quit();
+    slowRead();
+    QVERIFY(journey.start());
+    QVERIFY(JourneyWindow::waitFor([&] { return answered(second); }, 15000));
+    QTest::qWait(1500);
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QLatin1Char('\n'))));
+    check(second, QStringLiteral("second start"));
+    journey.quit();
+    QCOMPARE(readAll(), before);
 }
 
 void TestJourneyStartNotices::updateCheckWaitsForTheFolderNotice_data()
