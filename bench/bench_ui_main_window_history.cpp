@@ -19,6 +19,7 @@
 #include "BenchDataFolder.h"
 #include "BenchKnowledge.h"
 #include "BenchRatios.h"
+#include "BenchScales.h"
 #include "BenchSettle.h"
 #include "BenchStallProbe.h"
 #include "BenchWidgets.h"
@@ -31,10 +32,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,15 +57,6 @@ struct OpeningFigures
     double longestStallMs = 0.0;
 };
 std::map<std::pair<std::string, int>, OpeningFigures> g_figures;
-
-double median(QList<double> values)
-{
-    if (values.isEmpty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const qsizetype mid = values.size() / 2;
-    return values.size() % 2 ? values.at(mid) : (values.at(mid - 1) + values.at(mid)) / 2.0;
-}
 
 /** A session over the data folder at `scale`, its stores read as they are once the window has shown. */
 struct LoadedFolder
@@ -129,42 +119,19 @@ void historyTabFirstOpening(benchmark::State &state, const std::string &family, 
         delete window;
         state.ResumeTiming();
     }
-    const OpeningFigures figures{median(guiMs), median(stallMs)};
+    const OpeningFigures figures{bench::median(guiMs), bench::median(stallMs)};
     g_figures[{family, scale}] = figures;
     state.counters["guiCpuMs"] = figures.guiCpuMs;
     state.counters["longestStallMs"] = figures.longestStallMs;
     state.counters["batches"] = double(folder.session.batchHistory().size());
 }
 
-QList<int> parseScales(const char *text)
-{
-    QList<int> scales;
-    for (const QByteArray &part : QByteArray(text).split(',')) {
-        bool ok = false;
-        const int scale = part.toInt(&ok);
-        if (!ok || scale < 1)
-            return {};
-        scales.append(scale);
-    }
-    return scales;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--scales=", 9) == 0)
-            g_scales = parseScales(argv[i] + 9);
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    if (g_scales.size() < 2) {
-        std::fprintf(stderr, "--scales needs two whole numbers or more above 0, e.g. --scales=1,4\n");
+    if (!bench::takeScalesArgument(argc, argv, g_scales))
         return 2;
-    }
     return runWidgetBenchmarks(argc, argv, [] {
         if (!loadBuiltInCatalog(&g_catalog) || g_catalog.isEmpty())
             return 1;

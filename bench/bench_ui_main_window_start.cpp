@@ -19,6 +19,7 @@
 #include "BenchDataFolder.h"
 #include "BenchKnowledge.h"
 #include "BenchRatios.h"
+#include "BenchScales.h"
 #include "BenchSettle.h"
 #include "BenchStallProbe.h"
 #include "BenchWidgets.h"
@@ -32,9 +33,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,15 +43,6 @@ namespace {
 
 IngredientCatalog g_catalog;
 QList<int> g_scales{1, 4};
-
-double median(QList<double> values)
-{
-    if (values.isEmpty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const qsizetype mid = values.size() / 2;
-    return values.size() % 2 ? values.at(mid) : (values.at(mid - 1) + values.at(mid)) / 2.0;
-}
 
 /** The longest stall of each benchmark at each scale (median of its iterations), for the goal. */
 std::map<std::pair<std::string, int>, double> g_longestStallMs;
@@ -88,7 +78,7 @@ void letTheProbeTick()
 
 void record(benchmark::State &state, const std::string &family, int scale, const QList<double> &stalls)
 {
-    const double longest = median(stalls);
+    const double longest = bench::median(stalls);
     g_longestStallMs[{family, scale}] = longest;
     state.counters["longestStallMs"] = longest;
 }
@@ -154,35 +144,12 @@ void windowConstruction(benchmark::State &state, const std::string &family, int 
     state.counters["families"] = double(session.myRecipeFamilies().size());
 }
 
-QList<int> parseScales(const char *text)
-{
-    QList<int> scales;
-    for (const QByteArray &part : QByteArray(text).split(',')) {
-        bool ok = false;
-        const int scale = part.toInt(&ok);
-        if (!ok || scale < 1)
-            return {};
-        scales.append(scale);
-    }
-    return scales;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--scales=", 9) == 0)
-            g_scales = parseScales(argv[i] + 9);
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    if (g_scales.size() < 2) {
-        std::fprintf(stderr, "--scales needs two whole numbers or more above 0, e.g. --scales=1,4\n");
+    if (!bench::takeScalesArgument(argc, argv, g_scales))
         return 2;
-    }
     return runWidgetBenchmarks(argc, argv, [] {
         if (!loadBuiltInCatalog(&g_catalog) || g_catalog.isEmpty())
             return 1;

@@ -1,6 +1,7 @@
 #include "inventory/InventoryLotFileText.h"
 #include "inventory/InventoryLotStoreJson.h"
 #include "inventory/InventoryService.h"
+#include "support/Builders.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -10,31 +11,6 @@
 namespace {
 
 constexpr int kDepth = 64;
-
-/** A lot file with one lot of 10 kg and `usages` usages of it, as the program writes it. */
-QByteArray lotFile(int usages)
-{
-    InventoryLotStore store;
-    InventoryLot lot;
-    lot.lotId = QStringLiteral("L");
-    lot.canonicalIngredientIndex = 3;
-    lot.canonicalIngredientId = QStringLiteral("fishmeal_lt94");
-    lot.unit = QStringLiteral("g");
-    lot.initialQuantity = 10000.0;
-    lot.remainingQuantity = 10000.0;
-    store.lots.append(lot);
-    for (int i = 0; i < usages; ++i) {
-        InventoryLotUsage usage;
-        usage.usageId = QStringLiteral("plusage.%1").arg(i);
-        usage.productionRecordId = QStringLiteral("PR-%1").arg(i);
-        usage.inventoryLotId = lot.lotId;
-        usage.quantityUsed = 10.0 + i;
-        usage.unit = QStringLiteral("g");
-        usage.idempotencyKey = lotUsageIdempotencyKey(usage.productionRecordId, lot.lotId, usage.usageId);
-        store.consumptions.append(usage);
-    }
-    return inventoryLotFileText(store, {});
-}
 
 InventoryLotConsumptionRequest oneMoreUsage()
 {
@@ -81,7 +57,7 @@ void TestInventoryLotUsageList::readWhenFirstAskedAsReadAtOnce_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QStringList>("ids");
-    QTest::addRow("as written") << lotFile(3) << QStringList{"plusage.0", "plusage.1", "plusage.2"};
+    QTest::addRow("as written") << TestSupport::oneLotFile(3) << QStringList{"plusage.0", "plusage.1", "plusage.2"};
     QTest::addRow("repeated ids dropped, the first kept")
         << QByteArray(R"({"consumptions": [{"usageId": "U", "quantityUsed": 1}, {"usageId": "U"}, {"usageId": "V"}], "lots": []})")
         << QStringList{"U", "V"};
@@ -116,7 +92,7 @@ void TestInventoryLotUsageList::brokenUsagesRefusedAtOnce()
 void TestInventoryLotUsageList::commitBeforeTheReadKeepsEveryUsage()
 {
     InventoryService service;
-    QVERIFY(service.restoreFromLotFileBytes(lotFile(50), kDepth));
+    QVERIFY(service.restoreFromLotFileBytes(TestSupport::oneLotFile(50), kDepth));
     QVERIFY(!service.lotStore().consumptions.isRead());
     QCOMPARE(service.lotStore().lots.size(), 1);
 
@@ -139,7 +115,7 @@ void TestInventoryLotUsageList::commitBeforeTheReadKeepsEveryUsage()
 void TestInventoryLotUsageList::copiesOnOtherThreadsShareOneReading()
 {
     InventoryService service;
-    QVERIFY(service.restoreFromLotFileBytes(lotFile(2000), kDepth));
+    QVERIFY(service.restoreFromLotFileBytes(TestSupport::oneLotFile(2000), kDepth));
     const InventoryLotUsageList shared = service.lotStore().consumptions;
     // A worker reads while this thread's commit asks for the same usages: both get all of them.
     qsizetype seenByWorker = 0;

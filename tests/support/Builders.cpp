@@ -1,5 +1,8 @@
 #include "Builders.h"
 
+#include "inventory/InventoryLotFileText.h"
+#include "inventory/InventoryRecords.h"
+
 #include <QHash>
 
 namespace TestSupport {
@@ -83,6 +86,30 @@ Recipe recipeOf(const QList<RecipeLine> &items, double eggsPerKg, double extraWa
     recipe.eggsPerKg = eggsPerKg;
     recipe.extraWaterMlPerKg = extraWaterMlPerKg;
     return recipe;
+}
+
+QByteArray oneLotFile(int usages)
+{
+    InventoryLotStore store;
+    InventoryLot lot;
+    lot.lotId = QStringLiteral("L");
+    lot.canonicalIngredientIndex = 3;
+    lot.canonicalIngredientId = QStringLiteral("fishmeal_lt94");
+    lot.unit = QStringLiteral("g");
+    lot.initialQuantity = 10000.0;
+    lot.remainingQuantity = 10000.0;
+    store.lots.append(lot);
+    for (int i = 0; i < usages; ++i) {
+        InventoryLotUsage usage;
+        usage.usageId = QStringLiteral("plusage.%1").arg(i);
+        usage.productionRecordId = QStringLiteral("PR-%1").arg(i);
+        usage.inventoryLotId = lot.lotId;
+        usage.quantityUsed = 10.0 + i;
+        usage.unit = QStringLiteral("g");
+        usage.idempotencyKey = lotUsageIdempotencyKey(usage.productionRecordId, lot.lotId, usage.usageId);
+        store.consumptions.append(usage);
+    }
+    return inventoryLotFileText(store, {});
 }
 
 Ingredient identityRow(const QString &id, const QString &name, const QString &tab, bool userAdded)

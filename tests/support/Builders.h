@@ -59,6 +59,12 @@ ProductionRecord productionRecord(const QString &id, const QString &recipe = QSt
 /** A recipe of `items` with the given eggs and extra water per kg of dry mix. */
 Recipe recipeOf(const QList<RecipeLine> &items, double eggsPerKg = 0.0, double extraWaterMlPerKg = 0.0);
 
+/**
+ * A lot file as the program writes it: one lot "L" of 10 kg of "fishmeal_lt94" (catalog
+ * row 3) and `usages` usages of it ("plusage.0" …, 10 g, 11 g …), no ledger.
+ */
+QByteArray oneLotFile(int usages = 0);
+
 /** A catalog row with just the identity fields set. */
 Ingredient identityRow(const QString &id, const QString &name, const QString &tab, bool userAdded = false);
 

@@ -11,7 +11,6 @@
 #include "storage/SettingsFile.h"
 #include "app/ui/MainWindow.h"
 #include "ui/common/StyleManager.h"
-#include "inventory/InventoryLotFileText.h"
 #include "storage/RecipeFamilyFile.h"
 #include "support/Builders.h"
 #include "QvnVersion.h"
@@ -215,21 +214,6 @@ void TestSplashScreen::startupStepsInOrder()
 
 namespace {
 
-/** A lot file the program writes, its one lot "L". */
-QByteArray oneLotFile()
-{
-    InventoryLotStore store;
-    InventoryLot lot;
-    lot.lotId = QStringLiteral("L");
-    lot.canonicalIngredientIndex = 3;
-    lot.canonicalIngredientId = QStringLiteral("fishmeal_lt94");
-    lot.unit = QStringLiteral("g");
-    lot.initialQuantity = 10000.0;
-    lot.remainingQuantity = 10000.0;
-    store.lots.append(lot);
-    return inventoryLotFileText(store, {});
-}
-
 QByteArray recipeFile(const QString &family)
 {
     return serializeRecipeFamiliesJson(
@@ -261,9 +245,9 @@ void TestSplashScreen::theLoopTurnsWhileABigStoreIsRead_data()
     QTest::addColumn<AppSession::LoadStage>("stage");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");
-    QTest::addRow("lot file") << AppSession::LoadStage::Inventory << "inventory_lots.json" << oneLotFile();
+    QTest::addRow("lot file") << AppSession::LoadStage::Inventory << "inventory_lots.json" << TestSupport::oneLotFile();
     // A key given twice: the text reader declines it and the document reads it (the last wins).
-    QByteArray document = oneLotFile();
+    QByteArray document = TestSupport::oneLotFile();
     const qsizetype lotId = document.indexOf("\"lotId\": \"L\"");
     QVERIFY(lotId >= 0);
     document.insert(lotId, "\"lotId\": \"X\", ");
