@@ -1,5 +1,6 @@
 #include "ui/compare/IntelligentComparePanel.h"
 
+#include "ui/common/PaneScrollArea.h"
 #include "ui/common/ContentsLengthComboBox.h"
 #include "compare/CompareLog.h"
 #include "core/Vocabulary.h"
@@ -148,11 +149,9 @@ IntelligentComparePanel::IntelligentComparePanel(QWidget *parent) : QWidget(pare
     m_emptyRows = wrapped(this);
     m_emptyRows->setObjectName(QStringLiteral("intelligentCompareEmptyRows"));
     m_emptyRows->hide();
-    m_scroll = new QScrollArea(this);
+    m_scroll = makePaneScrollArea(this);
     // Named after what it holds, not the tab: the tab's differences scroll beside it.
     m_scroll->setAccessibleName(IntelligentCompareText::tr("Compared properties"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -1,5 +1,6 @@
 #include "ui/compare/RecipeCompareTab.h"
 
+#include "ui/common/PaneScrollArea.h"
 #include "ui/common/ContentsLengthComboBox.h"
 #include "ui/common/FullTextComboBox.h"
 #include "analysis/metrics/GoalProfile.h"
@@ -201,10 +202,8 @@ void RecipeCompareTab::buildUi()
     ingredientsLayout->addWidget(m_table, 1);
     mainRow->addWidget(ingredients, 8);
 
-    auto *scroll = new QScrollArea(content);
+    auto *scroll = makePaneScrollArea(content);
     scroll->setObjectName(QStringLiteral("CompareDifferencesScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMinimumSize(240, 360);
     scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

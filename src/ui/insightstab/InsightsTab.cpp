@@ -3,6 +3,7 @@
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "platform/GuiFreezeAuditScope.h"
+#include "ui/common/PaneScrollArea.h"
 #include "ui/common/ContentsLengthComboBox.h"
 #include "ui/common/FullTextComboBox.h"
 #include "ui/common/HiddenWhileRebuilt.h"
@@ -231,12 +232,9 @@ void InsightsTab::buildFrame()
     m_labNoticeLabel->hide();
     pageLayout->addWidget(m_labNoticeLabel);
 
-    m_scrollArea = new QScrollArea(m_pageWidget);
-    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea = makePaneScrollArea(m_pageWidget);
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scrollArea->setFrameShape(QFrame::NoFrame);
-    m_scrollArea->setFocusPolicy(Qt::StrongFocus);
     m_contentWidget = new QWidget();
     m_contentWidget->setObjectName(QStringLiteral("insightsContent"));
     m_contentWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

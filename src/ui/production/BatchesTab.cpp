@@ -2,6 +2,7 @@
 
 #include "core/DisplayNumber.h"
 #include "production/BatchPlanning.h"
+#include "ui/common/PaneScrollArea.h"
 #include "ui/common/DeleteKey.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/FullTextComboBox.h"
@@ -66,9 +67,7 @@ void BatchesTab::buildUi()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     // The page scrolls rather than clip its controls in a small window.
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = makePaneScrollArea(this);
     outer->addWidget(scroll);
     auto *inner = new QWidget(scroll->viewport());
     scroll->setWidget(inner);
@@ -242,10 +241,8 @@ void BatchesTab::buildUi()
     // What the stock or the recipe says against this batch, said before Commit rather than after it.
     // A long notice (every line short, example stock, a dry dough) scrolls in a few lines of its own:
     // grown to its full height it pushed the Commit button below the edge of a 1280×800 window.
-    m_planNoticeArea = new QScrollArea(inner);
+    m_planNoticeArea = makePaneScrollArea(inner);
     m_planNoticeArea->setObjectName(QStringLiteral("batchPlanNoticeArea"));
-    m_planNoticeArea->setWidgetResizable(true);
-    m_planNoticeArea->setFrameShape(QFrame::NoFrame);
     m_planNoticeArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_planNotice = new QLabel(m_planNoticeArea->viewport());
     m_planNotice->setObjectName(QStringLiteral("batchPlanNotice"));
@@ -285,6 +282,8 @@ void BatchesTab::buildUi()
     m_chartView = new QChartView(new QChart, chartBox);
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setFrameShape(QFrame::NoFrame);
+    // A picture, not a control: as a Tab stop it drew no focus and took no key.
+    m_chartView->setFocusPolicy(Qt::NoFocus);
     chartLayout->addWidget(m_chartView);
     right->addWidget(chartBox, 0, Qt::AlignTop);
     right->addStretch(1);

@@ -1,6 +1,7 @@
 #include "ui/production/OverviewTab.h"
 
 #include "production/ProductionOverview.h"
+#include "ui/common/PaneScrollArea.h"
 #include "ui/common/DateField.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/common/TabInfoButton.h"
@@ -46,9 +47,7 @@ void OverviewTab::buildUi()
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = makePaneScrollArea(this);
     outer->addWidget(scroll);
     auto *content = new QWidget(scroll);
     scroll->setWidget(content);

@@ -10,6 +10,7 @@
 #include "ui/production/ProductionIntelligenceDialog.h"
 #include "ui/production/ProductionLogTableModel.h"
 #include "ui/production/ProductionObservationDialog.h"
+#include "ui/common/PaneScrollArea.h"
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/explain/FunctionalSystemEvidenceDialog.h"
 #include "ui/explain/RecipeExplainabilityReportDialog.h"
@@ -61,9 +62,7 @@ QLabel *detailLabel(const QString &objectName, QWidget *parent)
 // The frozen evidence texts run to dozens of lines; bounded, they no longer push the actions off the tab.
 QScrollArea *boundedDetail(QLabel *label, QWidget *parent)
 {
-    auto *area = new QScrollArea(parent);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
+    auto *area = makePaneScrollArea(parent);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setMinimumHeight(110);
     area->setMaximumHeight(180);
@@ -88,9 +87,7 @@ void ProductionLogTab::buildUi()
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = makePaneScrollArea(this);
     outer->addWidget(scroll);
     auto *inner = new QWidget(scroll);
     scroll->setWidget(inner);

@@ -24,6 +24,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -117,6 +118,36 @@ bool isPaneOfControls(const QWidget *widget)
     });
 }
 
+/** True when some of `widget` is inside its window and every pane around it, as the user sees it. */
+bool onScreen(const QWidget *widget)
+{
+    QRect shown = widget->rect();
+    for (const QWidget *inner = widget; !inner->isWindow() && inner->parentWidget(); inner = inner->parentWidget()) {
+        shown = shown.translated(inner->pos()) & inner->parentWidget()->rect();
+        if (shown.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+/**
+ * Why the focus on `widget` is not seen, or empty when it is: a Tab stop the user cannot
+ * see (hidden, or scrolled out of its pane), or a pane that draws no focus of its own.
+ */
+QString unseenFocus(QWidget *widget)
+{
+    if (!widget)
+        return QStringLiteral("no focus");
+    if (!widget->isVisible() || !onScreen(widget))
+        return QStringLiteral("not on screen");
+    if (qobject_cast<QScrollArea *>(widget) || qobject_cast<QGraphicsView *>(widget))
+        return QStringLiteral("a pane that draws no focus");
+    const QByteArray type = widget->metaObject()->className();
+    if (type == "QWidget" || type == "QFrame" || type == "QStackedWidget")
+        return QStringLiteral("a plain container, which draws no focus");
+    return {};
+}
+
 } // namespace
 
 class TestJourneyKeyboardOnly : public QObject
@@ -134,6 +165,8 @@ private slots:
     void recipeRoadsKeepTheFocus();
     void recipesTabStopsAreControls_data();
     void recipesTabStopsAreControls();
+    void pageTabStopsShowTheFocus_data();
+    void pageTabStopsShowTheFocus();
 };
 
 void TestJourneyKeyboardOnly::everyControlHasAName()
@@ -662,6 +695,57 @@ void TestJourneyKeyboardOnly::recipesTabStopsAreControls()
     }
     QVERIFY2(roundTrip, qPrintable(focusName()));
     QVERIFY2(deadStops.isEmpty(), qPrintable(deadStops.join(QLatin1Char('\n'))));
+}
+
+void TestJourneyKeyboardOnly::pageTabStopsShowTheFocus_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addRow("Insights") << int(MainWindow::InsightsTab);
+    QTest::addRow("Compare") << int(MainWindow::CompareTab);
+    QTest::addRow("Batches") << int(MainWindow::BatchesTab);
+    QTest::addRow("Production Log") << int(MainWindow::ProductionLogTab);
+    QTest::addRow("Overview") << int(MainWindow::OverviewTab);
+}
+
+void TestJourneyKeyboardOnly::pageTabStopsShowTheFocus()
+{
+    // Tab from the tab bar round the page and back: every stop is a control the user sees take
+    // the focus. A page that scrolls gave its scroll area a stop of its own, where the focus
+    // went out of sight once a round, as if a key press was lost.
+    QFETCH(int, tab);
+    JourneyWindow journey;
+    MainWindow *window = startActive(journey);
+    QVERIFY(window);
+    KeyCount keys(window);
+    QVERIFY(keys.switchTab(window->tabs(), tab));
+    QVERIFY(JourneyWindow::waitFor([window, tab] { return window->pageInPlace(tab); }));
+    QWidget *page = window->tabs()->currentWidget();
+    QWidget *start = QApplication::focusWidget();
+    QVERIFY2(start == window->tabs()->tabBar(), qPrintable(focusName()));
+
+    QStringList unseen;
+    QList<QWidget *> stops;
+    bool roundTrip = false;
+    for (int press = 1; press <= 200 && !roundTrip; ++press) {
+        keys.press(Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        roundTrip = focus == start;
+        if (roundTrip)
+            break;
+        if (const QString why = unseenFocus(focus); !why.isEmpty())
+            unseen << QStringLiteral("Tab %1: %2, %3").arg(press).arg(focusName(), why);
+        stops << focus;
+    }
+    QVERIFY2(roundTrip, qPrintable(focusName()));
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QLatin1Char('\n'))));
+    // What the page's scroll areas hold is still walked to.
+    for (const QScrollArea *area : page->findChildren<QScrollArea *>()) {
+        if (!area->isVisible() || !isPaneOfControls(area))
+            continue;
+        const bool reached = std::any_of(stops.cbegin(), stops.cend(),
+                                         [area](const QWidget *stop) { return area->widget()->isAncestorOf(stop); });
+        QVERIFY2(reached, qPrintable(QStringLiteral("no Tab reaches the controls in %1").arg(area->objectName())));
+    }
 }
 
 QTEST_MAIN(TestJourneyKeyboardOnly)
