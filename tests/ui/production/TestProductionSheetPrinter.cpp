@@ -31,6 +31,16 @@ ProductionSheetContent markupSheet()
     return sheet;
 }
 
+// `markupSheet` with `rows` ingredient lines: its first, then "Meal 1" and on.
+ProductionSheetContent sheetOfRows(int rows)
+{
+    ProductionSheetContent sheet = markupSheet();
+    sheet.lines = sheet.lines.mid(0, 1);
+    for (int i = 1; i < rows; ++i)
+        sheet.lines.append({QStringLiteral("Meal %1").arg(i), QStringLiteral("dry"), 10.0, 25.0, QStringLiteral("g"), {}});
+    return sheet;
+}
+
 // Prints `sheet` into a PDF at `path` on a page of `pageSize`.
 void printTo(const QString &path, const QPageSize &pageSize, const ProductionSheetContent &sheet)
 {
@@ -159,10 +169,7 @@ void TestProductionSheetPrinter::everyPageHoldsWorkAndTheFooter()
     // Where the last page ends depends on how many rows the sheet has: a footer printed after the
     // last table fell alone onto a page of its own for some of these counts.
     for (int rows = 20; rows <= 60; ++rows) {
-        ProductionSheetContent sheet = markupSheet();
-        sheet.lines = sheet.lines.mid(0, 1);
-        for (int i = 1; i < rows; ++i)
-            sheet.lines.append({QStringLiteral("Meal %1").arg(i), QStringLiteral("dry"), 10.0, 25.0, QStringLiteral("g"), {}});
+        ProductionSheetContent sheet = sheetOfRows(rows);
         sheet.hasCharacter = true;
         sheet.primaryCharacter = QStringLiteral("Savoury fish");
         const QString pdf = dir.filePath(QStringLiteral("rows%1.pdf").arg(rows));
@@ -229,14 +236,11 @@ void TestProductionSheetPrinter::shortNotesAndTitlesAreNotCutByAPage()
     printer.setPageOrientation(QPageLayout::Portrait);
     // As the ingredient list grows, the notes and the titles before them come to every place on the page.
     for (int rows = 10; rows <= 70; ++rows) {
-        ProductionSheetContent sheet = markupSheet();
+        ProductionSheetContent sheet = sheetOfRows(rows);
         // More follows the section, as on a sheet of a recipe with eggs and notes: a cut at the sheet's
         // very end is mended by printing the sheet smaller.
         sheet.eggSystemLines = {QStringLiteral("Egg preparation"), QStringLiteral("Fresh eggs: 3.0")};
         sheet.notes = QStringLiteral("Boil for two minutes, then dry for three days on a rack.\n").repeated(30);
-        sheet.lines = sheet.lines.mid(0, 1);
-        for (int i = 1; i < rows; ++i)
-            sheet.lines.append({QStringLiteral("Meal %1").arg(i), QStringLiteral("dry"), 10.0, 25.0, QStringLiteral("g"), {}});
         switch (ProductionSheetSection(section)) {
         case ProductionSheetSection::Character:
             sheet.hasCharacter = true;
