@@ -37,14 +37,17 @@ struct LaidLine
 {
     QString text;
     int page = 0;
+    /** In points of the layout. */
     double height = 0.0;
     /** The first line of a block that carries a section anchor: the anchor; else empty. */
     QString anchor;
     /** The last document position of the table the line is in; -1 outside a table. */
     int tableEnd = -1;
+    /** The document position of the line's block. */
     int position = 0;
 };
 
+/** The section anchor (`titleAnchor`, `noteAnchor`) the text of `block` carries, or empty. */
 QString blockAnchor(const QTextBlock &block)
 {
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
