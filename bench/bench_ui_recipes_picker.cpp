@@ -73,7 +73,7 @@ const QString kQueries[] = {QStringLiteral("kri"), QStringLiteral("krill")};
 void BM_PickerMiss(benchmark::State &state)
 {
     BenchRecipesTabPicker picker{RecipeWorkspace(state.range(0))};
-    picker.tab().prewarmIngredientSearchCaches();
+    picker.picker().prewarmSearchTexts();
     int n = 0;
     for (auto _ : state)
         picker.search(kQueries[n++ % 2]);
@@ -85,7 +85,7 @@ BENCHMARK(BM_PickerMiss)->Arg(0)->Arg(1)->ArgName("lab")->Unit(benchmark::kMilli
 void BM_PickerMissEmptyQuery(benchmark::State &state)
 {
     BenchRecipesTabPicker picker{RecipeWorkspace(state.range(0))};
-    picker.tab().prewarmIngredientSearchCaches();
+    picker.picker().prewarmSearchTexts();
     for (auto _ : state) {
         picker.forceRebuild();
         picker.search(QString());

@@ -66,8 +66,6 @@
 namespace {
 
 constexpr int kDownstreamDebounceMs = 200;
-// Long enough after an inventory rebuild that building search texts does not delay it.
-constexpr int kSearchPrewarmDelayMs = 800;
 
 } // namespace
 
@@ -287,22 +285,10 @@ void MainWindow::updateBatchesRecipes()
 
 void MainWindow::rebuildInventoryRows()
 {
-    // The recipe workbench follows the session's rows itself. Before the window is up
-    // the first show schedules the prewarm: built behind the splash it was start-up
-    // work the first window does not need.
-    if (isVisible())
-        schedulePickerSearchPrewarm();
+    // The recipe workbench follows the session's rows itself, and the recipes page its
+    // picker's search texts.
     if (!startupHydrationInProgress())
         updateBatchesRecipes();
-}
-
-void MainWindow::schedulePickerSearchPrewarm()
-{
-    // The picker's search texts are built after the rows are shown, not while they are rebuilt.
-    QTimer::singleShot(kSearchPrewarmDelayMs, this, [this] {
-        if (m_recipesTab && !startupHydrationInProgress())
-            m_recipesTab->prewarmIngredientSearchCaches();
-    });
 }
 
 // ---------------------------------------------------------------------------

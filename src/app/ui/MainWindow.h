@@ -411,8 +411,6 @@ private:
      * the flag once that write landed.
      */
     void recordPendingInventoryRestore();
-    /** Builds the picker's search texts a little later, once the rows are shown. */
-    void schedulePickerSearchPrewarm();
     // MainWindowProduction.cpp
     QWidget *createBatchesTab(QWidget *pageParent);
     QWidget *createProductionLogTab(QWidget *pageParent);

@@ -64,7 +64,6 @@ void MainWindow::finalShow()
     raise();
     activateWindow();
     FirstShowStallProbe::startAfterShow(this);
-    schedulePickerSearchPrewarm();
     // The first window shows neither the batches nor the production log: they are read once it
     // is painted, off this thread.
     QTimer::singleShot(kStoresReadAfterShowMs, m_session,

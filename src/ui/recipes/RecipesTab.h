@@ -149,8 +149,6 @@ public:
     // Ingredient picker search (RecipesTabPicker.cpp)
     /** Drops every search text and forces the next search to rebuild (language or catalog changed). */
     void invalidateCatalogDependentCaches();
-    /** Builds the search texts the next searches need, ahead of the first keystroke. */
-    void prewarmIngredientSearchCaches();
 
     // Display refresh: scheduling and analysis cache (RecipesTabRefresh.cpp)
     /** Requests a refresh through the workbench's coalescing (`RecipeWorkbench::scheduleRefresh`). */
@@ -345,6 +343,10 @@ private:
     /** The session's start-up load has ended: the refreshes it skipped, the picker's fill and the display, run now. */
     void followSessionLoaded();
     bool firstShowDone = false;
+    /** The picker was asked for its search texts once the tab was on screen. */
+    bool searchTextsAsked = false;
+    /** Asks the picker for the search texts the first keystroke needs, the first time the tab is on screen. */
+    void askSearchTextsOnScreen();
     /** The revision the analysis panes were last drawn for. */
     quint64 displayedRevision = 0;
     /** The display refreshes' counts, last trace, trace lines and audit records. */

@@ -351,10 +351,7 @@ void RecipesTab::followSessionLoaded()
     }
     postStartupRefreshRunning = false;
     selectionDiagnostics->post();
-    // The first display may run while the window is still hidden; the search texts wait
-    // for the refresh after it is shown.
-    if (isVisible())
-        ingredientPicker->schedulePrewarm();
+    askSearchTextsOnScreen();
 }
 
 // ---------------------------------------------------------------------------

@@ -5,9 +5,16 @@
 
 // The picker searches and fills itself; the tab hands it the workspace shown.
 
-void RecipesTab::prewarmIngredientSearchCaches()
+void RecipesTab::askSearchTextsOnScreen()
 {
-    ingredientPicker->prewarmSearchTexts();
+    // Built behind the splash they were start-up work the first window does not need: a
+    // show inside the window's off-screen layout is no show to the user. Once asked, the
+    // picker keeps them current as the rows and the catalog change.
+    if (searchTextsAsked || startupHydrationInProgress || !isVisible()
+        || window()->testAttribute(Qt::WA_DontShowOnScreen))
+        return;
+    searchTextsAsked = true;
+    ingredientPicker->schedulePrewarm();
 }
 
 void RecipesTab::invalidateCatalogDependentCaches()

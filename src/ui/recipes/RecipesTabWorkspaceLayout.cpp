@@ -135,6 +135,7 @@ void RecipesTab::showEvent(QShowEvent *event)
         firstShowDone = true;
         analysisScroll->scheduleReset(true);
     }
+    askSearchTextsOnScreen();
     if (!analysisPane->isHidden() && (m_workbench->pendingFlags() || displayedRevision != m_workbench->revision())) {
         scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("recipes_tab_shown_sync"));
         flushPendingRecipeRefresh();

@@ -28,6 +28,7 @@
 #include "support/ForceEnglishNames.h"
 #include "support/ui/ThemeForScope.h"
 #include "ui/common/ToastWidget.h"
+#include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "ui/settings/SettingsTab.h"
@@ -152,6 +153,12 @@ public:
     {
         log.calls << QStringLiteral("healthReport");
         log.shownResults = checker.results().size();
+    }
+    // Closed at once: a window kept up past the welcome's moment would wait for it.
+    WelcomeAction welcome(QWidget *, const WelcomeStore &, int, const WelcomeCounts &) override
+    {
+        log.calls << QStringLiteral("welcome");
+        return WelcomeAction::None;
     }
     bool managedFolderNotice(QWidget *, const QString &, bool *checkForUpdates) override
     {
@@ -339,6 +346,8 @@ private slots:
     void theLastLoadStepAnalysesTheShownRecipe();
     void firstDisplayIsPreparedBeforeTheShow_data();
     void firstDisplayIsPreparedBeforeTheShow();
+    void searchTextsWaitForTheRecipesPageOnScreen_data();
+    void searchTextsWaitForTheRecipesPageOnScreen();
     void preparedWindowIsOnlyMappedAtTheShow_data();
     void preparedWindowIsOnlyMappedAtTheShow();
     void windowStateRoundTrip();
@@ -375,6 +384,8 @@ private slots:
 
 private:
     std::unique_ptr<AppSession> loadedSession();
+    /** A session over the data folder with every load step run but the last, as start-up builds the window over it. */
+    std::unique_ptr<AppSession> sessionBeforeTheLastLoadStep();
     /** A window over `session` with scripted prompts and fake archive work. */
     MainWindow *window(AppSession &session);
     /** Shows the window at 1280 x 800, a laptop's screen, and waits until it is on screen. */
@@ -420,6 +431,17 @@ std::unique_ptr<AppSession> TestMainWindow::loadedSession()
     auto session = std::make_unique<AppSession>();
     session->setDataDirectory(m_data->path());
     session->loadAll();
+    return session;
+}
+
+std::unique_ptr<AppSession> TestMainWindow::sessionBeforeTheLastLoadStep()
+{
+    auto session = std::make_unique<AppSession>();
+    session->setDataDirectory(m_data->path());
+    for (const AppSession::LoadStep &step : AppSession::loadSteps()) {
+        if (step.stage != AppSession::LoadStage::Finish)
+            session->runLoadStep(step.stage);
+    }
     return session;
 }
 
@@ -967,12 +989,7 @@ void TestMainWindow::theLastLoadStepAnalysesTheShownRecipe()
     // The loads during start-up skip the analysis; the end of the load must run it, or the
     // recipes page opens with empty diagnosis cards, and run it behind the splash, before
     // the window is shown. The window is built before the last load step, as start-up builds it.
-    auto session = std::make_unique<AppSession>();
-    session->setDataDirectory(m_data->path());
-    for (const AppSession::LoadStep &step : AppSession::loadSteps()) {
-        if (step.stage != AppSession::LoadStage::Finish)
-            session->runLoadStep(step.stage);
-    }
+    auto session = sessionBeforeTheLastLoadStep();
     std::unique_ptr<MainWindow> w(window(*session));
     RecipesTab *tab = w->recipesTab();
     QVERIFY(tab->workbench()->selection().version());
@@ -1002,12 +1019,7 @@ void TestMainWindow::firstDisplayIsPreparedBeforeTheShow()
     // Start-up prepares the first display behind the splash; the show itself must then
     // draw what is there instead of analysing inside show(), before the window appears.
     QFETCH(bool, storesFilled);
-    auto session = std::make_unique<AppSession>();
-    session->setDataDirectory(m_data->path());
-    for (const AppSession::LoadStep &step : AppSession::loadSteps()) {
-        if (step.stage != AppSession::LoadStage::Finish)
-            session->runLoadStep(step.stage);
-    }
+    auto session = sessionBeforeTheLastLoadStep();
     std::unique_ptr<MainWindow> w(window(*session));
     if (storesFilled)
         session->runLoadStep(AppSession::LoadStage::Finish);
@@ -1035,6 +1047,52 @@ void TestMainWindow::firstDisplayIsPreparedBeforeTheShow()
     QTest::qWait(50);
     QCOMPARE(tab->workbench()->counters().analysisRuns, runs);
     QCOMPARE(tab->displayRefreshCount(), displays);
+}
+
+void TestMainWindow::searchTextsWaitForTheRecipesPageOnScreen_data()
+{
+    QTest::addColumn<int>("frontPage");
+    QTest::newRow("the recipes page in front") << int(MainWindow::RecipesTab);
+    QTest::newRow("another page in front") << int(MainWindow::CatalogTab);
+}
+
+void TestMainWindow::searchTextsWaitForTheRecipesPageOnScreen()
+{
+    // The picker's search texts are built for the first keystroke on the recipes page: not
+    // behind the splash, and not while another page is all the user sees.
+    QFETCH(int, frontPage);
+    {
+        auto earlier = loadedSession();
+        // The window is kept up past the start's update check: nothing goes online.
+        AppSettings settings = earlier->settings();
+        settings.automaticallyCheckForUpdates = false;
+        earlier->setSettings(settings);
+        earlier->persistenceManager()->saveSettingsNow();
+        std::unique_ptr<MainWindow> first(window(*earlier));
+        first->tabs()->setCurrentIndex(frontPage);
+        first->saveUiState();
+        earlier->persistenceManager()->waitForPendingWrites();
+    }
+    auto session = sessionBeforeTheLastLoadStep();
+    std::unique_ptr<MainWindow> w(window(*session));
+    session->runLoadStep(AppSession::LoadStage::Finish);
+    auto *picker = w->recipesTab()->findChild<RecipeIngredientPicker *>(QStringLiteral("recipesIngredientPicker"));
+    QVERIFY(picker);
+    const qsizetype catalogSize = session->catalog().size();
+    QVERIFY(catalogSize > 0);
+    w->prepareFirstShow();
+    QTest::qWait(400);
+    QVERIFY(!picker->prewarmPending());
+    QCOMPARE(picker->catalogSearchTextCount(), 0);
+
+    w->finalShow();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    if (frontPage != MainWindow::RecipesTab) {
+        QTest::qWait(1000);
+        QCOMPARE(picker->catalogSearchTextCount(), 0);
+        w->tabs()->setCurrentIndex(MainWindow::RecipesTab);
+    }
+    QTRY_COMPARE(picker->catalogSearchTextCount(), catalogSize);
 }
 
 void TestMainWindow::preparedWindowIsOnlyMappedAtTheShow_data()

@@ -559,26 +559,24 @@ void TestRecipesTabPicker::prewarmFillsBothCaches()
 void TestRecipesTabPicker::prewarmWaitsForTheShownTab_data()
 {
     QTest::addColumn<bool>("duringStartup");
-    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("shown"); // 0 hidden, 1 on screen, 2 inside a window laid out off screen
     QTest::addColumn<bool>("expectPrewarm");
     // A request while the stores fill must not survive the end of start-up on its timer.
-    QTest::newRow("asked while start-up fills the stores") << true << false << false;
-    QTest::newRow("first display of the hidden tab") << false << false << false;
-    QTest::newRow("refresh of the shown tab") << false << true << true;
+    QTest::newRow("asked while start-up fills the stores") << true << 0 << false;
+    QTest::newRow("the end of start-up with the tab hidden") << false << 0 << false;
+    QTest::newRow("the tab's first show") << false << 1 << true;
+    // The window lays itself out behind the splash: nobody can type yet.
+    QTest::newRow("a show off screen") << false << 2 << false;
 }
 
 void TestRecipesTabPicker::prewarmWaitsForTheShownTab()
 {
     QFETCH(bool, duringStartup);
-    QFETCH(bool, shown);
+    QFETCH(int, shown);
     QFETCH(bool, expectPrewarm);
     putStock({stock(m_catalog, 0), stock(m_catalog, 3)});
     QTRY_VERIFY(!picker()->prewarmPending());
     m_tab->invalidateCatalogDependentCaches();
-    if (shown) {
-        m_tab->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
-    }
     if (duringStartup) {
         m_tab->setStartupHydrationInProgress(true);
         picker()->schedulePrewarm();
@@ -586,6 +584,12 @@ void TestRecipesTabPicker::prewarmWaitsForTheShownTab()
     } else {
         m_session->runLoadStep(AppSession::LoadStage::Finish);
     }
+    if (shown == 2)
+        m_tab->setAttribute(Qt::WA_DontShowOnScreen);
+    if (shown > 0)
+        m_tab->show();
+    if (shown == 1)
+        QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
     QCOMPARE(picker()->prewarmPending(), expectPrewarm);
     QTRY_VERIFY(!picker()->prewarmPending());
     // The picker's own filtering may cover the stocked rows; the whole catalog is the prewarm's.
@@ -613,7 +617,7 @@ void TestRecipesTabPicker::prewarmLetsTheWindowAnswerBetweenSlices()
     probe.setInterval(0);
     connect(&probe, &QTimer::timeout, this, [&] { seen << picker()->catalogSearchTextCount(); });
     probe.start();
-    m_tab->prewarmIngredientSearchCaches();
+    picker()->prewarmSearchTexts();
     QTRY_VERIFY(!picker()->prewarmPending());
     probe.stop();
     QCOMPARE(picker()->catalogSearchTextCount(), big.size());
