@@ -320,7 +320,7 @@ void MainWindow::onThemeChosen()
 
 void MainWindow::fillPagesAgainForTheme()
 {
-    m_filledBeforeTheme[RecipesTab] = m_recipesTab != nullptr;
+    // The recipes page follows the theme itself.
     m_filledBeforeTheme[InsightsTab] = m_insightsTab != nullptr;
     m_filledBeforeTheme[CompareTab] = m_compareTab != nullptr;
     m_filledBeforeTheme[BatchesTab] = m_batchesTab != nullptr;
@@ -333,9 +333,6 @@ void MainWindow::fillPageAgainForTheme(int index)
     if (index < 0 || index >= TabCount || !std::exchange(m_filledBeforeTheme[index], false))
         return;
     switch (index) {
-    case RecipesTab:
-        m_recipesTab->refreshRecipeTable(true);
-        break;
     case InsightsTab:
         pushRecipesToInsights();
         break;

@@ -287,9 +287,9 @@ public:
     /** Tells the user whether the settings were saved. */
     void reportSettingsSave(const OperationStatus &saved);
     /**
-     * The pages that write theme colours into what they show (score words, bands, the
-     * recipe table's effects) are filled again for a new theme: the one on screen at once,
-     * each other one as it is next shown, before it is painted.
+     * The pages that write theme colours into what they show (score words, bands) are
+     * filled again for a new theme: the one on screen at once, each other one as it is next
+     * shown, before it is painted. The recipes page does so by itself.
      */
     void fillPagesAgainForTheme();
     void fillPageAgainForTheme(int index);

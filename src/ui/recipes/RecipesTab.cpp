@@ -7,6 +7,7 @@
 #include "ui/recipes/RecipeVersionDialogs.h"
 
 #include "core/AppSettings.h"
+#include "ui/common/StyleManager.h"
 #include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/recipes/RecipeExchangeFiles.h"
 #include "ui/recipes/RecipeFamilyLifecycle.h"
@@ -101,6 +102,8 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     // An edit made here went through: the tab draws what the workbench says it changed.
     connect(m_workbench, &RecipeWorkbench::editApplied, this, &RecipesTab::followEdit);
     connect(m_workbench, &RecipeWorkbench::recipesFollowed, this, &RecipesTab::followSessionRecipes);
+    // The table and the analysis views hold the colours of the theme they were drawn in.
+    connect(StyleManager::instance(), &StyleManager::themeChanged, this, &RecipesTab::followTheme);
 
     // The layout controls, the stored layout and the deferred first sizing.
     connectLayoutControls();

@@ -347,6 +347,12 @@ private:
     bool searchTextsAsked = false;
     /** Asks the picker for the search texts the first keystroke needs, the first time the tab is on screen. */
     void askSearchTextsOnScreen();
+    /** A theme changed while the tab was hidden: its table and analysis views are drawn again at its next show. */
+    bool themeRefillPending = false;
+    /** A new theme: the table and the analysis views are drawn again in its colours, now or at the next show. */
+    void followTheme();
+    /** Draws the table and the analysis views again, though their display state is current. */
+    void drawAgainInTheme();
     /** The revision the analysis panes were last drawn for. */
     quint64 displayedRevision = 0;
     /** The display refreshes' counts, last trace, trace lines and audit records. */

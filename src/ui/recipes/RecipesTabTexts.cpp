@@ -23,6 +23,7 @@
 #include "ui/recipes/RecipesHeaderRow.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -56,6 +57,27 @@ void RecipesTab::changeEvent(QEvent *event)
         ingredientPicker->updateEmptyState();
     }
     QWidget::changeEvent(event);
+}
+
+void RecipesTab::followTheme()
+{
+    // A hidden tab is drawn again when it is next shown, before its first paint.
+    if (!isVisible()) {
+        themeRefillPending = true;
+        return;
+    }
+    drawAgainInTheme();
+    // Laid out at once: the next paint is the tab as it stays.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+void RecipesTab::drawAgainInTheme()
+{
+    themeRefillPending = false;
+    // The display state is the same, but the panes drew it in the colours of the theme
+    // before: a refresh that finds them current would leave those colours standing.
+    displayedRevision = 0;
+    refreshRecipeTable(true);
 }
 
 void RecipesTab::applyToolTips()

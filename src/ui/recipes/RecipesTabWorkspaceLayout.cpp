@@ -136,6 +136,9 @@ void RecipesTab::showEvent(QShowEvent *event)
         analysisScroll->scheduleReset(true);
     }
     askSearchTextsOnScreen();
+    // The theme changed while it was hidden; this is the display refresh too.
+    if (themeRefillPending)
+        drawAgainInTheme();
     if (!analysisPane->isHidden() && (m_workbench->pendingFlags() || displayedRevision != m_workbench->revision())) {
         scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("recipes_tab_shown_sync"));
         flushPendingRecipeRefresh();

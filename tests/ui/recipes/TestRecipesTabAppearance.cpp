@@ -21,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QHash>
 #include <QLabel>
 #include <QOpenGLContext>
@@ -155,6 +156,20 @@ RecipeFamily hookbaitFamily(RecipeType type)
     return f;
 }
 
+/** The critical-point cards under `root` whose border is none of the current theme's severity colours. */
+QStringList cardsOfAnotherTheme(const QWidget *root)
+{
+    const QStringList current{StyleManager::criticalColor().name(), StyleManager::cautionColor().name(),
+                              StyleManager::primaryColor().name()};
+    QStringList stale;
+    for (const QFrame *card : root->findChildren<QFrame *>(QStringLiteral("recipeCriticalPointItem"))) {
+        const QString sheet = card->styleSheet();
+        if (std::none_of(current.cbegin(), current.cend(), [&sheet](const QString &c) { return sheet.contains(c); }))
+            stale << sheet;
+    }
+    return stale;
+}
+
 bool glAvailable()
 {
     // Showing a GL widget on a platform without GL crashes inside Qt, so ask first.
@@ -266,6 +281,50 @@ private slots:
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
         const QStringList faint = faintLabels(dialog, shot);
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1String("; "))));
+    }
+
+    void shownRecipeTakesTheNewThemesColours_data()
+    {
+        QTest::addColumn<bool>("hiddenAtTheChange");
+        QTest::addRow("the tab on screen") << false;
+        QTest::addRow("the tab hidden, then shown") << true;
+    }
+
+    void shownRecipeTakesTheNewThemesColours()
+    {
+        QFETCH(bool, hiddenAtTheChange);
+        applyTheme(QStringLiteral("light"));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        AppSession session;
+        session.setDataDirectory(dir.path());
+        session.runLoadStep(AppSession::LoadStage::Finish);
+        session.installMyRecipeFamilies({TestSupport::oneVersionFamily(
+            QStringLiteral("Plain"), RecipeType::Boilie, {TestSupport::recipeLine(QStringLiteral("Semolina"), 1000.0)})});
+        const std::unique_ptr<RecipeWorkbench> workbench = makeRecipesTabWorkbench(&session);
+        RecipesTab tab(workbench.get(), nullptr);
+        tab.refreshRecipeList(0);
+        tab.loadRecipeToEditor(false);
+        tab.resize(1400, 900);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        // Semolina alone has points to fix, each card bordered in its severity's colour.
+        QTRY_VERIFY(!tab.findChildren<QFrame *>(QStringLiteral("recipeCriticalPointItem")).isEmpty());
+        QVERIFY(cardsOfAnotherTheme(&tab).isEmpty());
+
+        if (hiddenAtTheChange)
+            tab.hide();
+        const int refreshes = tab.displayRefreshCount();
+        applyTheme(QStringLiteral("dark"));
+        if (hiddenAtTheChange) {
+            // Nobody sees it: nothing is drawn until it is shown.
+            QCOMPARE(tab.displayRefreshCount(), refreshes);
+            tab.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        }
+        // The cards drawn before go on the next turn of the event loop.
+        QTRY_VERIFY2(cardsOfAnotherTheme(&tab).isEmpty(), qPrintable(cardsOfAnotherTheme(&tab).join(QLatin1String("; "))));
+        QVERIFY(!tab.findChildren<QFrame *>(QStringLiteral("recipeCriticalPointItem")).isEmpty());
     }
 
     void productionSheetPrintsToPdf()
