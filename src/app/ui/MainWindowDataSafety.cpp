@@ -440,12 +440,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     m_closing = true;
     qCDebug(lcUi).noquote() << "[APP_CLOSE_EVENT] begin";
-    // An edit still waiting for its display refresh is finished before anything is written.
+    // An edit still waiting for its display refresh is finished before anything is written,
+    // and a layout change of the last 400 ms is handed to the writer before the session's flush.
     if (m_recipeWorkbench)
-        m_recipeWorkbench->flushPendingRefresh();
-    // A layout change made in the last 400 ms has not been written yet.
-    if (m_recipesTab)
-        m_recipesTab->flushWorkspaceLayout();
+        m_recipeWorkbench->flushPending();
     if (m_recipesDownstreamDebounce->isActive()) {
         m_recipesDownstreamDebounce->stop();
         updateBatchesRecipes();

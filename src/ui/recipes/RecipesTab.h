@@ -187,8 +187,6 @@ public:
 
 
     // Workspace layout (RecipesTabWorkspaceLayout.cpp)
-    /** Writes the layout now (the window closes); the write's result, true when nothing changed. */
-    bool flushWorkspaceLayout();
     /** 1280 × 720 px. */
     QSize sizeHint() const override;
     /** 900 × 520 px: the editor alone still fits. */

@@ -95,14 +95,6 @@ void RecipesTab::connectLayoutControls()
 }
 
 // ---------------------------------------------------------------------------
-// Profiles and the splitter
-
-bool RecipesTab::flushWorkspaceLayout()
-{
-    return workspaceSplit->flush();
-}
-
-// ---------------------------------------------------------------------------
 // Widget overrides
 
 QSize RecipesTab::sizeHint() const

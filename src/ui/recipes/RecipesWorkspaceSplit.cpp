@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -30,7 +29,6 @@ constexpr int kBothPanelsThreshold = 1000;
 // One side panel at its minimum beside the editor at its minimum.
 constexpr int kAnalysisAloneThreshold = kAnalysisMinimum + kEditorMinimum;
 constexpr int kNavigationAloneThreshold = kNavigationMinimum + kEditorMinimum;
-constexpr int kLayoutSaveDelayMs = 400;
 
 bool panelShown(const QWidget *panel)
 {
@@ -76,11 +74,6 @@ RecipesWorkspaceSplit::RecipesWorkspaceSplit(QWidget *host, const Panels &panels
     , m_workbench(workbench)
 {
     setObjectName(QStringLiteral("recipesWorkspaceSplit"));
-    m_saveTimer = new QTimer(this);
-    m_saveTimer->setObjectName(QStringLiteral("recipesLayoutSaveTimer"));
-    m_saveTimer->setSingleShot(true);
-    m_saveTimer->setInterval(kLayoutSaveDelayMs);
-    connect(m_saveTimer, &QTimer::timeout, this, [this] { write(); });
 
     if (m_panels.navigationToggle)
         connect(m_panels.navigationToggle, &QPushButton::toggled, this, &RecipesWorkspaceSplit::onNavigationToggled);
@@ -216,12 +209,8 @@ void RecipesWorkspaceSplit::captureRatios()
 
 void RecipesWorkspaceSplit::markChanged()
 {
-    m_workbench->workspaceLayout().markChanged(RecipesWorkspaceLayoutState::Profile(activeProfileKey()));
-    if (m_saveTimer
-        && (m_workbench->workspaceLayout().isChanged(RecipesWorkspaceLayoutState::MyRecipes)
-            || m_workbench->workspaceLayout().isChanged(RecipesWorkspaceLayoutState::RecipeLab))) {
-        m_saveTimer->start();
-    }
+    // The workbench writes it: a change made just before the window closes is written by its flush.
+    m_workbench->noteWorkspaceLayoutChanged(RecipesWorkspaceLayoutState::Profile(activeProfileKey()));
 }
 
 bool RecipesWorkspaceSplit::write()
@@ -231,8 +220,6 @@ bool RecipesWorkspaceSplit::write()
 
 bool RecipesWorkspaceSplit::flush()
 {
-    if (m_saveTimer && m_saveTimer->isActive())
-        m_saveTimer->stop();
     captureRatios();
     return write();
 }
@@ -289,8 +276,6 @@ void RecipesWorkspaceSplit::reset()
         loadActiveProfile();
         evaluateWidth();
     }
-    if (m_saveTimer)
-        m_saveTimer->stop();
     captureRatios();
     write();
 }

@@ -5,7 +5,6 @@
 
 class QPushButton;
 class QSplitter;
-class QTimer;
 class QWidget;
 class RecipeWorkbench;
 class RecipesWorkspaceController;
@@ -16,9 +15,9 @@ struct RecipesWorkspaceProfile;
  * The Recipes tab's three-panel split: sizes the splitter from the layout
  * profile of the shown workspace (kept by the workbench), captures the user's
  * split into it, shows and hides the side panels as the workspace controller
- * wants them at the current width class, and writes the layout 400 ms after the
- * last change. Object name "recipesWorkspaceSplit"; its save timer is
- * "recipesLayoutSaveTimer".
+ * wants them at the current width class, and hands each change to the
+ * workbench, which writes it 400 ms after the last one. Object name
+ * "recipesWorkspaceSplit".
  */
 class RecipesWorkspaceSplit : public QObject
 {
@@ -66,11 +65,11 @@ public:
     void applyRatios(const RecipesWorkspaceProfile &profile);
     /** Stores the splitter's shares, open widths and the controller's pins into the active profile. */
     void captureRatios();
-    /** The user changed the layout: the active profile is marked and the 400 ms save restarts. */
+    /** The user changed the layout: the workbench marks the active profile and restarts its 400 ms write. */
     void markChanged();
     /** Saves the layout when a profile carries a change mark; false (marks kept) when the write failed. */
     bool write();
-    /** Stops a pending save, captures the splitter and writes now; the write's result. */
+    /** Captures the splitter and writes now (a pending write with it); the write's result. */
     bool flush();
     /** Applies the active profile once the splitter is at least 1000 px wide; once per split. */
     void tryApplyStoredRatios();
@@ -127,8 +126,6 @@ private:
     Panels m_panels;
     RecipesWorkspaceController *m_controller = nullptr;
     RecipeWorkbench *m_workbench = nullptr;
-    /** Writes the layout 400 ms after the last user change. */
-    QTimer *m_saveTimer = nullptr;
     bool m_storedRatiosApplied = false;
     bool m_applyingSplitterSizes = false;
     bool m_applyingPanelVisibility = false;

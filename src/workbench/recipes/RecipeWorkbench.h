@@ -56,6 +56,7 @@
 
 class AppSession;
 class DebounceTimer;
+class QTimer;
 class RecipeCalculationStamps;
 class RecipeCharacterSource;
 class RecipeInventoryLink;
@@ -470,7 +471,8 @@ public:
     /**
      * The recipes tab's workspace layout: both profiles and their change
      * marks. Read once with `loadWorkspaceLayout`; the tab edits the active
-     * profile, marks it and saves with `saveWorkspaceLayout`.
+     * profile and marks it with `noteWorkspaceLayoutChanged`, or saves at once
+     * with `saveWorkspaceLayout`.
      */
     RecipesWorkspaceLayoutState &workspaceLayout() { return m_workspaceLayout; }
     const RecipesWorkspaceLayoutState &workspaceLayout() const { return m_workspaceLayout; }
@@ -481,6 +483,19 @@ public:
      * without a session); false when the hand-over failed, the marks then stay.
      */
     bool saveWorkspaceLayout();
+    /** How long after the last layout change it is written: a drag of the splitter is one write. */
+    static constexpr int kLayoutWriteDelayMs = 400;
+    /**
+     * The user changed the layout of `profile`: it is marked and written
+     * `kLayoutWriteDelayMs` after the last such change (the timer
+     * "recipesLayoutSaveTimer"), by `saveWorkspaceLayout` or by `flushPending`.
+     */
+    void noteWorkspaceLayoutChanged(RecipesWorkspaceLayoutState::Profile profile);
+    /**
+     * What waits on a timer is done now (the window closes): the pending display
+     * refresh is announced, then a layout change waiting for its write is written.
+     */
+    void flushPending();
     /**
      * Tells the session that `workspace` changed after quiet stores (a refresh
      * of costs or stamps that counts as a change), so that it is saved.
@@ -833,6 +848,8 @@ private:
     RecipeKnowledgeContext *m_knowledgeContext = nullptr;
     RecipeLabGuidedHost *m_guidedHost = nullptr;
     RecipesWorkspaceLayoutState m_workspaceLayout;
+    /** Runs from a layout change to its write (`noteWorkspaceLayoutChanged`). */
+    QTimer *m_layoutWriteTimer = nullptr;
     /** The settings as the last refresh, launch or finished job saw them. */
     AppSettings m_seenSettings;
     const QList<Ingredient> *m_catalog = nullptr;

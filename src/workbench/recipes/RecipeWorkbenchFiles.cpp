@@ -3,6 +3,8 @@
 #include "platform/AppDataPaths.h"
 #include "session/AppSession.h"
 
+#include <QTimer>
+
 OperationStatus RecipeWorkbench::writeConfirmedChange(const QString &action)
 {
     return m_session ? m_session->writeConfirmedChange(action) : OperationStatus::success();
@@ -15,9 +17,24 @@ RecipesWorkspaceLayoutLoadResult RecipeWorkbench::loadWorkspaceLayout()
 
 bool RecipeWorkbench::saveWorkspaceLayout()
 {
+    // This write takes every marked profile: nothing is left for the timer.
+    m_layoutWriteTimer->stop();
     return m_workspaceLayout
         .write(AppDataPaths::recipesWorkspaceLayoutFile(), m_session ? m_session->persistenceManager() : nullptr)
         .ok;
+}
+
+void RecipeWorkbench::noteWorkspaceLayoutChanged(RecipesWorkspaceLayoutState::Profile profile)
+{
+    m_workspaceLayout.markChanged(profile);
+    m_layoutWriteTimer->start();
+}
+
+void RecipeWorkbench::flushPending()
+{
+    flushPendingRefresh();
+    if (m_layoutWriteTimer->isActive())
+        saveWorkspaceLayout();
 }
 
 void RecipeWorkbench::announceChanged(RecipeWorkspace workspace)

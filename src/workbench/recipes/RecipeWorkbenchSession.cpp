@@ -16,6 +16,7 @@
 #include "workbench/recipes/RecipeKnowledgeContext.h"
 
 #include <QFutureWatcher>
+#include <QTimer>
 
 #include <utility>
 
@@ -39,6 +40,11 @@ RecipeWorkbench::RecipeWorkbench(AppSession *session, QObject *parent)
     m_guidedHost = new RecipeLabGuidedHost(*this, this);
     m_refreshTimer->setInterval(std::chrono::milliseconds(kRefreshDelayMs));
     connect(m_refreshTimer, &DebounceTimer::timeout, this, &RecipeWorkbench::onRefreshTimeout);
+    m_layoutWriteTimer = new QTimer(this);
+    m_layoutWriteTimer->setObjectName(QStringLiteral("recipesLayoutSaveTimer"));
+    m_layoutWriteTimer->setSingleShot(true);
+    m_layoutWriteTimer->setInterval(kLayoutWriteDelayMs);
+    connect(m_layoutWriteTimer, &QTimer::timeout, this, [this] { saveWorkspaceLayout(); });
     connect(m_bindingWatcher, &QFutureWatcherBase::finished, this, &RecipeWorkbench::onBindingAdviceFinished);
     connect(m_solHardWatcher, &QFutureWatcherBase::finished, this, &RecipeWorkbench::onSolHardAdviceFinished);
     setSession(session);

@@ -11,6 +11,7 @@
 #include "core/BatchRecord.h"
 #include "production/BatchCommitService.h"
 #include "core/RecipeFamily.h"
+#include "platform/AppDataPaths.h"
 #include "platform/Clock.h"
 #include "platform/InstallDataPath.h"
 #include "prices/SupplierPriceIntelligenceStore.h"
@@ -18,6 +19,7 @@
 #include "storage/PendingRestoreMarker.h"
 #include "storage/PersistenceManager.h"
 #include "storage/RecipeFamilyFile.h"
+#include "storage/RecipesWorkspaceLayoutFile.h"
 #include "storage/SettingsFile.h"
 #include "storage/ShowcaseRecipes.h"
 #include "storage/WindowStateFile.h"
@@ -41,6 +43,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -351,6 +354,7 @@ private slots:
     void preparedWindowIsOnlyMappedAtTheShow_data();
     void preparedWindowIsOnlyMappedAtTheShow();
     void windowStateRoundTrip();
+    void aLayoutChangedJustBeforeTheCloseIsWritten();
     void settingsPageBuiltLateKnowsTheBackupServices_data();
     void settingsPageBuiltLateKnowsTheBackupServices();
     void savedFrontPageIsBuiltAtFirstShow_data();
@@ -1163,6 +1167,31 @@ void TestMainWindow::preparedWindowIsOnlyMappedAtTheShow()
         QCOMPARE(resizes, 0);
         QCOMPARE(partResizes, 0);
     }
+}
+
+void TestMainWindow::aLayoutChangedJustBeforeTheCloseIsWritten()
+{
+    // The recipes layout is written 400 ms after the user's last change; a close within that
+    // wait writes it too, so the next start opens it as it was left.
+    auto session = loadedSession();
+    QPointer<MainWindow> w = window(*session);
+    w->tabs()->setCurrentIndex(MainWindow::RecipesTab);
+    QVERIFY(shownAtAScreensSize(*w));
+    const QString path = AppDataPaths::recipesWorkspaceLayoutFile();
+    QVERIFY2(path.startsWith(m_home.path()), qPrintable(path));
+    QFile::remove(path);
+    auto *toggle = w->recipesTab()->findChild<QPushButton *>(QStringLiteral("recipesAnalysisToggle"));
+    QVERIFY(toggle && toggle->isVisible() && toggle->isChecked());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QVERIFY(!toggle->isChecked());
+    QVERIFY(!QFile::exists(path));
+
+    w->close();
+    QTRY_VERIFY(w.isNull());
+    session->flushPending();
+    const RecipesWorkspaceLayoutLoadResult reread = loadRecipesWorkspaceLayout(path);
+    QCOMPARE(reread.status, int(RecipesWorkspaceLayoutOk));
+    QVERIFY(reread.myRecipes.analysisUserPinnedClosed);
 }
 
 void TestMainWindow::windowStateRoundTrip()

@@ -125,7 +125,13 @@ private:
     {
         return part<RecipeAnalysisBodyScroll>("recipesAnalysisBodyScrollPin");
     }
-    QTimer *saveTimer() const { return part<QTimer>("recipesLayoutSaveTimer"); }
+    /** The workbench's wait from a layout change to its write. */
+    QTimer *saveTimer() const
+    {
+        auto *timer = m_workbench->findChild<QTimer *>(QStringLiteral("recipesLayoutSaveTimer"));
+        Q_ASSERT(timer);
+        return timer;
+    }
     RecipesWorkspaceController *controller() const { return m_tab->findChild<RecipesWorkspaceController *>(); }
     /** The grid of the version row's buttons. */
     QGridLayout *versionButtons() const

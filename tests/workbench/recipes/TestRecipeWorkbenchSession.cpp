@@ -1,9 +1,13 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include "catalog/IngredientEditDiff.h"
+#include "platform/AppDataPaths.h"
 #include "session/AppSession.h"
+#include "storage/PersistenceManager.h"
+#include "storage/RecipesWorkspaceLayoutFile.h"
 #include "storage/ShowcaseRecipes.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,6 +65,8 @@ private slots:
     void theLastLoadStepEndsTheStartUp();
     void listsChangedElsewhereAreFollowed_data();
     void listsChangedElsewhereAreFollowed();
+    void aLayoutChangeIsWrittenWithoutTheTab_data();
+    void aLayoutChangeIsWrittenWithoutTheTab();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -266,6 +272,47 @@ void TestRecipeWorkbenchSession::listsChangedElsewhereAreFollowed()
     QCOMPARE(mine, myRecipes);
     QCOMPARE(labs, lab);
     QCOMPARE(locked.count(), locks);
+}
+
+void TestRecipeWorkbenchSession::aLayoutChangeIsWrittenWithoutTheTab_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("flushed");
+
+    // The window closes within the wait: its flush writes the change.
+    QTest::addRow("a change flushed within its wait") << true << true;
+    QTest::addRow("a change left to its wait") << true << false;
+    QTest::addRow("a flush without a change") << false << true;
+}
+
+void TestRecipeWorkbenchSession::aLayoutChangeIsWrittenWithoutTheTab()
+{
+    QFETCH(bool, changed);
+    QFETCH(bool, flushed);
+    // The layout file lives where the application's data files default to: a folder of this test's own.
+    qputenv("XDG_DATA_HOME", m_dir->path().toLocal8Bit());
+    const QString path = AppDataPaths::recipesWorkspaceLayoutFile();
+    QVERIFY(path.startsWith(m_dir->path()));
+    QVERIFY(!QFile::exists(path));
+
+    if (changed) {
+        m_workbench->workspaceLayout().profile(RecipesWorkspaceLayoutState::MyRecipes).lastExpandedNavigationWidth = 333;
+        m_workbench->noteWorkspaceLayoutChanged(RecipesWorkspaceLayoutState::MyRecipes);
+        QVERIFY(!QFile::exists(path));
+    }
+    if (flushed) {
+        m_workbench->flushPending();
+        m_session->persistenceManager()->waitForPendingWrites();
+        QCOMPARE(QFile::exists(path), changed);
+    } else {
+        QTRY_VERIFY(QFile::exists(path));
+    }
+    if (changed) {
+        const RecipesWorkspaceLayoutLoadResult reread = loadRecipesWorkspaceLayout(path);
+        QCOMPARE(reread.status, int(RecipesWorkspaceLayoutOk));
+        QCOMPARE(reread.myRecipes.lastExpandedNavigationWidth, 333);
+    }
+    qunsetenv("XDG_DATA_HOME");
 }
 
 QTEST_GUILESS_MAIN(TestRecipeWorkbenchSession)
