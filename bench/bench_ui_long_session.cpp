@@ -6,10 +6,13 @@
 // the threads and the open files are read, and the growth per round between the two
 // is what stays behind each round (0 when caches are bounded and every thread and file
 // a round opens is given back). Offscreen, over a fresh data folder. Beside them, what
-// the analysis caches weigh their entries at: once full they stay at their budget.
+// the analysis caches weigh their entries at (once full they stay at their budget) and
+// the share of their look-ups that found an entry, before and after they are full: a
+// bound that is too tight shows as a lower share in the later rounds.
 //   bench_ui_long_session --leave-out=label,optimizer   (those two left out of every round)
 #include "BenchMemory.h"
 #include "BenchWidgets.h"
+#include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "app/ui/MainWindow.h"
 #include "session/AppSession.h"
@@ -62,7 +65,18 @@ struct Footprint
     /** What the analysis caches weigh their entries at (the user's analyses, the advice's copies). */
     double analysisCacheMB = 0.0;
     double simulationCacheMB = 0.0;
+    /** The look-ups the two caches answered so far, found and not. */
+    InsightCache::Lookups analysisLookups;
+    InsightCache::Lookups simulationLookups;
 };
+
+/** The share of the look-ups between `from` and `to` that found their entry; 0 without any. */
+double hitRate(const InsightCache::Lookups &from, const InsightCache::Lookups &to)
+{
+    const double hits = double(to.hits - from.hits);
+    const double asked = hits + double(to.misses - from.misses);
+    return asked > 0.0 ? hits / asked : 0.0;
+}
 
 Footprint footprint()
 {
@@ -85,6 +99,8 @@ Footprint footprint()
     now.openFiles = int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()) - 1;
     now.analysisCacheMB = double(RecipeInsightsService::insightCache().bytes()) / (1024.0 * 1024.0);
     now.simulationCacheMB = double(RecipeInsightsService::simulationInsightCache().bytes()) / (1024.0 * 1024.0);
+    now.analysisLookups = RecipeInsightsService::insightCache().lookups();
+    now.simulationLookups = RecipeInsightsService::simulationInsightCache().lookups();
     return now;
 }
 
@@ -190,8 +206,8 @@ private:
             return fail("the batches tab has no recipe to commit");
         for (int batch = 0; batch < 2; ++batch) {
             recipe->setCurrentIndex(recipe->count() > 1 ? 1 : 0);
-            // Small batches: the first start's stock lasts the whole session.
-            size->setValue(0.2);
+            // The smallest batches: the first start's stock lasts the 33 rounds of the longest run.
+            size->setValue(0.1);
             if (!JourneyWindow::waitFor([commit] { return commit->isEnabled(); }))
                 return fail("the commit button stayed disabled");
             const qsizetype before = m_journey.session()->batchHistory().size();
@@ -319,6 +335,11 @@ void BM_LongSession(benchmark::State &state)
     const int rounds = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
+        // Each run starts as a start of the program does, with the process-wide caches empty:
+        // not with what the run before left in them.
+        RecipeInsightsService::insightCache().clear();
+        RecipeInsightsService::simulationInsightCache().clear();
+        OptimizerDecisionExplanation::clearCache();
         JourneyWindow journey;
         if (!journey.isValid() || !journey.start(1280, 800)) {
             state.SkipWithError("the window did not start");
@@ -349,6 +370,7 @@ void BM_LongSession(benchmark::State &state)
         state.counters["residentAtN_MB"] = atN.residentMB;
         state.counters["residentAt4N_MB"] = at4N.residentMB;
         state.counters["residentPerRoundMB"] = (at4N.residentMB - atN.residentMB) / laterRounds;
+        state.counters["residentRiseNTo4N_MB"] = at4N.residentMB - atN.residentMB;
         state.counters["heapAfterFirstMB"] = first.heapMB;
         state.counters["heapAtN_MB"] = atN.heapMB;
         state.counters["heapAt4N_MB"] = at4N.heapMB;
@@ -363,12 +385,18 @@ void BM_LongSession(benchmark::State &state)
         state.counters["analysisCacheAt4N_MB"] = at4N.analysisCacheMB;
         state.counters["simulationCacheAtN_MB"] = atN.simulationCacheMB;
         state.counters["simulationCacheAt4N_MB"] = at4N.simulationCacheMB;
+        // Whether the caches' bounds cost hits: the later rounds' share, once the caches are full.
+        state.counters["analysisCacheHitRateNTo4N"] = hitRate(atN.analysisLookups, at4N.analysisLookups);
+        state.counters["analysisCacheHitRateFirstToN"] = hitRate(first.analysisLookups, atN.analysisLookups);
+        state.counters["simulationCacheHitRateNTo4N"] = hitRate(atN.simulationLookups, at4N.simulationLookups);
         state.counters["releaseAt4N_ms"] = at4N.releaseMs;
         state.counters["unansweredBoxes"] = double(journey.unanswered().size());
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LongSession)->ArgName("rounds")->Arg(4)->Iterations(1)->Unit(benchmark::kSecond);
+// A round holds about a minute's edits of a working session: 8 and 32 rounds are about its
+// eighth and thirtieth minute, after the analysis cache is full.
+BENCHMARK(BM_LongSession)->ArgName("rounds")->Arg(4)->Arg(8)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

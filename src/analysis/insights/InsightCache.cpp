@@ -88,8 +88,11 @@ std::shared_ptr<const RecipeCompositionInsight> InsightCache::find(const Insight
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_index.constFind(key);
-    if (found == m_index.cend())
+    if (found == m_index.cend()) {
+        ++m_lookups.misses;
         return nullptr;
+    }
+    ++m_lookups.hits;
     // Moving the node keeps every iterator valid: the index needs no update.
     m_order.splice(m_order.begin(), m_order, found.value());
     return found.value()->insight;
@@ -142,4 +145,10 @@ qsizetype InsightCache::bytes() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_bytes;
+}
+
+InsightCache::Lookups InsightCache::lookups() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lookups;
 }

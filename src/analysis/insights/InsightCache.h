@@ -152,6 +152,14 @@ public:
     /** The estimated bytes the entries held take, keys included. */
     qsizetype bytes() const;
 
+    /** How many `find` calls found their entry and how many did not, since the cache was made. */
+    struct Lookups
+    {
+        quint64 hits = 0;
+        quint64 misses = 0;
+    };
+    Lookups lookups() const;
+
     /** The most entries held at once. */
     int capacity() const { return m_capacity; }
 
@@ -176,6 +184,7 @@ private:
     int m_capacity;
     qsizetype m_budgetBytes;
     qsizetype m_bytes = 0;
+    Lookups m_lookups;
     quint64 m_generation = 0;
     quint64 m_catalogRevision = 0;
     /** Most recently used first. */
