@@ -121,11 +121,16 @@ public:
     explicit InsightCache(int capacity = 128, qsizetype budgetBytes = kDefaultBudgetBytes);
 
     /**
-     * 8 MB: the working set of a session (the recipes being edited with and
-     * without the advice, compare's two, the insights page's) is a few dozen
-     * entries of 40–150 kB; the budget keeps about twice that.
+     * 4 MB: the working set of a session (the recipes being edited with and
+     * without the advice, compare's two, the insights page's, each in the
+     * language switched back from) is a dozen or two entries of 40–150 kB,
+     * and it is always among the latest stored: every amount edit and every
+     * batch that changes the stock makes new keys that are not asked for
+     * again. Twice the budget answered no more of a long session's look-ups
+     * and kept 4 MB more, filling for the session's first half hour when its
+     * work is mostly batches.
      */
-    static constexpr qsizetype kDefaultBudgetBytes = qsizetype(8) * 1024 * 1024;
+    static constexpr qsizetype kDefaultBudgetBytes = qsizetype(4) * 1024 * 1024;
 
     /**
      * Drops every entry when `generation` or `catalogRevision` differs from

@@ -39,6 +39,8 @@ private slots:
     void aReaderKeepsAnEvictedEntry();
     void weighsWhatAnAnalysisHolds_data();
     void weighsWhatAnAnalysisHolds();
+    void aLongSessionsEditsStayWithinTheBound_data();
+    void aLongSessionsEditsStayWithinTheBound();
 
 private:
     ShowcaseFixture m_fixture;
@@ -158,6 +160,46 @@ void TestInsightCache::weighsWhatAnAnalysisHolds()
     QVERIFY2(freed > 10000.0, qPrintable(QStringLiteral("only %1 bytes freed").arg(freed)));
     QVERIFY2(weight >= 0.8 * freed && weight <= 1.5 * freed,
              qPrintable(QStringLiteral("weighed %1 bytes, the heap gave back %2").arg(weight).arg(freed)));
+}
+
+void TestInsightCache::aLongSessionsEditsStayWithinTheBound_data()
+{
+    // What an analysis with the advice holds: about 100 kB for the recipes of a working
+    // session, up to 150 kB for the largest.
+    QTest::addColumn<int>("kilobytes");
+    QTest::addRow("analyses of 100 kB") << 100;
+    QTest::addRow("analyses of 150 kB") << 150;
+}
+
+void TestInsightCache::aLongSessionsEditsStayWithinTheBound()
+{
+    // Every amount edit is analysed under a key of its own; the session's analysis cache
+    // holds a long session's edits within 4 MB, the oldest gone first, while the latest
+    // dozen (the recipes being worked on, with and without the advice, compare's and the
+    // insights page's) are still answered from it.
+    QFETCH(int, kilobytes);
+    const auto editKey = [](int edit) {
+        InsightCacheKey key = keyNamed(QStringLiteral("en"));
+        key.lines = {InsightCacheKey::Line{QStringLiteral("semolina"), QStringLiteral("Semolina"),
+                                           RecipeLineType::Dry, InsightCacheKey::micro(100.0 + edit)}};
+        key.linesHashValue = InsightCacheKey::linesHash(key.lines);
+        return key;
+    };
+    constexpr int kEdits = 150;
+    constexpr int kLatest = 12;
+    InsightCache &cache = RecipeInsightsService::insightCache();
+    cache.clear();
+    for (int edit = 0; edit < kEdits; ++edit)
+        cache.store(editKey(edit), insightHolding(kilobytes));
+    const qsizetype held = cache.bytes();
+    const bool oldestKept = cache.find(editKey(0)) != nullptr;
+    int latestFound = 0;
+    for (int edit = kEdits - kLatest; edit < kEdits; ++edit)
+        latestFound += cache.find(editKey(edit)) ? 1 : 0;
+    cache.clear();
+    QVERIFY2(held <= qsizetype(4) * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes held").arg(held)));
+    QVERIFY(!oldestKept);
+    QCOMPARE(latestFound, kLatest);
 }
 
 QTEST_GUILESS_MAIN(TestInsightCache)
