@@ -12,7 +12,7 @@ struct RecipeLine;
 /**
  * Small read-outs the recipes tab's table rebuild and status displays share.
  * Stateless. Amounts are grams per kilogram of dry mix; the line totals of the
- * shown version are the workbench's (`RecipeWorkbench::shownMassTotals`).
+ * shown version are the workbench's (`RecipeFigures::shownMassTotals`).
  */
 namespace RecipeDisplaySupport {
 

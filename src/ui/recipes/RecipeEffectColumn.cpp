@@ -3,6 +3,7 @@
 #include "core/Recipe.h"
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 #include "ui/common/StyleManager.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QColor>
@@ -129,7 +130,7 @@ void RecipeEffectColumn::rebuild(const RecipeWorkbench &workbench, const RecipeD
         m_effects.clear();
     } else {
         // The state's ledgers were taken from its own analysis, so they never colour another one's lines.
-        m_effects = workbench.ingredientEffects(DiagnosisMetric(m_metric), state, *recipe);
+        m_effects = workbench.figures().ingredientEffects(DiagnosisMetric(m_metric), state, *recipe);
         m_revision = state->revision;
     }
     m_builtMetric = m_metric;

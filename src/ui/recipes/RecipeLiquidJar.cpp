@@ -9,6 +9,7 @@
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
 #include "ui/recipes/RecipeBatchPanel.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ void RecipeLiquidJar::follow(BaitType baitType, double hydrationPercent, bool ha
         stopSimulation();
     closeIfUnsupported();
     const LiftSource lift = [this](const Recipe &recipe) {
-        const PopupLiftPreview preview = m_workbench->popupLift(recipe);
+        const PopupLiftPreview preview = m_workbench->figures().popupLift(recipe);
         return Seeds{preview.finalInitialBuoyancy, preview.soakedBuoyancyFinal, preview.decayRate};
     };
     show(baitType, baitType == BaitType::Popup ? m_shownRecipe() : nullptr, hydrationPercent, hasDenseIngredient,
@@ -77,7 +78,7 @@ void RecipeLiquidJar::openContribution()
     const Recipe *recipe = m_shownRecipe();
     if (!recipe)
         return;
-    const QList<LiquidCompositionRow> rows = m_workbench->liquidCompositionRows(*recipe);
+    const QList<LiquidCompositionRow> rows = m_workbench->figures().liquidCompositionRows(*recipe);
     if (rows.isEmpty())
         return;
     if (!m_contributionDialog)

@@ -13,6 +13,7 @@
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 #include "workbench/recipes/RecipeCharacterSource.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -65,7 +66,7 @@ void RecipeSideCards::refreshEggSource()
         return;
     }
     const bool readOnly = m_workbench->selection().editingBlocked();
-    m_navigation->eggSourceWidget()->setEvaluation(m_workbench->followShownEggSource(*recipe, readOnly));
+    m_navigation->eggSourceWidget()->setEvaluation(m_workbench->figures().followShownEggSource(*recipe, readOnly));
 }
 
 // ---------------------------------------------------------------------------
@@ -95,7 +96,7 @@ void RecipeSideCards::refreshHookbaitSetup()
     context.targetOverlayEnabled = true;
     context.wafterDiagnosisEnabled = true;
     context.insight = analysis;
-    const HookbaitSetupSnapshot snapshot = m_workbench->hookbaitPhysics(*recipe, context);
+    const HookbaitSetupSnapshot snapshot = m_workbench->figures().hookbaitPhysics(*recipe, context);
     m_navigation->hookbaitSetupWidget()->setSnapshot(snapshot);
     refreshHookbaitPerformance(snapshot);
 }
@@ -109,7 +110,7 @@ void RecipeSideCards::refreshHookbaitPerformance(const HookbaitSetupSnapshot &sn
         return;
     }
     m_analysis->hookbaitPerformanceSummary()->setPresentation(
-        m_workbench->hookbaitPerformance(snapshot, hookbaitTargetProfileKey(snapshot)));
+        m_workbench->figures().hookbaitPerformance(snapshot, hookbaitTargetProfileKey(snapshot)));
 }
 
 // ---------------------------------------------------------------------------

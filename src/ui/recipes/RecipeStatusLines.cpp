@@ -13,6 +13,7 @@
 #include "ui/recipes/RecipeInformationPanel.h"
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -167,25 +168,25 @@ void RecipeStatusLines::showNutrition()
     const Recipe *recipe = m_shown.recipe();
     DryNutritionResult result;
     if (recipe)
-        result = m_workbench->nutrition(*recipe, NutritionBasis::DryMix, 0.0);
+        result = m_workbench->figures().nutrition(*recipe, NutritionBasis::DryMix, 0.0);
     m_analysis->infoPanel()->showNutrition(recipe ? &result : nullptr);
     if (!recipe || !result.valid)
         return;
 
-    m_workbench->recordShownNutritionCoverage(result);
+    m_workbench->figures().recordShownNutritionCoverage(result);
 
     if (!lcUi().isDebugEnabled())
         return;
-    const DryNutritionResult wet = m_workbench->nutrition(*recipe, NutritionBasis::AsMixed, 0.0);
-    const MoistureResult dried = m_workbench->airDried(*recipe);
+    const DryNutritionResult wet = m_workbench->figures().nutrition(*recipe, NutritionBasis::AsMixed, 0.0);
+    const MoistureResult dried = m_workbench->figures().airDried(*recipe);
     const bool hasFinished = dried.valid && dried.finalMass > 0.0;
     double finishedProtein = -1.0;
     if (hasFinished) {
         const DryNutritionResult finished =
-            m_workbench->nutrition(*recipe, NutritionBasis::FinishedBait, dried.finalMass);
+            m_workbench->figures().nutrition(*recipe, NutritionBasis::FinishedBait, dried.finalMass);
         finishedProtein = finished.valid ? finished.proteinPct : -1.0;
     }
-    const RecipeMassTotals totals = m_workbench->shownMassTotals();
+    const RecipeMassTotals totals = m_workbench->figures().shownMassTotals();
     const double dryMass = totals.dry_gPerKg;
     const double liquidMass = totals.nonDry_gPerKg;
     const double eggMass = m_workbench->settings().eggLiquidMl * recipe->eggsPerKg;
@@ -222,7 +223,7 @@ void RecipeStatusLines::showBaseMix()
         return;
     }
 
-    const DryMassAccounting accounting = m_workbench->dryMassAccounting(*recipe);
+    const DryMassAccounting accounting = m_workbench->figures().dryMassAccounting(*recipe);
     const double baseMix = qMax(0.0, accounting.baseMixDryMassG);
     const double percent = baseMix / 1000.0 * 100.0;
     const double eggSolids = qMax(0.0, accounting.eggSystemDrySolidsG);
@@ -287,7 +288,7 @@ double RecipeStatusLines::hydrationPercent() const
     const Recipe *recipe = m_shown.recipe();
     if (!recipe)
         return 0.0;
-    const WorkabilityState state = m_workbench->workability(*recipe, -1.0);
+    const WorkabilityState state = m_workbench->figures().workability(*recipe, -1.0);
     return state.dryGrams > 0.0 ? state.effectiveHydrationPct : 0.0;
 }
 
@@ -300,6 +301,6 @@ void RecipeStatusLines::syncHydrationSlider()
 void RecipeStatusLines::updateHydrationControls()
 {
     m_analysis->hydrationControls()->setUsable(
-        m_workbench->shownMassTotals().dry_gPerKg > 0.0,
+        m_workbench->figures().shownMassTotals().dry_gPerKg > 0.0,
         !m_workbench->selection().editingBlocked());
 }

@@ -6,6 +6,7 @@
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesTabPrompts.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -49,8 +50,8 @@ void RecipeVersionDialogs::openImpact(ControlledImpactMode mode, const QString &
             preselect = version->items.at(row).ingredientId.trimmed();
     }
 
-    const InsightConfig config = m_workbench->buildControlledImpactRequest(recipe);
-    const RecipeCompositionInsight insight = m_workbench->analyzeUncached(recipe, config);
+    const InsightConfig config = m_workbench->figures().buildControlledImpactRequest(recipe);
+    const RecipeCompositionInsight insight = m_workbench->figures().analyzeUncached(recipe, config);
 
     ControlledIngredientImpactDialog::execForRecipe(
         m_view, recipe, insight, m_workbench->inventoryRows(), config, m_workbench->catalog(), -1, preselect, mode,

@@ -23,6 +23,7 @@
 #include "ui/recipes/RecipesWorkspaceController.h"
 #include "ui/recipes/RecipesHeaderRow.h"
 #include "workbench/recipes/RecipeCharacterSource.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -111,7 +112,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     // 8. The controls start in the state of an empty "My Recipes".
     updateRecipeEditorForMode();
     statusLines->updateHydrationControls();
-    editor->showAmountModes(m_selection.editingBlocked(), m_workbench->shownBaseMixMass());
+    editor->showAmountModes(m_selection.editingBlocked(), m_workbench->figures().shownBaseMixMass());
     liquidJar->updateAvailability();
 
     // 9. The family life-cycle buttons and the default prompts.

@@ -13,6 +13,7 @@
 #include "models/RecipeDisplaySupport.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "workbench/recipes/RecipeAmountEntry.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "core/DisplayNumber.h"
@@ -171,7 +172,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
         sideCards->refreshIngredientKnowledge();
     }
 
-    editor->showAmountModes(m_selection.editingBlocked(), m_workbench->shownBaseMixMass());
+    editor->showAmountModes(m_selection.editingBlocked(), m_workbench->figures().shownBaseMixMass());
     statusLines->showBaseMix();
     editor->showRecipeEmptyState(m_selection.version(), navigation->recipeList()->rowCount() > 0);
     if (refreshDisplay)

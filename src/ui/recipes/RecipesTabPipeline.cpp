@@ -34,6 +34,7 @@
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/recipes/RecipeScoreColumn.h"
 #include "workbench/recipes/RecipeBatchTotals.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -85,10 +86,10 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         finishRefreshTrace(trace, clock, RecipesRefreshRecorder::End::Empty);
         return;
     }
-    const RecipeMassTotals totals = m_workbench->shownMassTotals();
+    const RecipeMassTotals totals = m_workbench->figures().shownMassTotals();
     const double dry = totals.dry_gPerKg;
     const double nonDry = totals.nonDry_gPerKg;
-    const double eggLiquid = m_workbench->eggLiquidMlPerKg(*current);
+    const double eggLiquid = m_workbench->figures().eggLiquidMlPerKg(*current);
 
     if (flags & (RefreshBatchTotals | RefreshBatchLabels)) {
         QElapsedTimer stage;

@@ -23,6 +23,7 @@
 #include "ui/recipes/RecipeIngredientPicker.h"
 #include "core/BaitType.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
@@ -195,7 +196,7 @@ void RecipesTab::updateLockState()
     }
     if (editor->createVersionButton())
         editor->createVersionButton()->setVisible(!historical && activeLocked);
-    editor->showAmountModes(m_selection.editingBlocked(), m_workbench->shownBaseMixMass());
+    editor->showAmountModes(m_selection.editingBlocked(), m_workbench->figures().shownBaseMixMass());
 }
 
 // ---------------------------------------------------------------------------

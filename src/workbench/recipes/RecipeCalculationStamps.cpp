@@ -1,5 +1,6 @@
 #include "workbench/recipes/RecipeCalculationStamps.h"
 
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -92,7 +93,7 @@ TypedAmount RecipeCalculationStamps::typeAmount(int line, double typed, bool per
     }
     outcome.gramsBefore = version->items.at(line).gramsPerKg;
     outcome.ingredientId = version->items.at(line).ingredientId.trimmed();
-    outcome.entry = m_workbench.typedAmountEntry(*version, line, typed, percentMode);
+    outcome.entry = m_workbench.figures().typedAmountEntry(*version, line, typed, percentMode);
     if (outcome.entry.accepted)
         outcome.status = setLineAmount(line, outcome.entry.gramsPerKg);
     return outcome;

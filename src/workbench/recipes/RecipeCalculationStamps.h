@@ -64,7 +64,7 @@ public:
     /**
      * The number `typed` into the Amount cell of line `line` of the shown version
      * (a percent with `percentMode`), turned into grams per kilogram
-     * (`RecipeWorkbench::typedAmountEntry`) and, when accepted, stored with
+     * (`RecipeFigures::typedAmountEntry`) and, when accepted, stored with
      * `setLineAmount`. Nothing is stored without a shown version or line.
      */
     TypedAmount typeAmount(int line, double typed, bool percentMode);

@@ -4,6 +4,7 @@
 #include "core/Recipe.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ std::optional<RecipeCharacterDescription> RecipeCharacterSource::describe(const 
     const quint64 revision = m_workbench.revision();
     Recipe copy = *current;
     copy.runtimeSessionId = recipeId;
-    const RecipeCharacterProfileResult profile = m_workbench.characterProfile(cache(), copy, recipeId);
+    const RecipeCharacterProfileResult profile = m_workbench.figures().characterProfile(cache(), copy, recipeId);
     if (m_workbench.revision() != revision)
         return std::nullopt;
 
@@ -86,7 +87,7 @@ std::optional<RecipeCharacterDescription> RecipeCharacterSource::describe(const 
             Recipe before = Recipe::fromVersion(*previous, family->type);
             before.runtimeSessionId = recipeId;
             const RecipeCharacterProfileResult previousProfile =
-                m_workbench.characterProfile(cache(), before, recipeId);
+                m_workbench.figures().characterProfile(cache(), before, recipeId);
             if (previousProfile.profile) {
                 comparison = RecipeCharacter::compare(*previousProfile.profile, *profile.profile);
                 request.versionComparison = &*comparison;

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "prices/PriceIntelligenceDialogModel.h"
 #include "session/AppSession.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>
@@ -92,7 +93,7 @@ void RecipeInventoryLink::rebase(RecipeVersion &version)
         version.costLines.append({row.ingredientIndex, row.costPerUnit, row.name});
     version.pricedEggCostPerUnit = m_workbench.settings().eggCostPerUnit;
 
-    m_workbench.recalculateVersionCosts(version);
+    m_workbench.figures().recalculateVersionCosts(version);
     version.lastCalculatedAtUtc = utcStamp();
 }
 
@@ -179,7 +180,7 @@ bool RecipeInventoryLink::refreshCalculationState(RecipeVersion &version) const
         return false;
     }
     version.lastCalculatedAtUtc = utcStamp();
-    m_workbench.recalculateVersionCosts(version);
+    m_workbench.figures().recalculateVersionCosts(version);
     return true;
 }
 

@@ -94,7 +94,7 @@ ProductionSheetWorkbookData workbookData(const RecipeWorkbench &workbench, const
     data.precision = settings.precision;
     // The version's one cost, as the tab shows it: each line at the price it is costed at, so the
     // column adds up to the total, eggs included, and the prices named as the tab names them.
-    const VersionCost cost = workbench.versionCostOf(recipe);
+    const VersionCost cost = workbench.figures().versionCostOf(recipe);
     data.totalCostPerKg = cost.totalCost;
     data.eggCostPerKg = cost.eggCost;
     data.costComplete = cost.complete;

@@ -9,6 +9,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/HookbaitSetupSnapshot.h"
 #include "production/EggSystemTexts.h"
+#include "workbench/recipes/RecipeFigures.h"
 
 #include <QCoreApplication>
 
@@ -38,7 +39,7 @@ void addHookbaitBlock(ProductionSheetContent &sheet, const RecipeWorkbench &work
     context.targetOverlayEnabled = true;
     context.wafterDiagnosisEnabled = true;
     context.insight = insight;
-    const HookbaitSetupSnapshot diagnosis = workbench.hookbaitPhysics(recipe, context);
+    const HookbaitSetupSnapshot diagnosis = workbench.figures().hookbaitPhysics(recipe, context);
     if (!diagnosis.isHookbait)
         return;
     QString key;
@@ -47,7 +48,7 @@ void addHookbaitBlock(ProductionSheetContent &sheet, const RecipeWorkbench &work
         if (key.isEmpty())
             key = diagnosis.isPopup ? QStringLiteral("popup") : QStringLiteral("wafter");
     }
-    const HookbaitPerformancePresentation presentation = workbench.hookbaitPerformance(diagnosis, key);
+    const HookbaitPerformancePresentation presentation = workbench.figures().hookbaitPerformance(diagnosis, key);
     if (!presentation.applicable)
         return;
     sheet.hasHookbait = true;
@@ -71,7 +72,7 @@ void addCharacterBlock(ProductionSheetContent &sheet, const RecipeWorkbench &wor
 {
     RecipeCharacterCache characterCache;
     const QString key = recipe.runtimeSessionId.isEmpty() ? recipe.name : recipe.runtimeSessionId;
-    const RecipeCharacterProfileResult character = workbench.characterProfile(characterCache, recipe, key);
+    const RecipeCharacterProfileResult character = workbench.figures().characterProfile(characterCache, recipe, key);
     if (!character.profile)
         return;
     RecipeCharacterSheetBlockRequest request;
@@ -120,7 +121,7 @@ ProductionSheetContent pdfContent(const RecipeWorkbench &workbench, const Recipe
     sheet.eggsTotal = recipe.eggsPerKg * scale;
     sheet.extraWaterMlPerKg = recipe.extraWaterMlPerKg;
     sheet.extraWaterTotalMl = recipe.extraWaterMlPerKg * scale;
-    sheet.eggSystemLines = EggSystemTexts::eggSystemDetailText(workbench.eggPreparation(recipe, scale));
+    sheet.eggSystemLines = EggSystemTexts::eggSystemDetailText(workbench.figures().eggPreparation(recipe, scale));
     sheet.eggSystemNote =
         SheetPdfText::tr("Egg-system values are a cross-reference summary. Physical ingredient amounts remain in "
                  "the ingredient list. Recommended reconstitution water is advisory and is not "

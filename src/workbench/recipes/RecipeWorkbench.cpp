@@ -390,23 +390,6 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
     return m_state;
 }
 
-RecipeWarningList RecipeWorkbench::buildWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight,
-                                                const RecipeRefreshContext &context)
-{
-    RecipeWarningInput input;
-    input.recipe = &recipe;
-    input.analysis = diagnosisAnalysisOf(insight);
-    input.inventoryStale = context.inventoryStale;
-    input.inventoryStaleReason = context.inventoryStaleReason;
-    input.hasMissingIngredients = context.hasMissingIngredients;
-    input.hasBrokenLines = std::any_of(recipe.items.cbegin(), recipe.items.cend(),
-                                       [](const RecipeLine &line) { return line.ingredientIndex < 0; });
-    input.costComplete = versionCostOf(recipe).complete;
-    input.versionLocked = context.editingBlocked;
-    ++m_counters.warningsBuilds;
-    return RecipeWarningEngine::build(input);
-}
-
 void RecipeWorkbench::forgetDisplayState()
 {
     m_stateValid = false;
@@ -466,18 +449,6 @@ double RecipeWorkbench::metricValueForSuggestion(const RecipeImprovementItem &su
     if (found)
         *found = true;
     return *value;
-}
-
-RecipeDisplayState RecipeWorkbench::rebuildWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight,
-                                                    const RecipeRefreshContext &context)
-{
-    RecipeWarningList warnings = buildWarnings(recipe, insight, context);
-    replaceKeptState([&warnings](RecipeDisplayData &d) {
-        d.warnings = std::move(warnings);
-        // They may be another recipe's: a refresh asking for them must not take this state as it is.
-        d.flags &= ~RecipesRefreshFlags(RefreshWarnings | RefreshBalance | RefreshAdvice | RefreshFindings);
-    });
-    return m_state;
 }
 
 void RecipeWorkbench::scheduleRefresh(RecipesRefreshFlags flags, const QString &reason)

@@ -2,6 +2,7 @@
 
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
+#include "workbench/recipes/RecipeFigures.h"
 
 #include <algorithm>
 
@@ -116,7 +117,7 @@ OperationStatus RecipeWorkbench::setTargetHydration(double targetPercent)
     if (dry <= 0.0)
         return nothingToEdit("no_dry_mass");
     // The liquid the recipe brings without any extra water; the water makes up the rest.
-    const WorkabilityState withoutExtra = workability(*recipe, 0.0);
+    const WorkabilityState withoutExtra = m_figures->workability(*recipe, 0.0);
     const double extra = std::max(dry * targetPercent / 100.0 - withoutExtra.effectiveLiquidGrams, 0.0);
     RecipeEditRefresh refresh = streamed(QStringLiteral("hydration_target"), QStringLiteral("hydration_immediate"));
     refresh.waterChanged = true;
@@ -129,7 +130,7 @@ OperationStatus RecipeWorkbench::addRemainingWater()
     const Recipe *recipe = selection().recipe();
     if (!recipe)
         return nothingToEdit("no_recipe");
-    const EggSourceEditorState state = eggSourceState(*recipe, false);
+    const EggSourceEditorState state = m_figures->eggSourceState(*recipe, false);
     if (!state.canApplyRemainingWater)
         return nothingToEdit("nothing_missing");
     // The remaining water is what is still missing on top of the water already

@@ -1,5 +1,8 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 
+#include "advisor/DecisionExplanationBuilders.h"
+#include "workbench/recipes/RecipeCalculationStamps.h"
+
 namespace {
 
 ShownImprovementRefusal refusalOf(MutationApplyStatus status)
@@ -76,4 +79,70 @@ ShownImprovementUndo RecipeWorkbench::undoShownImprovement()
     if (check == GuidedImprovementUndoCheck::Restore)
         outcome.restored = restoreBeforeImprovement();
     return outcome;
+}
+
+RecommendationMutationPlan RecipeWorkbench::planImprovement(const RecipeImprovementItem &suggestion,
+                                                            const Recipe &recipe) const
+{
+    bool found = false;
+    const double baseline = metricValueForSuggestion(suggestion, &found);
+    return planRecommendationMutation(suggestion, recipe, currentAnalysisKey(), analysisCacheKey(recipe), baseline,
+                                      found);
+}
+
+RecommendationMutationApplyResult RecipeWorkbench::applyImprovement(const RecipeImprovementItem &suggestion,
+                                                                    const Recipe &recipe) const
+{
+    return applyRecommendationMutation(suggestion, recipe, currentAnalysisKey(), analysisCacheKey(recipe), true);
+}
+
+OperationStatus RecipeWorkbench::storeImprovement(const RecommendationMutationApplyResult &result,
+                                                  const QString &title)
+{
+    const OperationStatus stored = m_stamps->applyLines(result.after.items);
+    if (!stored.ok)
+        return stored;
+    // Advice computed for the recipe before the change must not land on it.
+    cancelBindingAdviceJob();
+    cancelSolHardAdviceJob();
+    const std::optional<Recipe> after = shownRecipe();
+    m_editor.recordImprovement(
+        GuidedImprovementUndo::fromApplyResult(result, title, after ? analysisCacheKey(*after) : QString()));
+    return stored;
+}
+
+OperationStatus RecipeWorkbench::restoreBeforeImprovement()
+{
+    const OperationStatus restored = m_stamps->undoImprovement();
+    if (!restored.ok)
+        return restored;
+    cancelBindingAdviceJob();
+    cancelSolHardAdviceJob();
+    return restored;
+}
+
+std::optional<Recipe> RecipeWorkbench::shownRecipe() const
+{
+    // A copy of its own: the selection's kept recipes belong to the views that asked for them.
+    Recipe recipe;
+    if (!selection().fillRecipe(recipe, "shownRecipe"))
+        return std::nullopt;
+    return recipe;
+}
+
+OptimizerDecisionExplanationReport RecipeWorkbench::explainImprovement(const RecipeImprovementItem &suggestion,
+                                                                       const Recipe &recipe,
+                                                                       const RecipeCompositionInsight &insight,
+                                                                       quint64 revision) const
+{
+    DecisionExplanationContext context;
+    context.recipe = &recipe;
+    context.insight = &insight;
+    context.settings = settings();
+    context.catalog = m_catalog;
+    context.options.eggLiquidMl = settings().effectiveEggLiquidMl();
+    context.options.catalog = m_catalog;
+    context.options.language = displayLanguage();
+    context.generation = qint64(revision);
+    return OptimizerDecisionExplanation::explainRecipeImprovement(suggestion, context);
 }

@@ -11,6 +11,7 @@
 #include "session/AppSession.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeCharacterSource.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeLabGuidedHost.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
@@ -24,8 +25,9 @@ RecipeWorkbench::RecipeWorkbench(AppSession *session, QObject *parent)
     : QObject(parent)
     , m_session(session)
     , m_editor([this](const RecipeVersion &version, EggSourceMode mode) {
-        return eggSourceChoiceNeedsReview(version, mode);
+        return m_figures->eggSourceChoiceNeedsReview(version, mode);
     })
+    , m_figures(std::make_unique<RecipeFigures>(*this))
     , m_inventoryLink(std::make_unique<RecipeInventoryLink>(*this))
     , m_stamps(std::make_unique<RecipeCalculationStamps>(*this, *m_inventoryLink))
     , m_seenSettings(settings())

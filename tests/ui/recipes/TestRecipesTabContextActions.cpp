@@ -8,6 +8,7 @@
 #include "ui/recipes/RecipeSideCards.h"
 #include "ui/recipes/RecipeVersionDialogs.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -217,7 +218,7 @@ void TestRecipesTabContextActions::impactConfigKeepsThePurposeOfABoilieOnly()
     recipe.name = name;
     recipe.baitType = baitTypeFromText(baitType);
     recipe.usagePurpose = QStringLiteral("Hookbait");
-    const InsightConfig config = m_tab->workbench()->buildControlledImpactRequest(recipe);
+    const InsightConfig config = m_tab->workbench()->figures().buildControlledImpactRequest(recipe);
     QCOMPARE(config.usagePurpose, purpose);
     QVERIFY2(qAbs(config.eggLiquidMl - 48.0) < 1e-9, qPrintable(QString::number(config.eggLiquidMl)));
 }

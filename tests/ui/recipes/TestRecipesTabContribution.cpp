@@ -7,6 +7,7 @@
 #include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/recipes/RecipeStatusLines.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
@@ -373,7 +374,7 @@ void TestRecipesTabContribution::doughHardness()
                 .setDough(m_tab->workbench()->selection().version()->items, 0.0, m_tab->workbench()->selection().version()->extraWaterMlPerKg)
                 .ok);
     QCOMPARE(part<RecipeStatusLines>("recipeStatusLines")->hydrationPercent(), 0.0);
-    QCOMPARE(m_tab->workbench()->shownDoughHardness(), 100.0);
+    QCOMPARE(m_tab->workbench()->figures().shownDoughHardness(), 100.0);
 
     // Birdfood alone with water: 100 × (0.6 − 0.01 × H), below the limit.
     show(RecipeType::Boilie, {catalogLine(QString(), QStringLiteral("Birdfood"), 1000.0)});
@@ -381,11 +382,11 @@ void TestRecipesTabContribution::doughHardness()
     const double hydration = part<RecipeStatusLines>("recipeStatusLines")->hydrationPercent();
     QVERIFY(hydration > 0.0);
     const double expected = std::clamp(100.0 * (0.6 - 0.01 * hydration), 0.0, 100.0);
-    QVERIFY2(qAbs(m_tab->workbench()->shownDoughHardness() - expected) < 1e-9,
-             qPrintable(QStringLiteral("%1 vs %2").arg(m_tab->workbench()->shownDoughHardness()).arg(expected)));
+    QVERIFY2(qAbs(m_tab->workbench()->figures().shownDoughHardness() - expected) < 1e-9,
+             qPrintable(QStringLiteral("%1 vs %2").arg(m_tab->workbench()->figures().shownDoughHardness()).arg(expected)));
 
     part<QTableWidget>("recipeList")->setRowCount(0);
-    QCOMPARE(m_tab->workbench()->shownDoughHardness(), 0.0);
+    QCOMPARE(m_tab->workbench()->figures().shownDoughHardness(), 0.0);
 }
 
 void TestRecipesTabContribution::quickDiagnosticsFollowTheFlag()

@@ -6,6 +6,7 @@
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeDiagnosticMetricCard.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLabel>
@@ -115,7 +116,7 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
     }
     QVERIFY(row >= 0);
     const double original = version().items.at(row).gramsPerKg;
-    const double dryBefore = m_tab->workbench()->shownMassTotals().dry_gPerKg;
+    const double dryBefore = m_tab->workbench()->figures().shownMassTotals().dry_gPerKg;
     const int batches = m_tab->batchStageRunCount();
 
     type(row, QStringLiteral("5"));
@@ -123,7 +124,7 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
     QCOMPARE(m_tab->batchStageRunCount(), batches + 1);
     QCOMPARE(m_tab->workbench()->counters().analysisRuns, analyses);
     const double dryAfter = dryBefore - original + 5.0;
-    QVERIFY2(std::abs(m_tab->workbench()->shownMassTotals().dry_gPerKg - dryAfter) < 1e-9, qPrintable(near(m_tab->workbench()->shownMassTotals().dry_gPerKg, dryAfter)));
+    QVERIFY2(std::abs(m_tab->workbench()->figures().shownMassTotals().dry_gPerKg - dryAfter) < 1e-9, qPrintable(near(m_tab->workbench()->figures().shownMassTotals().dry_gPerKg, dryAfter)));
     QTRY_VERIFY2(std::abs(part<AnimatedNumberLabel>("recipeDryMassValue")->value() - dryAfter) < 1e-6,
                  qPrintable(near(part<AnimatedNumberLabel>("recipeDryMassValue")->value(), dryAfter)));
     // One analysis once the 150 ms have passed.

@@ -1,4 +1,5 @@
 #include "workbench/recipes/RecipeLabGuidedHost.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeFamilyRows.h"
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
@@ -324,16 +325,16 @@ void TestRecipesTabState::massTotalsFollowTheCurrentVersion()
     m_tab->workbench()->selection().selectVersion(selected);
 
     const RecipeWorkbench &workbench = *m_tab->workbench();
-    const RecipeMassTotals totals = workbench.shownMassTotals();
+    const RecipeMassTotals totals = workbench.figures().shownMassTotals();
     QVERIFY2(qAbs(totals.dry_gPerKg - dry) < 1e-9, qPrintable(QString::number(totals.dry_gPerKg)));
     QVERIFY2(qAbs(totals.nonDry_gPerKg - nonDry) < 1e-9, qPrintable(QString::number(totals.nonDry_gPerKg)));
-    QVERIFY2(qAbs(workbench.shownBaseMixMass() - dry) < 1e-9, qPrintable(QString::number(workbench.shownBaseMixMass())));
+    QVERIFY2(qAbs(workbench.figures().shownBaseMixMass() - dry) < 1e-9, qPrintable(QString::number(workbench.figures().shownBaseMixMass())));
 
     // Nothing selected: every total is 0.
     part<QTableWidget>("recipeList")->setCurrentCell(-1, -1);
-    QCOMPARE(workbench.shownMassTotals().dry_gPerKg, 0.0);
-    QCOMPARE(workbench.shownMassTotals().nonDry_gPerKg, 0.0);
-    QCOMPARE(workbench.shownBaseMixMass(), 0.0);
+    QCOMPARE(workbench.figures().shownMassTotals().dry_gPerKg, 0.0);
+    QCOMPARE(workbench.figures().shownMassTotals().nonDry_gPerKg, 0.0);
+    QCOMPARE(workbench.figures().shownBaseMixMass(), 0.0);
 }
 
 QTEST_MAIN(TestRecipesTabState)

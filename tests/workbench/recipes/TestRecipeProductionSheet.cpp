@@ -1,4 +1,5 @@
 #include "workbench/recipes/RecipeProductionSheet.h"
+#include "workbench/recipes/RecipeFigures.h"
 #include "analysis/catalogprep/RecipeStyle.h"
 
 #include "analysis/ShowcaseFixture.h"
@@ -175,7 +176,7 @@ void TestRecipeProductionSheet::sheetSaysWhatTheTabShows_data()
             QStringLiteral("%1%").arg(QString::number(shown.workability.effectiveHydrationPct, 'f', 1)));
         // The tab shows the version's one cost, eggs included; money carries the settings' currency. Lines
         // the stock has no price for leave it incomplete, and the sheet says so in its own words.
-        const VersionCost cost = m_workbench->versionCostOf(shown.recipe);
+        const VersionCost cost = m_workbench->figures().versionCostOf(shown.recipe);
         row("cost per kg", QStringLiteral("Total cost per kg"),
             cost.complete ? formatCurrencyAmount(cost.totalCost, settings.currency, settings.precision)
                           : QStringLiteral("Incomplete (a line has no inventory price)"));

@@ -1,4 +1,5 @@
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeFigures.h"
 
 #include "advisor/AdviceMerging.h"
 #include "analysis/water/HydrationModel.h"
@@ -358,7 +359,7 @@ void TestRecipeWorkbench::costIsCompleteOnlyWhenEveryLineIsPriced()
                      TestSupport::recipeLine(QStringLiteral("fishmeal"), 400.0, QStringLiteral("dry"),
                                              QStringLiteral("fishmeal"))};
     version.eggsPerKg = 6.0;
-    QCOMPARE(m_workbench->recalculateVersionCosts(version), complete);
+    QCOMPARE(m_workbench->figures().recalculateVersionCosts(version), complete);
     QCOMPARE(version.costComplete, complete);
     QVERIFY2(std::abs(version.totalCost - total) < 1e-9,
              qPrintable(QStringLiteral("%1 against %2").arg(version.totalCost).arg(total)));

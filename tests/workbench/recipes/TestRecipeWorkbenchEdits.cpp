@@ -1,4 +1,5 @@
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeFigures.h"
 
 #include "analysis/ShowcaseFixture.h"
 #include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
@@ -205,7 +206,7 @@ void TestRecipeWorkbenchEdits::eggSourceChoice()
     RecipeVersion version = versionWith(eggs, withPowder);
     version.massAccountingMode = MassAccountingMode::LegacyUnified;
     const RecipeWorkbench &workbench = *m_workbench;
-    QCOMPARE(workbench.eggSourceChoiceNeedsReview(version, EggSourceMode(mode)), needsReview);
+    QCOMPARE(workbench.figures().eggSourceChoiceNeedsReview(version, EggSourceMode(mode)), needsReview);
     workbench.editor().applyEggSourceMode(version, EggSourceMode(mode), explicitChoice);
     QCOMPARE(int(version.eggSourceMode), mode);
     QCOMPARE(version.eggSourceExplicitlySelected, explicitChoice);
@@ -306,7 +307,7 @@ void TestRecipeWorkbenchEdits::eggSourceFollowsTheEvaluation()
     version.eggSourceReviewRequired = true;
     const Recipe recipe = TestSupport::recipeOf(version.items, version.eggsPerKg);
     const RecipeWorkbench &workbench = *m_workbench;
-    const EggSourceEditorState state = workbench.followEggSource(version, recipe, readOnly);
+    const EggSourceEditorState state = workbench.figures().followEggSource(version, recipe, readOnly);
     QCOMPARE(state.readOnly, readOnly);
     QCOMPARE(int(version.eggSourceMode), mode);
     QCOMPARE(version.eggSourceReviewRequired, review);
@@ -322,7 +323,7 @@ void TestRecipeWorkbenchEdits::hookbaitPhysicsReadsTheKnowledgeSetHere()
     context.wafterDiagnosisEnabled = true;
 
     RecipeWorkbench &workbench = *m_workbench;
-    const HookbaitSetupSnapshot unknown = workbench.hookbaitPhysics(recipe, context);
+    const HookbaitSetupSnapshot unknown = workbench.figures().hookbaitPhysics(recipe, context);
     QVERIFY(unknown.isPopup);
     QCOMPARE(unknown.explicitCount, 0);
     QCOMPARE(unknown.missingCount, 2);
@@ -333,7 +334,7 @@ void TestRecipeWorkbenchEdits::hookbaitPhysicsReadsTheKnowledgeSetHere()
     IngredientIntelligenceMap intelligence;
     intelligence.insert(hookbaitLineIngredientKey(recipe.items.at(0)), cork);
     workbench.setIngredientIntelligence(&intelligence);
-    const HookbaitSetupSnapshot known = workbench.hookbaitPhysics(recipe, context);
+    const HookbaitSetupSnapshot known = workbench.figures().hookbaitPhysics(recipe, context);
     QCOMPARE(known.explicitCount, 1);
     QCOMPARE(known.missingCount, 1);
 }

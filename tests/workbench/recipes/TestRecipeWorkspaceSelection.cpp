@@ -1,4 +1,5 @@
 #include "workbench/recipes/RecipeWorkspaceSelection.h"
+#include "workbench/recipes/RecipeFigures.h"
 
 #include "analysis/nutrition/DryNutrition.h"
 #include "session/AppSession.h"
@@ -195,7 +196,7 @@ void TestRecipeWorkspaceSelection::nutritionCoverageIsRecordedWhereEditable()
     computed.hasCoverage = true;
     computed.proteinPct = 30.0;
     computed.proteinCoverage01 = 0.5;
-    QCOMPARE(m_workbench->recordShownNutritionCoverage(computed), recordedIndex >= 0);
+    QCOMPARE(m_workbench->figures().recordShownNutritionCoverage(computed), recordedIndex >= 0);
 
     const QList<RecipeVersion> &versions = my().first().versions;
     for (int i = 0; i < versions.size(); ++i) {
