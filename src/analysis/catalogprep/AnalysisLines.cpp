@@ -11,11 +11,6 @@
 
 namespace {
 
-bool isDryKind(const RecipeLine &line)
-{
-    return line.type == RecipeLineType::Dry;
-}
-
 QString groupKey(const RecipeLine &line)
 {
     if (!QStringView(line.ingredientId).trimmed().isEmpty()) {
@@ -73,11 +68,16 @@ std::pair<QString, QString> RecipeMath::analysisMergeKey(const RecipeLine &line)
     return {std::move(group), recipeLineTypeWord(line.type)};
 }
 
+bool RecipeMath::isDryLine(const RecipeLine &line)
+{
+    return line.type == RecipeLineType::Dry;
+}
+
 double RecipeMath::dryGramsOfRecipe(const Recipe &recipe)
 {
     double sum = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (isDryKind(line))
+        if (isDryLine(line))
             sum += line.gramsPerKg;
     }
     return sum;
@@ -112,7 +112,7 @@ DryKilogramNormalization RecipeMath::normalizeDryToKilogram(Recipe *recipe)
     if (!std::isfinite(factor) || factor <= 0.0)
         return result;
     for (RecipeLine &line : recipe->items) {
-        if (isDryKind(line))
+        if (isDryLine(line))
             line.gramsPerKg *= factor;
     }
     result.factor = factor;

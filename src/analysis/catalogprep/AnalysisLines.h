@@ -38,7 +38,13 @@ Recipe buildAnalysisLines(const Recipe &recipe);
  */
 std::pair<QString, QString> analysisMergeKey(const RecipeLine &line);
 
-/** Sum of the grams of the dry lines; 0 for a recipe without lines. */
+/**
+ * Whether `line` belongs to the dry mix, which every per-kilogram figure is read
+ * against: the one rule for it, so that no two figures of a recipe's dry mass differ.
+ */
+bool isDryLine(const RecipeLine &line);
+
+/** Sum of the grams of the dry lines (`isDryLine`), each as stored; 0 for a recipe without lines. */
 double dryGramsOfRecipe(const Recipe &recipe);
 
 /**

@@ -12,7 +12,7 @@ struct RecipeLine;
  */
 struct RecipeMassTotals
 {
-    /** The lines of kind dry. */
+    /** The dry lines (`RecipeMath::isDryLine`, as `RecipeMath::dryGramsOfRecipe` sums them). */
     double dry_gPerKg = 0.0;
     /** Every other line (liquids and flavours), read as millilitres. */
     double nonDry_gPerKg = 0.0;
