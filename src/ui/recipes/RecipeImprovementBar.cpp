@@ -2,11 +2,9 @@
 
 #include "advisor/SuggestedImprovementsPresentation.h"
 #include "ui/UiLog.h"
-#include "ui/common/ToastWidget.h"
 #include "ui/diagnosis/GuidedImprovementPreviewDialog.h"
 #include "ui/recipes/GuidedImprovementBar.h"
 #include "ui/recipes/RecipesTabPrompts.h"
-#include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>
@@ -51,33 +49,6 @@ RecipeImprovementBar::RecipeImprovementBar(RecipeWorkbench *workbench, Shown sho
         connect(m_bar, &GuidedImprovementBar::keepRequested, this, &RecipeImprovementBar::keep);
         connect(m_bar, &GuidedImprovementBar::undoRequested, this, &RecipeImprovementBar::undo);
     }
-}
-
-// ---------------------------------------------------------------------------
-// Optimizer results
-
-void RecipeImprovementBar::applyOptimizedRecipe(const Recipe &optimized)
-{
-    RecipeWorkspaceSelection &picked = m_workbench->selection();
-    if (!picked.version())
-        return;
-    // Locked and inspected versions are records of what was made; results never overwrite them,
-    // but a locked one may be carried on as a new version that takes the result.
-    if (picked.editingBlocked()) {
-        if (picked.inspectingHistoricalVersion()) {
-            m_prompts->toast(m_shown.lockedMessage(), ToastWidget::Warning);
-            return;
-        }
-        if (!m_shown.offerNewVersion())
-            return;
-        if (!picked.version() || picked.editingBlocked())
-            return;
-    }
-    clear(QStringLiteral("optimizer_apply"));
-    if (!m_prompts->accepted(
-            m_workbench->stamps().applyDough(optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg)))
-        return;
-    m_shown.showChangedRecipe();
 }
 
 // ---------------------------------------------------------------------------

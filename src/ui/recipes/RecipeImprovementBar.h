@@ -8,14 +8,12 @@
 class GuidedImprovementBar;
 class QWidget;
 class RecipeWorkbench;
-struct Recipe;
 struct RecipeImprovementItem;
 struct RecipesTabPrompts;
 
 /**
- * What the Recipes tab does with the results that change the shown recipe: an
- * optimizer result taken into the shown version, an improvement suggestion
- * previewed and applied to the active version, and the banner that offers to
+ * What the Recipes tab does with the suggestions that change the shown recipe: an
+ * improvement suggestion previewed and applied to the active version, and the banner that offers to
  * keep or undo the one applied improvement. The workbench decides what may be
  * changed and keeps the undo record; this part asks, tells and draws the banner.
  * Object name "recipeImprovementBar".
@@ -28,10 +26,6 @@ public:
     /** What the tab lends for a change of the shown recipe. */
     struct Shown
     {
-        /** Offers a new version for a change of a locked one; true when the change may go on into it. */
-        std::function<bool()> offerNewVersion;
-        /** What a refused change of a read-only version says. */
-        std::function<QString()> lockedMessage;
         /** The shown analysis no longer describes the recipe (`reason` names the change). */
         std::function<void(const QString &reason)> forgetAnalysis;
         /** The table and the display after the recipe's lines changed. */
@@ -46,8 +40,6 @@ public:
     RecipeImprovementBar(RecipeWorkbench *workbench, Shown shown, GuidedImprovementBar *bar,
                          const RecipesTabPrompts *prompts, QWidget *view);
 
-    /** The optimized recipe's lines, eggs and extra water into the shown version (not a read-only one). */
-    void applyOptimizedRecipe(const Recipe &optimized);
     /** Applies the suggestion to the active version and keeps one undo record. */
     void applyImprovementSuggestion(const RecipeImprovementItem &suggestion);
     /** Previews a suggestion's exchange and applies it on yes; editable versions only, a stale one is explained. */

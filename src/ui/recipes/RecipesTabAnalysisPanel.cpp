@@ -7,7 +7,6 @@
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "ui/recipes/RecipeBatchPanel.h"
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
-#include "ui/recipes/RecipeFamilyLifecycle.h"
 #include "ui/recipes/RecipeImprovementBar.h"
 #include "ui/recipes/RecipeInformationPanel.h"
 #include "ui/recipes/RecipesAnalysisPane.h"
@@ -30,8 +29,7 @@ void RecipesTab::buildAnalysisPanel()
     analysisPane = new RecipesAnalysisPane(m_workbench->batchScaleFactor(), workspaceSplitter);
     improvementBar = new RecipeImprovementBar(
         m_workbench,
-        {[this] { return lifecycle->offerNewVersionForLockedEdit(); }, &RecipeFamilyLifecycle::lockedVersionMessage,
-         [this](const QString &reason) { clearAnalysisCache(reason); }, [this] { refreshRecipeTable(true); }},
+        {[this](const QString &reason) { clearAnalysisCache(reason); }, [this] { refreshRecipeTable(true); }},
         analysisPane->guidedImprovementBar(), &prompts, this);
     analysisScroll = new RecipeAnalysisBodyScroll(analysisPane->analysisBodyScroll(), analysisPane->diagnosisPanel(), this);
 

@@ -19,10 +19,10 @@ void RecipesTab::followVersionEdit(const RecipeVersionAddress &address, bool dou
         refreshRecipeList();
         return;
     }
-    if (m_workbench->selection().familyIndex() != address.family) {
+    if (m_workbench->selection().familyIndex() != address.family)
         selectRecipeRow(row);
-        m_workbench->selection().selectActiveVersion();
-    }
+    // Also when an older version of the family is inspected: the one that took the result is shown.
+    m_workbench->selection().selectVersion(address.version);
     refreshAfterFamilyChange(row, false);
     updateLockState();
 }

@@ -1,4 +1,3 @@
-#include "ui/recipes/RecipeFamilyLifecycle.h"
 #include "ui/recipes/RecipeImprovementBar.h"
 #include "workbench/recipes/RecipeFamilyRows.h"
 #include "analysis/metrics/GoalProfile.h"
@@ -94,11 +93,8 @@ private slots:
     // Applied results
     void optimizedRecipeAtIndex_data();
     void optimizedRecipeAtIndex();
-    void optimizedRecipeIntoReadOnlyVersionRefused_data();
-    void optimizedRecipeIntoReadOnlyVersionRefused();
     void optimizedRecipeForALockedVersionGoesIntoANewOne_data();
     void optimizedRecipeForALockedVersionGoesIntoANewOne();
-    void optimizedRecipeIntoANewVersionOfALockedOne();
     void optimizedRecipeIsShownWhereItWent();
     void goalAndReferenceProfileByIndex_data();
     void goalAndReferenceProfileByIndex();
@@ -134,9 +130,6 @@ private:
 
     QStringList m_messages;
     QStringList m_toasts;
-    /** The questions of `prompts.choose` ("title|text|action") and the answer they get. */
-    QStringList m_choices;
-    bool m_chooseAction = false;
 };
 
 void TestRecipesTabApply::init()
@@ -151,12 +144,8 @@ void TestRecipesTabApply::init()
         m_messages.append(title + QLatin1Char('|') + text);
     };
     m_tab->prompts.toast = [this](const QString &text, int) { m_toasts.append(text); };
-    m_choices.clear();
-    m_chooseAction = false;
-    m_tab->prompts.choose = [this](const QString &title, const QString &text, const QString &action) {
-        m_choices.append(title + QLatin1Char('|') + text + QLatin1Char('|') + action);
-        return m_chooseAction;
-    };
+    // A question no test answers is declined, so no box waits for a click.
+    m_tab->prompts.choose = [](const QString &, const QString &, const QString &) { return false; };
 }
 
 void TestRecipesTabApply::cleanup()
@@ -244,35 +233,54 @@ void TestRecipesTabApply::optimizedRecipeAtIndex()
 void TestRecipesTabApply::optimizedRecipeForALockedVersionGoesIntoANewOne_data()
 {
     QTest::addColumn<QString>("kinds");
+    QTest::addColumn<int>("inspectIndex");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<int>("applied");
+    QTest::addColumn<bool>("carried");
     // A locked version is never changed, asked or not; a draft takes the change unless a new version is asked for.
-    QTest::addRow("locked") << QStringLiteral("L") << false << 2;
-    QTest::addRow("draft, new version asked") << QStringLiteral("a") << true << 2;
-    QTest::addRow("draft, in place") << QStringLiteral("a") << false << 1;
+    QTest::addRow("locked") << QStringLiteral("L") << -1 << false << 2 << true;
+    QTest::addRow("draft, new version asked") << QStringLiteral("a") << -1 << true << 2 << true;
+    QTest::addRow("draft, in place") << QStringLiteral("a") << -1 << false << 1 << false;
+    // The result goes to the current version the box names, never into the older one the tab inspects.
+    QTest::addRow("older version inspected, in place") << QStringLiteral("ia") << 0 << false << 2 << false;
+    QTest::addRow("older version inspected, new version asked") << QStringLiteral("ia") << 0 << true << 3 << true;
 }
 
 void TestRecipesTabApply::optimizedRecipeForALockedVersionGoesIntoANewOne()
 {
     QFETCH(QString, kinds);
+    QFETCH(int, inspectIndex);
     QFETCH(bool, asked);
     QFETCH(int, applied);
+    QFETCH(bool, carried);
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), kinds)}, 0);
+    if (inspectIndex >= 0) {
+        m_tab->workbench()->selection().selectVersion(inspectIndex);
+        QVERIFY(m_tab->workbench()->selection().inspectingHistoricalVersion());
+    }
     const InsightsApplyTarget target = m_tab->workbench()->insightsApplyTarget(0);
     QVERIFY(target.valid);
     QCOMPARE(target.locked, kinds == QLatin1String("L"));
-    QCOMPARE(target.nextVersionNumber, 2);
+    QCOMPARE(target.nextVersionNumber, kinds.size() + 1);
 
     QCOMPARE(applyOptimizedAt(0, asked), applied);
 
     const QList<RecipeVersion> &versions = families(RecipeWorkspace::MyRecipes).first().versions;
-    QCOMPARE(versions.size(), applied);
-    const RecipeVersion &first = versions.first();
-    QCOMPARE(first.isLocked, kinds == QLatin1String("L"));
-    QCOMPARE(gramsOf(first, QStringLiteral("birdfood")), applied == 1 ? 500.0 : -1.0);
+    QCOMPARE(versions.size(), qsizetype(kinds.size() + (carried ? 1 : 0)));
+    // The versions before the one that took the result stay as they were made.
+    for (int v = 0; v < versions.size() - 1; ++v) {
+        const RecipeVersion &kept = versions.at(v);
+        QCOMPARE(kept.isLocked, kinds.at(v) == QLatin1Char('L'));
+        QVERIFY(!kept.isActive);
+        if (v + 1 < kinds.size() || carried) {
+            QCOMPARE(gramsOf(kept, QStringLiteral("birdfood")), -1.0);
+            QCOMPARE(kept.eggsPerKg, 4.0);
+        }
+    }
     const RecipeVersion &took = versions.last();
     // The tab shows the version that took the result without being asked to: its lines are drawn.
     QCOMPARE(m_tab->workbench()->selection().version(), &took);
+    QVERIFY(!m_tab->workbench()->selection().inspectingHistoricalVersion());
     const auto *table = part<QTableWidget>("recipeTable");
     QCOMPARE(table->rowCount(), 2);
     QVERIFY2(table->item(1, 0)->text().contains(QStringLiteral("bird"), Qt::CaseInsensitive), qPrintable(table->item(1, 0)->text()));
@@ -281,77 +289,8 @@ void TestRecipesTabApply::optimizedRecipeForALockedVersionGoesIntoANewOne()
     QCOMPARE(took.versionNumber, applied);
     QCOMPARE(gramsOf(took, QStringLiteral("birdfood")), 500.0);
     QCOMPARE(took.eggsPerKg, 7.0);
-    if (applied == 2) {
-        QVERIFY(!first.isActive);
-        QCOMPARE(took.versionNote, QStringLiteral("Created from version 1"));
-    }
-}
-
-void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused_data()
-{
-    QTest::addColumn<QString>("kinds");
-    QTest::addColumn<int>("inspectIndex");
-    QTest::addColumn<bool>("offered");
-
-    QTest::addRow("current locked version, no new version wanted") << QStringLiteral("L") << -1 << true;
-    QTest::addRow("inspected historical version") << QStringLiteral("ia") << 0 << false;
-}
-
-void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused()
-{
-    QFETCH(QString, kinds);
-    QFETCH(int, inspectIndex);
-    QFETCH(bool, offered);
-    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), kinds)}, 0);
-    if (inspectIndex >= 0) {
-        m_tab->workbench()->selection().selectVersion(inspectIndex);
-        QVERIFY(m_tab->workbench()->selection().inspectingHistoricalVersion());
-    }
-    QSignalSpy own(m_session.get(), &AppSession::recipesChanged);
-
-    improvements()->applyOptimizedRecipe(optimizedRecipe());
-
-    QCOMPARE(families(RecipeWorkspace::MyRecipes).first().versions.size(), qsizetype(kinds.size()));
-    for (const RecipeVersion &v : families(RecipeWorkspace::MyRecipes).first().versions) {
-        QCOMPARE(gramsOf(v, QStringLiteral("birdfood")), -1.0);
-        QCOMPARE(v.eggsPerKg, 4.0);
-    }
-    QCOMPARE(own.count(), 0);
-    if (offered) {
-        // The way on is offered where the refusal is; declined, nothing else is said.
-        QCOMPARE(m_choices, (QStringList{QStringLiteral("Version Locked|") + RecipeFamilyLifecycle::lockedVersionMessage()
-                                         + QStringLiteral("|Create New Version")}));
-        QVERIFY(m_toasts.isEmpty());
-    } else {
-        QVERIFY(m_choices.isEmpty());
-        QCOMPARE(m_toasts.size(), 1);
-        QVERIFY2(m_toasts.first().contains(QStringLiteral("locked")), qPrintable(m_toasts.first()));
-    }
-}
-
-void TestRecipesTabApply::optimizedRecipeIntoANewVersionOfALockedOne()
-{
-    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("L"))}, 0);
-    m_chooseAction = true;
-    improvements()->applyOptimizedRecipe(optimizedRecipe());
-
-    const RecipeFamily &alpha = families(RecipeWorkspace::MyRecipes).first();
-    QCOMPARE(alpha.versions.size(), qsizetype(2));
-    // The locked record stays what was made; the result lands in the copy, which is now current.
-    const RecipeVersion &locked = alpha.versions.at(0);
-    QVERIFY(locked.isLocked);
-    QVERIFY(!locked.isActive);
-    QCOMPARE(gramsOf(locked, QStringLiteral("birdfood")), -1.0);
-    QCOMPARE(locked.eggsPerKg, 4.0);
-    const RecipeVersion &carried = alpha.versions.at(1);
-    QVERIFY(carried.isActive);
-    QVERIFY(!carried.isLocked);
-    QCOMPARE(carried.versionNumber, locked.versionNumber + 1);
-    QCOMPARE(carried.versionNote, QStringLiteral("Created from version %1").arg(locked.versionNumber));
-    QCOMPARE(gramsOf(carried, QStringLiteral("birdfood")), 500.0);
-    QCOMPARE(carried.eggsPerKg, 7.0);
-    QCOMPARE(m_tab->workbench()->selection().version(), &carried);
-    QCOMPARE(m_toasts, (QStringList{QStringLiteral("Created as v%1").arg(carried.versionNumber)}));
+    if (carried)
+        QCOMPARE(took.versionNote, QStringLiteral("Created from version %1").arg(applied - 1));
 }
 
 void TestRecipesTabApply::optimizedRecipeIsShownWhereItWent()
