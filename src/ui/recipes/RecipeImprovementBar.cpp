@@ -5,6 +5,7 @@
 #include "ui/diagnosis/GuidedImprovementPreviewDialog.h"
 #include "ui/recipes/GuidedImprovementBar.h"
 #include "ui/recipes/RecipesTabPrompts.h"
+#include "workbench/recipes/RecipeImprovements.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ RecipeImprovementBar::RecipeImprovementBar(RecipeWorkbench *workbench, Shown sho
 
 void RecipeImprovementBar::previewImprovementSuggestion(const RecipeImprovementItem &suggestion)
 {
-    const ShownImprovementPreview preview = m_workbench->previewShownImprovement(suggestion);
+    const ShownImprovementPreview preview = m_workbench->improvements().previewShownImprovement(suggestion);
     if (preview.refusal == ShownImprovementRefusal::ReadOnly)
         return;
     if (preview.refusal != ShownImprovementRefusal::None) {
@@ -75,7 +76,7 @@ void RecipeImprovementBar::previewImprovementSuggestion(const RecipeImprovementI
 
 void RecipeImprovementBar::applyImprovementSuggestion(const RecipeImprovementItem &suggestion)
 {
-    const ShownImprovementApply applied = m_workbench->applyShownImprovement(suggestion);
+    const ShownImprovementApply applied = m_workbench->improvements().applyShownImprovement(suggestion);
     if (applied.refusal == ShownImprovementRefusal::ReadOnly)
         return;
     if (applied.refusal != ShownImprovementRefusal::None) {
@@ -104,7 +105,7 @@ void RecipeImprovementBar::refresh()
 {
     if (!m_bar)
         return;
-    m_workbench->followShownImprovement();
+    m_workbench->improvements().followShownImprovement();
     m_bar->showRecord(m_workbench->editor().improvementUndo());
 }
 
@@ -115,7 +116,7 @@ void RecipeImprovementBar::keep()
 
 void RecipeImprovementBar::undo()
 {
-    const ShownImprovementUndo undone = m_workbench->undoShownImprovement();
+    const ShownImprovementUndo undone = m_workbench->improvements().undoShownImprovement();
     const QString reason = GuidedImprovementUndo::clearReason(undone.check);
     switch (undone.check) {
     case GuidedImprovementUndoCheck::Inactive:

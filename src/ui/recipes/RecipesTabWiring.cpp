@@ -38,6 +38,7 @@
 #include "ui/recipes/RecipesSelectionDiagnostics.h"
 #include "ui/recipes/RecipesHeaderRow.h"
 #include "workbench/recipes/RecipeLabGuidedHost.h"
+#include "workbench/recipes/RecipeImprovements.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QButtonGroup>
@@ -216,7 +217,7 @@ void RecipesTab::onSuggestionWhyRequested(const RecipeSuggestedImprovementPresen
     const RecipeDisplayState state = shownState();
     const RecipeCompositionInsight insight = state->insight;
     const OptimizerDecisionExplanationReport report =
-        m_workbench->explainImprovement(presentation.item, recipe, insight, state->revision);
+        m_workbench->improvements().explainImprovement(presentation.item, recipe, insight, state->revision);
 
     OptimizerDecisionExplanationDialog dialog(this);
     dialog.setReport(report);

@@ -395,19 +395,6 @@ void RecipeWorkbench::forgetDisplayState()
     m_stateValid = false;
 }
 
-bool RecipeWorkbench::dropStaleImprovement(const Recipe *current)
-{
-    return m_editor.dropStaleImprovement(current ? analysisCacheKey(*current) : QString());
-}
-
-GuidedImprovementUndoCheck RecipeWorkbench::checkImprovementUndo(const RecipeVersion *activeVersion,
-                                                                 bool inspectingHistorical,
-                                                                 const Recipe *current) const
-{
-    return m_editor.improvementUndo().checkUndo(activeVersion, inspectingHistorical,
-                                                current ? analysisCacheKey(*current) : QString());
-}
-
 void RecipeWorkbench::clearDisplayState()
 {
     m_state = RecipeDisplayState();
@@ -422,33 +409,6 @@ const RecipeCompositionInsight *RecipeWorkbench::currentAnalysis() const
 QString RecipeWorkbench::currentAnalysisKey() const
 {
     return currentAnalysis() ? m_state->analysisKey : QString();
-}
-
-double RecipeWorkbench::metricValueForSuggestion(const RecipeImprovementItem &suggestion, bool *found) const
-{
-    if (found)
-        *found = false;
-    const RecipeCompositionInsight *insight = currentAnalysis();
-    if (!insight)
-        return 0.0;
-    const QString metric = suggestion.targetMetric.trimmed().toLower();
-    std::optional<double> value;
-    if (metric.contains(QLatin1String("binding")))
-        value = insight->bindingScore;
-    else if (metric.contains(QLatin1String("hardness")))
-        value = insight->hardnessScore;
-    else if (metric.contains(QLatin1String("solubility")))
-        value = insight->solubilityScore;
-    else if (metric.contains(QLatin1String("leakage")))
-        value = insight->leakageScore;
-    else if (metric.contains(QLatin1String("structure")))
-        // Structure runs 0..100; the suggestion's predicted change is on the 0..1 scale of the others.
-        value = insight->structureScore / 100.0;
-    if (!value)
-        return 0.0;
-    if (found)
-        *found = true;
-    return *value;
 }
 
 void RecipeWorkbench::scheduleRefresh(RecipesRefreshFlags flags, const QString &reason)

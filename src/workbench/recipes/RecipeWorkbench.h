@@ -1,24 +1,12 @@
 #pragma once
 
 #include "advisor/BackgroundAdviceServices.h"
-#include "advisor/GuidedImprovementUndo.h"
-#include "advisor/RecommendationMutationApply.h"
 #include "analysis/catalogprep/PreparedCatalog.h"
-#include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "analysis/results/InsightConfig.h"
-#include "analysis/eggs/EggPreparationSummary.h"
 #include "analysis/eggs/EggSourceEditorState.h"
-#include "analysis/hookbait/HookbaitPerformancePresentation.h"
-#include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
-#include "analysis/insights/PopupBuoyancyModel.h"
-#include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/character/RecipeCharacterComparison.h"
 #include "analysis/character/RecipeCharacterDescription.h"
-#include "analysis/nutrition/DryNutrition.h"
-#include "analysis/water/DryMassAccounting.h"
-#include "analysis/water/LiquidComposition.h"
 #include "analysis/water/MoistureModel.h"
-#include "analysis/water/Workability.h"
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
 #include "core/Ingredient.h"
@@ -28,22 +16,18 @@
 #include "core/RecipeVersionSnapshot.h"
 #include "inventory/RecipeIngredientResolution.h"
 #include "platform/OperationStatus.h"
-#include "presentation/metricexplanations/IngredientEffectExplanation.h"
 #include "storage/RecipesWorkspaceLayoutState.h"
 #include "workbench/recipes/DryLineTotal.h"
 #include "workbench/recipes/RecipeBatchTotals.h"
-#include "workbench/recipes/RecipeAmountEntry.h"
 #include "workbench/recipes/RecipeDisplayState.h"
 #include "workbench/recipes/RecipeEditRefresh.h"
 #include "workbench/recipes/IngredientUsageSource.h"
 #include "workbench/recipes/InsightsApplyTarget.h"
 #include "workbench/recipes/RecipeEditor.h"
-#include "workbench/recipes/RecipeMassTotals.h"
 #include "workbench/recipes/RecipeRefreshContext.h"
 #include "workbench/recipes/RecipeSnapshots.h"
 #include "workbench/recipes/RecipeWorkbenchCounters.h"
 #include "workbench/recipes/RecipeWorkspaceSelection.h"
-#include "workbench/recipes/ShownImprovement.h"
 #include "workbench/recipes/RecipesRefreshFlags.h"
 
 #include <QList>
@@ -60,6 +44,7 @@ class QTimer;
 class RecipeCalculationStamps;
 class RecipeCharacterSource;
 class RecipeFigures;
+class RecipeImprovements;
 class RecipeInventoryLink;
 class RecipeKnowledgeContext;
 class RecipeLabGuidedHost;
@@ -188,14 +173,6 @@ public:
     const RecipeWorkspaceSelection &selection() const { return m_editor.selection(); }
     /** The editor's revision (`RecipeEditor::revision`). */
     quint64 revision() const { return m_editor.revision(); }
-    /**
-     * Keeps the editor's undo record only while `current` (null: no recipe) is
-     * exactly the improved recipe, by its content key; returns whether it stays.
-     */
-    bool dropStaleImprovement(const Recipe *current);
-    /** What Undo may do now for the active version and `current` (see `GuidedImprovementUndo::checkUndo`). */
-    GuidedImprovementUndoCheck checkImprovementUndo(const RecipeVersion *activeVersion, bool inspectingHistorical,
-                                                    const Recipe *current) const;
 
     /**
      * How the recipes stand on the stock: the fingerprint, the cost snapshots
@@ -222,6 +199,12 @@ public:
     RecipeKnowledgeContext &knowledgeContext() { return *m_knowledgeContext; }
     /** What the guided builder reads and how its recipes join the Recipe Lab; it makes each opening's builder. */
     RecipeLabGuidedHost &guidedHost() { return *m_guidedHost; }
+    /**
+     * The analysis's improvement suggestions taken into the shown recipe: plan, preview,
+     * apply, the one undo record and why a suggestion was made.
+     */
+    RecipeImprovements &improvements() { return *m_improvements; }
+    const RecipeImprovements &improvements() const { return *m_improvements; }
 
     // ---------------------------------------------------------------------
     // The editor's edits of the shown version (RecipeWorkbenchEdits.cpp)
@@ -425,68 +408,6 @@ public:
     const RecipeCompositionInsight *currentAnalysis() const;
     /** The content key of `currentAnalysis`; empty while there is none. */
     QString currentAnalysisKey() const;
-    /**
-     * The current analysis's value of the metric `suggestion` targets
-     * (matched by containment; structure scaled to 0..1, the scale of the
-     * others). `found` is false, and the value 0, without a current analysis
-     * or for another metric.
-     */
-    double metricValueForSuggestion(const RecipeImprovementItem &suggestion, bool *found) const;
-    /**
-     * The change `suggestion` would make to `recipe`, checked against the
-     * content the current analysis was made for (a recipe edited since makes
-     * it stale) and read from that analysis's value of the metric.
-     */
-    RecommendationMutationPlan planImprovement(const RecipeImprovementItem &suggestion, const Recipe &recipe) const;
-    /**
-     * `suggestion` applied to a copy of `recipe` (`after`), refused as stale
-     * when `recipe` is not the content the current analysis was made for.
-     */
-    RecommendationMutationApplyResult applyImprovement(const RecipeImprovementItem &suggestion,
-                                                       const Recipe &recipe) const;
-    /**
-     * Puts `result` (`applyImprovement` of the suggestion titled `title`) into the shown
-     * version, stamped; then the advice jobs of the recipe before it end and the one undo
-     * record is kept for the recipe after it. Refused as the lines' edit is.
-     */
-    OperationStatus storeImprovement(const RecommendationMutationApplyResult &result, const QString &title);
-    /** The recipe from before the kept improvement back into the active version, stamped; the advice jobs end. */
-    OperationStatus restoreBeforeImprovement();
-    /**
-     * The change `suggestion` would make to the shown recipe (`planImprovement`).
-     * Refused as read-only, without a plan, while an older version is inspected or
-     * the active one is locked; as not applicable without a shown recipe; as stale or
-     * not applicable when the plan is not ready.
-     */
-    ShownImprovementPreview previewShownImprovement(const RecipeImprovementItem &suggestion) const;
-    /**
-     * Applies `suggestion` to the picked family's active version, which becomes the
-     * shown one, and keeps the one undo record (`applyImprovement`, `storeImprovement`).
-     * Refused as read-only while an older version is inspected, without an active
-     * version or while it is locked; as stale or not applicable when the suggestion does
-     * not go onto the recipe as it now is.
-     */
-    ShownImprovementApply applyShownImprovement(const RecipeImprovementItem &suggestion);
-    /**
-     * Keeps the undo record only while the shown recipe is exactly the improved one
-     * (`dropStaleImprovement`); returns whether a record stays.
-     */
-    bool followShownImprovement();
-    /**
-     * What Undo does now for the picked family's active version and the shown recipe
-     * (`checkImprovementUndo`): on Restore the recipe from before goes back
-     * (`restoreBeforeImprovement`). The record stays; the caller drops it as the check says.
-     */
-    ShownImprovementUndo undoShownImprovement();
-    /**
-     * Why the advice proposed `suggestion` for `recipe` with its analysis
-     * `insight` (the shown state's, of `revision`), with the catalog and the
-     * settings set here. Runs the simulation on the calling thread.
-     */
-    OptimizerDecisionExplanationReport explainImprovement(const RecipeImprovementItem &suggestion,
-                                                          const Recipe &recipe,
-                                                          const RecipeCompositionInsight &insight,
-                                                          quint64 revision) const;
     /** Forgets the kept state, so the next refresh builds a new one (an input it does not name changed). */
     void forgetDisplayState();
     /**
@@ -730,6 +651,7 @@ private:
     QMetaObject::Connection m_producedLockConnection;
     RecipeEditor m_editor;
     std::unique_ptr<RecipeFigures> m_figures;
+    std::unique_ptr<RecipeImprovements> m_improvements;
     std::unique_ptr<RecipeInventoryLink> m_inventoryLink;
     std::unique_ptr<RecipeCalculationStamps> m_stamps;
     std::unique_ptr<RecipeCharacterSource> m_characterSource;

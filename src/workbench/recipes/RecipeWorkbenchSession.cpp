@@ -12,6 +12,7 @@
 #include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeCharacterSource.h"
 #include "workbench/recipes/RecipeFigures.h"
+#include "workbench/recipes/RecipeImprovements.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeLabGuidedHost.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
@@ -28,6 +29,7 @@ RecipeWorkbench::RecipeWorkbench(AppSession *session, QObject *parent)
         return m_figures->eggSourceChoiceNeedsReview(version, mode);
     })
     , m_figures(std::make_unique<RecipeFigures>(*this))
+    , m_improvements(std::make_unique<RecipeImprovements>(*this))
     , m_inventoryLink(std::make_unique<RecipeInventoryLink>(*this))
     , m_stamps(std::make_unique<RecipeCalculationStamps>(*this, *m_inventoryLink))
     , m_seenSettings(settings())
@@ -217,4 +219,13 @@ std::optional<RecipeCharacterDescription> RecipeWorkbench::describeShownCharacte
         return m_characterSource->describe(nullptr, QString(), family, nullptr, includeDetails);
     return m_characterSource->describe(&*recipe, selection().pickedFamilyKey(), family, selection().version(),
                                        includeDetails);
+}
+
+std::optional<Recipe> RecipeWorkbench::shownRecipe() const
+{
+    // A copy of its own: the selection's kept recipes belong to the views that asked for them.
+    Recipe recipe;
+    if (!selection().fillRecipe(recipe, "shownRecipe"))
+        return std::nullopt;
+    return recipe;
 }

@@ -16,7 +16,7 @@ enum class ShownImprovementRefusal {
     Stale,
 };
 
-/** What a preview of a suggestion on the shown recipe found (`RecipeWorkbench::previewShownImprovement`). */
+/** What a preview of a suggestion on the shown recipe found (`RecipeImprovements::previewShownImprovement`). */
 struct ShownImprovementPreview
 {
     ShownImprovementRefusal refusal = ShownImprovementRefusal::ReadOnly;
@@ -24,7 +24,7 @@ struct ShownImprovementPreview
     RecommendationMutationPlan plan;
 };
 
-/** What applying a suggestion to the active version did (`RecipeWorkbench::applyShownImprovement`). */
+/** What applying a suggestion to the active version did (`RecipeImprovements::applyShownImprovement`). */
 struct ShownImprovementApply
 {
     ShownImprovementRefusal refusal = ShownImprovementRefusal::ReadOnly;
@@ -32,7 +32,7 @@ struct ShownImprovementApply
     OperationStatus stored;
 };
 
-/** What Undo on the applied-improvement banner did (`RecipeWorkbench::undoShownImprovement`). */
+/** What Undo on the applied-improvement banner did (`RecipeImprovements::undoShownImprovement`). */
 struct ShownImprovementUndo
 {
     /** Inactive: nothing to do; NotEditable and Stale: the record is to be dropped; Restore: `restored` says how it went. */

@@ -1,4 +1,5 @@
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeImprovements.h"
 #include "workbench/recipes/RecipeFigures.h"
 
 #include "advisor/AdviceMerging.h"
@@ -633,7 +634,7 @@ void TestRecipeWorkbench::metricValueForSuggestion()
     RecipeImprovementItem item;
     item.targetMetric = metric;
     bool found = field < 0;
-    const double value = m_workbench->metricValueForSuggestion(item, &found);
+    const double value = m_workbench->improvements().metricValueForSuggestion(item, &found);
     QCOMPARE(found, field >= 0);
     QCOMPARE(value, field >= 0 ? fields.at(field) : 0.0);
 }
@@ -693,12 +694,12 @@ void TestRecipeWorkbench::improvementUndoFollowsTheRecipe()
         improved.items[0].gramsPerKg += 1.0;
     const Recipe *current = change == 2 ? nullptr : &improved;
 
-    QCOMPARE(int(m_workbench->checkImprovementUndo(&active, change == 4, current)), check);
-    QCOMPARE(m_workbench->dropStaleImprovement(current), kept);
+    QCOMPARE(int(m_workbench->improvements().checkImprovementUndo(&active, change == 4, current)), check);
+    QCOMPARE(m_workbench->improvements().dropStaleImprovement(current), kept);
     QCOMPARE(m_workbench->editor().improvementUndo().active, kept);
     m_workbench->editor().clearImprovementUndo();
     QVERIFY(!m_workbench->editor().improvementUndo().active);
-    QVERIFY(!m_workbench->dropStaleImprovement(&improved));
+    QVERIFY(!m_workbench->improvements().dropStaleImprovement(&improved));
 }
 
 void TestRecipeWorkbench::qualityHeadlineNamesScaleAndWeakCore_data()

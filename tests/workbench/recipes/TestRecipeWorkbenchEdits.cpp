@@ -1,4 +1,5 @@
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeImprovements.h"
 #include "workbench/recipes/RecipeFigures.h"
 
 #include "analysis/ShowcaseFixture.h"
@@ -371,9 +372,9 @@ void TestRecipeWorkbenchEdits::improvementBelongsToTheAnalysedContent()
     if (editedSince)
         recipe.items[1].gramsPerKg += 5.0;
 
-    const RecommendationMutationPlan plan = workbench.planImprovement(exchange, recipe);
+    const RecommendationMutationPlan plan = workbench.improvements().planImprovement(exchange, recipe);
     QCOMPARE(plan.ready, applies);
-    const RecommendationMutationApplyResult result = workbench.applyImprovement(exchange, recipe);
+    const RecommendationMutationApplyResult result = workbench.improvements().applyImprovement(exchange, recipe);
     QCOMPARE(result.applied, applies);
     if (applies) {
         const auto gluten = std::find_if(result.after.items.cbegin(), result.after.items.cend(),
@@ -416,21 +417,21 @@ void TestRecipeWorkbenchEdits::storedImprovementIsKeptForTheRecipeAfterIt()
     (void)workbench.refresh(&before, RefreshAnalysis, QStringLiteral("test"), context);
     const RecipeLine donor = before.items.first();
     const RecipeImprovementItem exchange = TestSupport::glutenExchange(donor.ingredientId, donor.name);
-    const RecommendationMutationApplyResult result = workbench.applyImprovement(exchange, before);
+    const RecommendationMutationApplyResult result = workbench.improvements().applyImprovement(exchange, before);
     QVERIFY(result.applied);
 
-    QVERIFY(workbench.storeImprovement(result, exchange.title).ok);
+    QVERIFY(workbench.improvements().storeImprovement(result, exchange.title).ok);
 
     // The version holds the improved lines, and the undo belongs to it as the editor shows it.
     const Recipe after = shown();
     QCOMPARE(after.items.size(), result.after.items.size());
     QVERIFY(after.items.first().gramsPerKg < donor.gramsPerKg);
     QVERIFY(workbench.editor().improvementUndo().active);
-    QVERIFY(workbench.dropStaleImprovement(&after));
-    QCOMPARE(int(workbench.checkImprovementUndo(&m_session->myRecipeFamilies().at(0).versions.at(0), false, &after)),
+    QVERIFY(workbench.improvements().dropStaleImprovement(&after));
+    QCOMPARE(int(workbench.improvements().checkImprovementUndo(&m_session->myRecipeFamilies().at(0).versions.at(0), false, &after)),
              int(GuidedImprovementUndoCheck::Restore));
 
-    QVERIFY(workbench.restoreBeforeImprovement().ok);
+    QVERIFY(workbench.improvements().restoreBeforeImprovement().ok);
     const Recipe restored = shown();
     QCOMPARE(restored.items.size(), before.items.size());
     QCOMPARE(restored.items.first().gramsPerKg, donor.gramsPerKg);
