@@ -17,11 +17,15 @@
 #include <QHash>
 #include <QMessageBox>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -82,6 +86,89 @@ QList<int> stockableIngredients(const AppSession &session, int count)
     return found;
 }
 
+/** The data files a backup holds, by file name, as the archive stores them. */
+bool readArchivedDataFiles(const QString &archive, QHash<QString, QByteArray> &files)
+{
+    QList<ArchiveEntryInfo> entries;
+    if (!listArchiveEntries(archive, entries).ok)
+        return false;
+    for (const ArchiveEntryInfo &entry : std::as_const(entries)) {
+        if (!entry.name.startsWith(QLatin1String("data/")))
+            continue;
+        QByteArray bytes;
+        if (!readArchiveEntryAt(archive, entry, bytes).ok)
+            return false;
+        files.insert(entry.name.mid(5), bytes);
+    }
+    return true;
+}
+
+/** Years of batches: a history of some 20 MB, notes that do not compress to nothing, so that
+ *  writing or restoring the data takes long enough for a progress window to come up. */
+bool writeLongHistory(const QString &path)
+{
+    QRandomGenerator letters(7);
+    QList<BatchRecord> history;
+    for (int b = 0; b < 2000; ++b) {
+        BatchRecord batch;
+        batch.batchId = QStringLiteral("b-%1").arg(b);
+        batch.recipeName = QStringLiteral("Squid and octopus");
+        batch.batchKg = 10.0;
+        QString notes(10000, Qt::Uninitialized);
+        for (QChar &c : notes)
+            c = QChar(u'a' + int(letters.bounded(26)));
+        batch.productionNotes = notes;
+        history << batch;
+    }
+    return saveBatchHistoryJson(path, history).ok;
+}
+
+/** The progress windows of the application on screen now, each as its title and text. */
+QStringList visibleProgressWindows()
+{
+    QStringList shown;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *progress = qobject_cast<QProgressDialog *>(window); progress && progress->isVisible())
+            shown << progress->windowTitle() + QStringLiteral(": ") + progress->labelText();
+    }
+    return shown;
+}
+
+/** A box of a long job's road as the user saw it. */
+struct BoxSeen
+{
+    QString title;
+    QString text;
+    /** The box was on screen and the window the user answers. */
+    bool inFront = false;
+    /** Progress windows on screen beside the box. */
+    QStringList progressBeside;
+};
+
+/**
+ * The next box is answered with `buttonText` only after it has stood open for longer than a
+ * progress window waits before it shows and refreshes: a progress window left behind by the
+ * job, or shown again by its own timers, is on screen by then.
+ */
+void answerAfterLooking(JourneyWindow &journey, const QString &buttonText, QList<BoxSeen> *seen)
+{
+    journey.handleNextDialog([buttonText, seen](QWidget *dialog) {
+        QTimer::singleShot(700, dialog, [dialog, buttonText, seen] {
+            BoxSeen box;
+            box.title = dialog->windowTitle();
+            if (auto *message = qobject_cast<QMessageBox *>(dialog))
+                box.text = message->text() + QLatin1Char('\n') + message->informativeText();
+            box.inFront = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+            box.progressBeside = visibleProgressWindows();
+            seen->append(box);
+            if (QAbstractButton *answer = JourneyWindow::button(dialog, buttonText))
+                QTest::mouseClick(answer, Qt::LeftButton);
+            else
+                dialog->close();
+        });
+    });
+}
+
 /** A window over a fresh data folder whose file choosers answer with the two paths. */
 struct BackupJourney
 {
@@ -108,6 +195,8 @@ private slots:
     void restoredFilesEqualTheArchiveAndAreReadBack();
     void theWindowGoesOnWhileABigBackupIsWritten();
     void freshBackupNamesTheFilesItHasNoneOf();
+    void everyBoxOfALongJobStandsWithoutItsProgress_data();
+    void everyBoxOfALongJobStandsWithoutItsProgress();
     void backupPackedByAnotherToolSaysWhy_data();
     void backupPackedByAnotherToolSaysWhy();
 };
@@ -149,16 +238,8 @@ void TestJourneyBackupRestore::restoredFilesEqualTheArchiveAndAreReadBack()
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral("\n---\n"))));
     QVERIFY2(QFileInfo::exists(backupPath), qPrintable(backupPath));
 
-    QList<ArchiveEntryInfo> entries;
-    QVERIFY(listArchiveEntries(backupPath, entries).ok);
     QHash<QString, QByteArray> archived;
-    for (const ArchiveEntryInfo &entry : std::as_const(entries)) {
-        if (!entry.name.startsWith(QLatin1String("data/")))
-            continue;
-        QByteArray bytes;
-        QVERIFY(readArchiveEntryAt(backupPath, entry, bytes).ok);
-        archived.insert(entry.name.mid(5), bytes);
-    }
+    QVERIFY(readArchivedDataFiles(backupPath, archived));
     for (const char *name : {"settings.json", "inventory_autosave.csv", "supplier_price_intelligence.json"}) {
         QVERIFY2(archived.contains(QLatin1String(name)),
                  qPrintable(QLatin1String(name) + QStringLiteral(" not in ") + QStringList(archived.keys()).join(QLatin1Char(' '))));
@@ -215,22 +296,8 @@ void TestJourneyBackupRestore::theWindowGoesOnWhileABigBackupIsWritten()
     JourneyWindow journey;
     QVERIFY(journey.isValid());
     journey.usePrompts([&] { return std::make_unique<ChosenFiles>(&backupPath, &restorePath); });
-    // Years of batches: a history of some 20 MB, notes that do not compress to nothing.
     QVERIFY(QDir().mkpath(journey.dataPath()));
-    QRandomGenerator letters(7);
-    QList<BatchRecord> history;
-    for (int b = 0; b < 2000; ++b) {
-        BatchRecord batch;
-        batch.batchId = QStringLiteral("b-%1").arg(b);
-        batch.recipeName = QStringLiteral("Squid and octopus");
-        batch.batchKg = 10.0;
-        QString notes(10000, Qt::Uninitialized);
-        for (QChar &c : notes)
-            c = QChar(u'a' + int(letters.bounded(26)));
-        batch.productionNotes = notes;
-        history << batch;
-    }
-    QVERIFY(saveBatchHistoryJson(journey.dataFile(QStringLiteral("batches.json")), history).ok);
+    QVERIFY(writeLongHistory(journey.dataFile(QStringLiteral("batches.json"))));
     QVERIFY(journey.start());
     QWidget *settings = journey.openTab(MainWindow::SettingsTabIndex);
 
@@ -284,6 +351,120 @@ void TestJourneyBackupRestore::freshBackupNamesTheFilesItHasNoneOf()
     const QString preview = journey.boxTexts().value(1);
     QVERIFY2(preview.contains(QStringLiteral("data/batches.json [not in this backup (none yet)]")), qPrintable(preview));
     QVERIFY2(!preview.contains(QStringLiteral("[missing]")), qPrintable(preview));
+}
+
+void TestJourneyBackupRestore::everyBoxOfALongJobStandsWithoutItsProgress_data()
+{
+    // The button of the settings page, the answer to each box of its road in turn, their titles,
+    // and the progress window (title and text) the job shows.
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("progress");
+    QTest::addRow("Create Backup") << "Create Backup" << QStringList{QStringLiteral("OK")}
+                                   << QStringList{QStringLiteral("Backup Created")} << "Create Backup: ";
+    // The backup made first is the one restored.
+    QTest::addRow("Restore Backup") << "Restore Backup"
+                                    << QStringList{QStringLiteral("OK"), QStringLiteral("Restore Backup"),
+                                                   QStringLiteral("Close App")}
+                                    << QStringList{QStringLiteral("Backup Created"), QStringLiteral("Restore Backup"),
+                                                   QStringLiteral("Backup Restored")}
+                                    << "Restore Backup: Restoring the data files…";
+    QTest::addRow("Export Support Package") << "Export Support Package" << QStringList{QStringLiteral("OK")}
+                                            << QStringList{QStringLiteral("Export Support Package")}
+                                            << "Export Support Package: ";
+}
+
+void TestJourneyBackupRestore::everyBoxOfALongJobStandsWithoutItsProgress()
+{
+    QFETCH(QString, job);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, progress);
+    const bool restore = job == QLatin1String("Restore Backup");
+    BackupJourney started;
+    JourneyWindow &journey = started.journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(QDir().mkpath(journey.dataPath()));
+    QVERIFY(writeLongHistory(journey.dataFile(QStringLiteral("batches.json"))));
+    QVERIFY(started.start());
+    AppSession &session = *journey.session();
+    const QList<int> ingredients = stockableIngredients(session, 2);
+    QCOMPARE(ingredients.size(), 2);
+    session.setInventoryItems({stockOf(session, ingredients.at(0), 2500.0)});
+    QWidget *settings = journey.openTab(MainWindow::SettingsTabIndex);
+
+    // Every progress window that came up on the road, as the user saw it.
+    QStringList progressShown;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (const QString &shown : visibleProgressWindows()) {
+            if (!progressShown.contains(shown))
+                progressShown << shown;
+        }
+    });
+    watch.start();
+
+    QList<BoxSeen> seen;
+    QHash<QString, QByteArray> archived;
+    if (restore) {
+        answerAfterLooking(journey, answers.first(), &seen);
+        QTest::mouseClick(JourneyWindow::button(settings, QStringLiteral("Create Backup")), Qt::LeftButton);
+        QVERIFY(JourneyWindow::waitFor([&] { return seen.size() == 1; }, 60000));
+        QVERIFY2(QFileInfo::exists(started.backupPath), qPrintable(started.backupPath));
+        QVERIFY(readArchivedDataFiles(started.backupPath, archived));
+        QVERIFY(archived.contains(QStringLiteral("batches.json")));
+        // Stock changed after the backup: the restore has a file to put back.
+        journey.session()->setInventoryItems({stockOf(*journey.session(), ingredients.at(1), 100.0)});
+        journey.session()->flushPending();
+        QVERIFY(fileBytes(journey.dataFile(QStringLiteral("inventory_autosave.csv")))
+                != archived.value(QStringLiteral("inventory_autosave.csv")));
+        started.restorePath = started.backupPath;
+        answers.removeFirst();
+    }
+    if (job == QLatin1String("Export Support Package")) {
+        // The batches go in the package, so it is long to write.
+        journey.handleNextDialog([](QWidget *dialog) {
+            for (QCheckBox *include : dialog->findChildren<QCheckBox *>()) {
+                if (include->text().startsWith(QLatin1String("Include batches")) && !include->isChecked())
+                    QTest::mouseClick(include, Qt::LeftButton);
+            }
+            QTest::mouseClick(JourneyWindow::button(dialog, QStringLiteral("Export")), Qt::LeftButton);
+        });
+    }
+    for (const QString &answer : std::as_const(answers))
+        answerAfterLooking(journey, answer, &seen);
+    QTest::mouseClick(JourneyWindow::button(settings, job), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return seen.size() == boxes.size(); }, 60000));
+    if (restore)
+        QVERIFY(JourneyWindow::waitFor([&] { return !journey.window() || !journey.window()->isVisible(); }));
+    watch.stop();
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral("\n---\n"))));
+
+    // The job was long enough for its progress window to come up at all.
+    const bool progressCame = std::any_of(progressShown.cbegin(), progressShown.cend(), [&](const QString &shown) {
+        return shown.startsWith(progress);
+    });
+    QVERIFY2(progressCame, qPrintable(progressShown.join(QLatin1Char('\n'))));
+    QStringList titles;
+    for (const BoxSeen &box : std::as_const(seen)) {
+        titles << box.title;
+        QVERIFY2(box.progressBeside.isEmpty(),
+                 qPrintable(box.title + QStringLiteral(" open with ") + box.progressBeside.join(QStringLiteral(", "))));
+        QVERIFY2(box.inFront, qPrintable(box.title));
+    }
+    QCOMPARE(titles, boxes);
+    if (!restore)
+        return;
+
+    // The result box names the safety backup, which is on disk, and the backed-up files are back.
+    const QString safetyBackup =
+        seen.last().text.section(QStringLiteral("Safety backup:\n"), 1).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(!safetyBackup.isEmpty(), qPrintable(seen.last().text));
+    QVERIFY2(QFileInfo::exists(safetyBackup), qPrintable(safetyBackup));
+    for (auto it = archived.cbegin(); it != archived.cend(); ++it)
+        QVERIFY2(fileBytes(journey.dataFile(it.key())) == it.value(), qPrintable(it.key() + QStringLiteral(" differs")));
 }
 
 void TestJourneyBackupRestore::backupPackedByAnotherToolSaysWhy_data()
