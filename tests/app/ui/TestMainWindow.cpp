@@ -1071,7 +1071,7 @@ void TestMainWindow::searchTextsWaitForTheRecipesPageOnScreen()
         AppSettings settings = earlier->settings();
         settings.automaticallyCheckForUpdates = false;
         earlier->setSettings(settings);
-        earlier->persistenceManager()->saveSettingsNow();
+        QVERIFY(earlier->persistenceManager()->saveSettingsNow().ok);
         std::unique_ptr<MainWindow> first(window(*earlier));
         first->tabs()->setCurrentIndex(frontPage);
         first->saveUiState();
