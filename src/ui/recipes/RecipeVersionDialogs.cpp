@@ -72,13 +72,10 @@ bool RecipeVersionDialogs::applyImpactResult(const Recipe &applied)
         return false;
     }
 
-    // An edit of the current version: the inventory calculation state follows it, the table and the display show it.
-    if (!m_shown.accepted(m_workbench->stamps().setDough(applied.items, applied.eggsPerKg, applied.extraWaterMlPerKg)))
-        return false;
+    // The undo of an earlier improvement would put back a dough from before this one.
     m_workbench->editor().clearImprovementUndo();
-    m_workbench->knowledgeContext().invalidate();
-    m_shown.showEditedLines();
-    return true;
+    // An edit of the current version like any other: stamped, and the tab draws it as the workbench says.
+    return m_shown.accepted(m_workbench->setShownDough(applied.items, applied.eggsPerKg, applied.extraWaterMlPerKg));
 }
 
 void RecipeVersionDialogs::editNotes()

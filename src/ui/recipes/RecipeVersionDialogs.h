@@ -34,8 +34,6 @@ public:
         std::function<bool()> familyPicked;
         /** Shows why the workbench refused an edit; returns `status.ok`. */
         std::function<bool(const OperationStatus &status)> accepted;
-        /** The table and the display after an accepted edit of the lines. */
-        std::function<void()> showEditedLines;
     };
 
     /**

@@ -71,7 +71,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     versionDialogs = new RecipeVersionDialogs(
         m_workbench,
         {[this] { return m_selection.recipe(); }, [this] { return familyRows.pickedRow() >= 0; },
-         [this](const OperationStatus &status) { return prompts.accepted(status); }, [this] { refreshRecipeTable(true); }},
+         [this](const OperationStatus &status) { return prompts.accepted(status); }},
         editor, &prompts, this);
     stockActions = new RecipeStockActions(
         m_workbench,

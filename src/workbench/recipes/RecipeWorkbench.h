@@ -252,6 +252,12 @@ public:
      */
     OperationStatus setFreshEggsToZero();
     /**
+     * A whole dough for the shown version (an ingredient impact result: its lines, eggs and
+     * extra water), stamped; the table, the version texts, the egg card and the display
+     * follow at once.
+     */
+    OperationStatus setShownDough(const QList<RecipeLine> &lines, double eggsPerKg, double extraWaterMlPerKg);
+    /**
      * The batch weight the user chose (`setBatchWeight`): the table's amounts and the batch
      * totals follow at once ("batch_weight"), then the workspace is announced, since the
      * snapshots other views read carry the batch. The recipe and its revision stay.

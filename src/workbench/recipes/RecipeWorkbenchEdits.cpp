@@ -153,6 +153,18 @@ OperationStatus RecipeWorkbench::setFreshEggsToZero()
     return applied(m_stamps->setDough(version->items, 0.0, version->extraWaterMlPerKg), eggClick(false));
 }
 
+OperationStatus RecipeWorkbench::setShownDough(const QList<RecipeLine> &lines, double eggsPerKg,
+                                               double extraWaterMlPerKg)
+{
+    // Lines, eggs and water at once: everything the editor shows of the dough follows.
+    RecipeEditRefresh refresh;
+    refresh.now = RecipeEditRefresh::Now::Everything;
+    refresh.linesChanged = true;
+    refresh.waterChanged = true;
+    refresh.eggSystemChanged = true;
+    return applied(m_stamps->setDough(lines, eggsPerKg, extraWaterMlPerKg), refresh);
+}
+
 void RecipeWorkbench::changeBatchWeight(double kilograms)
 {
     setBatchWeight(kilograms);

@@ -14,6 +14,7 @@
 #include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipeLineEdits.h"
 #include "ui/recipes/RecipeStatusLines.h"
+#include "ui/recipes/RecipeVersionDialogs.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -67,7 +68,8 @@ enum class EditKind {
     ConfirmMixed,
     EggsToZero,
     TargetHydration,
-    Remove
+    Remove,
+    ImpactResult
 };
 Q_DECLARE_METATYPE(EditKind)
 
@@ -105,8 +107,8 @@ private slots:
     void extraWater();
     void remainingWaterReachesTheRecommendation();
     void confirmMixedAndEggsToZeroAreEdits();
-    void eggCardClicksMarkTheDraftModified_data();
-    void eggCardClicksMarkTheDraftModified();
+    void doughChangesMarkTheDraftModified_data();
+    void doughChangesMarkTheDraftModified();
     void focusEggIngredientsSearchesThePicker();
 
     void targetHydration_data();
@@ -516,6 +518,15 @@ void TestRecipesTabEdits::makeEdit(EditKind kind)
         part<QTableWidget>("recipeTable")->setCurrentCell(1, 0);
         emit part<RecipesEditorPanel>("recipesEditorPanel")->removeIngredientRequested();
         break;
+    case EditKind::ImpactResult: {
+        // The ingredient impact dialog's result: the shown dough with two more eggs.
+        Recipe result;
+        result.items = version().items;
+        result.eggsPerKg = version().eggsPerKg + 2.0;
+        result.extraWaterMlPerKg = version().extraWaterMlPerKg;
+        QVERIFY(part<RecipeVersionDialogs>("recipeVersionDialogs")->applyImpactResult(result));
+        break;
+    }
     }
 }
 
@@ -965,14 +976,15 @@ void TestRecipesTabEdits::confirmMixedAndEggsToZeroAreEdits()
     QCOMPARE(m_tab->lastDisplayRefreshReason(), QStringLiteral("updateRecipeDisplay"));
 }
 
-void TestRecipesTabEdits::eggCardClicksMarkTheDraftModified_data()
+void TestRecipesTabEdits::doughChangesMarkTheDraftModified_data()
 {
     QTest::addColumn<EditKind>("kind");
     QTest::addRow("fresh eggs to zero") << EditKind::EggsToZero;
     QTest::addRow("the remaining water added") << EditKind::RemainingWater;
+    QTest::addRow("an ingredient impact result taken") << EditKind::ImpactResult;
 }
 
-void TestRecipesTabEdits::eggCardClicksMarkTheDraftModified()
+void TestRecipesTabEdits::doughChangesMarkTheDraftModified()
 {
     QFETCH(EditKind, kind);
     // Version 1 was produced; version 2 is its draft with the same dough, fresh eggs and egg
