@@ -36,11 +36,10 @@ QString refusalText(ShownImprovementRefusal refusal)
 
 } // namespace
 
-RecipeImprovementBar::RecipeImprovementBar(RecipeWorkbench *workbench, Shown shown, GuidedImprovementBar *bar,
+RecipeImprovementBar::RecipeImprovementBar(RecipeWorkbench *workbench, GuidedImprovementBar *bar,
                                            const RecipesTabPrompts *prompts, QWidget *view)
     : QObject(view)
     , m_workbench(workbench)
-    , m_shown(std::move(shown))
     , m_bar(bar)
     , m_prompts(prompts)
     , m_view(view)
@@ -85,8 +84,6 @@ void RecipeImprovementBar::applyImprovementSuggestion(const RecipeImprovementIte
     }
     if (!m_prompts->accepted(applied.stored))
         return;
-    m_shown.forgetAnalysis(QStringLiteral("guided_improvement_apply"));
-    m_shown.showChangedRecipe();
     refresh();
 }
 
@@ -134,6 +131,4 @@ void RecipeImprovementBar::undo()
     if (!m_prompts->accepted(undone.restored))
         return;
     clear(reason);
-    m_shown.forgetAnalysis(QStringLiteral("guided_improvement_undo"));
-    m_shown.showChangedRecipe();
 }

@@ -23,22 +23,15 @@ class RecipeImprovementBar : public QObject
     Q_OBJECT
 
 public:
-    /** What the tab lends for a change of the shown recipe. */
-    struct Shown
-    {
-        /** The shown analysis no longer describes the recipe (`reason` names the change). */
-        std::function<void(const QString &reason)> forgetAnalysis;
-        /** The table and the display after the recipe's lines changed. */
-        std::function<void()> showChangedRecipe;
-    };
-
     /**
      * Over `workbench` (not owned, outlives the part), drawing `bar` (not owned,
      * may be null: then there is no banner); questions go through `prompts` (the
      * tab's, which outlive the part), dialogs open over `view`, which owns the part.
+     * An applied or undone improvement is an edit the workbench announces
+     * (`RecipeWorkbench::editApplied`); the tab draws it as every other edit.
      */
-    RecipeImprovementBar(RecipeWorkbench *workbench, Shown shown, GuidedImprovementBar *bar,
-                         const RecipesTabPrompts *prompts, QWidget *view);
+    RecipeImprovementBar(RecipeWorkbench *workbench, GuidedImprovementBar *bar, const RecipesTabPrompts *prompts,
+                         QWidget *view);
 
     /** Applies the suggestion to the active version and keeps one undo record. */
     void applyImprovementSuggestion(const RecipeImprovementItem &suggestion);
@@ -57,7 +50,6 @@ public slots:
 
 private:
     RecipeWorkbench *m_workbench = nullptr;
-    Shown m_shown;
     GuidedImprovementBar *m_bar = nullptr;
     const RecipesTabPrompts *m_prompts = nullptr;
     QWidget *m_view = nullptr;

@@ -27,10 +27,7 @@ const char *const kSelectRecipeForReport = QT_TRANSLATE_NOOP("RecipesTab",
 void RecipesTab::buildAnalysisPanel()
 {
     analysisPane = new RecipesAnalysisPane(m_workbench->batchScaleFactor(), workspaceSplitter);
-    improvementBar = new RecipeImprovementBar(
-        m_workbench,
-        {[this](const QString &reason) { clearAnalysisCache(reason); }, [this] { refreshRecipeTable(true); }},
-        analysisPane->guidedImprovementBar(), &prompts, this);
+    improvementBar = new RecipeImprovementBar(m_workbench, analysisPane->guidedImprovementBar(), &prompts, this);
     analysisScroll = new RecipeAnalysisBodyScroll(analysisPane->analysisBodyScroll(), analysisPane->diagnosisPanel(), this);
 
     // Created with the analysis pane, shown at the foot of the picker.

@@ -92,7 +92,8 @@ void RecipesTab::followEdit(const RecipeEditRefresh &refresh)
         updateRecipeDisplay();
     else
         runRecipeDisplayRefresh(RefreshImmediateEdit, refresh.immediateReason);
-    if (!refresh.reason.isEmpty())
+    // The whole display ran just now; only a stream of edits waits for its pause.
+    if (refresh.now == RecipeEditRefresh::Now::BatchTotals && !refresh.reason.isEmpty())
         scheduleRecipeDisplayRefresh(RefreshScheduledEdit, refresh.reason);
     if (refresh.eggSystemChanged)
         sideCards->refreshEggSource();

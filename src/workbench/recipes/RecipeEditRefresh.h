@@ -24,8 +24,8 @@ struct RecipeEditRefresh
 
     Now now = Now::BatchTotals;
     /**
-     * Why the analysis is due ("ingredient_amount"): the shown analysis is dropped and
-     * the analysis scheduled for this reason. Empty: nothing is scheduled.
+     * Why the analysis is due ("ingredient_amount"): the shown analysis is dropped for this
+     * reason, and with `Now::BatchTotals` the analysis is scheduled for it. Empty: neither.
      */
     QString reason;
     /** Why the batch totals run at once ("ingredient_amount_immediate"), with `Now::BatchTotals`. */

@@ -15,6 +15,19 @@ ShownImprovementRefusal refusalOf(MutationApplyStatus status)
                                                               : ShownImprovementRefusal::NotApplicable;
 }
 
+/**
+ * Another set of amounts from one click: the whole display at once, the shown analysis
+ * dropped for `reason`; nothing is left to schedule.
+ */
+RecipeEditRefresh changedLines(const QString &reason)
+{
+    RecipeEditRefresh refresh;
+    refresh.now = RecipeEditRefresh::Now::Everything;
+    refresh.reason = reason;
+    refresh.linesChanged = true;
+    return refresh;
+}
+
 } // namespace
 
 ShownImprovementPreview RecipeImprovements::previewShownImprovement(const RecipeImprovementItem &suggestion) const
@@ -114,7 +127,8 @@ OperationStatus RecipeImprovements::storeImprovement(const RecommendationMutatio
     const bool shown = m_workbench.selection().fillRecipe(after, "shownRecipe");
     m_workbench.editor().recordImprovement(
         GuidedImprovementUndo::fromApplyResult(result, title, shown ? m_workbench.analysisCacheKey(after) : QString()));
-    return stored;
+    // Announced with its record kept, so the banner drawn with the change offers the undo.
+    return m_workbench.applied(stored, changedLines(QStringLiteral("guided_improvement_apply")));
 }
 
 OperationStatus RecipeImprovements::restoreBeforeImprovement()
@@ -124,7 +138,7 @@ OperationStatus RecipeImprovements::restoreBeforeImprovement()
         return restored;
     m_workbench.cancelBindingAdviceJob();
     m_workbench.cancelSolHardAdviceJob();
-    return restored;
+    return m_workbench.applied(restored, changedLines(QStringLiteral("guided_improvement_undo")));
 }
 
 OptimizerDecisionExplanationReport RecipeImprovements::explainImprovement(const RecipeImprovementItem &suggestion,

@@ -613,6 +613,9 @@ signals:
     void showcaseSettingFollowed();
 
 private:
+    // An applied or undone improvement is an edit of the shown version like the editor's.
+    friend class RecipeImprovements;
+
     /** `status`, after `editApplied` with `refresh` when it went through. */
     OperationStatus applied(OperationStatus status, const RecipeEditRefresh &refresh);
     /** Takes the session's catalog again and announces it with `stockFollowed`. */

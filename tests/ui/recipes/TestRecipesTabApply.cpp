@@ -457,6 +457,16 @@ void TestRecipesTabApply::improvementBannerAndUndo()
              qPrintable(QString::number(gramsOf(version(), QStringLiteral("wheat_gluten")))));
     QVERIFY2(part<QLabel>("guidedImprovementStatusLabel")->text().contains(QStringLiteral("Wheat Gluten")),
              qPrintable(part<QLabel>("guidedImprovementStatusLabel")->text()));
+    // The editor's table draws the improved lines, as after any edit.
+    const auto tableNames = [this] {
+        QStringList names;
+        const auto *table = part<QTableWidget>("recipeTable");
+        for (int row = 0; row < table->rowCount(); ++row)
+            names << table->item(row, 0)->text();
+        return names;
+    };
+    QCOMPARE(tableNames().size(), version().items.size());
+    QVERIFY2(tableNames().contains(QStringLiteral("Wheat Gluten")), qPrintable(tableNames().join(QLatin1Char('|'))));
 
     if (editAmount) {
         changeVersion([](RecipeVersion &v) { v.items[0].gramsPerKg += 1.0; });
@@ -490,6 +500,8 @@ void TestRecipesTabApply::improvementBannerAndUndo()
     QCOMPARE(after.extraWaterMlPerKg, 30.0);
     QVERIFY(!m_tab->workbench()->editor().improvementUndo().active);
     QVERIFY(part<QWidget>("guidedImprovementBar")->isHidden());
+    QCOMPARE(tableNames().size(), after.items.size());
+    QVERIFY2(!tableNames().contains(QStringLiteral("Wheat Gluten")), qPrintable(tableNames().join(QLatin1Char('|'))));
     const bool inLab = mode == RecipeWorkspace::RecipeLab;
     QCOMPARE(lab.count() > 0, inLab);
     QCOMPARE(own.count() > 0, !inLab);
