@@ -90,6 +90,8 @@ private slots:
     void startupStepsInOrder();
     void theLoopTurnsWhileABigStoreIsRead_data();
     void theLoopTurnsWhileABigStoreIsRead();
+    void aLotFileItCannotKeepIsKeptWholeOffTheThread_data();
+    void aLotFileItCannotKeepIsKeptWholeOffTheThread();
     void cardShadowIsDrawnOnce();
     void fadeDelayFollowsClock_data();
     void fadeDelayFollowsClock();
@@ -293,6 +295,84 @@ void TestSplashScreen::theLoopTurnsWhileABigStoreIsRead()
     QVERIFY(session.loadNotices().isEmpty());
     loader.finish();
     QVERIFY(holdsTheFile(session, file));
+}
+
+void TestSplashScreen::aLotFileItCannotKeepIsKeptWholeOffTheThread_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("setAside");
+    // The supplier prices' shape: an object with neither lots nor a ledger.
+    QTest::addRow("another store's file") << QByteArray(R"({"prices": [], "schemaVersion": 1})") << qint64(0)
+                                          << QStringLiteral("Inventory lots not recovered") << true;
+    QByteArray deep = "{\"lots\": [";
+    for (int level = 0; level < 70; ++level)
+        deep += '[';
+    deep += QByteArray(70, ']') + "]}";
+    QTest::addRow("nested 72 levels") << deep << qint64(0) << QStringLiteral("Inventory lots not recovered") << true;
+    // 1 GiB and one byte, written sparse: refused by its size before it is read, and left where it is.
+    QTest::addRow("1 GiB and a byte") << QByteArray() << qint64(1024) * 1024 * 1024 + 1
+                                      << QStringLiteral("Data file not read") << false;
+}
+
+void TestSplashScreen::aLotFileItCannotKeepIsKeptWholeOffTheThread()
+{
+    // Read on the worker as the start reads it, a file that is no lot file this version can
+    // keep is still kept whole and said, never read as an empty store to be saved over.
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
+    QFETCH(QString, title);
+    QFETCH(bool, setAside);
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    QFile written(data.filePath(QStringLiteral("inventory_lots.json")));
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    if (size > 0)
+        QVERIFY(written.resize(size));
+    else
+        QCOMPARE(written.write(content), content.size());
+    written.close();
+    const auto keptAside = [&data] {
+        return QDir(data.path()).entryList({QStringLiteral("inventory_lots.json.corrupted*")}, QDir::Files);
+    };
+    // The notice is held open while the folder is checked, then answered through its button.
+    QStringList titles;
+    QStringList asideWhileOpen;
+    bool emptyWhileOpen = false;
+    AppSession session;
+    session.setDataDirectory(data.path());
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            titles << box->windowTitle();
+            asideWhileOpen = keptAside();
+            emptyWhileOpen = session.inventoryLotStore().lots.isEmpty();
+            QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+        }
+    });
+    answer.start();
+    RecordingSink sink;
+    SessionLoader loader(session, &sink);
+    loader.loadData();
+    answer.stop();
+
+    QVERIFY2(titles.contains(title), qPrintable(titles.join(QLatin1Char('|'))));
+    QVERIFY(emptyWhileOpen);
+    QCOMPARE(asideWhileOpen.size(), setAside ? 1 : 0);
+    QCOMPARE(keptAside(), asideWhileOpen);
+    QFile kept(data.filePath(setAside ? asideWhileOpen.first() : QStringLiteral("inventory_lots.json")));
+    if (size > 0) {
+        QCOMPARE(kept.size(), size);
+    } else {
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), content);
+    }
+    loader.finish();
 }
 
 void TestSplashScreen::cardShadowIsDrawnOnce()
