@@ -2,7 +2,6 @@
 
 #include "analysis/catalogprep/PreservationWords.h"
 #include "analysis/catalogprep/RecipeLineClassification.h"
-#include "core/AppSettings.h"
 #include "core/BatchRecipeSnapshot.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -142,28 +141,6 @@ GradedContent RecipeMath::gradedContentOf(const RecipeLine &line, const Ingredie
     if (!dry && matchesAnyKeyword(lower, alcoholWords()))
         return GradedContent::Alcohol;
     return GradedContent::Other;
-}
-
-RecipeCost RecipeMath::recipeCost(const BatchRecipeSnapshot &snapshot,
-                                  const QList<InventoryIngredientRow> &inventoryRows, const AppSettings &settings)
-{
-    RecipeCost cost;
-    for (const RecipeLine &line : snapshot.items) {
-        const InventoryIngredientRow *row = inventoryRowForIndex(inventoryRows, line.ingredientIndex);
-        if (!row) {
-            cost.complete = false;
-            continue;
-        }
-        const double lineCost = row->costPerUnit * line.gramsPerKg;
-        if (isDryItem(line))
-            cost.dryCost += lineCost;
-        else
-            cost.liquidCost += lineCost;
-    }
-    if (settings.eggCostPerUnit > 0.0)
-        cost.eggCost = settings.eggCostPerUnit * snapshot.eggsPerKg;
-    cost.totalCost = cost.liquidCost + cost.dryCost + cost.eggCost;
-    return cost;
 }
 
 int RecipeMath::dryingTimeHours(const BatchRecipeSnapshot &snapshot)

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-struct AppSettings;
 struct BatchRecipeSnapshot;
 struct Ingredient;
 struct InventoryIngredientRow;
@@ -79,14 +78,6 @@ namespace RecipeMath {
  * a sugar or sweetener counts in any kind. The kind itself names none of them.
  */
 GradedContent gradedContentOf(const RecipeLine &line, const Ingredient *ingredient);
-
-/**
- * Cost of the snapshot's lines from their inventory rows (price per gram ×
- * grams) plus the eggs at the settings' price per egg. A line without a row
- * adds nothing and makes the cost incomplete.
- */
-RecipeCost recipeCost(const BatchRecipeSnapshot &snapshot, const QList<InventoryIngredientRow> &inventoryRows,
-                      const AppSettings &settings);
 
 /** Drying hours by the grams of non-dry lines: 12, 24, 36 or 48. */
 int dryingTimeHours(const BatchRecipeSnapshot &snapshot);

@@ -3,7 +3,6 @@
 #include "support/ScopedSwitch.h"
 
 #include "analysis/metrics/RecipeFigures.h"
-#include "core/AppSettings.h"
 #include "core/BatchRecipeSnapshot.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -77,30 +76,6 @@ class TestRecipeFigures : public QObject
     Q_OBJECT
 
 private slots:
-    void cost()
-    {
-        QList<InventoryIngredientRow> rows(2);
-        rows[0].ingredientIndex = 3;
-        rows[0].costPerUnit = 0.004;
-        rows[1].ingredientIndex = 5;
-        rows[1].costPerUnit = 0.01;
-        BatchRecipeSnapshot snapshot
-            = snapshotOf({item("Fishmeal", 500, "dry", 3), item("Liver", 100, "liquid", 5), item("Unknown", 50, "dry", 9)});
-        snapshot.eggsPerKg = 4;
-        AppSettings settings;
-        const RecipeCost cost = RecipeMath::recipeCost(snapshot, rows, settings);
-        QCOMPARE(cost.dryCost, 2.0);
-        QCOMPARE(cost.liquidCost, 1.0);
-        QCOMPARE(cost.eggCost, 1.0);
-        QCOMPARE(cost.totalCost, 4.0);
-        QVERIFY(!cost.complete);
-
-        settings.eggCostPerUnit = 0.0;
-        QCOMPARE(RecipeMath::recipeCost(snapshot, rows, settings).eggCost, 0.0);
-        QVERIFY(!RecipeMath::recipeCost(snapshotOf({item("x", 1, "dry", 3)}), {}, settings).complete);
-        QVERIFY(RecipeMath::recipeCost(snapshotOf({item("x", 1, "dry", 3)}), rows, settings).complete);
-    }
-
     void dryingTime_data()
     {
         QTest::addColumn<double>("liquid");
