@@ -151,7 +151,7 @@ void TestProductionSheetPrinter::unusablePageStillPrints()
     QVERIFY(bytes.startsWith("%PDF-"));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
-        return;
+        QSKIP("poppler-utils (pdftotext) is not installed here");
     bool ok = false;
     const QString text = run(pdftotext, {pdf, QStringLiteral("-")}, &ok);
     QVERIFY(ok);
