@@ -3,6 +3,7 @@
 // boilie trial through all guards and the real analysis (hundreds per run), with
 // the analysis options the search itself uses.
 #include "BenchKnowledge.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/results/CatalogRevision.h"
 #include "analysis/results/RecipeCompositionInsight.h"
@@ -28,9 +29,9 @@ Recipe scaledRecipe(BaitType baitType)
 {
     Recipe recipe = showcaseRecipeWithLines(g_catalog, kLines);
     recipe.baitType = baitType;
-    const double total = dryMixTotalGrams(recipe);
+    const double total = RecipeMath::dryGramsOfRecipe(recipe);
     for (RecipeLine &line : recipe.items) {
-        if (isDryRecipeLine(line) && total > 0.0)
+        if (RecipeMath::isDryLine(line) && total > 0.0)
             line.gramsPerKg *= 1000.0 / total;
     }
     return recipe;
@@ -54,7 +55,7 @@ void BM_NormalizePopupDryMix(benchmark::State &state)
         failed += normalizePopupDryMix(copy, source, g_catalog, reduceKeys, 1000.0) ? 0 : 1;
     }
     state.counters["failed"] = failed;
-    state.counters["excess_g"] = dryMixTotalGrams(trial) - 1000.0;
+    state.counters["excess_g"] = RecipeMath::dryGramsOfRecipe(trial) - 1000.0;
 }
 BENCHMARK(BM_NormalizePopupDryMix)->Unit(benchmark::kMicrosecond);
 
@@ -86,7 +87,7 @@ void BM_ScoredBoilieTrial(benchmark::State &state)
     context.normalizationKeys = &reduceKeys;
     context.lastTrialRecipe = &lastTrial;
     context.seenStates = &seen;
-    context.baselineDryTotal = dryMixTotalGrams(source);
+    context.baselineDryTotal = RecipeMath::dryGramsOfRecipe(source);
     context.baseline = &baseline;
     context.constraints = &constraints;
     context.inventoryRows = &rows;

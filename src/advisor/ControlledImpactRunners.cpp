@@ -1,4 +1,5 @@
 #include "ControlledImpactRunners.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/metrics/ScorePresentation.h"
@@ -70,16 +71,6 @@ double ingredientAmount(const Recipe &recipe, const QString &id)
     for (const RecipeLine &line : recipe.items) {
         if (sameId(line, key))
             sum += line.gramsPerKg;
-    }
-    return sum;
-}
-
-double dryMassTotal(const Recipe &recipe)
-{
-    double sum = 0.0;
-    for (const RecipeLine &line : recipe.items) {
-        if (line.type == RecipeLineType::Dry)
-            sum += std::max(0.0, line.gramsPerKg);
     }
     return sum;
 }
@@ -174,8 +165,8 @@ void normalizationEffects(ControlledImpactResult *result, const Recipe &recipeBe
 {
     if (!result)
         return;
-    const double d = dryMassTotal(recipeBefore);
-    const double c = dryMassTotal(recipeAfter);
+    const double d = RecipeMath::dryGramsOfRecipe(recipeBefore);
+    const double c = RecipeMath::dryGramsOfRecipe(recipeAfter);
     if (std::abs(c - d) > 1e-6)
         result->normalizationEffects.append(
             QStringLiteral("Formula dry mass changed from %1 g/kg to %2 g/kg; relative shares of other ingredients "
@@ -252,8 +243,8 @@ ControlledImpactResult compareRecipes(const Recipe &recipeBefore, const RecipeCo
         r.gramsBefore = before;
         r.gramsAfter = after;
         r.gramsDelta = after - before;
-        const double dryBefore = dryMassTotal(recipeBefore);
-        const double dryAfter = dryMassTotal(recipeAfter);
+        const double dryBefore = RecipeMath::dryGramsOfRecipe(recipeBefore);
+        const double dryAfter = RecipeMath::dryGramsOfRecipe(recipeAfter);
         r.shareBeforePct = dryBefore > kPresent ? before / dryBefore * 100.0 : 0.0;
         r.shareAfterPct = dryAfter > kPresent ? after / dryAfter * 100.0 : 0.0;
         if (before <= kPresent && after > kPresent)

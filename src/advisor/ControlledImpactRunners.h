@@ -14,9 +14,6 @@ namespace ControlledIngredientImpact {
 /** Sum of the grams of the lines of `id`; 0 when there is none. */
 double ingredientAmount(const Recipe &recipe, const QString &id);
 
-/** Sum of the grams of the dry lines, negative amounts as 0. */
-double dryMassTotal(const Recipe &recipe);
-
 /**
  * Copy with `id` set to `grams`. Several lines of the id share the amount in
  * proportion to their grams (equally when they hold none). Without a line, an

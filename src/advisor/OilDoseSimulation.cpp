@@ -1,6 +1,7 @@
 #include "advisor/OilDoseSimulation.h"
 
 #include "advisor/AdviceTargetMatching.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/insights/AdviceStage.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
@@ -15,11 +16,6 @@
 namespace {
 
 const QString kSimulationTag = QStringLiteral("AQR1.OilCandidateSim");
-
-bool isDryLine(const RecipeLine &line)
-{
-    return line.type != RecipeLineType::Liquid && line.type != RecipeLineType::Flavour;
-}
 
 bool sameKey(const QString &id, const QString &normalizedKey)
 {
@@ -57,7 +53,7 @@ bool applyFixedTotalDryMove(Recipe &recipe, const QString &from, const QString &
     int destination = -1;
     for (int i = 0; i < recipe.items.size(); ++i) {
         const RecipeLine &line = recipe.items.at(i);
-        if (!isDryLine(line))
+        if (!RecipeMath::isDryLine(line))
             continue;
         if (source < 0
             && (sameKey(line.ingredientId, fromKey)
@@ -109,7 +105,7 @@ QString findLowerOilDryBase(const Recipe &recipe)
         }
     }
     for (const RecipeLine &line : recipe.items) {
-        if (!isDryLine(line))
+        if (!RecipeMath::isDryLine(line))
             continue;
         const QString text = normalizeMatchText(line.name) + QLatin1Char(' ') + line.ingredientId.toLower();
         const bool marineMeal = text.contains(QLatin1String("krill")) || text.contains(QLatin1String("fish"));
@@ -120,22 +116,12 @@ QString findLowerOilDryBase(const Recipe &recipe)
     return QString();
 }
 
-double dryTotalOfRecipe(const Recipe &recipe)
-{
-    double total = 0.0;
-    for (const RecipeLine &line : recipe.items) {
-        if (isDryLine(line))
-            total += std::max(line.gramsPerKg, 0.0);
-    }
-    return total;
-}
-
 double dryGramsForKey(const Recipe &recipe, const QString &key)
 {
     const QString wanted = normalizeMatchKey(key);
     double grams = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (isDryLine(line) && sameKey(line.ingredientId, wanted))
+        if (RecipeMath::isDryLine(line) && sameKey(line.ingredientId, wanted))
             grams += line.gramsPerKg;
     }
     return grams;
@@ -155,7 +141,7 @@ QList<OilDoseCandidate> simulateOilDoseCandidates(const Recipe &recipe, const QS
     if (!(sourceBefore > 1e-9))
         return result;
     const double replacementBefore = dryGramsForKey(recipe, replacementId);
-    const double dryBefore = dryTotalOfRecipe(recipe);
+    const double dryBefore = RecipeMath::dryGramsOfRecipe(recipe);
     const double baselineIntensity = oilLoadIntensity(baseline.oilScore);
     const QString baselineBand = oilIntensityBand(baselineIntensity);
 
@@ -197,7 +183,7 @@ QList<OilDoseCandidate> simulateOilDoseCandidates(const Recipe &recipe, const QS
             result.append(candidate);
             continue;
         }
-        candidate.dryTotalAfter = dryTotalOfRecipe(copy);
+        candidate.dryTotalAfter = RecipeMath::dryGramsOfRecipe(copy);
         candidate.sourceGramsAfter = dryGramsForKey(copy, sourceKey);
         candidate.replacementGramsAfter = dryGramsForKey(copy, replacementId);
         // A destination line with a negative amount is clamped in the total, so

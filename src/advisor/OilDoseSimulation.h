@@ -76,9 +76,6 @@ QString oilIntensityBand(double intensity);
  */
 QString findLowerOilDryBase(const Recipe &recipe);
 
-/** Sum of the dry lines' grams, negative amounts as 0. */
-double dryTotalOfRecipe(const Recipe &recipe);
-
 /** Sum of the grams of dry lines whose id has the key of `key`; lines without id never match. */
 double dryGramsForKey(const Recipe &recipe, const QString &key);
 

@@ -2,6 +2,7 @@
 
 #include "core/DisplayNumber.h"
 #include "advisor/AdviceCatalogIndex.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/Recipe.h"
 #include "core/RecipeImprovementAdvice.h"
@@ -40,11 +41,6 @@ QString familyLabel(const QString &family)
     return family;
 }
 
-bool isDryLine(const RecipeLine &line)
-{
-    return line.type == RecipeLineType::Dry;
-}
-
 /** The key a donor is chosen by: the line's id, or its name when it has none. */
 QString lineKey(const RecipeLine &line)
 {
@@ -57,7 +53,7 @@ double currentDryAmount(const Recipe &recipe, const QString &donorKey)
     if (donorKey.isEmpty())
         return 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (isDryLine(line) && lineKey(line).compare(donorKey, Qt::CaseInsensitive) == 0)
+        if (RecipeMath::isDryLine(line) && lineKey(line).compare(donorKey, Qt::CaseInsensitive) == 0)
             return line.gramsPerKg;
     }
     return 0.0;
@@ -79,7 +75,7 @@ int dryComponentRank(const Recipe &recipe, const QString &key)
     };
     QList<Entry> entries;
     for (const RecipeLine &line : recipe.items) {
-        if (isDryLine(line) && line.gramsPerKg > 1e-9)
+        if (RecipeMath::isDryLine(line) && line.gramsPerKg > 1e-9)
             entries.append({lineKey(line), line.gramsPerKg});
     }
     std::stable_sort(entries.begin(), entries.end(),

@@ -27,11 +27,6 @@ bool sameIgnoringCase(QStringView text, QStringView key)
     return text.size() == key.size() && text.compare(key, Qt::CaseInsensitive) == 0;
 }
 
-bool isDry(const RecipeLine &line)
-{
-    return line.type == RecipeLineType::Dry;
-}
-
 bool matchesKey(const RecipeLine &line, const QString &key)
 {
     return sameIgnoringCase(QStringView(line.ingredientId).trimmed(), key)
@@ -41,7 +36,7 @@ bool matchesKey(const RecipeLine &line, const QString &key)
 RecipeLine *dryLineMatching(Recipe &recipe, const QString &key)
 {
     for (RecipeLine &line : recipe.items) {
-        if (isDry(line) && matchesKey(line, key))
+        if (RecipeMath::isDryLine(line) && matchesKey(line, key))
             return &line;
     }
     return nullptr;
@@ -154,7 +149,7 @@ QString defaultDonorKey(const Recipe &recipe, const QString &candidateId, Worker
     const QString candidate = candidateId.trimmed();
     const RecipeLine *best = nullptr;
     for (const RecipeLine &line : recipe.items) {
-        if (!isDry(line) || line.gramsPerKg <= -1.0)
+        if (!RecipeMath::isDryLine(line) || line.gramsPerKg <= -1.0)
             continue;
         if (!candidate.isEmpty() && sameIgnoringCase(QStringView(line.ingredientId).trimmed(), candidate))
             continue;

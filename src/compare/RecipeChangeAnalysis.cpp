@@ -1,7 +1,7 @@
 #include "compare/RecipeChangeAnalysis.h"
 
-#include "analysis/water/LineGramSums.h"
 #include "core/DisplayNumber.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "core/Recipe.h"
 
 #include <algorithm>
@@ -28,11 +28,6 @@ void appendList(QString &html, const QString &title, const QStringList &items)
 }
 
 } // namespace
-
-double RecipeChangeAnalysis::dryTotal(const Recipe &recipe)
-{
-    return RecipeMath::dryGramsOfLines(recipe);
-}
 
 QList<RecipeLineChange> RecipeChangeAnalysis::buildLineChanges(const QList<CompareIngredientRow> &compareRows)
 {
@@ -162,8 +157,8 @@ RecipeChangeAnalysisResult RecipeChangeAnalysis::classify(const Recipe &recipeA,
                                                           const QList<CompareMetricRow> &metricRows)
 {
     RecipeChangeAnalysisResult result;
-    result.dryTotalA = dryTotal(recipeA);
-    result.dryTotalB = dryTotal(recipeB);
+    result.dryTotalA = RecipeMath::dryGramsOfRecipe(recipeA);
+    result.dryTotalB = RecipeMath::dryGramsOfRecipe(recipeB);
     result.dryTotalDelta = result.dryTotalB - result.dryTotalA;
     result.fixedTotal = std::abs(result.dryTotalA - result.dryTotalB) <= kFixedTotal;
     result.lineChanges = buildLineChanges(compareRows);

@@ -85,8 +85,6 @@ public:
                                                const QList<CompareMetricRow> &metricRows);
     /** Empty for a result that was never classified. */
     static QString html(const RecipeChangeAnalysisResult &result);
-    /** Grams of the dry lines. */
-    static double dryTotal(const Recipe &recipe);
     static QList<RecipeLineChange> buildLineChanges(const QList<CompareIngredientRow> &compareRows);
     /** The class from the dry totals and line changes already in `result`. */
     static ComparisonClass classOf(const RecipeChangeAnalysisResult &result, int changedCount);

@@ -1,13 +1,13 @@
 #include "compare/RecipeCompareView.h"
 
 #include "analysis/character/RecipeCharacterCache.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/character/RecipeCharacterComparison.h"
 #include "analysis/explainabilityreport/RecipeExplainabilityComposer.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "analysis/metrics/RecipeFigures.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "analysis/results/InsightConfig.h"
-#include "analysis/water/LineGramSums.h"
 #include "compare/RecipeComparisonEngine.h"
 #include "compare/RecipeInsightDeltaTable.h"
 #include "core/CurrencyFormat.h"
@@ -315,7 +315,7 @@ RecipeCompareView RecipeCompareViewBuilder::build(const RecipeComparisonRequest 
     view.explanationHtml = c.explanationHtml;
     view.insightDeltaHtml = RecipeInsightDeltaTable::tableHtml(c.insightDelta, settings);
     view.scoreContext =
-        compareDryTotalsText(RecipeMath::dryGramsOfLines(c.recipeA), RecipeMath::dryGramsOfLines(c.recipeB));
+        compareDryTotalsText(RecipeMath::dryGramsOfRecipe(c.recipeA), RecipeMath::dryGramsOfRecipe(c.recipeB));
     view.crossType = a.baitType != b.baitType;
     if (view.crossType) {
         view.crossTypeHeading = ScorePresentation::crossTypeComparisonMode();

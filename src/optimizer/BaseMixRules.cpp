@@ -1,6 +1,7 @@
 #include "optimizer/BaseMixRules.h"
 
 #include "core/Ingredient.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "core/Recipe.h"
 #include "optimizer/BaseMixCatalogIngredient.h"
 #include "optimizer/DryMixFamilies.h"
@@ -21,18 +22,13 @@ constexpr double kBinderWarnPct = 35.0;
 constexpr double kCerealWarnFraction = 0.5;
 constexpr double kProteinWarnPct = 20.0;
 
-bool isDryLine(const RecipeLine &line)
-{
-    return line.type != RecipeLineType::Liquid && line.type != RecipeLineType::Flavour;
-}
-
 /** Grams of the dry lines whose catalog ingredient passes `counts`, summed as max(grams, 0). */
 double dryGramsWhere(const Recipe &recipe, const QList<Ingredient> &catalog,
                      const std::function<double(const Ingredient &)> &weight)
 {
     double grams = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (!isDryLine(line))
+        if (!RecipeMath::isDryLine(line))
             continue;
         if (const Ingredient *ingredient = baseMixCatalogIngredient(line, catalog))
             grams += weight(*ingredient) * std::max(0.0, line.gramsPerKg);
@@ -49,7 +45,7 @@ bool dryTotalOffTarget(double dryTotal)
 
 double popupBaseSharePct(const Recipe &recipe, const QList<Ingredient> &catalog)
 {
-    const double dryTotal = dryMixTotalGrams(recipe);
+    const double dryTotal = RecipeMath::dryGramsOfRecipe(recipe);
     if (dryTotal <= kEmptyDryMix)
         return -1.0;
     const double base = dryGramsWhere(recipe, catalog, [](const Ingredient &ingredient) {
@@ -61,7 +57,7 @@ double popupBaseSharePct(const Recipe &recipe, const QList<Ingredient> &catalog)
 
 double binderSharePct(const Recipe &recipe, const QList<Ingredient> &catalog)
 {
-    const double dryTotal = dryMixTotalGrams(recipe);
+    const double dryTotal = RecipeMath::dryGramsOfRecipe(recipe);
     if (dryTotal <= kEmptyDryMix)
         return 0.0;
     const double binder = dryGramsWhere(recipe, catalog, [](const Ingredient &ingredient) {
@@ -72,7 +68,7 @@ double binderSharePct(const Recipe &recipe, const QList<Ingredient> &catalog)
 
 double proteinSharePct(const Recipe &recipe, const QList<Ingredient> &catalog)
 {
-    const double dryTotal = dryMixTotalGrams(recipe);
+    const double dryTotal = RecipeMath::dryGramsOfRecipe(recipe);
     if (dryTotal <= kEmptyDryMix)
         return 0.0;
     const double protein = dryGramsWhere(recipe, catalog, [](const Ingredient &ingredient) {
@@ -91,14 +87,14 @@ BaseMixCheck checkBaseMixRules(const Recipe &recipe, const OptimizationBaseline 
         check.baseSharePct = popupBaseSharePct(recipe, catalog);
         if (check.baseSharePct >= 0.0 && check.baseSharePct < constraints.popupBaseMinPct)
             check.violations.append(QStringLiteral("Popup base too low"));
-        if (dryTotalOffTarget(dryMixTotalGrams(recipe)))
+        if (dryTotalOffTarget(RecipeMath::dryGramsOfRecipe(recipe)))
             check.violations.append(QStringLiteral("Popup dry mix must total 1000 g"));
     } else if (baitType == BaitType::Wafter) {
         check.baseSharePct = popupBaseSharePct(recipe, catalog);
         if (check.baseSharePct >= 0.0
             && (check.baseSharePct < constraints.wafterBaseMinPct || check.baseSharePct > constraints.wafterBaseMaxPct))
             check.violations.append(QStringLiteral("Wafter base outside optimal range"));
-        if (dryTotalOffTarget(dryMixTotalGrams(recipe)))
+        if (dryTotalOffTarget(RecipeMath::dryGramsOfRecipe(recipe)))
             check.violations.append(QStringLiteral("Wafter dry mix must total 1000 g"));
     } else {
         if (binderSharePct(recipe, catalog) > kBinderWarnPct)

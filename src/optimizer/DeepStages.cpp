@@ -4,6 +4,7 @@
 // winner only through promotion.
 
 #include "core/Ingredient.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/BridgePairing.h"
 #include "optimizer/IngredientFamilies.h"
@@ -189,7 +190,7 @@ QStringList boilieReduceTargets(const QList<Ingredient> &catalog, const Recipe &
 {
     QList<ReduceTargetCandidate> candidates;
     for (const RecipeLine &line : recipe.items) {
-        if (!isDryRecipeLine(line) || line.gramsPerKg < 15.0 || line.name.trimmed().isEmpty())
+        if (!RecipeMath::isDryLine(line) || line.gramsPerKg < 15.0 || line.name.trimmed().isEmpty())
             continue;
         double score = line.gramsPerKg * 0.03;
         if (containsAny(line.name.toLower(), {QLatin1String("flour"), QLatin1String("semolina"),
@@ -400,7 +401,7 @@ void runForcedTwoAdd(const MutationSearchInputs &in, MutationSearchState &s)
                     adds += change.action == QLatin1String("add") ? 1 : 0;
                 qCDebug(lcOptimizer).noquote() << "[OPT_FORCED_TWO_ADD_TRIAL] A=" + A->name << "B=" + B->name
                                                << "reduce=" + target
-                                               << "dryTotal=" + QString::number(dryMixTotalGrams(trial));
+                                               << "dryTotal=" + QString::number(RecipeMath::dryGramsOfRecipe(trial));
                 if (adds <= 1) {
                     qCDebug(lcOptimizer).noquote() << "[OPT_TWO_ADD_REJECT] changes=" + QString::number(changes.size())
                                                    << "addCount=" + QString::number(adds);

@@ -1,6 +1,7 @@
 #include "optimizer/DryMixFamilies.h"
 
 #include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "core/Ingredient.h"
 #include "core/KeywordMatch.h"
 #include "core/Recipe.h"
@@ -147,11 +148,11 @@ bool isMarineProteinId(const QString &idLower)
 DryMixFamilyShares classifyFlavourMarine(const Recipe &recipe, const QList<Ingredient> &catalog)
 {
     DryMixFamilyShares shares;
-    const double dryTotal = dryMixTotalGrams(recipe);
+    const double dryTotal = RecipeMath::dryGramsOfRecipe(recipe);
     if (dryTotal <= 1e-9)
         return shares;
     for (const RecipeLine &line : recipe.items) {
-        const bool dry = line.type != RecipeLineType::Liquid && line.type != RecipeLineType::Flavour;
+        const bool dry = RecipeMath::isDryLine(line);
         const double share = std::max(0.0, line.gramsPerKg) / dryTotal;
         const Ingredient *ingredient = baseMixCatalogIngredient(line, catalog);
         if (!ingredient)

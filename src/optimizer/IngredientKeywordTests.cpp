@@ -17,21 +17,6 @@ bool containsAny(const QString &text, std::initializer_list<QLatin1String> words
 
 } // namespace
 
-double dryMixTotalGrams(const Recipe &recipe)
-{
-    double total = 0.0;
-    for (const RecipeLine &line : recipe.items) {
-        if (isDryRecipeLine(line))
-            total += std::max(line.gramsPerKg, 0.0);
-    }
-    return total;
-}
-
-bool isDryRecipeLine(const RecipeLine &line)
-{
-    return line.type != RecipeLineType::Liquid && line.type != RecipeLineType::Flavour;
-}
-
 bool isEmulsifierIngredient(const Ingredient &ingredient)
 {
     const QString text = QStringList{ingredient.name,     ingredient.id,

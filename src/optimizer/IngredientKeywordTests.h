@@ -12,18 +12,8 @@ struct RecipeLine;
 /*
  * Small stateless tests the optimizer's stages, planners and base-mix rules call
  * again and again. Keyword tests lower-case the text and look for plain
- * substrings in a fixed order. Pure, safe on any thread (the views call
- * `dryMixTotalGrams` on the GUI thread too).
+ * substrings in a fixed order. Pure, safe on any thread.
  */
-
-/**
- * Sum of max(grams, 0) over the dry lines (neither liquid nor flavour); 0 for
- * an empty recipe.
- */
-double dryMixTotalGrams(const Recipe &recipe);
-
-/** The line is neither a liquid nor a flavour. */
-bool isDryRecipeLine(const RecipeLine &line);
 
 /** Name, id, category, tab, functional tags or tags mention "emulsifier", "polysorbate" or "tween". */
 bool isEmulsifierIngredient(const Ingredient &ingredient);

@@ -167,7 +167,7 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
     qCDebug(lcOptimizer).noquote() << "[OPT_SCORE_COMPARE] recipeQuality=" + num(finalQuality)
                                    << "qualityDelta=" + num(qualityDelta)
                                    << "popupObjectiveDelta=" + num(objectiveDeltaPopup);
-    const double bestDryTotal = dryMixTotalGrams(best);
+    const double bestDryTotal = RecipeMath::dryGramsOfRecipe(best);
     const bool dryTotalOk = !s.popupLike || std::abs(bestDryTotal - 1000.0) <= 0.100000001;
     const bool substantial = !s.popupLike || isSubstantialDiff(s.bestChanges);
 
@@ -444,7 +444,7 @@ OptimizationResult BaseOptimizer::runMutationSearch(const Recipe &recipe, const 
     s.profile = profile;
     s.popupLike = isPopupBaitType(baseline.baitType) || isWafterBaitType(baseline.baitType);
 
-    s.baselineDryTotal = dryMixTotalGrams(recipe);
+    s.baselineDryTotal = RecipeMath::dryGramsOfRecipe(recipe);
     if (s.baselineDryTotal <= kEmptyDryMix_g) {
         result.message = tr("No valid improvement found within constraints");
         logLeaving(result);

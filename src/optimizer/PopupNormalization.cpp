@@ -1,6 +1,7 @@
 #include "optimizer/PopupNormalization.h"
 
 #include "catalog/CanonicalIngredientKey.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 #include "optimizer/BaseOptimizer.h"
@@ -34,7 +35,7 @@ double scaleDryLines(Recipe &recipe, double factor, Select select)
 {
     double removed = 0.0;
     for (RecipeLine &line : recipe.items) {
-        if (!isDryRecipeLine(line) || !select(line))
+        if (!RecipeMath::isDryLine(line) || !select(line))
             continue;
         const double before = std::max(line.gramsPerKg, 0.0);
         line.gramsPerKg = before * factor;
@@ -64,7 +65,7 @@ QMap<QString, double> dryGramsByLineKey(const Recipe &recipe, QMap<QString, QStr
 {
     QMap<QString, double> amounts;
     for (const RecipeLine &line : recipe.items) {
-        if (!isDryRecipeLine(line))
+        if (!RecipeMath::isDryLine(line))
             continue;
         const QString key = recipeLineKey(line);
         amounts[key] += std::max(line.gramsPerKg, 0.0);
@@ -100,7 +101,7 @@ QString popupTopUpLine(const Recipe &recipe, const QList<Ingredient> &catalog)
     QString best;
     for (const RecipeLine &line : recipe.items) {
         const QString name = line.name.trimmed();
-        if (!isDryRecipeLine(line) || name.isEmpty())
+        if (!RecipeMath::isDryLine(line) || name.isEmpty())
             continue;
         double score = line.gramsPerKg;
         const Ingredient *ingredient = BaseOptimizer::findCatalogIngredientByKey(catalog, name);
@@ -120,7 +121,7 @@ QString popupTopUpLine(const Recipe &recipe, const QList<Ingredient> &catalog)
 bool normalizePopupDryMix(Recipe &recipe, const Recipe &sourceRecipe, const QList<Ingredient> &catalog,
                           const QStringList &reduceKeys, double target_g)
 {
-    const double before = dryMixTotalGrams(recipe);
+    const double before = RecipeMath::dryGramsOfRecipe(recipe);
     qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_NORM] target=" << grams(target_g);
     qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_NORM] before=" << grams(before);
     if (std::abs(before - target_g) <= kPopupDryMixTolerance_g) {
@@ -134,10 +135,10 @@ bool normalizePopupDryMix(Recipe &recipe, const Recipe &sourceRecipe, const QLis
     const double upper = target_g + kWorkTolerance_g;
 
     if (!reduceKeys.isEmpty()) {
-        for (int pass = 0; pass < kMaxNamedCutPasses && dryMixTotalGrams(recipe) > upper; ++pass) {
+        for (int pass = 0; pass < kMaxNamedCutPasses && RecipeMath::dryGramsOfRecipe(recipe) > upper; ++pass) {
             bool cutAny = false;
             for (const QString &key : reduceKeys) {
-                const double excess = dryMixTotalGrams(recipe) - target_g;
+                const double excess = RecipeMath::dryGramsOfRecipe(recipe) - target_g;
                 if (excess <= kWorkTolerance_g)
                     break;
                 const double amount = lineAmountForKey(recipe, key);
@@ -153,12 +154,12 @@ bool normalizePopupDryMix(Recipe &recipe, const Recipe &sourceRecipe, const QLis
         }
     }
 
-    if (dryMixTotalGrams(recipe) > upper) {
+    if (RecipeMath::dryGramsOfRecipe(recipe) > upper) {
         QString protectedKey;
         const QString anchorKey = canonicalIngredientKey(anchor);
         if (!anchorKey.isEmpty()) {
             for (const RecipeLine &line : std::as_const(recipe.items)) {
-                if (isDryRecipeLine(line) && lineMatchesKey(line, anchorKey)) {
+                if (RecipeMath::isDryLine(line) && lineMatchesKey(line, anchorKey)) {
                     protectedKey = recipeLineKey(line);
                     break;
                 }
@@ -170,7 +171,7 @@ bool normalizePopupDryMix(Recipe &recipe, const Recipe &sourceRecipe, const QLis
         double kept = 0.0;
         double others = 0.0;
         for (const RecipeLine &line : std::as_const(recipe.items)) {
-            if (!isDryRecipeLine(line))
+            if (!RecipeMath::isDryLine(line))
                 continue;
             (isProtected(line) ? kept : others) += std::max(line.gramsPerKg, 0.0);
         }
@@ -181,23 +182,23 @@ bool normalizePopupDryMix(Recipe &recipe, const Recipe &sourceRecipe, const QLis
                 reduced += scaleDryLines(recipe, factor, [&](const RecipeLine &line) { return !isProtected(line); });
             }
         }
-        const double total = dryMixTotalGrams(recipe);
+        const double total = RecipeMath::dryGramsOfRecipe(recipe);
         if (total > upper && total > 0.000001)
             reduced += scaleDryLines(recipe, target_g / total, [](const RecipeLine &) { return true; });
     }
 
     double topped = 0.0;
-    if (dryMixTotalGrams(recipe) < target_g - kWorkTolerance_g) {
+    if (RecipeMath::dryGramsOfRecipe(recipe) < target_g - kWorkTolerance_g) {
         const QString line = popupTopUpLine(recipe, catalog);
         if (line.isEmpty()) {
             qCDebug(lcOptimizer).noquote() << "[POPUP_NORM] failed reason=no top-up line";
             return false;
         }
-        topped = target_g - dryMixTotalGrams(recipe);
+        topped = target_g - RecipeMath::dryGramsOfRecipe(recipe);
         recipe = recipeWithLineDelta(recipe, line, topped);
     }
 
-    const double after = dryMixTotalGrams(recipe);
+    const double after = RecipeMath::dryGramsOfRecipe(recipe);
     qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_NORM] after=" << grams(after);
     qCDebug(lcOptimizer).noquote().nospace()
         << "[POPUP_NORM] reduced=" << grams(reduced) << " topped_up=" << grams(topped);

@@ -3,6 +3,7 @@
 #include "optimizer/PopupTrial.h"
 
 #include "analysis/results/RecipeCompositionInsight.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "core/Recipe.h"
 #include "optimizer/BaseMixRules.h"
 #include "optimizer/BaseOptimizer.h"
@@ -48,7 +49,7 @@ QString shareIssue(const PopupTrialContext &context, const Recipe &recipe)
 double BaseOptimizer::runPopupTrial(PopupTrialContext &context, const Recipe &trial)
 {
     const GuardContext &guard = context.guard;
-    const double dryBefore = dryMixTotalGrams(trial);
+    const double dryBefore = RecipeMath::dryGramsOfRecipe(trial);
     Recipe copy = trial;
     if (!normalizePopupDryMix(copy, *guard.sourceRecipe, *guard.catalog, *context.popupReduceKeys,
                               kPopupDryTarget_g))
@@ -57,7 +58,7 @@ double BaseOptimizer::runPopupTrial(PopupTrialContext &context, const Recipe &tr
     const QString signature = recipeStateSignature(copy);
     if (context.seenPopupStates->contains(signature)) {
         qCDebug(lcOptimizer).noquote() << "[OPT][POPUP_DEDUP] skipped duplicate popup strategic state";
-        return refuse(context, "dedup", QStringLiteral(" dry_after_norm=%1").arg(dryMixTotalGrams(copy)));
+        return refuse(context, "dedup", QStringLiteral(" dry_after_norm=%1").arg(RecipeMath::dryGramsOfRecipe(copy)));
     }
     context.seenPopupStates->insert(signature);
 
@@ -82,7 +83,7 @@ double BaseOptimizer::runPopupTrial(PopupTrialContext &context, const Recipe &tr
         profileObjectiveScore(insight, guard.profile, context.baselineDisplayScore, context.baitType);
     qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_TRIAL] stage=" << context.stage << " accepted=1";
     qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_TRIAL] dry_before=" << dryBefore << " dry_after_norm="
-                                   << dryMixTotalGrams(copy);
+                                   << RecipeMath::dryGramsOfRecipe(copy);
     qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_TRIAL] display=" << objective.display << " objective="
                                    << objective.objective << " candidate_value=" << objective.value;
     qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_CANDIDATE_VALUE] profile=" << guard.profile << " objective="

@@ -2,6 +2,7 @@
 // search stages share.
 
 #include "core/Ingredient.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "optimizer/BaseMixRules.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/DominantBaseLine.h"
@@ -133,14 +134,14 @@ bool passesShareGuard(const MutationSearchInputs &in, const MutationSearchState 
 
 bool passesDryTotalGuard(const MutationSearchState &s, const Recipe &trial)
 {
-    return s.popupLike || dryMixTotalGrams(trial) <= s.baselineDryTotal + 1.0 + kStrict;
+    return s.popupLike || RecipeMath::dryGramsOfRecipe(trial) <= s.baselineDryTotal + 1.0 + kStrict;
 }
 
 QStringList dryLineNames(const Recipe &recipe)
 {
     QStringList names;
     for (const RecipeLine &line : recipe.items) {
-        if (isDryRecipeLine(line) && !line.name.trimmed().isEmpty())
+        if (RecipeMath::isDryLine(line) && !line.name.trimmed().isEmpty())
             names.append(line.name);
     }
     return names;
@@ -252,7 +253,7 @@ void runSingleAddStage(const MutationSearchInputs &in, MutationSearchState &s)
                 QStringList keys = popupReduceTargets(recipe, s.profile, catalog, 6, protectedKeys);
                 if (keys.isEmpty())
                     keys = s.popupReduceFallback;
-                const double dryBefore = dryMixTotalGrams(trial);
+                const double dryBefore = RecipeMath::dryGramsOfRecipe(trial);
                 if (!normalizePopupDryMix(trial, recipe, catalog, keys, kPopupDryTarget_g)) {
                     qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_TRIAL] stage=catalog_add action=normalize_fail"
                                                    << " ingredient=" << name << " add_g=" << g
@@ -272,7 +273,7 @@ void runSingleAddStage(const MutationSearchInputs &in, MutationSearchState &s)
                         << "[POPUP_TRIAL] stage=catalog_add action=score ingredient="
                                                    << name << " add=" << g;
                     qCDebug(lcOptimizer).noquote().nospace() << "[POPUP_TRIAL] dry_before=" << dryBefore
-                                                   << " dry_after_norm=" << dryMixTotalGrams(trial);
+                                                   << " dry_after_norm=" << RecipeMath::dryGramsOfRecipe(trial);
                     qCDebug(lcOptimizer).noquote().nospace()
                         << "[POPUP_CANDIDATE_VALUE] profile=" << s.profile << " objective=" << objective.objective
                         << " display=" << objective.display << " delta=" << objective.delta

@@ -1,6 +1,7 @@
 #include "optimizer/TrialGuards.h"
 
 #include "catalog/CanonicalIngredientKey.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "core/Ingredient.h"
 #include "optimizer/BaseOptimizer.h"
 #include "optimizer/FinishedProblems.h"
@@ -84,12 +85,12 @@ double changedGramsBetween(const Recipe &a, const Recipe &b)
 
 double largestDryLineSharePct(const Recipe &recipe)
 {
-    const double total = dryMixTotalGrams(recipe);
+    const double total = RecipeMath::dryGramsOfRecipe(recipe);
     if (total <= 0.000000001)
         return 0.0;
     double largest = 0.0;
     for (const RecipeLine &line : recipe.items) {
-        if (isDryRecipeLine(line))
+        if (RecipeMath::isDryLine(line))
             largest = std::max(largest, std::max(line.gramsPerKg, 0.0));
     }
     return largest / total * 100.0;
@@ -97,11 +98,11 @@ double largestDryLineSharePct(const Recipe &recipe)
 
 QString popupLineShareIssue(const QList<Ingredient> &catalog, const Recipe &recipe)
 {
-    const double total = dryMixTotalGrams(recipe);
+    const double total = RecipeMath::dryGramsOfRecipe(recipe);
     if (total <= 0.000000001)
         return QString();
     for (const RecipeLine &line : recipe.items) {
-        if (!isDryRecipeLine(line))
+        if (!RecipeMath::isDryLine(line))
             continue;
         const Ingredient *ingredient = BaseOptimizer::findCatalogIngredientByKey(catalog, line.name);
         const QString name = line.name.toLower();
@@ -149,7 +150,7 @@ QMap<QString, double> dryGramsByIngredientKey(const Recipe &recipe, QMap<QString
 {
     QMap<QString, double> amounts;
     for (const RecipeLine &line : recipe.items) {
-        if (!isDryRecipeLine(line))
+        if (!RecipeMath::isDryLine(line))
             continue;
         const QString key = recipeLineIngredientKey(line);
         if (key.isEmpty())
@@ -326,7 +327,7 @@ void BaseOptimizer::logBestScores(const GuardContext &context, BestCandidates &b
 {
     if (std::isnan(score))
         return;
-    if (!context.popupLike && dryMixTotalGrams(trial) > dryMixTotalGrams(*context.sourceRecipe) + 1.0 + kStrictGain)
+    if (!context.popupLike && RecipeMath::dryGramsOfRecipe(trial) > RecipeMath::dryGramsOfRecipe(*context.sourceRecipe) + 1.0 + kStrictGain)
         return;
     if (score > best.bestRawScore + kStrictGain) {
         best.bestRawScore = score;

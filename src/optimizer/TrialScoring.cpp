@@ -1,6 +1,7 @@
 #include "optimizer/TrialScoring.h"
 
 #include "analysis/results/RecipeCompositionInsight.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 #include "optimizer/BaseMixRules.h"
@@ -92,7 +93,7 @@ double BaseOptimizer::tryScoreTrial(TrialContext &context, const Recipe &trial)
     if (!checkConstraints(copy, *context.baseline, *context.constraints, *guard.catalog).ok)
         return refused();
 
-    if (!guard.popupLike && dryMixTotalGrams(copy) > context.baselineDryTotal + 1.0 + 0.000000001)
+    if (!guard.popupLike && RecipeMath::dryGramsOfRecipe(copy) > context.baselineDryTotal + 1.0 + 0.000000001)
         return refused();
 
     const RecipeCompositionInsight insight =

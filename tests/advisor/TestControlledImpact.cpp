@@ -2,6 +2,7 @@
 #include "advisor/ControlledImpactReport.h"
 #include "advisor/ControlledImpactRunners.h"
 #include "advisor/ControlledImpactTexts.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/ShowcaseFixture.h"
 #include "support/Builders.h"
@@ -226,7 +227,7 @@ private slots:
         const Recipe removed = withoutIngredient(r, QStringLiteral("fishmeal"));
         QCOMPARE(removed.items.size(), 3);
         QCOMPARE(removed.items.at(0).ingredientId, QStringLiteral("rice_flour"));
-        QVN_COMPARE_NEAR(dryMassTotal(r), 1300.0, 1e-9);
+        QVN_COMPARE_NEAR(RecipeMath::dryGramsOfRecipe(r), 1300.0, 1e-9);
         QCOMPARE(countChangedIngredients(r, removed), 1);
         QCOMPARE(countChangedIngredients(baseRecipe(), withIngredientAmount(withoutIngredient(baseRecipe(), "fishmeal"),
                                                                              "krill", 100.0)),

@@ -1,6 +1,7 @@
 // Moving part of an oil-carrying dry ingredient into a lower-oil dry base:
 // the base search, the fixed-total move, the dose grid and the band edge.
 #include "OilAdviceFixture.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 
 #include "advisor/BoundaryDoseSearch.h"
 #include "advisor/OilDoseSimulation.h"
@@ -142,7 +143,7 @@ private slots:
         QCOMPARE(added.ingredientIndex, -1);
         QCOMPARE(added.gramsPerKg, 20.0);
         QCOMPARE(toLiquid.items.at(3).gramsPerKg, 10.0);
-        QVN_COMPARE_NEAR(RecipeImprovementAdvisor::dryTotalOfRecipe(toLiquid), 1000.0, 1e-9);
+        QVN_COMPARE_NEAR(RecipeMath::dryGramsOfRecipe(toLiquid), 1000.0, 1e-9);
     }
 
     void doseGrid_data()

@@ -1,4 +1,5 @@
 #include "core/Ingredient.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "core/Recipe.h"
 #include "optimizer/BridgePairing.h"
 #include "optimizer/MutationSearch.h"
@@ -160,7 +161,7 @@ private slots:
         run.s.bestScore = 63.0;
         run.s.bestChangesLocked = true;
         runFinalSelection(run.inputs(), run.s);
-        QVN_COMPARE_NEAR(dryMixTotalGrams(run.s.bestRecipe), 1000.0, 1e-9);
+        QVN_COMPARE_NEAR(RecipeMath::dryGramsOfRecipe(run.s.bestRecipe), 1000.0, 1e-9);
         QVERIFY2(listDescribesRecipe(run), qPrintable(describe(run.s.bestChanges)));
         QVN_COMPARE_NEAR(run.s.bestChanges.at(0).grams, 30.0, 1e-9);
         QCOMPARE(run.s.bestChanges.at(0).ingredient, QStringLiteral("Krill meal"));

@@ -1,4 +1,5 @@
 #include "core/Ingredient.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "core/Recipe.h"
 #include "optimizer/IngredientKeywordTests.h"
 #include "optimizer/OptimizationResult.h"
@@ -48,8 +49,8 @@ private slots:
         QFETCH(QString, type);
         QFETCH(double, grams);
         const Recipe recipe = recipeOf({recipeLine("Semolina", 100.0), recipeLine("Test", grams, type)});
-        QTEST(dryMixTotalGrams(recipe), "expected");
-        QCOMPARE(dryMixTotalGrams(recipeOf({recipeLine("Oil", 10.0, "liquid")})), 0.0);
+        QTEST(RecipeMath::dryGramsOfRecipe(recipe), "expected");
+        QCOMPARE(RecipeMath::dryGramsOfRecipe(recipeOf({recipeLine("Oil", 10.0, "liquid")})), 0.0);
     }
 
     void liquidAndEmulsifier_data()

@@ -1,4 +1,5 @@
 #include "core/Ingredient.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "core/Recipe.h"
 #include "optimizer/IngredientKeywordTests.h"
 #include "optimizer/PopupNormalization.h"
@@ -102,7 +103,7 @@ private slots:
         for (qsizetype i = 0; i < actual.size(); ++i)
             QVN_COMPARE_NEAR(actual.at(i), expected.at(i), 1e-6);
         if (ok)
-            QVN_COMPARE_NEAR(dryMixTotalGrams(trial), 1000.0, 0.100000001);
+            QVN_COMPARE_NEAR(RecipeMath::dryGramsOfRecipe(trial), 1000.0, 0.100000001);
     }
 
     void logsWhyItFailedOrWhatItDid()

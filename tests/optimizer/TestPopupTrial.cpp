@@ -1,4 +1,5 @@
 #include "analysis/results/InsightConfig.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 #include "optimizer/BaseOptimizer.h"
@@ -89,7 +90,7 @@ private slots:
         const double score = BaseOptimizer::runPopupTrial(f.context, trial);
         QVN_COMPARE_NEAR(score, 62.0, 1e-9);
         QCOMPARE(f.engine->calls, 1);
-        QVN_COMPARE_NEAR(dryMixTotalGrams(f.last), 1000.0, 1e-9);
+        QVN_COMPARE_NEAR(RecipeMath::dryGramsOfRecipe(f.last), 1000.0, 1e-9);
         QVN_COMPARE_NEAR(lineAmountForKey(f.last, QStringLiteral("Semolina")), 180.0, 1e-9);
     }
 

@@ -1,4 +1,5 @@
 #include "core/Ingredient.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "core/Recipe.h"
 #include "optimizer/MutationSearch.h"
 #include "optimizer/OptimizationBaseline.h"
@@ -139,8 +140,8 @@ private slots:
         run.rankAll();
         runSingleAddStage(run.inputs(), run.s);
         QCOMPARE(run.s.singleAddRecords.size(), 1);
-        QVERIFY2(std::abs(dryMixTotalGrams(run.s.weakRecipe) - 1000.0) <= 0.1,
-                 qPrintable(QString::number(dryMixTotalGrams(run.s.weakRecipe))));
+        QVERIFY2(std::abs(RecipeMath::dryGramsOfRecipe(run.s.weakRecipe) - 1000.0) <= 0.1,
+                 qPrintable(QString::number(RecipeMath::dryGramsOfRecipe(run.s.weakRecipe))));
         // Pop-up records carry no name offset.
         QVN_COMPARE_NEAR(run.s.singleAddRecords.constFirst().rankScore, 60.0 + 0.05 * 50.0, 1e-9);
     }

@@ -1,4 +1,5 @@
 #include "WafterProposalEvaluation.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 
 #include "analysis/reanalysis/BoilieWafterCandidate.h"
 #include "analysis/hookbait/RecipeIdentity.h"
@@ -85,7 +86,7 @@ QString precheckWafterProposal(const WafterDevelopmentProposal &proposal, const 
     Recipe applied = recipe;
     if (!applyWafterOperations(&applied, ops))
         return QStringLiteral("reject_apply_ops_failed");
-    if (std::abs(recipeDryMassGrams(applied) - recipeDryMassGrams(recipe)) > kMassTolerance)
+    if (std::abs(RecipeMath::dryGramsOfRecipe(applied) - RecipeMath::dryGramsOfRecipe(recipe)) > kMassTolerance)
         return QStringLiteral("reject_dry_mass_tolerance");
     if (copy)
         *copy = std::move(applied);

@@ -1,4 +1,5 @@
 #include "WafterProposals.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 
 #include "analysis/physics/BuoyancyClassification.h"
 #include "analysis/hookbait/RecipeIdentity.h"
@@ -104,16 +105,6 @@ double recipeLineGrams(const Recipe &recipe, const QString &ingredientId)
             return line.gramsPerKg;
     }
     return 0.0;
-}
-
-double recipeDryMassGrams(const Recipe &recipe)
-{
-    double total = 0.0;
-    for (const RecipeLine &line : recipe.items) {
-        if (line.type == RecipeLineType::Dry)
-            total += line.gramsPerKg;
-    }
-    return total;
 }
 
 double recipeLiquidBasisGrams(const Recipe &recipe)

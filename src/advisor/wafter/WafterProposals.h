@@ -27,8 +27,6 @@ struct WafterProposalGeneration
 
 /** g/kg of the first line with `ingredientId`; 0 when none. */
 double recipeLineGrams(const Recipe &recipe, const QString &ingredientId);
-/** Sum of the dry lines, g/kg. */
-double recipeDryMassGrams(const Recipe &recipe);
 /** Sum of the liquid and flavour lines, g/kg. */
 double recipeLiquidBasisGrams(const Recipe &recipe);
 /** The first ingredient whose id equals `id` exactly; null without a catalog or a match. */

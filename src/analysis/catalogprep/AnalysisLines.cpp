@@ -1,6 +1,7 @@
 #include "analysis/catalogprep/AnalysisLines.h"
 
 #include "catalog/CanonicalIngredientKey.h"
+#include "analysis/PhysicalAmount.h"
 #include "catalog/IngredientIdentity.h"
 #include "core/Recipe.h"
 
@@ -78,7 +79,7 @@ double RecipeMath::dryGramsOfRecipe(const Recipe &recipe)
     double sum = 0.0;
     for (const RecipeLine &line : recipe.items) {
         if (isDryLine(line))
-            sum += line.gramsPerKg;
+            sum += nonNegativeAmount(line.gramsPerKg);
     }
     return sum;
 }

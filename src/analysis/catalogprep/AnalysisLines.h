@@ -44,7 +44,12 @@ std::pair<QString, QString> analysisMergeKey(const RecipeLine &line);
  */
 bool isDryLine(const RecipeLine &line);
 
-/** Sum of the grams of the dry lines (`isDryLine`), each as stored; 0 for a recipe without lines. */
+/**
+ * Sum of the grams of the dry lines (`isDryLine`); 0 for a recipe without lines.
+ * The one dry sum: every figure, check and mutation reads the dry mass here. A
+ * negative or non-numeric stored amount counts 0 (`nonNegativeAmount`), as the
+ * physical model counts it, so that no two figures of one recipe's dry mass differ.
+ */
 double dryGramsOfRecipe(const Recipe &recipe);
 
 /**

@@ -1,6 +1,7 @@
 #include "analysis/insights/RoleGroups.h"
 
 #include "analysis/catalogprep/KnowledgeEntryTags.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIntelligenceLookup.h"
@@ -129,21 +130,6 @@ RoleGroupSplit fallbackSplit(const QString &lookupKey, const QString &name, cons
                     [&] { return roleSplitFallback(lookupKey, name, tags, lineType); });
 }
 
-bool isDry(const RecipeLine &line)
-{
-    return line.type == RecipeLineType::Dry;
-}
-
-double dryTotal(const Recipe &recipe)
-{
-    double total = 0.0;
-    for (const RecipeLine &line : recipe.items) {
-        if (isDry(line))
-            total += line.gramsPerKg;
-    }
-    return total;
-}
-
 void addOrDistribute(RoleGroupMap &map, const RoleGroupSplit &split, double amount)
 {
     if (split.isEmpty())
@@ -163,12 +149,12 @@ void addRoleGroupGrams(const Recipe &recipe, const QList<InventoryIngredientRow>
                        const QHash<QString, QString> *catalogCategories, RoleGroupMap *withSplit,
                        RoleGroupMap *withoutSplit)
 {
-    const double total = dryTotal(recipe);
+    const double total = RecipeMath::dryGramsOfRecipe(recipe);
     if (recipe.items.isEmpty() || !(total > 0.0))
         return;
 
     for (const RecipeLine &line : recipe.items) {
-        if (!isDry(line))
+        if (!RecipeMath::isDryLine(line))
             continue;
         const LineIdentity id = resolveLine(line, inventoryRows, intelligence);
         const QString category = roleCategoryText(id.entry, id.lookupKey, catalogCategories);
@@ -248,7 +234,7 @@ RoleGroupMap roleGroupShares(const Recipe &recipe, const QList<InventoryIngredie
                              const QHash<QString, QString> *catalogCategories)
 {
     RoleGroupMap map;
-    const double total = dryTotal(recipe);
+    const double total = RecipeMath::dryGramsOfRecipe(recipe);
     if (recipe.items.isEmpty() || !(total > 0.0))
         return map;
 
@@ -260,7 +246,7 @@ RoleGroupMap roleGroupShares(const Recipe &recipe, const QList<InventoryIngredie
         const QString anyCategory = roleCategoryText(id.entry, id.lookupKey, catalogCategories);
         const RoleGroupSplit tableSplit = categoryRole(knowledgeCategory).split;
         const bool binderLine = categoryRole(anyCategory).binder;
-        const bool dry = isDry(line);
+        const bool dry = RecipeMath::isDryLine(line);
 
         if (!dry && !oilTag && !solubleTag && tableSplit.isEmpty() && !binderLine)
             continue;

@@ -2,18 +2,10 @@
 
 #include "analysis/eggs/EggIngredientKind.h"
 #include "analysis/PhysicalAmount.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
-
-namespace {
-
-bool isDryLine(const RecipeLine &line)
-{
-    return line.type == RecipeLineType::Dry;
-}
-
-} // namespace
 
 QString dryMassLineKey(const RecipeLine &line, const QList<InventoryIngredientRow> &inventoryRows,
                        const QList<Ingredient> *catalog)
@@ -44,7 +36,7 @@ QString dryMassLineKey(const RecipeLine &line, const QList<InventoryIngredientRo
 bool RecipeMath::isEggSystemDryLine(const RecipeLine &line, const QList<InventoryIngredientRow> &inventoryRows,
                                     const QList<Ingredient> *catalog)
 {
-    return isDryLine(line) && isEggSystemDrySolidKey(dryMassLineKey(line, inventoryRows, catalog));
+    return RecipeMath::isDryLine(line) && isEggSystemDrySolidKey(dryMassLineKey(line, inventoryRows, catalog));
 }
 
 DryMassAccounting RecipeMath::computeDryMassAccounting(const Recipe &recipe, const AppSettings &,
@@ -56,7 +48,7 @@ DryMassAccounting RecipeMath::computeDryMassAccounting(const Recipe &recipe, con
     const bool splitEggSystem = mode == MassAccountingMode::BasePlusEggSystem;
     for (const RecipeLine &line : recipe.items) {
         const double grams = nonNegativeAmount(line.gramsPerKg);
-        if (!isDryLine(line)) {
+        if (!RecipeMath::isDryLine(line)) {
             result.nonDryLinesG += grams;
             continue;
         }

@@ -1,10 +1,10 @@
 #include "analysis/water/HydrationModel.h"
 
 #include "analysis/AnalysisLog.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/eggs/EggSystem.h"
 #include "analysis/PhysicalAmount.h"
 #include "analysis/catalogprep/RecipeLineClassification.h"
-#include "analysis/water/LineGramSums.h"
 #include "analysis/water/Workability.h"
 #include "catalog/IngredientIntelligenceLookup.h"
 #include "core/AppSettings.h"
@@ -103,7 +103,7 @@ void RecipeMath::normalHydrationRange(BaitType baitType, double *minPct, double 
 
 double RecipeMath::absorptionFactor(const Recipe &recipe, const IngredientIntelligenceMap *intelligence)
 {
-    const double dryGrams = dryGramsOfLines(recipe);
+    const double dryGrams = dryGramsOfRecipe(recipe);
     if (recipe.items.isEmpty() || dryGrams <= 0.0)
         return kDefaultWaterAbsorption;
 
@@ -154,7 +154,7 @@ HydrationAnalysis RecipeMath::analyzeHydration(const Recipe &recipe, const AppSe
     const WorkabilityState work = MoistureModel::computeWorkability(recipe, settings, inventoryRows, catalog, -1.0);
 
     HydrationAnalysis a;
-    a.dryGrams = dryGramsOverride >= 0.0 ? dryGramsOverride : dryGramsOfLines(recipe);
+    a.dryGrams = dryGramsOverride >= 0.0 ? dryGramsOverride : dryGramsOfRecipe(recipe);
     a.legacyHydrationPct = legacyHydrationOverride >= 0.0 ? legacyHydrationOverride : work.effectiveHydrationPct;
     a.eggWaterGrams = egg.eggWater;
     a.eggStructureEffect01 = std::clamp(egg.bindingEffect + 0.35 * egg.tighteningEffect, 0.0, 1.0);

@@ -1,7 +1,7 @@
 #include "analysis/water/Workability.h"
 
-#include "analysis/water/LineGramSums.h"
 #include "analysis/water/LiquidComposition.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/water/MoistureModel.h"
 #include "analysis/PhysicalAmount.h"
 #include "analysis/catalogprep/RecipeLineClassification.h"
@@ -74,7 +74,7 @@ WorkabilityState MoistureModel::computeWorkability(const Recipe &recipe, const A
                                                    const QList<Ingredient> *catalog, double extraWaterOverride)
 {
     WorkabilityState state;
-    state.dryGrams = RecipeMath::dryGramsOfLines(recipe);
+    state.dryGrams = RecipeMath::dryGramsOfRecipe(recipe);
     if (state.dryGrams <= 1e-12) {
         state.dryGrams = 0.0;
         return state;

@@ -1,7 +1,7 @@
 #include "presentation/diagnosis/RecipeScoreContext.h"
 
-#include "analysis/water/LineGramSums.h"
 #include "analysis/metrics/GoalProfile.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "core/Recipe.h"
 #include "core/DisplayNumber.h"
 
@@ -31,7 +31,7 @@ bool hasGoal(int goal)
 RecipeScoreContext buildRecipeScoreContext(const RecipeScoreContextInput &input)
 {
     RecipeScoreContext c;
-    c.dryTotal = input.recipe ? roundToTenth(RecipeMath::dryGramsOfLines(*input.recipe)) : 0.0;
+    c.dryTotal = input.recipe ? roundToTenth(RecipeMath::dryGramsOfRecipe(*input.recipe)) : 0.0;
     c.percentDisplay = input.percentDisplay;
     c.optimizationGoal = input.optimizationGoal;
     if (input.percentDisplay) {

@@ -1,4 +1,5 @@
 #include "advisor/wafter/BoilieToWafterAdvisor.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/hookbait/RecipeIdentity.h"
 #include "advisor/wafter/WafterProposalEvaluation.h"
 #include "advisor/wafter/WafterProposals.h"
@@ -595,7 +596,7 @@ void TestBoilieToWafterAdvisor::precheck()
     Recipe copy;
     QCOMPARE(precheckWafterProposal(proposal, recipe, seen, &copy), refusal);
     if (refusal.isEmpty()) {
-        QVN_COMPARE_NEAR(recipeDryMassGrams(copy), recipeDryMassGrams(recipe), 1e-9);
+        QVN_COMPARE_NEAR(RecipeMath::dryGramsOfRecipe(copy), RecipeMath::dryGramsOfRecipe(recipe), 1e-9);
         QCOMPARE(copy.items.size() >= recipe.items.size(), true);
     }
 }

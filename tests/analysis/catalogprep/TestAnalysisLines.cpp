@@ -3,6 +3,7 @@
 #include "support/ScopedSwitch.h"
 
 #include "analysis/catalogprep/AnalysisLines.h"
+#include "analysis/water/LineGramSums.h"
 #include "core/Recipe.h"
 #include "support/NearCompare.h"
 
@@ -120,6 +121,27 @@ private slots:
         QVERIFY(!n.normalized);
         QVERIFY(!RecipeMath::dryTotalDeviatesFromKilogram(qInf()));
         QVERIFY(!RecipeMath::dryTotalDeviatesFromKilogram(-5.0));
+    }
+
+    // Every figure reads the dry mass from the one sum: a bad stored amount counts 0 in
+    // the dry total the table shows, the hydration the slider sets and the compare totals
+    // alike, and adds no liquid either.
+    void aBadStoredAmountCountsZero_data()
+    {
+        QTest::addColumn<double>("bad");
+        QTest::addRow("negative") << -100.0;
+        QTest::addRow("not a number") << qQNaN();
+        QTest::addRow("infinite") << qInf();
+        QTest::addRow("minus infinity") << -qInf();
+    }
+
+    void aBadStoredAmountCountsZero()
+    {
+        QFETCH(double, bad);
+        const Recipe recipe = recipeOf({catalogLine("a", "a", 600), catalogLine("b", "b", bad),
+                                        catalogLine("oil", "oil", 40, "liquid"), catalogLine("c", "c", bad, "liquid")});
+        QCOMPARE(RecipeMath::dryGramsOfRecipe(recipe), 600.0);
+        QCOMPARE(RecipeMath::nonDryGramsOfLines(recipe), 40.0);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "support/ScopedSwitch.h"
 
 #include "analysis/water/HydrationModel.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/water/LineGramSums.h"
 #include "analysis/water/Workability.h"
 #include "core/AppSettings.h"
@@ -131,7 +132,7 @@ private slots:
         // A flavour is not a dry line; a negative amount counts 0.
         const Recipe recipe = recipeOf({recipeLine("Base", 600, "dry"), recipeLine("Other", 400, "flavour"), recipeLine("Oil", 50, "liquid"),
                                         recipeLine("Damaged", -30, "dry")});
-        QCOMPARE(RecipeMath::dryGramsOfLines(recipe), 600.0);
+        QCOMPARE(RecipeMath::dryGramsOfRecipe(recipe), 600.0);
         QCOMPARE(RecipeMath::nonDryGramsOfLines(recipe), 450.0);
     }
 

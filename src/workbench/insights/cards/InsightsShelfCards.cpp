@@ -1,7 +1,9 @@
 #include "workbench/insights/cards/InsightsShelfCards.h"
 
 #include "analysis/preservation/ShelfState.h"
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
+#include "analysis/water/LineGramSums.h"
 #include "core/AnalyticalCoverage.h"
 #include "core/EvidencePresentation.h"
 #include "presentation/insighttexts/ShelfLifeExplanation.h"
@@ -91,15 +93,8 @@ InsightsShelfCards buildInsightsShelfCards(const InsightsShelfInput &input)
     cards.finishedBait = finishedBaitText(insight);
     cards.dryingProfile = shelfDryingProfile(input.legacyOptimizationProfile);
 
-    double dryWeight = 0.0;
-    double liquidWeight = 0.0;
-    for (const RecipeLine &line : recipe.items) {
-        const double grams = std::max(0.0, line.gramsPerKg);
-        if (line.type == RecipeLineType::Dry)
-            dryWeight += grams;
-        else
-            liquidWeight += grams;
-    }
+    const double dryWeight = RecipeMath::dryGramsOfRecipe(recipe);
+    const double liquidWeight = RecipeMath::nonDryGramsOfLines(recipe);
     const ShelfState state = ShelfLife::computeShelfState(recipe, &insight, &input.config, input.inventoryRows);
     const bool boilie = input.baitKind == BaitType::Boilie;
     double combined = -1.0;
