@@ -53,6 +53,9 @@ void TestNumberReader::typed_data()
     QTest::addRow("C: 1,250 reads two ways") << c << "1,250" << S::Ambiguous << 0.0 << 1.25 << 1250.0;
     QTest::addRow("fr: 2.500 reads two ways") << fr << "2.500" << S::Ambiguous << 0.0 << 2.5 << 2500.0;
     QTest::addRow("en: -1,250 reads two ways") << en << "-1,250" << S::Ambiguous << 0.0 << -1.25 << -1250.0;
+    // A first group of three digits groups as well as one of one or two.
+    QTest::addRow("en: 250,000 reads two ways") << en << "250,000" << S::Ambiguous << 0.0 << 250.0 << 250000.0;
+    QTest::addRow("de: 100.000 reads two ways") << de << "100.000" << S::Ambiguous << 0.0 << 100.0 << 100000.0;
     // Both signs: the last one is the decimal sign, whatever the language.
     QTest::addRow("en: 1,234.5") << en << "1,234.5" << S::Ok << 1234.5 << 0.0 << 0.0;
     QTest::addRow("en: 1.234,5") << en << "1.234,5" << S::Ok << 1234.5 << 0.0 << 0.0;
