@@ -95,25 +95,30 @@ void TestInventoryImport::workbookHeaders_data()
     QTest::addColumn<QList<QStringList>>("rows");
     QTest::addColumn<QString>("sheetName");
     QTest::addColumn<bool>("coverSheet");
+    QTest::addColumn<double>("grams");
     QTest::addColumn<double>("cost");
     QTest::addColumn<QString>("supplier");
     QTest::addRow("German headers") << QList<QStringList>{{"Zutat", "Menge", "Einheit", "Kosten", "Lieferant", "Notizen"},
                                                           {"Krill Meal", "500", "g", "8", "Händler", "frisch"}}
-                                    << "Bestand" << false << 0.008 << "Händler";
+                                    << "Bestand" << false << 500.0 << 0.008 << "Händler";
     QTest::addRow("header on a second sheet")
         << QList<QStringList>{{"", "", "", "", ""}, {"Ingredient", "Qty", "Unit", "Cost", "Supplier"},
                               {"Krill Meal", "500", "g", "8", "Shop"}}
-        << "Lager" << true << 0.008 << "Shop";
+        << "Lager" << true << 500.0 << 0.008 << "Shop";
     // No column is read by its position: a fourth column is no cost unless its header says so.
     QTest::addRow("no cost header: no cost read") << QList<QStringList>{{"Ingredient", "Quantity", "x", "y"},
                                                                         {"krill  meal", "500", "kg", "12"}}
-                                                  << "Inventory" << false << 0.0 << QString();
+                                                  << "Inventory" << false << 500.0 << 0.0 << QString();
     QTest::addRow("price per kg header") << QList<QStringList>{{"Ingredient", "Quantity", "Price per kg"},
                                                                {"Krill Meal", "500", "8"}}
-                                         << "Inventory" << false << 0.008 << QString();
+                                         << "Inventory" << false << 500.0 << 0.008 << QString();
     QTest::addRow("euro per kg header") << QList<QStringList>{{"Ingredient", "Quantity", "€/kg"},
                                                               {"Krill Meal", "500", "8"}}
-                                        << "Inventory" << false << 0.008 << QString();
+                                        << "Inventory" << false << 500.0 << 0.008 << QString();
+    // The report's own cost column is per unit of the row: 4.50 a kilogram is 0.0045 a gram.
+    QTest::addRow("cost per unit of a row in kg") << QList<QStringList>{{"Ingredient", "Quantity", "Unit", "Cost per Unit"},
+                                                                        {"Krill Meal", "2", "kg", "4.50"}}
+                                                  << "Inventory" << false << 2000.0 << 0.0045 << QString();
 }
 
 void TestInventoryImport::workbookHeaders()
@@ -121,6 +126,7 @@ void TestInventoryImport::workbookHeaders()
     QFETCH(QList<QStringList>, rows);
     QFETCH(QString, sheetName);
     QFETCH(bool, coverSheet);
+    QFETCH(double, grams);
     QFETCH(double, cost);
     QFETCH(QString, supplier);
     const QString path = writeTable(m_dir.filePath(QStringLiteral("headers.xlsx")), rows, sheetName, coverSheet);
@@ -131,8 +137,10 @@ void TestInventoryImport::workbookHeaders()
     QVERIFY(InventoryImport::readWorkbook(reader, importRequest(), &data).ok);
     QCOMPARE(data.items.size(), 1);
     QCOMPARE(data.items.at(0).ingredientIndex, 0);
-    QCOMPARE(data.items.at(0).quantity, 500.0);
-    QCOMPARE(data.items.at(0).costPerUnit, cost);
+    QCOMPARE(data.items.at(0).unit, QStringLiteral("g"));
+    QCOMPARE(data.items.at(0).quantity, grams);
+    QVERIFY2(qAbs(data.items.at(0).costPerUnit - cost) < 1e-12,
+             qPrintable(QStringLiteral("%1 a unit, by hand %2").arg(data.items.at(0).costPerUnit).arg(cost)));
     QCOMPARE(data.items.at(0).supplier, supplier);
 }
 
