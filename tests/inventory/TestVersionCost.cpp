@@ -118,8 +118,12 @@ void TestVersionCost::unpricedLineLeavesTheCostIncomplete_data()
     QTest::addColumn<bool>("locked");
     QTest::addColumn<double>("krillToday");
     QTest::addColumn<double>("krillKept");
-    QTest::addRow("a draft whose row nobody priced") << false << 0.0 << 0.03;
-    QTest::addRow("a locked version that kept no price for it") << true << 0.03 << 0.0;
+    // False: the kept prices have no line for the krill at all, as a version locked before it was added.
+    QTest::addColumn<bool>("krillLineKept");
+    QTest::addRow("a draft whose row nobody priced") << false << 0.0 << 0.03 << true;
+    QTest::addRow("a locked version that kept no price for it") << true << 0.03 << 0.0 << true;
+    // Today's price is no price it was made at: the lock date would vouch for a line it never priced.
+    QTest::addRow("a locked version whose kept prices lack the line") << true << 0.03 << 0.0 << false;
 }
 
 void TestVersionCost::unpricedLineLeavesTheCostIncomplete()
@@ -127,12 +131,15 @@ void TestVersionCost::unpricedLineLeavesTheCostIncomplete()
     QFETCH(bool, locked);
     QFETCH(double, krillToday);
     QFETCH(double, krillKept);
+    QFETCH(bool, krillLineKept);
     QList<InventoryIngredientRow> rows = todaysStock();
     rows[1].costPerUnit = krillToday;
     InventoryRowLookup lookup;
     lookup.rebuild(rows);
     QList<RecipeCostLine> kept = keptPrices();
     kept[1].costPerUnit = krillKept;
+    if (!krillLineKept)
+        kept.removeAt(1);
     VersionPriceSource source;
     source.locked = locked;
     source.storedLines = &kept;
