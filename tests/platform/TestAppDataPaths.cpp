@@ -231,6 +231,24 @@ private slots:
             QCOMPARE(readFile(copies.at(i)), saved.at(saved.size() - 1 - i));
     }
 
+    void defaultByteBudgetKeepsNineCopiesOf7MiB()
+    {
+        // Eleven saves of a 7 MiB file: nine copies make 63 MiB and fit in 64 MiB, a tenth
+        // would not. The files are sparse, so the saves cost the disk next to nothing.
+        const qint64 sevenMiB = 7LL * 1024 * 1024;
+        const QString path = dataPath(QStringLiteral("production_log.json"));
+        for (int i = 0; i < 11; ++i) {
+            QVERIFY(writeFile(path, QByteArray::number(i)));
+            QVERIFY(QFile::resize(path, sevenMiB));
+            AppDataPaths::rotateBackup(path, 10);
+            m_clock.advanceMs(1000);
+        }
+        const QStringList copies = AppDataPaths::rollingCopies(path);
+        QCOMPARE(copies.size(), 9);
+        QCOMPARE(QFileInfo(copies.first()).size(), sevenMiB);
+        QCOMPARE(readFile(copies.first()).left(2), QByteArray("10"));
+    }
+
     void clockSetBackKeepsTheNewestCopyFirst_data()
     {
         QTest::addColumn<int>("keep");
