@@ -1,12 +1,14 @@
 #include "workbench/batches/BatchesWorkbench.h"
 
 #include "inventory/InventoryFingerprint.h"
+#include "production/BatchHistoryView.h"
 #include "production/ProductionSheetContent.h"
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
 #include "support/Builders.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/FakeBatchInventory.h"
+#include "workbench/production/ProductionWorkbench.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeSnapshots.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -59,6 +61,7 @@ private slots:
     void refusedCommitsChangeNothing_data();
     void refusedCommitsChangeNothing();
     void commitAndDeletionGoThroughTheHistory();
+    void aWeighingSavedInTheLogReachesTheHistory();
     void theSheetOfABatchNamesItsMasses_data();
     void theSheetOfABatchNamesItsMasses();
     void aBatchLocksWhatNoLockKeeps_data();
@@ -523,6 +526,32 @@ void TestBatchesWorkbench::commitAndDeletionGoThroughTheHistory()
     const ProductionActionResult again = workbench.deleteBatch(batchId);
     QVERIFY(!again.ok);
     QCOMPARE(again.message, QStringLiteral("No BatchCommit transaction found for this batch."));
+}
+
+/*
+ * A weighing saved in the Production Log replaces the run in a log of the same
+ * length: the history shown before it must not keep the estimate it was drawn with.
+ */
+void TestBatchesWorkbench::aWeighingSavedInTheLogReachesTheHistory()
+{
+    BatchesWorkbench batches(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
+    stockAndVersion(5000, 700);
+    BatchCommitRequest form = validForm();
+    form.lotId = batches.nextLotId();
+    const BatchCommitResult committed = batches.commitBatch(form, {});
+    QCOMPARE(committed.outcome, BatchCommitOutcome::Committed);
+    const int finished = int(BatchHistoryView::headers().indexOf(QStringLiteral("Yield (kg)")));
+    QVERIFY(finished >= 0);
+    // 1.4 kg of wet mix at a yield of 0.8: 1.12 kg by the commit's estimate.
+    QCOMPARE(batches.historyTable().cell(0, finished), QStringLiteral("1.12 (estimated)"));
+
+    ProductionWorkbench log(m_session.get(), &m_inventory);
+    ProductionProcessObservations observations = m_session->productionRecords().constFirst().processObservations;
+    observations.setFinishedMassKg(makeObservationValue(0.95, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
+    const ProductionActionResult saved = log.saveObservations(committed.batchId, observations, true);
+    QVERIFY2(saved.ok, qPrintable(saved.message));
+    QCOMPARE(m_session->productionRecords().size(), 1);
+    QCOMPARE(batches.historyTable().cell(0, finished), QStringLiteral("0.95 (weighed)"));
 }
 
 void TestBatchesWorkbench::aBatchLocksWhatNoLockKeeps_data()
