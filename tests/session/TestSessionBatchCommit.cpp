@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 
 using namespace CatalogSessionFixture;
 
@@ -32,6 +33,7 @@ private slots:
     void unreadableHistoryRefusesTheCommit();
     void failedWriteIsCompletedAtNextStart();
     void commitNothingOfWhichLandedIsWrittenWholeLater();
+    void historyOfALaterCommitWhoseWriteFailedIsWrittenAtClose();
     void deletionGivesStockBack();
     void batchWhoseStockWasGivenBackCanBeDeleted();
     void batchTheHistoryLostIsSaidOnceTheStoresAreRead();
@@ -246,6 +248,51 @@ void TestSessionBatchCommit::commitNothingOfWhichLandedIsWrittenWholeLater()
     QCOMPARE(m_session->batchHistory().size(), 1);
     QCOMPARE(m_session->productionRecords().size(), 1);
     QCOMPARE(m_session->productionRecords().first().batchId, result.batchId);
+}
+
+void TestSessionBatchCommit::historyOfALaterCommitWhoseWriteFailedIsWrittenAtClose()
+{
+    // The writer is held in the first commit's write while a second commit is made; the second
+    // one's history write fails, as on a full disk. The first write landing must not clear the
+    // closing save's mark: the history it wrote lacks the second batch.
+    const QString history = QDir(m_dataDir).filePath(QStringLiteral("batches.json"));
+    QSemaphore writerMayGoOn;
+    std::atomic<int> changes{0};
+    m_session->persistenceManager()->setChangeStepHook([&](int step, const QString &) {
+        if (step == 0 && ++changes == 1)
+            (void)writerMayGoOn.tryAcquire(1, 10000);
+        // Step 1: the second change's journal is written, its files are not.
+        if (step == 1 && changes == 2) {
+            QFile::remove(history);
+            QDir().mkpath(history);
+        }
+    });
+    SessionBatchInventory inventory(*m_session);
+    BatchCommitService service(inventory, *m_session);
+    QSignalSpy written(m_session->persistenceManager(), &PersistenceManager::batchChangeWritten);
+    const BatchCommitResult first = service.commit(request(200.0), BatchCommitPrompts());
+    QCOMPARE(first.outcome, BatchCommitOutcome::Committed);
+    const BatchCommitResult second = service.commit(request(300.0), BatchCommitPrompts());
+    QCOMPARE(second.outcome, BatchCommitOutcome::Committed);
+    writerMayGoOn.release();
+    m_session->flushPending();
+    QCOMPARE(written.size(), 2);
+    QCOMPARE(written.at(0).at(2).toStringList(), QStringList());
+    QVERIFY2(written.at(1).at(2).toStringList().contains(QStringLiteral("batches.json")),
+             qPrintable(written.at(1).at(2).toStringList().join(QLatin1Char(','))));
+    QVERIFY(m_session->hasUnwrittenChanges(AppSession::ClosingStore::BatchHistory));
+
+    // The obstacle gone, the window closes: its save writes the history with both batches.
+    QVERIFY(QDir(history).removeRecursively());
+    m_session->submitClosingSaves();
+    m_session->persistenceManager()->waitForPendingWrites();
+    QVERIFY2(m_session->takeClosingSaveFailures().isEmpty(), "a closing save failed");
+    QList<BatchRecord> onDisk;
+    QVERIFY(loadBatchHistoryJson(history, onDisk).ok);
+    QStringList ids;
+    for (const BatchRecord &record : std::as_const(onDisk))
+        ids << record.batchId;
+    QCOMPARE(ids, (QStringList{first.batchId, second.batchId}));
 }
 
 void TestSessionBatchCommit::deletionGivesStockBack()
