@@ -198,6 +198,13 @@ void TestInventoryLotFileRecovery::failedWriteIsReportedAndKeepsTheOldFile()
     QCOMPARE(failures.constFirst().at(0).toString(), lotFile());
     QVERIFY(!failures.constFirst().at(1).toString().isEmpty());
     QCOMPARE(readFile(lotFile()), before);
+
+    // The obstacle gone, the closing flush writes what the failed write did not.
+    const int failed = int(failures.count());
+    session->flushPending();
+    QCOMPARE(failures.count(), failed);
+    const QByteArray after = readFile(lotFile());
+    QVERIFY2(after.contains("ilot.new") && !after.contains("ilot.old"), after.left(200).constData());
 }
 
 QTEST_MAIN(TestInventoryLotFileRecovery)
