@@ -7,6 +7,7 @@
 #include "platform/StartupRecipesAudit.h"
 #include "platform/Clock.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -14,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,23 +55,29 @@ const char *const kFreezeSwitch = "QVN_AUDIT_GUI_FREEZE";
 
 } // namespace
 
-/** Holds the loop for `holdMs` on every event of its type: a window's long first paint or layout pass. */
+/**
+ * Holds the loop on every event of its type until `released` says so: a window's long
+ * first paint or layout pass, as long as it takes the watchdog to see it.
+ */
 class HeldByEvent : public QObject
 {
     Q_OBJECT
 public:
-    HeldByEvent(QEvent::Type type, int holdMs) : m_type(type), m_holdMs(holdMs) {}
+    HeldByEvent(QEvent::Type type, std::function<bool()> released) : m_type(type), m_released(std::move(released)) {}
     bool event(QEvent *event) override
     {
         if (event->type() != m_type)
             return QObject::event(event);
-        QThread::msleep(m_holdMs);
+        // Ten seconds end a hold nothing releases; the test then fails on the record it lacks.
+        const QDeadlineTimer bound(10000);
+        while (!m_released() && !bound.hasExpired())
+            QThread::msleep(2);
         return true;
     }
 
 private:
     QEvent::Type m_type;
-    int m_holdMs;
+    std::function<bool()> m_released;
 };
 
 class TestDiagnosticAudit : public QObject
@@ -327,27 +338,32 @@ private slots:
         applyDiagnosticSwitches();
         GuiFreezeWatchdog watchdog(50);
         watchdog.start();
-        QTest::qWait(60);
-        HeldByEvent held(QEvent::Type(eventType), 160);
+        QVERIFY(watchdog.isRunning());
+        // What the watchdog's begin (or end) records name as the last phase, so far.
+        const auto named = [this](bool begins) {
+            QStringList phases;
+            for (const QJsonObject &r : readJsonLines(freezePath())) {
+                if (r.value("function").toString() == GuiFreezeWatchdog::functionName()
+                    && (r.value("phase").toString() == QLatin1String("begin")) == begins)
+                    phases << r.value("lastPhase").toString();
+            }
+            return phases;
+        };
+        // The loop stands until the watchdog has written the stall's begin, however long a loaded
+        // machine takes to run it; stalls of the machine's own elsewhere name none of this work.
+        HeldByEvent held(QEvent::Type(eventType), [&named, &lastPhase] { return named(true).contains(lastPhase); });
         QCoreApplication::postEvent(&held, new QEvent(QEvent::Type(eventType)));
         if (insideAScope) {
             GuiFreezeAuditScope opening(QStringLiteral("Batches.open"));
             QCoreApplication::sendPostedEvents(&held);
         }
-        QTest::qWait(120);
-        // The hold's records: a loaded machine may add a short stall of its own elsewhere.
-        QStringList begun;
-        QStringList ended;
-        for (const QJsonObject &r : readJsonLines(freezePath())) {
-            if (r.value("function").toString() != GuiFreezeWatchdog::functionName())
-                continue;
-            if (r.value("phase").toString() == QLatin1String("begin"))
-                begun << r.value("lastPhase").toString();
-            else if (r.value("durationMs").toInteger() >= 100)
-                ended << r.value("lastPhase").toString();
-        }
-        QCOMPARE(ended, QStringList{lastPhase});
-        QVERIFY2(begun.contains(lastPhase), qPrintable(begun.join(QLatin1String(", "))));
+        // The end comes from the loop's next turn.
+        QTRY_VERIFY2(named(false).contains(lastPhase),
+                     qPrintable(QStringLiteral("ends name \"%1\", begins \"%2\"")
+                                    .arg(named(false).join(QLatin1String("\", \"")),
+                                         named(true).join(QLatin1String("\", \"")))));
+        QCOMPARE(named(true).count(lastPhase), 1);
+        QCOMPARE(named(false).count(lastPhase), 1);
     }
 
     void watchdogOffWatchesNothing()
@@ -409,12 +425,16 @@ private slots:
         } else if (setup == "directory") {
             QVERIFY(QDir(m_tmp->path()).mkdir("audit.jsonl"));
         } else if (setup == "foreign") {
-            if (::geteuid() != 0)
-                QSKIP("changing a file's owner needs root");
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.close();
-            QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+            // Only root may give a file away, and not even root inside a user namespace whose
+            // map lacks the other user: where the system refuses, there is no such file to refuse.
+            if (::chown(QFile::encodeName(path).constData(), 65534, 65534) != 0) {
+                const QByteArray reason = "the system refuses to give a file to another user here ("
+                                          + QByteArray(std::strerror(errno)) + ")";
+                QSKIP(reason.constData());
+            }
         }
 
         const bool written = appendAuditLine(path, "{\"x\":1}\n");
