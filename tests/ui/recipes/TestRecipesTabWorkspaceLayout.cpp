@@ -1,6 +1,7 @@
 #include "ui/recipes/RecipesNavigationPanel.h"
 #include "core/AppSettings.h"
 #include "platform/AppDataPaths.h"
+#include "storage/PersistenceManager.h"
 #include "storage/RecipesWorkspaceLayoutFile.h"
 #include "support/FixtureFiles.h"
 #include "support/NearCompare.h"
@@ -916,6 +917,8 @@ void TestRecipesTabWorkspaceLayout::workspaceSwitchWritesTheLayout()
 
     const bool switched = target == RecipeWorkspace::RecipeLab;
     QCOMPARE(m_tab->workbench()->selection().workspace(), target);
+    // The layout is written on the writer thread: once it is idle, a file not there was not written.
+    m_session->persistenceManager()->waitForPendingWrites();
     QCOMPARE(QFile::exists(path), written);
     // What is still to be saved waits for the timer; a switch leaves nothing behind for it.
     const bool pending = userMoved && !switched;

@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -130,6 +131,45 @@ QStringList cutItems(QComboBox *box)
     return cut;
 }
 
+/** What does not fit on the page of `tab`: a sideways scroll, a clipped box, a cut button in Settings. */
+QStringList pageFaults(QWidget *page, int tab)
+{
+    QStringList found;
+    for (QScrollArea *area : page->findChildren<QScrollArea *>()) {
+        if (!area->isVisibleTo(page->window()) || area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+            || !area->widget())
+            continue;
+        if (area->horizontalScrollBar()->isVisible())
+            found << QStringLiteral("tab %1: %2 %3 px wide in %4")
+                         .arg(tab)
+                         .arg(area->objectName())
+                         .arg(area->widget()->width())
+                         .arg(area->viewport()->width());
+    }
+    for (const QString &box : clippedBoxes(page))
+        found << QStringLiteral("tab %1: %2").arg(tab).arg(box);
+    if (tab == MainWindow::SettingsTabIndex) {
+        for (const QString &button : cutButtons(page))
+            found << QStringLiteral("tab %1: %2").arg(tab).arg(button);
+    }
+    return found;
+}
+
+/**
+ * What `faults` still finds once the window has laid itself out: a text set a moment
+ * ago is laid out at a later turn of the loop, and a loaded machine takes its time to
+ * get there. Empty as soon as nothing is cut; a text cut for good is found after the wait.
+ */
+QStringList faultsOnceLaidOut(const std::function<QStringList()> &faults)
+{
+    QStringList found;
+    JourneyWindow::waitFor([&] {
+        found = faults();
+        return found.isEmpty();
+    });
+    return found;
+}
+
 /** A first start at 1280 × 800, switched to `language` unless it is English. */
 bool startAt1280In(JourneyWindow &journey, const QString &language)
 {
@@ -171,14 +211,12 @@ void TestJourneyButtonTexts::recipesButtonsAreWholeAt1280()
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
     QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() > 0; }));
-    QCoreApplication::processEvents();
-    QStringList cut = cutButtons(parts.tab);
+    QStringList cut = faultsOnceLaidOut([&] { return cutButtons(parts.tab); });
     auto *lab = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipeLabModeButton"));
     QVERIFY(lab);
     QTest::mouseClick(lab, Qt::LeftButton);
     QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->workbench()->selection().workspace() == RecipeWorkspace::RecipeLab; }));
-    QCoreApplication::processEvents();
-    for (const QString &button : cutButtons(parts.tab))
+    for (const QString &button : faultsOnceLaidOut([&] { return cutButtons(parts.tab); }))
         cut << QStringLiteral("Lab: ") + button;
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 at 1280 × 800: %2").arg(language, cut.join(QStringLiteral("; ")))));
 }
@@ -209,7 +247,7 @@ void TestJourneyButtonTexts::boxesListsAndScoreAreWholeAt1280()
     auto *versions = qobject_cast<FullTextComboBox *>(parts.versions);
     QVERIFY(versions);
     // The pane lays the box out again once its new text is in; a text cut for good stays cut.
-    JourneyWindow::waitFor([versions] { return versions->shownText() == versions->currentText(); }, 2000);
+    JourneyWindow::waitFor([versions] { return versions->shownText() == versions->currentText(); });
     if (versions->shownText() != versions->currentText())
         cut << QStringLiteral("version box: \"%1\"").arg(versions->shownText());
 
@@ -249,8 +287,8 @@ void TestJourneyButtonTexts::boxesListsAndScoreAreWholeAt1280()
     QVERIFY(score);
     QWidget *column = score->parentWidget();
     QVERIFY(JourneyWindow::waitFor([score] { return score->isVisible() && score->hasStatus(); }, 15000));
-    QTest::qWait(300);
-    for (const QString &label : cutLabels(column))
+    // The sentence under the score is laid out after it arrives, at a turn of its own.
+    for (const QString &label : faultsOnceLaidOut([column] { return cutLabels(column); }))
         cut << QStringLiteral("Lab score: ") + label;
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 at 1280 × 800: %2").arg(language, cut.join(QStringLiteral("; ")))));
 }
@@ -274,25 +312,7 @@ void TestJourneyButtonTexts::everyPageFitsTheWindowAt1280()
     for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
         QWidget *page = journey.openTab(tab);
         QVERIFY(page);
-        QCoreApplication::processEvents();
-        QTest::qWait(50);
-        for (QScrollArea *area : page->findChildren<QScrollArea *>()) {
-            if (!area->isVisibleTo(page->window()) || area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-                || !area->widget())
-                continue;
-            if (area->horizontalScrollBar()->isVisible())
-                faults << QStringLiteral("tab %1: %2 %3 px wide in %4")
-                              .arg(tab)
-                              .arg(area->objectName())
-                              .arg(area->widget()->width())
-                              .arg(area->viewport()->width());
-        }
-        for (const QString &box : clippedBoxes(page))
-            faults << QStringLiteral("tab %1: %2").arg(tab).arg(box);
-        if (tab == MainWindow::SettingsTabIndex) {
-            for (const QString &button : cutButtons(page))
-                faults << QStringLiteral("tab %1: %2").arg(tab).arg(button);
-        }
+        faults << faultsOnceLaidOut([page, tab] { return pageFaults(page, tab); });
     }
     QVERIFY2(faults.isEmpty(),
              qPrintable(QStringLiteral("%1 at 1280 × 800: %2").arg(language, faults.join(QStringLiteral("; ")))));
