@@ -234,7 +234,7 @@ private slots:
     void defaultByteBudgetKeepsNineCopiesOf7MiB()
     {
         // Eleven saves of a 7 MiB file: nine copies make 63 MiB and fit in 64 MiB, a tenth
-        // would not. The files are sparse, so the saves cost the disk next to nothing.
+        // would not. Only the size counts, so the saved file is a sparse one.
         const qint64 sevenMiB = 7LL * 1024 * 1024;
         const QString path = dataPath(QStringLiteral("production_log.json"));
         for (int i = 0; i < 11; ++i) {
