@@ -1,6 +1,7 @@
 #include "production/ObservationEditing.h"
 
 #include "core/ProductionRecord.h"
+#include "core/TypedNumberRefusal.h"
 #include "production/ProductionObservationCodes.h"
 
 #include <QCoreApplication>
@@ -139,45 +140,54 @@ QString observationNumberText(double value, const QLocale &locale)
     return text;
 }
 
-std::optional<double> parseObservationNumber(const QString &text, const QLocale &locale)
+NumberReading parseObservationNumber(const QString &text, const QLocale &locale)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    double value = withoutGrouping(locale).toDouble(trimmed, &ok);
-    if (ok)
-        return value;
-    value = QLocale::c().toDouble(trimmed, &ok);
-    if (ok)
-        return value;
-    return std::nullopt;
+    return readNumber(text, typedNumberConvention(locale));
 }
 
-ObservationValue readObservationField(const ObservationFieldInput &input, const QString &unit,
-                                      const ObservationValue &previous, const QLocale &locale,
-                                      const QDateTime &nowUtc)
+QString observationNumberRefusal(const QString &text, const NumberReading &reading)
+{
+    switch (reading.status) {
+    case NumberReading::Status::Ambiguous:
+        return twoReadingsRefusal(text.trimmed(), reading.decimalReading, reading.groupedReading);
+    case NumberReading::Status::NotANumber:
+        return notANumberRefusal(text.trimmed());
+    case NumberReading::Status::Ok:
+    case NumberReading::Status::Empty:
+        break;
+    }
+    return QString();
+}
+
+ObservationFieldReading readObservationField(const ObservationFieldInput &input, const QString &unit,
+                                             const ObservationValue &previous, const QLocale &locale,
+                                             const QDateTime &nowUtc)
 {
     const bool toggled = input.hasMeasuredBox && input.measuredChecked != input.measuredShownChecked;
     if (!input.modified && !toggled)
-        return previous;
-    const std::optional<double> value = parseObservationNumber(input.text, locale);
-    if (!value)
-        return emptyObservationValue(unit);
+        return {previous, QString()};
+    const NumberReading read = parseObservationNumber(input.text, locale);
+    if (read.status == NumberReading::Status::Empty)
+        return {emptyObservationValue(unit), QString()};
+    if (!read.ok())
+        return {previous, observationNumberRefusal(input.text, read)};
     const bool measured = input.hasMeasuredBox && input.measuredChecked;
     ObservationValue cell = makeObservationValue(
-        *value, measured ? ObservationSourceType::Measured : ObservationSourceType::UserEntered, unit, 0.8);
+        read.value, measured ? ObservationSourceType::Measured : ObservationSourceType::UserEntered, unit, 0.8);
     cell.unit = unit;
     cell.recordedAtUtc = nowUtc;
-    return cell;
+    return {cell, QString()};
 }
 
-std::optional<double> readOptionalHours(const QString &text, const QLocale &locale)
+ObservationHoursReading readOptionalHours(const QString &text, const std::optional<double> &previous,
+                                          const QLocale &locale)
 {
-    const std::optional<double> value = parseObservationNumber(text, locale);
-    if (!value || !std::isfinite(*value) || *value < 0.0)
-        return std::nullopt;
-    return value;
+    const NumberReading read = parseObservationNumber(text, locale);
+    if (read.status == NumberReading::Status::Ambiguous || read.status == NumberReading::Status::NotANumber)
+        return {previous, observationNumberRefusal(text, read)};
+    if (!read.ok() || !std::isfinite(read.value) || read.value < 0.0)
+        return {std::nullopt, QString()};
+    return {read.value, QString()};
 }
 
 void applyIngredientUsageTexts(ProductionIngredientUsage &usage, const QString &supplier, const QString &lotNumber,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NumberReader.h"
 #include "core/ProductionProcessObservations.h"
 #include "production/ObservationValidation.h"
 
@@ -56,8 +57,20 @@ int cookingMethodIndex(const QString &storedMethod);
 /** The number as the editor shows it: the user's locale, at most three decimals (trailing zeros dropped), no grouping. */
 QString observationNumberText(double value, const QLocale &locale);
 
-/** Trimmed text read in `locale` (without group separators), then in the C locale. */
-std::optional<double> parseObservationNumber(const QString &text, const QLocale &locale);
+/**
+ * A typed observation read by the one number reader under the interface
+ * language `locale` (`typedNumberConvention`): "1,5" and "1.5" are one and a
+ * half in every language, "1.500" in German reads two ways and comes back
+ * `Ambiguous`, "1.2o0" is no number.
+ */
+NumberReading parseObservationNumber(const QString &text, const QLocale &locale);
+
+/**
+ * Why a typed text was not taken, or empty when it was read (or is empty):
+ * both readings of a text that reads two ways, or that it is no number.
+ * The earlier value is kept in both cases.
+ */
+QString observationNumberRefusal(const QString &text, const NumberReading &reading);
 
 /** The state of one number field when the user saves. */
 struct ObservationFieldInput
@@ -71,19 +84,41 @@ struct ObservationFieldInput
     bool measuredShownChecked = false;
 };
 
+/** What one number field reads back as. */
+struct ObservationFieldReading
+{
+    ObservationValue cell;
+    /** Why the typed text was refused (`observationNumberRefusal`); `cell` is then the earlier one. */
+    QString refusal;
+};
+
 /**
  * The cell of one number field. A field the user did not modify and whose
  * "Measured" box was not toggled keeps `previous` exactly (value, source,
  * note, time). Otherwise an empty text gives an empty cell, a number a new
  * cell (Measured when the box is checked, else UserEntered, confidence 0.8,
- * recorded at `nowUtc`) and an unreadable text an empty cell.
+ * recorded at `nowUtc`), and a text that reads two ways or is no number keeps
+ * `previous` with the refusal said: a slip never erases what was recorded.
  */
-ObservationValue readObservationField(const ObservationFieldInput &input, const QString &unit,
-                                      const ObservationValue &previous, const QLocale &locale,
-                                      const QDateTime &nowUtc);
+ObservationFieldReading readObservationField(const ObservationFieldInput &input, const QString &unit,
+                                             const ObservationValue &previous, const QLocale &locale,
+                                             const QDateTime &nowUtc);
 
-/** Water stability or buoyancy hours: none for an empty, unreadable, non-finite or negative text. */
-std::optional<double> readOptionalHours(const QString &text, const QLocale &locale);
+/** What an hours field reads back as. */
+struct ObservationHoursReading
+{
+    std::optional<double> hours;
+    /** Why the typed text was refused; `hours` is then the earlier value. */
+    QString refusal;
+};
+
+/**
+ * Water stability or buoyancy hours: none for an empty, non-finite or negative
+ * text; a text that reads two ways or is no number keeps `previous` with the
+ * refusal said.
+ */
+ObservationHoursReading readOptionalHours(const QString &text, const std::optional<double> &previous,
+                                          const QLocale &locale);
 
 /**
  * Writes the four texts (trimmed) of a lots-table row into `usage` when they

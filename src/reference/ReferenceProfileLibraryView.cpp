@@ -1,5 +1,8 @@
 #include "reference/ReferenceProfileLibraryView.h"
 
+#include "core/DisplayNumber.h"
+#include "core/NumberReader.h"
+
 #include <QDir>
 #include <QHash>
 
@@ -33,18 +36,27 @@ QString recommendedActionText(const QString &action)
     return Text::tr("Cancel");
 }
 
-std::optional<double> parseBound(const QString &cell, bool *invalid)
+/** A typed bound, or none; a text that is no number or reads two ways sets `reason`. */
+std::optional<double> parseBound(const QString &cell, const QLocale &locale, QString *reason)
 {
-    const QString text = cell.trimmed();
-    if (text.isEmpty())
+    const NumberReading read = readNumber(cell, typedNumberConvention(locale));
+    switch (read.status) {
+    case NumberReading::Status::Empty:
         return std::nullopt;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) {
-        *invalid = true;
+    case NumberReading::Status::Ok:
+        return read.value;
+    case NumberReading::Status::Ambiguous:
+        // The cell keeps what was typed until it is mended: no reading is taken for it.
+        *reason = Text::tr("\"%1\" reads two ways: %2 or %3. Type the bound you mean as %2 or %3.")
+                      .arg(cell.trimmed(), plainDisplayNumber(read.decimalReading),
+                           plainDisplayNumber(read.groupedReading));
         return std::nullopt;
+    case NumberReading::Status::NotANumber:
+        break;
     }
-    return value;
+    *reason = Text::tr("\"%1\" is not a number. Type a bound such as %2.")
+                  .arg(cell.trimmed(), referenceTargetBoundText(12.5, locale));
+    return std::nullopt;
 }
 
 } // namespace
@@ -215,12 +227,19 @@ QString referenceTargetDefaultUnit(const QString &propertyId)
     return QStringLiteral("score01");
 }
 
-QString referenceTargetBoundText(const std::optional<double> &bound)
+QString referenceTargetBoundText(const std::optional<double> &bound, const QLocale &locale)
 {
-    return bound ? QString::number(*bound, 'g', 8) : QString();
+    if (!bound)
+        return QString();
+    // Eight significant digits as before, but never an exponent: a typed bound has none, so
+    // "1e-09" shown would not read back.
+    const double shown = QString::number(*bound, 'g', 8).toDouble();
+    const QString text = QString::number(shown, 'f', QLocale::FloatingPointShortest);
+    const QChar sign = typedNumberConvention(locale).decimalSign;
+    return sign == QLatin1Char('.') ? text : QString(text).replace(QLatin1Char('.'), sign);
 }
 
-QList<ReferenceTargetEditorRow> referenceTargetEditorRows(const ReferenceProfile &profile)
+QList<ReferenceTargetEditorRow> referenceTargetEditorRows(const ReferenceProfile &profile, const QLocale &locale)
 {
     QHash<QString, ReferenceTargetProperty> byId;
     for (const ReferenceTargetProperty &target : profile.targetProperties)
@@ -231,9 +250,9 @@ QList<ReferenceTargetEditorRow> referenceTargetEditorRows(const ReferenceProfile
         row.propertyId = id;
         const auto found = byId.constFind(id);
         if (found != byId.constEnd()) {
-            row.min = referenceTargetBoundText(found->min);
-            row.max = referenceTargetBoundText(found->max);
-            row.preferred = referenceTargetBoundText(found->preferred);
+            row.min = referenceTargetBoundText(found->min, locale);
+            row.max = referenceTargetBoundText(found->max, locale);
+            row.preferred = referenceTargetBoundText(found->preferred, locale);
             row.unit = found->unitId;
         }
         if (row.unit.isEmpty())
@@ -244,7 +263,8 @@ QList<ReferenceTargetEditorRow> referenceTargetEditorRows(const ReferenceProfile
 }
 
 ReferenceTargetReadResult readReferenceTargetRows(const QList<ReferenceTargetEditorRow> &rows,
-                                                  const QList<ReferenceTargetProperty> &existing)
+                                                  const QList<ReferenceTargetProperty> &existing,
+                                                  const QLocale &locale)
 {
     QHash<QString, ReferenceTargetProperty> byId;
     for (const ReferenceTargetProperty &target : existing)
@@ -258,10 +278,12 @@ ReferenceTargetReadResult readReferenceTargetRows(const QList<ReferenceTargetEdi
         const QString *cells[] = {&row.min, &row.max, &row.preferred};
         std::optional<double> *bounds[] = {&target.min, &target.max, &target.preferred};
         for (int column = 0; column < 3; ++column) {
-            bool invalid = false;
-            *bounds[column] = parseBound(*cells[column], &invalid);
-            if (invalid)
+            QString reason;
+            *bounds[column] = parseBound(*cells[column], locale, &reason);
+            if (!reason.isEmpty()) {
                 result.invalidCells << ReferenceTargetCell{i, column};
+                result.invalidReasons << reason;
+            }
         }
         target.unitId = row.unit.trimmed();
         if (target.hasAnyBound())

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -100,8 +101,12 @@ QString referenceProfileFailureText(const OperationStatus &status);
 /** Default unit of a supported property: "percent", "score100", "days", "ratio01" or "score01". */
 QString referenceTargetDefaultUnit(const QString &propertyId);
 
-/** A bound as the editor shows it: general format, up to 8 significant digits; empty when unset. */
-QString referenceTargetBoundText(const std::optional<double> &bound);
+/**
+ * A bound as the editor shows it: up to 8 significant digits in fixed notation,
+ * in the decimal sign of the interface language `locale` and without digit
+ * groups, so that it reads back as itself; empty when unset.
+ */
+QString referenceTargetBoundText(const std::optional<double> &bound, const QLocale &locale);
 
 /** The texts of one editor row. */
 struct ReferenceTargetEditorRow
@@ -125,20 +130,27 @@ struct ReferenceTargetCell
 struct ReferenceTargetReadResult
 {
     QList<ReferenceTargetProperty> targets;
-    /** Bound cells that are neither empty nor a finite number ("." decimal point, no locale). */
+    /**
+     * Bound cells that are neither empty nor a number as typed in the interface
+     * language (`readNumber`): no number, or a text that reads two ways.
+     */
     QList<ReferenceTargetCell> invalidCells;
+    /** Why each of `invalidCells` was refused, in the same order (translated). */
+    QStringList invalidReasons;
 };
 
-/** The editor's rows for `profile`: one per supported property, in the library's order. */
-QList<ReferenceTargetEditorRow> referenceTargetEditorRows(const ReferenceProfile &profile);
+/** The editor's rows for `profile`: one per supported property, in the library's order, bounds in `locale`. */
+QList<ReferenceTargetEditorRow> referenceTargetEditorRows(const ReferenceProfile &profile, const QLocale &locale);
 
 /**
- * Reads the editor's rows into targets. A row becomes a target only with a bound; it
+ * Reads the editor's rows into targets, each bound as typed under the interface
+ * language `locale`. A row becomes a target only with a bound; it
  * keeps the importance, comparison mode, tolerance, notes and metadata of
  * `existing`'s last target for the same property, or takes the defaults.
  */
 ReferenceTargetReadResult readReferenceTargetRows(const QList<ReferenceTargetEditorRow> &rows,
-                                                  const QList<ReferenceTargetProperty> &existing);
+                                                  const QList<ReferenceTargetProperty> &existing,
+                                                  const QLocale &locale);
 
 /** Tags typed as "a, b,, c": split at commas, trimmed, empty parts dropped, order and repeats kept. */
 QStringList splitReferenceProfileTags(const QString &text);

@@ -3,6 +3,7 @@
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIdentity.h"
 #include "catalog/IngredientKeyIndex.h"
+#include "core/DisplayNumber.h"
 #include "core/RecipeLineType.h"
 #include "analysis/catalogprep/IngredientResolution.h"
 #include "platform/JsonFields.h"
@@ -82,15 +83,65 @@ double withinEditorRange(double value, double low, double high)
     return std::clamp(value, low, high);
 }
 
+QString shownValue(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString().left(40);
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return value.isArray() ? QStringLiteral("[…]") : QStringLiteral("{…}");
+}
+
+/** What a number of the file holds: a JSON number, or a text read by the file's convention. */
+NumberReading readFileNumber(const QJsonValue &value, const NumberConvention &convention)
+{
+    NumberReading reading;
+    if (value.isDouble()) {
+        reading.status = NumberReading::Status::Ok;
+        reading.value = value.toDouble();
+        return reading;
+    }
+    if (value.isUndefined() || value.isNull())
+        return reading;
+    if (!value.isString()) {
+        reading.status = NumberReading::Status::NotANumber;
+        return reading;
+    }
+    reading = readNumber(value.toString(), convention);
+    // A text of blanks holds something, and it is no number.
+    if (reading.status == NumberReading::Status::Empty)
+        reading.status = NumberReading::Status::NotANumber;
+    return reading;
+}
+
+/** `where` named with what its value held that was not read: its two readings, or that it is no amount. */
+QString unreadValueText(const QString &where, const QJsonValue &value, const NumberReading &reading)
+{
+    if (reading.status == NumberReading::Status::Ambiguous)
+        return RecipeExchangeImport::tr("%1: “%2” reads two ways: %3 or %4")
+            .arg(where, shownValue(value), plainDisplayNumber(reading.decimalReading),
+                 plainDisplayNumber(reading.groupedReading));
+    return RecipeExchangeImport::tr("%1: “%2” is no amount").arg(where, shownValue(value));
+}
+
 /**
- * The recipe number at `key` (0 when missing or not a number) within low..high.
- * A value outside is limited and noted in `warnings`; `keepZero` lets 0 stand
+ * The recipe number at `key` (0 when missing) within low..high, a text read by
+ * `convention`. A value outside is limited and noted in `warnings`, and so is
+ * one that is no number or reads two ways (0 is used); `keepZero` lets 0 stand
  * for "not set" below `low`.
  */
 double importedRecipeNumber(const QJsonObject &recipe, const char *key, double low, double high, bool keepZero,
-                            QStringList &warnings)
+                            const NumberConvention &convention, QStringList &warnings)
 {
-    const double value = JsonFields::number(recipe, key);
+    const QJsonValue field = recipe.value(QLatin1String(key));
+    const NumberReading read = readFileNumber(field, convention);
+    if (read.status == NumberReading::Status::Ambiguous || read.status == NumberReading::Status::NotANumber) {
+        // Named, not read as 0 without a word: no eggs makes a recipe that uses water instead.
+        warnings.append(RecipeExchangeImport::tr("%1; 0 was used, enter it in the editor.")
+                            .arg(unreadValueText(QLatin1String(key), field, read)));
+        return 0.0;
+    }
+    const double value = read.value;
     if (keepZero && value == 0.0)
         return 0.0;
     if (std::isfinite(value) && value >= low && value <= high)
@@ -105,31 +156,22 @@ double importedRecipeNumber(const QJsonObject &recipe, const char *key, double l
     return used;
 }
 
-/** "grams" as a number, or a text that is one; false (and 0) for anything else. */
-bool readGrams(const QJsonValue &value, double *grams)
+/** "grams" as a number, or a text read by the file's `convention`; 0 with a status that says why for anything else. */
+NumberReading readGrams(const QJsonValue &value, const NumberConvention &convention)
 {
-    *grams = 0.0;
-    if (value.isDouble()) {
-        *grams = value.toDouble();
-        return true;
-    }
-    if (!value.isString())
-        return false;
-    bool ok = false;
-    const double parsed = QLocale::c().toDouble(value.toString().trimmed(), &ok);
-    if (!ok)
-        return false;
-    *grams = parsed;
-    return true;
+    NumberReading read = readFileNumber(value, convention);
+    if (!read.ok())
+        read.value = 0.0;
+    return read;
 }
 
-QString shownValue(const QJsonValue &value)
+void addTextNumbers(NumberColumnEvidence &evidence, const QJsonArray &lines)
 {
-    if (value.isString())
-        return value.toString().left(40);
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return value.isArray() ? QStringLiteral("[…]") : QStringLiteral("{…}");
+    for (const QJsonValue &line : lines) {
+        const QJsonValue grams = line.toObject().value(QLatin1String("grams"));
+        if (grams.isString())
+            evidence.add(grams.toString());
+    }
 }
 
 /** The first `listed` entries, one per line, and how many more there are. */
@@ -144,9 +186,10 @@ QString firstEntries(const QStringList &entries, int listed = 12)
 /**
  * One line per matched ingredient and type, amounts added, in the place of
  * its first line: a recipe names an ingredient once. Lines that matched
- * nothing stay as they came. Returns the names of the merged ingredients.
+ * nothing stay as they came. A sum over the limit is limited and named in
+ * `limited`. Returns the names of the merged ingredients.
  */
-QStringList mergeRepeatedLines(QList<RecipeLine> &lines, int *limitedAmounts)
+QStringList mergeRepeatedLines(QList<RecipeLine> &lines, QStringList &limited)
 {
     QHash<QString, int> firstOf;
     QList<RecipeLine> merged;
@@ -169,7 +212,8 @@ QStringList mergeRepeatedLines(QList<RecipeLine> &lines, int *limitedAmounts)
         first.gramsPerKg = withinEditorRange(sum, 0.0, kImportGramsPerKgMax);
         if (first.gramsPerKg != sum && !overLimit.contains(found.value())) {
             overLimit.insert(found.value());
-            ++*limitedAmounts;
+            limited.append(RecipeExchangeImport::tr("%1: its repeated lines add up to %2, limited to %3")
+                               .arg(first.name, plainDisplayNumber(sum), plainDisplayNumber(first.gramsPerKg)));
         }
         if (!names.contains(first.name))
             names.append(first.name);
@@ -215,11 +259,33 @@ bool matchImportedIngredient(const QString &importedName, const QString &importe
     return true;
 }
 
+NumberConvention recipeFileNumberConvention(const QJsonObject &recipe)
+{
+    NumberColumnEvidence evidence;
+    addTextNumbers(evidence, JsonFields::array(recipe, "ingredients"));
+    addTextNumbers(evidence, JsonFields::array(recipe, "liquids"));
+    for (const char *key : {"eggsPerKg", "mlPerEgg", "extraWaterMlPerKg"}) {
+        const QJsonValue value = recipe.value(QLatin1String(key));
+        if (value.isString())
+            evidence.add(value.toString());
+    }
+    // A JSON file writes its numbers with the point; a text that could group digits is read by
+    // another sign only where the file's texts show it.
+    NumberConvention convention = evidence.convention(QLatin1Char('.'));
+    convention.settled = evidence.settled();
+    return convention;
+}
+
 void importRecipeLines(const QJsonArray &array, RecipeLineType defaultType,
                        const QList<InventoryIngredientRow> &stockRows, const QList<Ingredient> *catalog,
                        QList<RecipeLine> &lines, int &unmatchedCount, QStringList *unmatchedLabels,
-                       const IngredientKeyIndex *catalogIndex, int *limitedAmounts, QStringList *unreadAmounts)
+                       const IngredientKeyIndex *catalogIndex, RecipeImportAmounts *amounts)
 {
+    RecipeImportAmounts own;
+    if (!amounts) {
+        own.convention = recipeFileNumberConvention(QJsonObject{{QStringLiteral("ingredients"), array}});
+        amounts = &own;
+    }
     // Built at the first line that is not in stock, then shared by every other:
     // building it per line costs a pass over the whole catalog each time.
     std::optional<IngredientKeyIndex> ownIndex;
@@ -243,20 +309,21 @@ void importRecipeLines(const QJsonArray &array, RecipeLineType defaultType,
         const QString word = JsonFields::text(o, "type");
         line.type = word.trimmed().isEmpty() ? defaultType : recipeLineTypeFromWord(word);
         const QJsonValue gramsValue = o.value(QLatin1String("grams"));
-        double grams = 0.0;
-        if (!readGrams(gramsValue, &grams) && unreadAmounts) {
-            const QString where = defaultType == RecipeLineType::Liquid
-                                      ? RecipeExchangeImport::tr("liquid line %1 (%2)")
-                                      : RecipeExchangeImport::tr("ingredient line %1 (%2)");
-            const QString label = where.arg(position).arg(importedName.isEmpty() ? importedId : importedName);
-            unreadAmounts->append(gramsValue.isUndefined() || gramsValue.isNull()
-                                      ? RecipeExchangeImport::tr("%1: no amount").arg(label)
-                                      : RecipeExchangeImport::tr("%1: “%2” is no amount")
-                                            .arg(label, shownValue(gramsValue)));
+        const NumberReading grams = readGrams(gramsValue, amounts->convention);
+        const QString where = defaultType == RecipeLineType::Liquid
+                                  ? RecipeExchangeImport::tr("liquid line %1 (%2)")
+                                  : RecipeExchangeImport::tr("ingredient line %1 (%2)");
+        const auto label = [&] { return where.arg(position).arg(importedName.isEmpty() ? importedId : importedName); };
+        if (grams.status == NumberReading::Status::Empty)
+            amounts->unread.append(RecipeExchangeImport::tr("%1: no amount").arg(label()));
+        else if (!grams.ok())
+            amounts->unread.append(unreadValueText(label(), gramsValue, grams));
+        line.gramsPerKg = withinEditorRange(grams.value, 0.0, kImportGramsPerKgMax);
+        if (line.gramsPerKg != grams.value) {
+            amounts->limited.append(RecipeExchangeImport::tr("%1: %2 was limited to %3")
+                                        .arg(label(), plainDisplayNumber(grams.value),
+                                             plainDisplayNumber(line.gramsPerKg)));
         }
-        line.gramsPerKg = withinEditorRange(grams, 0.0, kImportGramsPerKgMax);
-        if (line.gramsPerKg != grams && limitedAmounts)
-            ++*limitedAmounts;
         line.ingredientId = importedId;
 
         bool matched = false;
@@ -351,10 +418,14 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
     const QJsonValue type = recipe.value(QLatin1String("type"));
     r.type = (type.isString() ? type.toString() : QStringLiteral("boilie")).trimmed().toLower();
     r.version = importedVersion(recipe.value(QLatin1String("version")));
-    r.eggsPerKg = importedRecipeNumber(recipe, "eggsPerKg", 0.0, kImportEggsPerKgMax, false, r.warnings);
-    r.mlPerEgg = importedRecipeNumber(recipe, "mlPerEgg", kImportMlPerEggMin, kImportMlPerEggMax, true, r.warnings);
-    r.extraWaterMlPerKg =
-        importedRecipeNumber(recipe, "extraWaterMlPerKg", 0.0, kImportExtraWaterMlPerKgMax, false, r.warnings);
+    RecipeImportAmounts amounts;
+    amounts.convention = recipeFileNumberConvention(recipe);
+    r.eggsPerKg =
+        importedRecipeNumber(recipe, "eggsPerKg", 0.0, kImportEggsPerKgMax, false, amounts.convention, r.warnings);
+    r.mlPerEgg = importedRecipeNumber(recipe, "mlPerEgg", kImportMlPerEggMin, kImportMlPerEggMax, true,
+                                      amounts.convention, r.warnings);
+    r.extraWaterMlPerKg = importedRecipeNumber(recipe, "extraWaterMlPerKg", 0.0, kImportExtraWaterMlPerKgMax, false,
+                                               amounts.convention, r.warnings);
 
     const EggSourceModeParse mode = parseEggSourceMode(JsonFields::text(recipe, "eggSourceMode"));
     if (mode.recognised) {
@@ -373,32 +444,30 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
         importedSelection(JsonFields::object(recipe, "referenceProfileSelection"));
 
     int unmatched = 0;
-    int limitedAmounts = 0;
     QStringList labels;
     // One key index for the whole import: the lines and the identity pass share it.
     std::optional<IngredientKeyIndex> index;
     if (catalog)
         index.emplace(*catalog);
     const IngredientKeyIndex *indexPtr = index ? &*index : nullptr;
-    QStringList unreadAmounts;
     importRecipeLines(JsonFields::array(recipe, "ingredients"), RecipeLineType::Dry, stockRows,
-                      catalog, r.lines, unmatched, &labels, indexPtr, &limitedAmounts, &unreadAmounts);
+                      catalog, r.lines, unmatched, &labels, indexPtr, &amounts);
     if (recipe.value(QLatin1String("liquids")).isArray()) {
         importRecipeLines(JsonFields::array(recipe, "liquids"), RecipeLineType::Liquid, stockRows,
-                          catalog, r.lines, unmatched, &labels, indexPtr, &limitedAmounts, &unreadAmounts);
+                          catalog, r.lines, unmatched, &labels, indexPtr, &amounts);
     }
     if (r.lines.isEmpty())
         return failed(r, RecipeExchangeImport::tr("Recipe contains no importable ingredients."));
 
     if (catalog)
         RecipeMath::resolveRecipeLineIdentities(r.lines, *catalog, *index, nullptr);
-    if (!unreadAmounts.isEmpty()) {
+    if (!amounts.unread.isEmpty()) {
         r.warnings.append(RecipeExchangeImport::tr("%n line(s) have no readable amount and were imported at 0 g per "
                                                    "kg; enter their amounts in the editor:\n%1",
-                                                   nullptr, int(unreadAmounts.size()))
-                              .arg(firstEntries(unreadAmounts)));
+                                                   nullptr, int(amounts.unread.size()))
+                              .arg(firstEntries(amounts.unread)));
     }
-    const QStringList merged = mergeRepeatedLines(r.lines, &limitedAmounts);
+    const QStringList merged = mergeRepeatedLines(r.lines, amounts.limited);
     if (!merged.isEmpty()) {
         r.warnings.append(RecipeExchangeImport::tr("Repeated lines of the same ingredient were merged into one line "
                                                    "each, their amounts added:\n%1")
@@ -409,10 +478,10 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
                                                    "from; it starts a new recipe of its own.")
                               .arg(r.version));
     }
-    if (limitedAmounts > 0) {
-        r.warnings.append(RecipeExchangeImport::tr("%n ingredient amount(s) outside 0 to %1 g per kg were limited.",
-                                                   nullptr, limitedAmounts)
-                              .arg(kImportGramsPerKgMax, 0, 'g', 6));
+    if (!amounts.limited.isEmpty()) {
+        r.warnings.append(RecipeExchangeImport::tr("%n ingredient amount(s) outside 0 to %1 g per kg were limited:\n%2",
+                                                   nullptr, int(amounts.limited.size()))
+                              .arg(plainDisplayNumber(kImportGramsPerKgMax), firstEntries(amounts.limited)));
     }
 
     if (unmatched > 0) {

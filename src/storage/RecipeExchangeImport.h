@@ -2,6 +2,7 @@
 
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
+#include "core/NumberReader.h"
 #include "core/RecipeEnums.h"
 #include "core/RecipeLine.h"
 #include "core/ReferenceProfileSelection.h"
@@ -86,8 +87,9 @@ struct RecipeImportResult
  * the recipe members at their defaults. Files over `kRecipeImportMaxBytes`
  * are refused before they are read, documents nested deeper than
  * `kRecipeImportMaxJsonDepth` before they are parsed. Egg, water and line
- * amounts outside the editor's ranges are limited with a warning; a line
- * without a readable amount is named in a warning; repeated lines of one
+ * amounts outside the editor's ranges are limited with a warning naming each
+ * line and value; an egg or water number and a line amount that is no number
+ * or reads two ways are named in a warning with what they held; repeated lines of one
  * matched ingredient and type are merged into one (amounts added) with a
  * warning; a version above 1 comes without the versions it was made from and
  * is said to start a new recipe.
@@ -96,22 +98,46 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
                                         const QList<Ingredient> *catalog);
 
 /**
+ * How the numbers a recipe file writes as text ("grams": "0,125",
+ * "eggsPerKg": "7") are read: the file's own evidence, every such text of the
+ * recipe ("grams" of its ingredient and liquid lines, its egg and water
+ * numbers) together (`NumberColumnEvidence`). Texts that settle one decimal
+ * sign ("0,125", "4,50") make it the file's, and a text that could group
+ * digits is read by it; without that evidence, or with both signs shown, the
+ * point of the JSON numbers beside them is the decimal sign and a text that
+ * reads two ways ("1,250") is refused with both readings, not guessed.
+ * Exponents are read.
+ */
+NumberConvention recipeFileNumberConvention(const QJsonObject &recipe);
+
+/** The amounts of a recipe's lines as the import read them, and the lines it has to name. */
+struct RecipeImportAmounts
+{
+    /** How text amounts are read (`recipeFileNumberConvention` of the recipe). */
+    NumberConvention convention;
+    /** One entry per line imported at 0 for want of a readable amount, with what it held. */
+    QStringList unread;
+    /** One entry per line whose amount was limited to 0 … `kImportGramsPerKgMax`, with its value. */
+    QStringList limited;
+};
+
+/**
  * Appends one line per usable element of `array` to `lines` (an element needs
  * an id or a name). `defaultType` fills lines without a type. Each unmatched
  * line raises `unmatchedCount` and adds its label to `unmatchedLabels` (when
- * given) unless the list already holds it. Grams outside 0 to
- * `kImportGramsPerKgMax` are limited and counted in `limitedAmounts` (when
- * given). "grams" is a number, or a text that is one; a line whose amount is
- * missing, null or unreadable is imported at 0 and named in `unreadAmounts`
- * (when given). Lines not in stock are resolved against `catalog` through
- * `catalogIndex`, which must be built from it; without one, one index is built
- * for the whole call.
+ * given) unless the list already holds it. "grams" is a number, or a text read
+ * by `amounts->convention` (without `amounts`, by the evidence of `array`
+ * alone). Grams outside 0 to `kImportGramsPerKgMax` are limited and the line is
+ * named with its value in `amounts->limited`; a line whose amount is missing,
+ * null, no number or a text that reads two ways is imported at 0 and named in
+ * `amounts->unread` (when `amounts` is given). Lines not in stock are resolved
+ * against `catalog` through `catalogIndex`, which must be built from it;
+ * without one, one index is built for the whole call.
  */
 void importRecipeLines(const QJsonArray &array, RecipeLineType defaultType,
                        const QList<InventoryIngredientRow> &stockRows, const QList<Ingredient> *catalog,
                        QList<RecipeLine> &lines, int &unmatchedCount, QStringList *unmatchedLabels,
-                       const IngredientKeyIndex *catalogIndex = nullptr, int *limitedAmounts = nullptr,
-                       QStringList *unreadAmounts = nullptr);
+                       const IngredientKeyIndex *catalogIndex = nullptr, RecipeImportAmounts *amounts = nullptr);
 
 /**
  * Fills `line` from the one stocked ingredient whose name has the canonical

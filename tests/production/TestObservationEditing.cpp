@@ -36,6 +36,8 @@ class TestObservationEditing : public QObject
 private slots:
     void keepRules_data();
     void keepRules();
+    void typedNumbers_data();
+    void typedNumbers();
     void localeRoundTrip_data();
     void localeRoundTrip();
     void prefilledMassIsShownRounded();
@@ -87,7 +89,8 @@ void TestObservationEditing::keepRules_data()
     QTest::addRow("measured box unticked") << measured << "1.234" << false << true << false << true << false
                                            << userSource;
     QTest::addRow("retyped the same number") << user << "3" << true << false << false << false << false << userSource;
-    QTest::addRow("letters only") << user << "abc" << true << false << false << false << false << none;
+    // A slip keeps what was recorded: it is refused with its reason (see typedNumbers), never an empty cell.
+    QTest::addRow("letters only") << user << "abc" << true << false << false << false << true << userSource;
     QTest::addRow("cleared") << user << "" << true << false << false << false << false << none;
 }
 
@@ -102,7 +105,7 @@ void TestObservationEditing::keepRules()
     QFETCH(bool, kept);
     QFETCH(int, source);
     const ObservationFieldInput input{text, modified, hasBox, checked, shownChecked};
-    const ObservationValue cell = readObservationField(input, QStringLiteral("kg"), previous, QLocale::c(), kNow);
+    const ObservationValue cell = readObservationField(input, QStringLiteral("kg"), previous, QLocale::c(), kNow).cell;
     QCOMPARE(sameCell(cell, previous), kept);
     QCOMPARE(int(cell.sourceType), source);
     if (!kept && cell.hasValue) {
@@ -114,6 +117,59 @@ void TestObservationEditing::keepRules()
     }
     if (!kept && !cell.hasValue)
         QVERIFY(sameCell(cell, emptyObservationValue(QStringLiteral("kg"))));
+}
+
+void TestObservationEditing::typedNumbers_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    // -1: refused, the earlier 3 kg kept.
+    QTest::addColumn<double>("value");
+    // Words the refusal holds, besides the typed text.
+    QTest::addColumn<QStringList>("said");
+    const QStringList twoWays{QStringLiteral("reads two ways"), QStringLiteral("1500")};
+    const QStringList noNumber{QStringLiteral("not a number")};
+    // A weighed mass typed as a German writes a thousand was read as one and a half kilograms.
+    QTest::addRow("German 1.500") << "de_DE" << "1.500" << -1.0 << twoWays;
+    QTest::addRow("German 1,500") << "de_DE" << "1,500" << 1.5 << QStringList();
+    QTest::addRow("German 12,5") << "de_DE" << "12,5" << 12.5 << QStringList();
+    QTest::addRow("German point, two decimals") << "de_DE" << "1.25" << 1.25 << QStringList();
+    // A slip erased the recorded value.
+    QTest::addRow("German slip") << "de_DE" << "1.2o0" << -1.0 << noNumber;
+    QTest::addRow("German two signs") << "de_DE" << "1.234,5" << 1234.5 << QStringList();
+    QTest::addRow("English 1,500") << "en_US" << "1,500" << -1.0 << twoWays;
+    QTest::addRow("English 1.500") << "en_US" << "1.500" << 1.5 << QStringList();
+    QTest::addRow("English 0,125") << "en_US" << "0,125" << 0.125 << QStringList();
+    QTest::addRow("English slip") << "en_US" << "1.2o0" << -1.0 << noNumber;
+    QTest::addRow("English grouped") << "en_US" << "1,234.5" << 1234.5 << QStringList();
+}
+
+void TestObservationEditing::typedNumbers()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(QStringList, said);
+    const ObservationValue earlier = storedCell(3.0, ObservationSourceType::Measured, QStringLiteral("scale"));
+    const ObservationFieldInput typed{text, true, true, true, true};
+    const ObservationFieldReading read =
+        readObservationField(typed, QStringLiteral("kg"), earlier, QLocale(locale), kNow);
+    if (value < 0.0) {
+        QVERIFY(sameCell(read.cell, earlier));
+        QVERIFY2(read.refusal.contains(QStringLiteral("\"%1\"").arg(text)), qPrintable(read.refusal));
+        for (const QString &word : said)
+            QVERIFY2(read.refusal.contains(word), qPrintable(read.refusal));
+        QVERIFY2(read.refusal.contains(QStringLiteral("previous value is kept")), qPrintable(read.refusal));
+    } else {
+        QVERIFY2(read.refusal.isEmpty(), qPrintable(read.refusal));
+        QCOMPARE(read.cell.value, value);
+        QCOMPARE(read.cell.recordedAtUtc, kNow);
+    }
+
+    // The hours fields read by the same rule and keep their earlier value alike.
+    const ObservationHoursReading hours = readOptionalHours(text, 6.0, QLocale(locale));
+    QCOMPARE(hours.hours.value_or(-2.0), value < 0.0 ? 6.0 : value);
+    QCOMPARE(hours.refusal, read.refusal);
 }
 
 void TestObservationEditing::localeRoundTrip_data()
@@ -135,16 +191,18 @@ void TestObservationEditing::localeRoundTrip()
     QFETCH(QString, shown);
     const QLocale userLocale(locale);
     QCOMPARE(observationNumberText(value, userLocale), shown);
-    QCOMPARE(parseObservationNumber(shown, userLocale).value_or(-1.0), value);
+    const NumberReading read = parseObservationNumber(shown, userLocale);
+    QVERIFY(read.ok());
+    QCOMPARE(read.value, value);
 
     // Shown and saved untouched, the stored cell comes back exactly.
     const ObservationValue stored = storedCell(value, ObservationSourceType::UserEntered);
     const ObservationFieldInput untouched{observationNumberText(value, userLocale), false, true, false, false};
-    QVERIFY(sameCell(readObservationField(untouched, QStringLiteral("kg"), stored, userLocale, kNow), stored));
+    QVERIFY(sameCell(readObservationField(untouched, QStringLiteral("kg"), stored, userLocale, kNow).cell, stored));
 
     // Typed with a point, a German user still gets the decimal value, never a thousand-fold one.
     const ObservationFieldInput typed{QString::number(value, 'g', 10), true, false, false, false};
-    QCOMPARE(readObservationField(typed, QStringLiteral("kg"), stored, userLocale, kNow).value, value);
+    QCOMPARE(readObservationField(typed, QStringLiteral("kg"), stored, userLocale, kNow).cell.value, value);
 }
 
 void TestObservationEditing::prefilledMassIsShownRounded()
@@ -157,7 +215,7 @@ void TestObservationEditing::prefilledMassIsShownRounded()
     // Left untouched, the field gives back the stored value, not the rounded text.
     ObservationValue derived = storedCell(7.952848101, ObservationSourceType::DerivedFromFrozenSnapshot);
     const ObservationFieldInput untouched{observationNumberText(derived.value, english), false, false, false, false};
-    QCOMPARE(readObservationField(untouched, QStringLiteral("kg"), derived, english, kNow).value, 7.952848101);
+    QCOMPARE(readObservationField(untouched, QStringLiteral("kg"), derived, english, kNow).cell.value, 7.952848101);
 }
 
 void TestObservationEditing::optionalHours_data()
@@ -169,6 +227,7 @@ void TestObservationEditing::optionalHours_data()
     QTest::addRow("zero") << "0" << true << 0.0;
     QTest::addRow("decimal comma") << "12,5" << true << 12.5;
     QTest::addRow("empty") << "  " << false << 0.0;
+    // No number keeps the earlier value: none here.
     QTest::addRow("letters") << "soon" << false << 0.0;
     QTest::addRow("infinite") << "inf" << false << 0.0;
 }
@@ -178,7 +237,7 @@ void TestObservationEditing::optionalHours()
     QFETCH(QString, text);
     QFETCH(bool, recorded);
     QFETCH(double, hours);
-    const std::optional<double> value = readOptionalHours(text, QLocale(QStringLiteral("de_DE")));
+    const std::optional<double> value = readOptionalHours(text, std::nullopt, QLocale(QStringLiteral("de_DE"))).hours;
     QCOMPARE(value.has_value(), recorded);
     QCOMPARE(value.value_or(0.0), hours);
 }

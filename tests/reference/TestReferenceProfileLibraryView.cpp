@@ -62,6 +62,8 @@ private slots:
     void editorRowsOfNewProfile();
     void readTargets_data();
     void readTargets();
+    void typedBounds_data();
+    void typedBounds();
     void readKeepsTargetSettings();
     void tags_data();
     void tags();
@@ -279,13 +281,14 @@ void TestReferenceProfileLibraryView::editorRowsOfNewProfile()
     fatAgain.unitId = QStringLiteral("ratio01");
     p.targetProperties = {protein, fat, fatAgain};
 
-    const QList<ReferenceTargetEditorRow> rows = referenceTargetEditorRows(p);
+    const QList<ReferenceTargetEditorRow> rows = referenceTargetEditorRows(p, QLocale::c());
     QCOMPARE(rows.size(), 15);
     QCOMPARE(rows.at(0).min, QStringLiteral("12.123457"));
     QCOMPARE(rows.at(0).unit, QStringLiteral("percent"));
     // The last target of a repeated property is the one shown.
     QCOMPARE(rows.at(1).min, QStringLiteral("2"));
-    QCOMPARE(rows.at(1).max, QStringLiteral("1e-09"));
+    // No exponent: a bound is typed back without one.
+    QCOMPARE(rows.at(1).max, QStringLiteral("0.000000001"));
     QCOMPARE(rows.at(1).unit, QStringLiteral("ratio01"));
     for (int i = 2; i < rows.size(); ++i) {
         QVERIFY(rows.at(i).min.isEmpty() && rows.at(i).max.isEmpty() && rows.at(i).preferred.isEmpty());
@@ -301,7 +304,7 @@ void TestReferenceProfileLibraryView::readTargets_data()
     QTest::addColumn<int>("invalidColumn");
 
     QTest::addRow("plain numbers") << " 12.5 " << "20" << 1 << -1;
-    QTest::addRow("decimal comma") << "1,5" << "" << 0 << 0;
+    QTest::addRow("decimal comma") << "1,5" << "" << 1 << -1;
     QTest::addRow("infinity") << "" << "inf" << 0 << 1;
     QTest::addRow("not a number") << "nan" << "" << 0 << 0;
     QTest::addRow("no bound") << "" << " " << 0 << -1;
@@ -317,12 +320,66 @@ void TestReferenceProfileLibraryView::readTargets()
 
     const QList<ReferenceTargetEditorRow> rows{{QStringLiteral("protein"), min, max, QString(), QStringLiteral("percent")},
                                                {QStringLiteral("fat"), QString(), QString(), QString(), QStringLiteral("percent")}};
-    const ReferenceTargetReadResult read = readReferenceTargetRows(rows, {});
+    const ReferenceTargetReadResult read = readReferenceTargetRows(rows, {}, QLocale::c());
     QCOMPARE(read.targets.size(), targets);
+    QCOMPARE(read.invalidReasons.size(), read.invalidCells.size());
     if (invalidColumn < 0)
         QVERIFY(read.invalidCells.isEmpty());
     else
         QCOMPARE(read.invalidCells, (QList<ReferenceTargetCell>{{0, invalidColumn}}));
+}
+
+void TestReferenceProfileLibraryView::typedBounds_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    // -1: refused.
+    QTest::addColumn<double>("bound");
+    QTest::addColumn<QString>("reasonHolds");
+    // A German bound with its decimal comma was refused as no number.
+    QTest::addRow("German 12,5") << "de_DE" << "12,5" << 12.5 << QString();
+    // … and a German thousand was read as one and a half.
+    QTest::addRow("German 1.500") << "de_DE" << "1.500" << -1.0 << "1500";
+    QTest::addRow("German 12.5") << "de_DE" << "12.5" << 12.5 << QString();
+    QTest::addRow("German slip") << "de_DE" << "1.2o0" << -1.0 << "not a number";
+    QTest::addRow("English 12.5") << "en_US" << "12.5" << 12.5 << QString();
+    QTest::addRow("English 1,500") << "en_US" << "1,500" << -1.0 << "1500";
+    QTest::addRow("English 0,125") << "en_US" << "0,125" << 0.125 << QString();
+    QTest::addRow("English exponent") << "en_US" << "1e-3" << -1.0 << "not a number";
+}
+
+void TestReferenceProfileLibraryView::typedBounds()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(double, bound);
+    QFETCH(QString, reasonHolds);
+    const QLocale language(locale);
+    const QList<ReferenceTargetEditorRow> rows{
+        {QStringLiteral("protein"), typed, QString(), QString(), QStringLiteral("percent")}};
+    const ReferenceTargetReadResult read = readReferenceTargetRows(rows, {}, language);
+    if (bound < 0.0) {
+        QVERIFY(read.targets.isEmpty());
+        QCOMPARE(read.invalidCells, (QList<ReferenceTargetCell>{{0, 0}}));
+        QCOMPARE(read.invalidReasons.size(), 1);
+        QVERIFY2(read.invalidReasons.first().contains(typed), qPrintable(read.invalidReasons.first()));
+        QVERIFY2(read.invalidReasons.first().contains(reasonHolds), qPrintable(read.invalidReasons.first()));
+        return;
+    }
+    QVERIFY(read.invalidCells.isEmpty());
+    QCOMPARE(read.targets.size(), 1);
+    QCOMPARE(read.targets.first().min, std::optional<double>(bound));
+
+    // Shown again in the interface language, the bound reads back as itself.
+    ReferenceProfile profile;
+    profile.targetProperties = read.targets;
+    const QString shown = referenceTargetEditorRows(profile, language).first().min;
+    QCOMPARE(shown.contains(QLatin1Char(',')), language.decimalPoint() == QStringLiteral(","));
+    const ReferenceTargetReadResult again =
+        readReferenceTargetRows({{QStringLiteral("protein"), shown, QString(), QString(), QStringLiteral("percent")}},
+                                {}, language);
+    QCOMPARE(again.targets.size(), 1);
+    QCOMPARE(again.targets.first().min, std::optional<double>(bound));
 }
 
 void TestReferenceProfileLibraryView::readKeepsTargetSettings()
@@ -336,7 +393,7 @@ void TestReferenceProfileLibraryView::readKeepsTargetSettings()
     const QList<ReferenceTargetEditorRow> rows{
         {QStringLiteral("protein"), QStringLiteral("14"), QString(), QString(), QStringLiteral(" percent ")},
         {QStringLiteral("fat"), QString(), QString(), QStringLiteral("6"), QStringLiteral("percent")}};
-    const ReferenceTargetReadResult read = readReferenceTargetRows(rows, {existing});
+    const ReferenceTargetReadResult read = readReferenceTargetRows(rows, {existing}, QLocale::c());
     QCOMPARE(read.targets.size(), 2);
     const ReferenceTargetProperty &protein = read.targets.at(0);
     QCOMPARE(protein.min, std::optional<double>(14));

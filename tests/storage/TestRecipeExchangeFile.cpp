@@ -92,6 +92,8 @@ private slots:
     void exportImportRoundTrip();
     void lineAmounts_data();
     void lineAmounts();
+    void textNumbersByTheFilesEvidence_data();
+    void textNumbersByTheFilesEvidence();
     void repeatedLinesMerged();
     void versionWithoutItsParentsSaid();
 
@@ -342,10 +344,12 @@ void TestRecipeExchangeFile::numbersOutsideTheEditorRangesAreLimited_data()
                                        << "extraWaterMlPerKg of 1e+308 is outside 0 to 1000; 1000 was used.";
     QTest::addRow("line grams 1e308") << QByteArray(R"("ingredients":[{"ingredientId":"semolina","grams":1e308}])")
                                       << 0.0 << 0.0 << 0.0 << kImportGramsPerKgMax
-                                      << "1 ingredient amount(s) outside 0 to 1000 g per kg were limited.";
+                                      << "1 ingredient amount(s) outside 0 to 1000 g per kg were limited:\n"
+                                         "ingredient line 1 (semolina): 1e+308 was limited to 1000";
     QTest::addRow("line grams negative") << QByteArray(R"("ingredients":[{"ingredientId":"semolina","grams":-5}])")
                                          << 0.0 << 0.0 << 0.0 << 0.0
-                                         << "1 ingredient amount(s) outside 0 to 1000 g per kg were limited.";
+                                         << "1 ingredient amount(s) outside 0 to 1000 g per kg were limited:\n"
+                                            "ingredient line 1 (semolina): -5 was limited to 0";
 }
 
 void TestRecipeExchangeFile::numbersOutsideTheEditorRangesAreLimited()
@@ -711,6 +715,82 @@ void TestRecipeExchangeFile::lineAmounts()
     } else {
         QCOMPARE(r.warnings.size(), 1);
         QVERIFY2(r.warnings.first().contains(warned), qPrintable(r.warnings.first()));
+    }
+}
+
+void TestRecipeExchangeFile::textNumbersByTheFilesEvidence_data()
+{
+    QTest::addColumn<QByteArray>("members");
+    // The first line's grams per kg, and the eggs per kg.
+    QTest::addColumn<double>("grams");
+    QTest::addColumn<double>("eggs");
+    // The warnings, joined by a line break; empty for none.
+    QTest::addColumn<QString>("warned");
+    const auto lines = [](const char *first, const char *second = nullptr) {
+        QByteArray text = R"("ingredients":[{"ingredientName":"Citric acid","grams":)" + QByteArray(first) + "}";
+        if (second)
+            text += R"(,{"ingredientName":"Betaine","grams":)" + QByteArray(second) + "}";
+        return text + "]";
+    };
+    // A decimal comma was read as a digit group: 125 g per kg without a word.
+    QTest::addRow("0,125") << lines(R"("0,125")") << 0.125 << 0.0 << QString();
+    // 1250, cut to 1000 with a count and no line named.
+    QTest::addRow("1,250 alone reads two ways")
+        << lines(R"("1,250")") << 0.0 << 0.0
+        << "1 line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:\n"
+           "ingredient line 1 (Citric acid): “1,250” reads two ways: 1.25 or 1250";
+    // The point of the JSON numbers beside it is the file's decimal sign.
+    QTest::addRow("1.500 alone") << lines(R"("1.500")") << 1.5 << 0.0 << QString();
+    QTest::addRow("1,250 in a file of decimal commas") << lines(R"("1,250")", R"("0,5")") << 1.25 << 0.0 << QString();
+    QTest::addRow("1.500 in a file of decimal commas")
+        << lines(R"("1.500")", R"("4,50")") << kImportGramsPerKgMax << 0.0
+        << "1 ingredient amount(s) outside 0 to 1000 g per kg were limited:\n"
+           "ingredient line 1 (Citric acid): 1500 was limited to 1000";
+    QTest::addRow("1,250 in a file of decimal points")
+        << lines(R"("1,250")", R"("0.5")") << kImportGramsPerKgMax << 0.0
+        << "1 ingredient amount(s) outside 0 to 1000 g per kg were limited:\n"
+           "ingredient line 1 (Citric acid): 1250 was limited to 1000";
+    QTest::addRow("both signs shown: no guess")
+        << R"("eggsPerKg":"6.5",)" + lines(R"("1,250")", R"("0,5")") << 0.0 << 6.5
+        << "1 line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:\n"
+           "ingredient line 1 (Citric acid): “1,250” reads two ways: 1.25 or 1250";
+    QTest::addRow("limited number named") << lines("5", "1500") << 5.0 << 0.0
+                                          << "1 ingredient amount(s) outside 0 to 1000 g per kg were limited:\n"
+                                             "ingredient line 2 (Betaine): 1500 was limited to 1000";
+    QTest::addRow("exponent") << lines(R"("1.5e2")") << 150.0 << 0.0 << QString();
+    // Seven eggs written as a word were no eggs at all, and the recipe said it used water instead.
+    QTest::addRow("eggs as a word") << R"("eggsPerKg":"seven",)" + lines("5") << 5.0 << 0.0
+                                    << "eggsPerKg: “seven” is no amount; 0 was used, enter it in the editor.";
+    QTest::addRow("eggs as a text number") << R"("eggsPerKg":"6,5",)" + lines("5") << 5.0 << 6.5 << QString();
+    QTest::addRow("eggs reading two ways")
+        << R"("eggsPerKg":"6,500",)" + lines("5") << 5.0 << 0.0
+        << "eggsPerKg: “6,500” reads two ways: 6.5 or 6500; 0 was used, enter it in the editor.";
+    QTest::addRow("eggs as a list") << R"("eggsPerKg":[7],)" + lines("5") << 5.0 << 0.0
+                                    << "eggsPerKg: “[…]” is no amount; 0 was used, enter it in the editor.";
+}
+
+void TestRecipeExchangeFile::textNumbersByTheFilesEvidence()
+{
+    QFETCH(QByteArray, members);
+    QFETCH(double, grams);
+    QFETCH(double, eggs);
+    QFETCH(QString, warned);
+    const QString path = writeDoc(recipeWith(members));
+    // A file reads by its own evidence, whatever the interface language; only the readings it quotes are
+    // written in that language.
+    for (const QString &language : {QStringLiteral("C"), QStringLiteral("de_DE")}) {
+        QLocale::setDefault(QLocale(language));
+        const RecipeImportResult r = readRecipeImportFile(path, {}, nullptr);
+        QLocale::setDefault(QLocale::c());
+        QVERIFY2(r.ok, qPrintable(r.errorMessage));
+        QCOMPARE(r.lines.first().gramsPerKg, grams);
+        QCOMPARE(r.eggsPerKg, eggs);
+        QStringList warnings = r.warnings;
+        warnings.removeIf([](const QString &w) { return w.contains(QStringLiteral("could not be matched")); });
+        if (language == QLatin1String("C"))
+            QCOMPARE(warnings.join(QLatin1Char('\n')), warned);
+        else
+            QCOMPARE(warnings.isEmpty(), warned.isEmpty());
     }
 }
 

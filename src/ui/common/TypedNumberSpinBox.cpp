@@ -1,25 +1,6 @@
 #include "ui/common/TypedNumberSpinBox.h"
 
-#include "core/DisplayNumber.h"
 #include "core/NumberReader.h"
-
-namespace {
-
-struct Text
-{
-    Q_DECLARE_TR_FUNCTIONS(TypedNumber)
-};
-
-} // namespace
-
-QString twoReadingsRefusal(const QString &typed, double decimalReading, double groupedReading)
-{
-    // Neither reading is stored: a guess that is off by a thousand looks like an amount.
-    const QString decimal = plainDisplayNumber(decimalReading);
-    const QString grouped = plainDisplayNumber(groupedReading);
-    return Text::tr("\"%1\" reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.")
-        .arg(typed, decimal, grouped);
-}
 
 TypedNumberSpinBox::TypedNumberSpinBox(QWidget *parent) : QDoubleSpinBox(parent)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TypedNumberRefusal.h"
+
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 
@@ -38,9 +40,3 @@ private:
     /** `input` without the box's prefix and suffix. */
     QString number(const QString &input) const;
 };
-
-/**
- * The refusal of a typed text that reads two ways, with both readings, as the
- * recipe editor's and the inventory's cells give it (translated).
- */
-QString twoReadingsRefusal(const QString &typed, double decimalReading, double groupedReading);

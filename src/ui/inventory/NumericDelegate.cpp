@@ -26,7 +26,7 @@ QWidget *NumericDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
         emit self->entryRefused(twoReadingsRefusal(typed, decimal, grouped));
     };
     spin->onNotANumber = [self](const QString &typed) {
-        emit self->entryRefused(tr("\"%1\" is not a number; the previous value is kept.").arg(typed));
+        emit self->entryRefused(notANumberRefusal(typed));
     };
     spin->onOutOfRange = [self](double typed) {
         emit self->entryRefused(typed < self->m_minimum ? tr("%1 is below %2; the previous value is kept.")

@@ -3,6 +3,7 @@
 #include "production/ProductionObservationCodes.h"
 #include "production/ProductionLog.h"
 #include "ui/common/StyleManager.h"
+#include "ui/common/ToastWidget.h"
 #include "ui/PlainMessageBox.h"
 
 #include <QCheckBox>
@@ -139,6 +140,7 @@ void ProductionObservationDialog::addObservationRow(QFormLayout *form, const QSt
         field.measured->setAccessibleName(Text::tr("%1 measured").arg(label));
         h->addWidget(field.measured);
     }
+    field.label = label;
     field.unit = unit;
     field.cell = cell;
     m_numbers.append(field);
@@ -362,30 +364,28 @@ QWidget *ProductionObservationDialog::buildLotsPage()
     return page;
 }
 
+void ProductionObservationDialog::showNumberText(QLineEdit *edit, bool has, double value)
+{
+    if (has)
+        edit->setText(observationNumberText(value, m_locale));
+    else
+        edit->clear();
+    edit->setModified(false);
+}
+
 void ProductionObservationDialog::loadValues()
 {
     for (NumberField &field : m_numbers) {
         const ObservationValue cell = m_observations.cell(field.cell);
-        if (cell.hasValue)
-            field.edit->setText(observationNumberText(cell.value, m_locale));
-        else
-            field.edit->clear();
-        field.edit->setModified(false);
+        showNumberText(field.edit, cell.hasValue, cell.value);
         field.shownChecked = cell.hasValue && cell.sourceType == ObservationSourceType::Measured;
         if (field.measured)
             field.measured->setChecked(field.shownChecked);
     }
-    const auto showHours = [this](QLineEdit *edit, bool has, double hours) {
-        if (has)
-            edit->setText(observationNumberText(hours, m_locale));
-        else
-            edit->clear();
-        edit->setModified(false);
-    };
-    showHours(m_waterStability, m_observations.hasObservedWaterStabilityHours,
-              m_observations.observedWaterStabilityHours);
-    showHours(m_buoyancyDuration, m_observations.hasObservedBuoyancyDurationHours,
-              m_observations.observedBuoyancyDurationHours);
+    showNumberText(m_waterStability, m_observations.hasObservedWaterStabilityHours,
+                   m_observations.observedWaterStabilityHours);
+    showNumberText(m_buoyancyDuration, m_observations.hasObservedBuoyancyDurationHours,
+                   m_observations.observedBuoyancyDurationHours);
     for (const TextField &field : std::as_const(m_texts)) {
         if (field.line)
             field.line->setText(m_observations.*(field.text));
@@ -430,10 +430,11 @@ void ProductionObservationDialog::fillLotTable()
     }
 }
 
-void ProductionObservationDialog::collectObservations()
+QStringList ProductionObservationDialog::collectObservations()
 {
     const ProductionProcessObservations previous = m_observations;
     const QDateTime now = QDateTime::currentDateTimeUtc();
+    QStringList refusals;
     for (const NumberField &field : std::as_const(m_numbers)) {
         ObservationFieldInput input;
         input.text = field.edit->text();
@@ -441,8 +442,14 @@ void ProductionObservationDialog::collectObservations()
         input.hasMeasuredBox = field.measured != nullptr;
         input.measuredChecked = field.measured && field.measured->isChecked();
         input.measuredShownChecked = field.shownChecked;
-        m_observations.setCell(field.cell,
-                               readObservationField(input, field.unit, previous.cell(field.cell), m_locale, now));
+        const ObservationFieldReading read =
+            readObservationField(input, field.unit, previous.cell(field.cell), m_locale, now);
+        m_observations.setCell(field.cell, read.cell);
+        if (!read.refusal.isEmpty()) {
+            // The field shows the value it keeps, so a second Save stores what is on screen.
+            showNumberText(field.edit, read.cell.hasValue, read.cell.value);
+            refusals << QStringLiteral("%1: %2").arg(field.label, read.refusal);
+        }
     }
     for (const TextField &field : std::as_const(m_texts))
         m_observations.*(field.text) = (field.line ? field.line->text() : field.block->toPlainText()).trimmed();
@@ -461,16 +468,24 @@ void ProductionObservationDialog::collectObservations()
     for (const DateField &field : std::as_const(m_dates))
         m_observations.*(field.when) = field.enabled->isChecked() ? field.edit->dateTime().toUTC() : QDateTime();
 
-    const std::optional<double> water = readOptionalHours(m_waterStability->text(), m_locale);
-    m_observations.hasObservedWaterStabilityHours = water.has_value();
-    m_observations.observedWaterStabilityHours = water.value_or(0.0);
+    const auto readHours = [&](QLineEdit *edit, const QString &label, bool &has, double &hours) {
+        const std::optional<double> earlier = has ? std::optional<double>(hours) : std::nullopt;
+        const ObservationHoursReading read = readOptionalHours(edit->text(), earlier, m_locale);
+        has = read.hours.has_value();
+        hours = read.hours.value_or(0.0);
+        if (!read.refusal.isEmpty()) {
+            showNumberText(edit, has, hours);
+            refusals << QStringLiteral("%1: %2").arg(label, read.refusal);
+        }
+    };
+    readHours(m_waterStability, Text::tr("Water stability"), m_observations.hasObservedWaterStabilityHours,
+              m_observations.observedWaterStabilityHours);
     if (isHookbaitProduction(m_record)) {
         m_observations.observedBuoyancyId = m_buoyancyCombo->currentIndex() < 0
                                                 ? QString()
                                                 : normalizeObservationCode(m_buoyancyCombo->currentData().toString());
-        const std::optional<double> buoyancy = readOptionalHours(m_buoyancyDuration->text(), m_locale);
-        m_observations.hasObservedBuoyancyDurationHours = buoyancy.has_value();
-        m_observations.observedBuoyancyDurationHours = buoyancy.value_or(0.0);
+        readHours(m_buoyancyDuration, Text::tr("Buoyancy duration"), m_observations.hasObservedBuoyancyDurationHours,
+                  m_observations.observedBuoyancyDurationHours);
     } else {
         m_observations.observedBuoyancyId.clear();
         m_observations.hasObservedBuoyancyDurationHours = false;
@@ -489,11 +504,19 @@ void ProductionObservationDialog::collectObservations()
     m_observations.updatedAtUtc = now;
     m_observations.schemaVersion = 2;
     m_hasObservations = !m_observations.isEmpty();
+    return refusals;
 }
 
 void ProductionObservationDialog::accept()
 {
-    collectObservations();
+    const QStringList refusals = collectObservations();
+    if (!refusals.isEmpty()) {
+        // Said where the inventory's cells say it, as a toast; the dialog stays open on the kept values.
+        productionIntelligenceDiag(QStringLiteral("save_rejected"), QString::number(refusals.size()));
+        auto *toast = new ToastWidget(refusals.join(QLatin1Char('\n')), ToastWidget::Warning, this);
+        toast->showAt(this);
+        return;
+    }
     const QList<FieldValidationIssue> issues =
         validateProductionObservations(m_observations, observationInputMassKg(m_record));
     if (hasValidationErrors(issues)) {

@@ -50,6 +50,7 @@ private:
         QLineEdit *edit = nullptr;
         QCheckBox *measured = nullptr;
         bool shownChecked = false;
+        QString label;
         QString unit;
         ProcessObservationCell cell = ProcessObservationCell::EggsUsedActual;
     };
@@ -92,7 +93,9 @@ private:
                     QDateTime ProductionProcessObservations::*when);
     void loadValues();
     void fillLotTable();
-    void collectObservations();
+    /** Reads the editors back; returns the refused texts' reasons, each field shown again with its earlier value. */
+    QStringList collectObservations();
+    void showNumberText(QLineEdit *edit, bool has, double value);
 
     ProductionRecord m_record;
     ProductionProcessObservations m_observations;

@@ -4,6 +4,7 @@
 #include "reference/ReferenceProfileLibrary.h"
 #include "reference/ReferenceProfileLibraryView.h"
 #include "ui/PlainMessageBox.h"
+#include "ui/PlainToolTip.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -106,7 +107,7 @@ QString ReferenceProfileEditorDialog::issuesText() const
 
 void ReferenceProfileEditorDialog::populateTargets()
 {
-    const QList<ReferenceTargetEditorRow> rows = referenceTargetEditorRows(m_working);
+    const QList<ReferenceTargetEditorRow> rows = referenceTargetEditorRows(m_working, QLocale());
     m_targets->setRowCount(rows.size());
     for (int r = 0; r < rows.size(); ++r) {
         const ReferenceTargetEditorRow &row = rows.at(r);
@@ -121,7 +122,7 @@ void ReferenceProfileEditorDialog::populateTargets()
     m_targets->resizeColumnsToContents();
 }
 
-bool ReferenceProfileEditorDialog::collectProfile()
+bool ReferenceProfileEditorDialog::collectProfile(QString *refusal)
 {
     m_working.displayName = m_name->text().trimmed();
     m_working.description = m_description->toPlainText().trimmed();
@@ -136,17 +137,17 @@ bool ReferenceProfileEditorDialog::collectProfile()
     for (int r = 0; r < m_targets->rowCount(); ++r)
         rows << ReferenceTargetEditorRow{cell(r, PropertyColumn), cell(r, MinColumn), cell(r, MaxColumn),
                                          cell(r, PreferredColumn), cell(r, UnitColumn)};
-    const ReferenceTargetReadResult read = readReferenceTargetRows(rows, m_original.targetProperties);
+    const ReferenceTargetReadResult read = readReferenceTargetRows(rows, m_original.targetProperties, QLocale());
 
     const QBrush normal = palette().base();
     for (int r = 0; r < m_targets->rowCount(); ++r) {
         for (int c = MinColumn; c <= PreferredColumn; ++c) {
             if (QTableWidgetItem *item = m_targets->item(r, c)) {
-                const bool bad = read.invalidCells.contains(ReferenceTargetCell{r, c - MinColumn});
-                item->setBackground(bad ? palette().brush(QPalette::Highlight) : normal);
-                item->setForeground(bad ? palette().brush(QPalette::HighlightedText) : palette().brush(QPalette::Text));
-                item->setToolTip(bad ? Text::tr("Not a number: use digits with \".\" as the decimal point.")
-                                     : QString());
+                const qsizetype bad = read.invalidCells.indexOf(ReferenceTargetCell{r, c - MinColumn});
+                item->setBackground(bad >= 0 ? palette().brush(QPalette::Highlight) : normal);
+                item->setForeground(bad >= 0 ? palette().brush(QPalette::HighlightedText)
+                                             : palette().brush(QPalette::Text));
+                item->setToolTip(bad >= 0 ? plainToolTip(read.invalidReasons.at(bad)) : QString());
             }
         }
     }
@@ -154,6 +155,8 @@ bool ReferenceProfileEditorDialog::collectProfile()
     if (!read.invalidCells.isEmpty()) {
         const ReferenceTargetCell first = read.invalidCells.first();
         m_targets->setCurrentCell(first.row, first.column + MinColumn);
+        if (refusal)
+            *refusal = read.invalidReasons.first();
         return false;
     }
     return true;
@@ -172,8 +175,9 @@ void ReferenceProfileEditorDialog::onSave()
         return;
     }
     // A bound that is not a number would silently drop the user's limit: refuse instead.
-    if (!collectProfile()) {
-        showIssue(Text::tr("Invalid target"));
+    QString refusal;
+    if (!collectProfile(&refusal)) {
+        showIssue(QStringLiteral("%1: %2").arg(Text::tr("Invalid target"), refusal));
         return;
     }
     const QList<ReferenceProfileIssue> issues = reviewReferenceProfileIssues(m_working);

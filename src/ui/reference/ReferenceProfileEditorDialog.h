@@ -31,8 +31,12 @@ public:
     /** Text of the issues line: the last refusal of a save. */
     QString issuesText() const;
 
-    /** Reads the form into the working copy; false when a bound cell is not a number (those cells are marked). */
-    bool collectProfile();
+    /**
+     * Reads the form into the working copy; false when a bound cell is not a number as typed in the
+     * interface language or reads two ways (those cells are marked, their reasons in their tool tips,
+     * the first one in `*refusal` when given).
+     */
+    bool collectProfile(QString *refusal = nullptr);
     /** Handles Save: refuses invalid targets and review errors, asks on warnings, stores through the library. */
     void onSave();
 

@@ -1,6 +1,7 @@
 #include "ui/production/ProductionEvidenceDetailDialog.h"
 #include "ui/production/ProductionIntelligenceDialog.h"
 #include "ui/production/ProductionObservationDialog.h"
+#include "ui/common/ToastWidget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,6 +55,8 @@ private slots:
     void untouchedSaveKeepsCells_data();
     void untouchedSaveKeepsCells();
     void typedValues();
+    void refusedTextsKeepTheEarlierValues_data();
+    void refusedTextsKeepTheEarlierValues();
     void wasteAboveInputMassRefusesTheSave();
     void cancelHandsNothingBack();
     void hookbaitGroup();
@@ -166,7 +169,6 @@ void TestProductionObservationDialog::typedValues()
     finished->selectAll();
     QTest::keyClicks(finished, QStringLiteral("2,25"));
     field<QCheckBox>(&dialog, "measured_finishedMassKg")->setChecked(true);
-    QTest::keyClicks(field<QLineEdit>(&dialog, "obs_loadSizeKg"), QStringLiteral("abc"));
     QTest::keyClicks(field<QLineEdit>(&dialog, "obs_cookingDurationMin"), QStringLiteral("25.5"));
     QTest::keyClicks(field<QLineEdit>(&dialog, "obs_observedWaterStabilityHours"), QStringLiteral("-2"));
     field<QComboBox>(&dialog, "obs_cookingMethod")->setCurrentIndex(2);
@@ -176,12 +178,76 @@ void TestProductionObservationDialog::typedValues()
     QCOMPARE(saved.finishedMassKg().value, 2.25);
     QCOMPARE(saved.finishedMassKg().sourceType, ObservationSourceType::Measured);
     QCOMPARE(saved.finishedMassKg().confidence01, 0.8);
-    QVERIFY(!saved.loadSizeKg().hasValue);
     QCOMPARE(saved.cookingDurationMin().value, 25.5);
     QCOMPARE(saved.cookingDurationMin().sourceType, ObservationSourceType::UserEntered);
     QVERIFY(!saved.hasObservedWaterStabilityHours);
     QCOMPARE(saved.observedWaterStabilityHours, 0.0);
     QCOMPARE(saved.cookingMethod, QStringLiteral("steaming"));
+}
+
+void TestProductionObservationDialog::refusedTextsKeepTheEarlierValues_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("thousand");
+    QTest::addColumn<QString>("shownMass");
+    // A German "1.500" was saved as one and a half kilograms without a word.
+    QTest::addRow("German") << "de_DE" << "1.500" << "2,25";
+    QTest::addRow("English") << "en_US" << "1,500" << "2.25";
+}
+
+void TestProductionObservationDialog::refusedTextsKeepTheEarlierValues()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, thousand);
+    QFETCH(QString, shownMass);
+    ProductionRecord record = committedRecord();
+    record.hasProcessObservations = true;
+    const ObservationValue mass = stored(2.25, ObservationSourceType::Measured, QStringLiteral("scale"));
+    record.processObservations.setFinishedMassKg(mass);
+    record.processObservations.setLoadSizeKg(stored(1.8, ObservationSourceType::UserEntered, QStringLiteral("n")));
+    record.processObservations.hasObservedWaterStabilityHours = true;
+    record.processObservations.observedWaterStabilityHours = 12.0;
+    ProductionObservationDialog dialog(record, std::nullopt, {}, 55.0, nullptr, QLocale(locale));
+
+    auto *finished = field<QLineEdit>(&dialog, "obs_finishedMassKg");
+    finished->selectAll();
+    QTest::keyClicks(finished, thousand);
+    // A slip erased the load size it was typed over.
+    auto *load = field<QLineEdit>(&dialog, "obs_loadSizeKg");
+    load->selectAll();
+    QTest::keyClicks(load, QStringLiteral("1.2o0"));
+    auto *water = field<QLineEdit>(&dialog, "obs_observedWaterStabilityHours");
+    water->selectAll();
+    QTest::keyClicks(water, thousand);
+    auto *cooking = field<QLineEdit>(&dialog, "obs_cookingDurationMin");
+    QTest::keyClicks(cooking, QStringLiteral("25"));
+
+    dialog.accept();
+    // Not saved: the fields show what they keep and the toast says why, as the inventory's cells do.
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(finished->text(), shownMass);
+    QCOMPARE(water->text(), QStringLiteral("12"));
+    QCOMPARE(cooking->text(), QStringLiteral("25"));
+    QStringList said;
+    for (const ToastWidget *toast : ToastWidget::openToasts()) {
+        for (const QLabel *label : toast->findChildren<QLabel *>())
+            said << label->text();
+    }
+    const QString toast = said.join(QLatin1Char('\n'));
+    QVERIFY2(toast.contains(QStringLiteral("Finished mass (kg): \"%1\" reads two ways").arg(thousand)), qPrintable(toast));
+    QVERIFY2(toast.contains(QStringLiteral("1500")), qPrintable(toast));
+    QVERIFY2(toast.contains(QStringLiteral("Load size (kg): \"1.2o0\" is not a number")), qPrintable(toast));
+    QVERIFY2(toast.contains(QStringLiteral("Water stability: \"%1\" reads two ways").arg(thousand)), qPrintable(toast));
+
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const ProductionProcessObservations &saved = dialog.observations();
+    QCOMPARE(saved.finishedMassKg().value, 2.25);
+    QCOMPARE(saved.finishedMassKg().note, QStringLiteral("scale"));
+    QCOMPARE(saved.finishedMassKg().recordedAtUtc, mass.recordedAtUtc);
+    QCOMPARE(saved.loadSizeKg().value, 1.8);
+    QCOMPARE(saved.observedWaterStabilityHours, 12.0);
+    QCOMPARE(saved.cookingDurationMin().value, 25.0);
 }
 
 void TestProductionObservationDialog::wasteAboveInputMassRefusesTheSave()

@@ -182,8 +182,12 @@ void TestReferenceProfileLibraryDialog::editorRefusals_data()
     QTest::addColumn<bool>("saved");
     QTest::addColumn<QString>("issue");
 
-    QTest::addRow("decimal comma") << "min" << "1,5" << "" << false << false << "Invalid target";
-    QTest::addRow("infinite bound") << "max" << "inf" << "" << false << false << "Invalid target";
+    QTest::addRow("decimal comma") << "min" << "1,5" << "" << false << true << "";
+    QTest::addRow("infinite bound") << "max" << "inf" << "" << false << false
+                                    << "Invalid target: \"inf\" is not a number. Type a bound such as 12.5.";
+    QTest::addRow("reads two ways") << "max" << "1,500" << "" << false << false
+                                    << "Invalid target: \"1,500\" reads two ways: 1.5 or 1500. Type the bound you "
+                                       "mean as 1.5 or 1500.";
     QTest::addRow("negative percent") << "min" << "-1" << "" << false << false << "Invalid target";
     QTest::addRow("120 percent, declined") << "max" << "120" << "No" << true << false << "";
     QTest::addRow("120 percent, accepted") << "max" << "120" << "Yes" << true << true << "";
