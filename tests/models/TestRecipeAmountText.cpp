@@ -123,10 +123,10 @@ void TestRecipeAmountText::typedIntoALine_data()
     const RecipeLineType liquid = RecipeLineType::Liquid;
     const RecipeLineType flavour = RecipeLineType::Flavour;
 
-    // A leading 0 is never a group of thousands: this was 125 g.
-    QTest::addRow("0,125 en dry") << "0,125" << en << dry << false << "stored 0.13";
-    QTest::addRow("0.125 de dry") << "0.125" << de << dry << false << "stored 0.13";
-    QTest::addRow("0,125 de liquid") << "0,125" << de << liquid << false << "stored 0.13";
+    // A leading 0 is never a group of thousands: this was 125 g, and its thousandth is kept (it was 0.13).
+    QTest::addRow("0,125 en dry") << "0,125" << en << dry << false << "stored 0.125";
+    QTest::addRow("0.125 de dry") << "0.125" << de << dry << false << "stored 0.125";
+    QTest::addRow("0,125 de liquid") << "0,125" << de << liquid << false << "stored 0.125";
     QTest::addRow("12,5 en dry") << "12,5" << en << dry << false << "stored 12.5";
     QTest::addRow("12.5 de dry") << "12.5" << de << dry << false << "stored 12.5";
     // Read by the interface language's decimal sign.

@@ -27,14 +27,16 @@ bool countsTowardBaseMix(RecipeLineType type)
 
 double roundedToAmountStep(double value)
 {
-    // Divided, not multiplied by 0.01: 1004 / 100 is the double nearest 10.04, 1004 × 0.01 is not.
+    // Divided, not multiplied by 0.001: 125 / 1000 is the double nearest 0.125, 125 × 0.001 is not.
     return std::round(value * kAmountStepsPerUnit) / kAmountStepsPerUnit;
 }
 
 int amountDecimals(double value)
 {
-    const double hundredths = std::round(std::abs(value) * kAmountStepsPerUnit);
-    return std::fmod(hundredths, 10.0) == 0.0 ? 1 : 2;
+    const double thousandths = std::round(std::abs(value) * kAmountStepsPerUnit);
+    if (std::fmod(thousandths, 10.0) != 0.0)
+        return 3;
+    return std::fmod(thousandths, 100.0) == 0.0 ? 1 : 2;
 }
 
 double baseMixMass(const RecipeVersion &version, const EggSystemTest &isEggSystemDryLine)

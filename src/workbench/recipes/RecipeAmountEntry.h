@@ -30,18 +30,20 @@ double baseMixMass(const RecipeVersion &version, const EggSystemTest &isEggSyste
 
 /**
  * The finest step the editor keeps of a typed amount, in the cell's unit (g, ml
- * or %): a hundredth, below what a kitchen scale weighs. A typed number is
+ * or %): a thousandth. A hundredth lost what a flavour is dosed by: 0.125 g per
+ * kg in a 10 kg batch is 1.25 g, and 0.13 made it 1.3 g. A typed number is
  * rounded to it before it is stored, and the cell shows every digit down to
  * it, so what is stored is what the cell shows.
  */
-inline constexpr double kAmountStepsPerUnit = 100.0;
+inline constexpr double kAmountStepsPerUnit = 1000.0;
 
-/** `value` rounded to the nearest hundredth (`kAmountStepsPerUnit`). */
+/** `value` rounded to the nearest thousandth (`kAmountStepsPerUnit`). */
 double roundedToAmountStep(double value);
 
 /**
  * How many decimals the editor shows `value` (in the cell's unit) with: one,
- * or two when its hundredth is not 0 (10.04 g is not 10.0 g).
+ * two when its hundredth is not 0 (10.04 g is not 10.0 g), three when its
+ * thousandth is not (0.125 g is not 0.13 g).
  */
 int amountDecimals(double value);
 
@@ -88,7 +90,7 @@ double percentOfKilogram(const RecipeLine &line);
  * capped nor counted). A negative or non-finite number is refused in both modes, never turned
  * into another amount, and so is one that comes to more per kilogram than the line's kind holds
  * (a dry line over 1000 g/kg, a liquid over 1000 ml/kg). An accepted number is first rounded to
- * the hundredth. `row` must address a line.
+ * the thousandth. `row` must address a line.
  */
 Result gramsForTypedAmount(const RecipeVersion &version, int row, double typed, bool percentMode,
                            double batchScaleFactor, const EggSystemTest &isEggSystemDryLine);

@@ -290,6 +290,10 @@ void TestRecipesTabEdits::gramsAmount_data()
     // 1,234.5 g of a 2 kg batch: within the kilogram a line holds per kg of dry mix.
     QTest::addRow("German digit groups and comma") << "de_DE" << 2.0 << "80,0 g" << "1 234,5 g" << 617.25;
     QTest::addRow("English with a decimal comma") << "en_US" << 1.0 << "40.0 g" << "12,5" << 12.5;
+    // A flavour's 0,125 g was stored as 0.13 without a word.
+    QTest::addRow("German 0,125 keeps its thousandth") << "de_DE" << 1.0 << "40,0 g" << "0,125" << 0.125;
+    QTest::addRow("English 0,125 keeps its thousandth") << "en_US" << 1.0 << "40.0 g" << "0,125" << 0.125;
+    QTest::addRow("1,25 g of a 10 kg batch") << "de_DE" << 10.0 << "400,0 g" << "1,25" << 0.125;
 }
 
 void TestRecipesTabEdits::gramsAmount()

@@ -88,12 +88,15 @@ void TestRecipeAmountEntry::typedAmount_data()
     // (700 g/kg combined, 600 g/kg with the egg powder split off).
     QTest::addRow("liquid percent of the kilogram") << false << 2 << 10.0 << true << 1.0 << 100.0 << false << 100.0;
     QTest::addRow("liquid percent, egg system split") << true << 2 << 10.0 << true << 1.0 << 100.0 << false << 100.0;
-    // The cell shows hundredths: a finer digit typed would be stored but never seen.
-    QTest::addRow("a third decimal goes to the hundredth") << false << 0 << 10.046 << false << 1.0 << 10.05 << false
+    // A flavour's 0.125 g per kg was stored as 0.13: in a 10 kg batch 1.3 g instead of 1.25 g.
+    QTest::addRow("a thousandth is kept") << false << 0 << 0.125 << false << 1.0 << 0.125 << false << 100.0;
+    QTest::addRow("1.25 g of a 10 kg batch") << false << 0 << 1.25 << false << 10.0 << 0.125 << false << 100.0;
+    // The cell shows thousandths: a finer digit typed would be stored but never seen.
+    QTest::addRow("a fourth decimal goes to the thousandth") << false << 0 << 10.0464 << false << 1.0 << 10.046
+                                                            << false << 100.0;
+    QTest::addRow("the batch amount is rounded, not g/kg") << false << 0 << 10.0464 << false << 2.0 << 5.023 << false
                                                           << 100.0;
-    QTest::addRow("the batch amount is rounded, not g/kg") << false << 0 << 10.046 << false << 2.0 << 5.025 << false
-                                                          << 100.0;
-    QTest::addRow("a percent to its hundredth") << false << 0 << 12.344 << true << 1.0 << 123.4 << false << 90.0;
+    QTest::addRow("a percent to its thousandth") << false << 0 << 12.3444 << true << 1.0 << 123.44 << false << 90.0;
 }
 
 void TestRecipeAmountEntry::typedAmount()
@@ -171,8 +174,10 @@ void TestRecipeAmountEntry::shownDecimals_data()
     QTest::addRow("whole grams") << 40.0 << 1;
     QTest::addRow("a tenth") << 12.5 << 1;
     QTest::addRow("a stored hundredth is shown") << 10.04 << 2;
-    QTest::addRow("float noise under a hundredth") << 10.0000001 << 1;
-    QTest::addRow("a hundredth from float noise") << 10.049999999 << 2;
+    QTest::addRow("a stored thousandth is shown") << 0.125 << 3;
+    QTest::addRow("float noise under a thousandth") << 10.0000001 << 1;
+    QTest::addRow("a hundredth from float noise") << 10.039999999 << 2;
+    QTest::addRow("a thousandth from float noise") << 0.12499999999 << 3;
     QTest::addRow("below zero alike") << -3.25 << 2;
 }
 

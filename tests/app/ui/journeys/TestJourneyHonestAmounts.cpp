@@ -96,8 +96,8 @@ void TestJourneyHonestAmounts::typedAmount_data()
     // More than the kilogram of dry mix a line is counted against.
     QTest::addRow("99 999 is over the kilogram") << QStringLiteral("99 999") << false << 0.0
                                                  << QStringLiteral("at most 1000 g per kg");
-    // A leading 0 is never a group of thousands.
-    QTest::addRow("0,125 is an eighth of a gram") << QStringLiteral("0,125") << true << 0.13 << QString();
+    // A leading 0 is never a group of thousands, and the thousandth is kept: 0.13 in a 10 kg batch is 1.3 g.
+    QTest::addRow("0,125 is an eighth of a gram") << QStringLiteral("0,125") << true << 0.125 << QString();
     // A comma before other than three digits can only be a decimal comma.
     QTest::addRow("12,5 is twelve and a half grams") << QStringLiteral("12,5") << true << 12.5 << QString();
 }
