@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -244,5 +245,12 @@ double parseCsvNumber(const QString &text)
 
 QString formatCsvNumber(double value)
 {
-    return QString::number(value, 'g', 16);
+    // The shortest digits that read back as the same double: exact, and "0.0085" where 16
+    // significant digits wrote "0.008500000000000001" (and 17 would have been needed for others).
+    // Fixed notation reads in every spreadsheet; 400 characters hold any finite double so.
+    if (!std::isfinite(value))
+        return QString::number(value, 'g', 16);
+    char digits[400];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    return QString::fromLatin1(digits, written.ptr - digits);
 }

@@ -114,8 +114,9 @@ CsvTextEncoding decodeCsvText(QByteArrayView bytes, QString *text, qsizetype *ba
 double parseCsvNumber(const QString &text);
 
 /**
- * Writes a number in the C locale in the general format with 16 significant
- * digits: no group separators, a point as decimal separator, no trailing
- * zeros (2.5 gives "2.5", 3.0 gives "3").
+ * Writes a number in the C locale with the fewest digits that read back as
+ * the same double (`std::to_chars`), in fixed notation: no group separators,
+ * no exponent, a point as decimal separator, no trailing zeros (2.5 gives
+ * "2.5", 3.0 gives "3", 0.0085 gives "0.0085").
  */
 QString formatCsvNumber(double value);

@@ -4,7 +4,6 @@
 #include "core/XlsxWriter.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <cmath>
 
@@ -29,7 +28,7 @@ QString fixedAtLeast(double value, int decimals)
     const QString written = fixed(value, decimals);
     if (!std::isfinite(value) || written.toDouble() == value)
         return written;
-    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+    return formatCsvNumber(value);
 }
 
 bool inCatalog(const IngredientCatalog &catalog, int index)

@@ -47,6 +47,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void roundTripUnderCommaDecimalLocale();
+    void numbersWrittenShortestAndExact_data();
+    void numbersWrittenShortestAndExact();
     void legacyRows_data();
     void legacyRows();
     void relinksRowsById_data();
@@ -124,6 +126,33 @@ void TestInventoryFile::roundTripUnderCommaDecimalLocale()
     QLocale::setDefault(previous);
 
     QCOMPARE(QString::fromUtf8(bytes).trimmed(), QStringLiteral("0,1234.75,g,0.0045,250.5,,,,ing_0"));
+    QCOMPARE(read.items.size(), 1);
+    compareItems(read.items.at(0), it);
+}
+
+void TestInventoryFile::numbersWrittenShortestAndExact_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("written");
+    // Sixteen digits wrote the binary noise of a cost per gram: "0.008500000000000001".
+    QTest::addRow("a cost per gram") << 0.0085 << "0.0085";
+    // … and were too few for others: "0.3" reads back as another double.
+    QTest::addRow("a sum with its last bit") << 0.1 + 0.2 << "0.30000000000000004";
+    QTest::addRow("a quantity") << 45099.85 << "45099.85";
+    QTest::addRow("a large whole number, no exponent") << 1e8 << "100000000";
+    QTest::addRow("a small one, no exponent") << 2.5e-7 << "0.00000025";
+}
+
+void TestInventoryFile::numbersWrittenShortestAndExact()
+{
+    QFETCH(double, number);
+    QFETCH(QString, written);
+    InventoryItem it = item(0, number);
+    it.costPerUnit = number;
+    it.minStock = number;
+    const QByteArray bytes = inventoryAutosaveCsv({it}, catalogOf(1));
+    QCOMPARE(QString::fromUtf8(bytes).trimmed(), QStringLiteral("0,%1,g,%1,%1,,,,ing_0").arg(written));
+    const InventoryAutosaveReadResult read = parseInventoryAutosaveCsv(bytes, catalogOf(1));
     QCOMPARE(read.items.size(), 1);
     compareItems(read.items.at(0), it);
 }
