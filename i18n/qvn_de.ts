@@ -26481,11 +26481,6 @@ Zielquelle: %6
 <context>
     <name>NumericDelegate</name>
     <message>
-        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
-        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
-        <translation>„%1“ ist keine Zahl; der bisherige Wert bleibt.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
         <source>%1 is below %2; the previous value is kept.</source>
         <translation>%1 liegt unter %2; der bisherige Wert bleibt.</translation>
@@ -38125,19 +38120,42 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Die Datei enthält Version %1 ohne die Versionen, aus denen sie entstand; sie beginnt ein eigenes neues Rezept.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="413"/>
-        <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
-        <translation>
-            <numerusform>%n Zutatenmenge außerhalb von 0 bis %1 g pro kg wurde begrenzt.</numerusform>
-            <numerusform>%n Zutatenmengen außerhalb von 0 bis %1 g pro kg wurden begrenzt.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="419"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n Zutat konnte nicht sicher zugeordnet werden und wurde wie importiert beibehalten.</numerusform>
             <numerusform>%n Zutaten konnten nicht sicher zugeordnet werden und wurden wie importiert beibehalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="121"/>
+        <source>%1: “%2” reads two ways: %3 or %4</source>
+        <translation>%1: „%2“ lässt sich zweifach lesen: %3 oder %4</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="140"/>
+        <source>%1; 0 was used, enter it in the editor.</source>
+        <translation>%1; 0 wurde verwendet, tragen Sie den Wert im Editor ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="215"/>
+        <source>%1: its repeated lines add up to %2, limited to %3</source>
+        <translation>%1: die wiederholten Zeilen ergeben zusammen %2, begrenzt auf %3</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="323"/>
+        <source>%1: %2 was limited to %3</source>
+        <translation>%1: %2 wurde auf %3 begrenzt</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="482"/>
+        <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited:
+%2</source>
+        <translation>
+            <numerusform>%n Zutatenmenge außerhalb von 0 bis %1 g pro kg wurde begrenzt:
+%2</numerusform>
+            <numerusform>%n Zutatenmengen außerhalb von 0 bis %1 g pro kg wurden begrenzt:
+%2</numerusform>
         </translation>
     </message>
 </context>
@@ -46935,11 +46953,6 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <translation>Eigenschaft</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="148"/>
-        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation>Keine Zahl: Verwenden Sie Ziffern mit „.“ als Dezimaltrennzeichen.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Built-in profiles cannot be edited</source>
@@ -46960,6 +46973,16 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
         <source>Save anyway?</source>
         <translation>Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="50"/>
+        <source>&quot;%1&quot; reads two ways: %2 or %3. Type the bound you mean as %2 or %3.</source>
+        <translation>„%1“ lässt sich zweifach lesen: %2 oder %3. Geben Sie die gemeinte Grenze als %2 oder %3 ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="57"/>
+        <source>&quot;%1&quot; is not a number. Type a bound such as %2.</source>
+        <translation>„%1“ ist keine Zahl. Geben Sie eine Grenze wie %2 ein.</translation>
     </message>
 </context>
 <context>
@@ -48901,9 +48924,14 @@ Zwei Fenster auf einem Ordner würden gegenseitig ihre Speicherungen überschrei
 <context>
     <name>TypedNumber</name>
     <message>
-        <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
+        <location filename="../src/core/TypedNumberRefusal.cpp" line="21"/>
         <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
         <translation>„%1“ lässt sich zweifach lesen: %2 oder %3. Der bisherige Wert bleibt; geben Sie den gemeinten Wert als %2 oder %3 ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/TypedNumberRefusal.cpp" line="27"/>
+        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
+        <translation>„%1“ ist keine Zahl; der bisherige Wert bleibt.</translation>
     </message>
 </context>
 <context>

@@ -26481,11 +26481,6 @@ Origen del objetivo: %6
 <context>
     <name>NumericDelegate</name>
     <message>
-        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
-        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
-        <translation>«%1» no es un número; se mantiene el valor anterior.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
         <source>%1 is below %2; the previous value is kept.</source>
         <translation>%1 es inferior a %2; se mantiene el valor anterior.</translation>
@@ -38125,19 +38120,42 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>El archivo contiene la versión %1 sin las versiones de las que procede; empieza una receta nueva propia.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="413"/>
-        <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
-        <translation>
-            <numerusform>Se limitó %n cantidad de ingrediente fuera de 0 a %1 g por kg.</numerusform>
-            <numerusform>Se limitaron %n cantidades de ingredientes fuera de 0 a %1 g por kg.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="419"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n ingrediente no se pudo asignar con seguridad y se conservó tal como se importó.</numerusform>
             <numerusform>%n ingredientes no se pudieron asignar con seguridad y se conservaron tal como se importaron.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="121"/>
+        <source>%1: “%2” reads two ways: %3 or %4</source>
+        <translation>%1: «%2» se lee de dos maneras: %3 o %4</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="140"/>
+        <source>%1; 0 was used, enter it in the editor.</source>
+        <translation>%1; se usó 0, introduzca el valor en el editor.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="215"/>
+        <source>%1: its repeated lines add up to %2, limited to %3</source>
+        <translation>%1: sus líneas repetidas suman %2, limitado a %3</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="323"/>
+        <source>%1: %2 was limited to %3</source>
+        <translation>%1: %2 se limitó a %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="482"/>
+        <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited:
+%2</source>
+        <translation>
+            <numerusform>Se limitó %n cantidad de ingrediente fuera de 0 a %1 g por kg:
+%2</numerusform>
+            <numerusform>Se limitaron %n cantidades de ingredientes fuera de 0 a %1 g por kg:
+%2</numerusform>
         </translation>
     </message>
 </context>
@@ -46935,11 +46953,6 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <translation>Propiedad</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="148"/>
-        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation>No es un número: use cifras con «.» como separador decimal.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Built-in profiles cannot be edited</source>
@@ -46960,6 +46973,16 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
         <source>Save anyway?</source>
         <translation>¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="50"/>
+        <source>&quot;%1&quot; reads two ways: %2 or %3. Type the bound you mean as %2 or %3.</source>
+        <translation>«%1» se lee de dos maneras: %2 o %3. Escriba el límite que quiere decir como %2 o %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="57"/>
+        <source>&quot;%1&quot; is not a number. Type a bound such as %2.</source>
+        <translation>«%1» no es un número. Escriba un límite como %2.</translation>
     </message>
 </context>
 <context>
@@ -48900,9 +48923,14 @@ Dos ventanas sobre una misma carpeta sobrescribirían sus guardados mutuamente, 
 <context>
     <name>TypedNumber</name>
     <message>
-        <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
+        <location filename="../src/core/TypedNumberRefusal.cpp" line="21"/>
         <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
         <translation>«%1» se lee de dos maneras: %2 o %3. Se mantiene el valor anterior; escriba el que quiere decir como %2 o %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/TypedNumberRefusal.cpp" line="27"/>
+        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
+        <translation>«%1» no es un número; se mantiene el valor anterior.</translation>
     </message>
 </context>
 <context>

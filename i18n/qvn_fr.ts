@@ -26481,11 +26481,6 @@ Source de la cible : %6
 <context>
     <name>NumericDelegate</name>
     <message>
-        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
-        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
-        <translation>« %1 » n&apos;est pas un nombre ; la valeur précédente est conservée.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
         <source>%1 is below %2; the previous value is kept.</source>
         <translation>%1 est inférieur à %2 ; la valeur précédente est conservée.</translation>
@@ -38125,19 +38120,42 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Le fichier contient la version %1 sans les versions dont elle est issue ; elle commence une nouvelle recette à part entière.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="413"/>
-        <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
-        <translation>
-            <numerusform>%n quantité d&apos;ingrédient hors de 0 à %1 g par kg a été limitée.</numerusform>
-            <numerusform>%n quantités d&apos;ingrédients hors de 0 à %1 g par kg ont été limitées.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="419"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n ingrédient n&apos;a pas pu être associé avec certitude et a été conservé tel qu&apos;importé.</numerusform>
             <numerusform>%n ingrédients n&apos;ont pas pu être associés avec certitude et ont été conservés tels qu&apos;importés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="121"/>
+        <source>%1: “%2” reads two ways: %3 or %4</source>
+        <translation>%1 : « %2 » se lit de deux façons : %3 ou %4</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="140"/>
+        <source>%1; 0 was used, enter it in the editor.</source>
+        <translation>%1 ; 0 a été utilisé, saisissez la valeur dans l’éditeur.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="215"/>
+        <source>%1: its repeated lines add up to %2, limited to %3</source>
+        <translation>%1 : ses lignes répétées font %2 au total, limité à %3</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="323"/>
+        <source>%1: %2 was limited to %3</source>
+        <translation>%1 : %2 a été limité à %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="482"/>
+        <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited:
+%2</source>
+        <translation>
+            <numerusform>%n quantité d&apos;ingrédient hors de 0 à %1 g par kg a été limitée:
+%2</numerusform>
+            <numerusform>%n quantités d&apos;ingrédients hors de 0 à %1 g par kg ont été limitées:
+%2</numerusform>
         </translation>
     </message>
 </context>
@@ -46935,11 +46953,6 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <translation>Propriété</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="148"/>
-        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation>Ce n&apos;est pas un nombre : utilisez des chiffres avec « . » comme séparateur décimal.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Built-in profiles cannot be edited</source>
@@ -46960,6 +46973,16 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
         <source>Save anyway?</source>
         <translation>Enregistrer quand même ?</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="50"/>
+        <source>&quot;%1&quot; reads two ways: %2 or %3. Type the bound you mean as %2 or %3.</source>
+        <translation>« %1 » se lit de deux façons : %2 ou %3. Saisissez la limite que vous voulez dire sous la forme %2 ou %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="57"/>
+        <source>&quot;%1&quot; is not a number. Type a bound such as %2.</source>
+        <translation>« %1 » n’est pas un nombre. Saisissez une limite comme %2.</translation>
     </message>
 </context>
 <context>
@@ -48900,9 +48923,14 @@ Deux fenêtres sur un même dossier écraseraient mutuellement leurs enregistrem
 <context>
     <name>TypedNumber</name>
     <message>
-        <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
+        <location filename="../src/core/TypedNumberRefusal.cpp" line="21"/>
         <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
         <translation>« %1 » se lit de deux façons : %2 ou %3. La valeur précédente est conservée ; saisissez celle que vous voulez dire sous la forme %2 ou %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/TypedNumberRefusal.cpp" line="27"/>
+        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
+        <translation>« %1 » n&apos;est pas un nombre ; la valeur précédente est conservée.</translation>
     </message>
 </context>
 <context>

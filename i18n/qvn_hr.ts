@@ -26522,11 +26522,6 @@ Izvor cilja: %6
 <context>
     <name>NumericDelegate</name>
     <message>
-        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
-        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
-        <translation>„%1” nije broj; zadržava se prethodna vrijednost.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
         <source>%1 is below %2; the previous value is kept.</source>
         <translation>%1 je ispod %2; zadržava se prethodna vrijednost.</translation>
@@ -38192,21 +38187,45 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Datoteka sadrži verziju %1 bez verzija iz kojih je nastala; ona započinje vlastiti novi recept.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="413"/>
-        <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
-        <translation>
-            <numerusform>%n količina sastojka izvan raspona 0 do %1 g po kg je ograničena.</numerusform>
-            <numerusform>%n količine sastojaka izvan raspona 0 do %1 g po kg su ograničene.</numerusform>
-            <numerusform>%n količina sastojaka izvan raspona 0 do %1 g po kg je ograničeno.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="419"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n sastojak nije bilo moguće pouzdano povezati pa je sačuvan kako je uvezen.</numerusform>
             <numerusform>%n sastojka nije bilo moguće pouzdano povezati pa su sačuvana kako su uvezena.</numerusform>
             <numerusform>%n sastojaka nije bilo moguće pouzdano povezati pa su sačuvani kako su uvezeni.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="121"/>
+        <source>%1: “%2” reads two ways: %3 or %4</source>
+        <translation>%1: „%2” se može pročitati na dva načina: %3 ili %4</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="140"/>
+        <source>%1; 0 was used, enter it in the editor.</source>
+        <translation>%1; korištena je 0, upišite vrijednost u uređivaču.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="215"/>
+        <source>%1: its repeated lines add up to %2, limited to %3</source>
+        <translation>%1: ponovljeni retci zajedno daju %2, ograničeno na %3</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="323"/>
+        <source>%1: %2 was limited to %3</source>
+        <translation>%1: %2 je ograničeno na %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="482"/>
+        <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited:
+%2</source>
+        <translation>
+            <numerusform>%n količina sastojka izvan raspona 0 do %1 g po kg je ograničena:
+%2</numerusform>
+            <numerusform>%n količine sastojaka izvan raspona 0 do %1 g po kg su ograničene:
+%2</numerusform>
+            <numerusform>%n količina sastojaka izvan raspona 0 do %1 g po kg je ograničeno:
+%2</numerusform>
         </translation>
     </message>
 </context>
@@ -47010,11 +47029,6 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <translation>Svojstvo</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="148"/>
-        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation>Nije broj: koristite znamenke s „.” kao decimalnim zarezom.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Built-in profiles cannot be edited</source>
@@ -47035,6 +47049,16 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
         <source>Save anyway?</source>
         <translation>Ipak spremiti?</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="50"/>
+        <source>&quot;%1&quot; reads two ways: %2 or %3. Type the bound you mean as %2 or %3.</source>
+        <translation>„%1” se može pročitati na dva načina: %2 ili %3. Upišite granicu koju mislite kao %2 ili %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="57"/>
+        <source>&quot;%1&quot; is not a number. Type a bound such as %2.</source>
+        <translation>„%1” nije broj. Upišite granicu poput %2.</translation>
     </message>
 </context>
 <context>
@@ -48975,9 +48999,14 @@ Dva prozora na jednoj mapi međusobno bi prepisivala spremanja pa se ovaj ne otv
 <context>
     <name>TypedNumber</name>
     <message>
-        <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
+        <location filename="../src/core/TypedNumberRefusal.cpp" line="21"/>
         <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
         <translation>„%1” se može pročitati na dva načina: %2 ili %3. Zadržava se prethodna vrijednost; upišite onu koju mislite kao %2 ili %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/TypedNumberRefusal.cpp" line="27"/>
+        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
+        <translation>„%1” nije broj; zadržava se prethodna vrijednost.</translation>
     </message>
 </context>
 <context>

@@ -26481,11 +26481,6 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>NumericDelegate</name>
     <message>
-        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
-        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
-        <translation>«%1» non è un numero; resta il valore precedente.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
         <source>%1 is below %2; the previous value is kept.</source>
         <translation>%1 è inferiore a %2; resta il valore precedente.</translation>
@@ -38125,19 +38120,42 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Il file contiene la versione %1 senza le versioni da cui deriva; inizia una nuova ricetta a sé.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="413"/>
-        <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
-        <translation>
-            <numerusform>%n quantità di ingrediente fuori da 0 a %1 g per kg è stata limitata.</numerusform>
-            <numerusform>%n quantità di ingredienti fuori da 0 a %1 g per kg sono state limitate.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="419"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n ingrediente non ha trovato una corrispondenza sicura ed è stato conservato come importato.</numerusform>
             <numerusform>%n ingredienti non hanno trovato una corrispondenza sicura e sono stati conservati come importati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="121"/>
+        <source>%1: “%2” reads two ways: %3 or %4</source>
+        <translation>%1: «%2» si legge in due modi: %3 o %4</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="140"/>
+        <source>%1; 0 was used, enter it in the editor.</source>
+        <translation>%1; è stato usato 0, inserisca il valore nell’editor.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="215"/>
+        <source>%1: its repeated lines add up to %2, limited to %3</source>
+        <translation>%1: le righe ripetute sommano %2, limitato a %3</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="323"/>
+        <source>%1: %2 was limited to %3</source>
+        <translation>%1: %2 è stato limitato a %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="482"/>
+        <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited:
+%2</source>
+        <translation>
+            <numerusform>%n quantità di ingrediente fuori da 0 a %1 g per kg è stata limitata:
+%2</numerusform>
+            <numerusform>%n quantità di ingredienti fuori da 0 a %1 g per kg sono state limitate:
+%2</numerusform>
         </translation>
     </message>
 </context>
@@ -46935,11 +46953,6 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <translation>Proprietà</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="148"/>
-        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation>Non è un numero: usa cifre con &quot;.&quot; come separatore decimale.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Built-in profiles cannot be edited</source>
@@ -46960,6 +46973,16 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
         <source>Save anyway?</source>
         <translation>Salvare comunque?</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="50"/>
+        <source>&quot;%1&quot; reads two ways: %2 or %3. Type the bound you mean as %2 or %3.</source>
+        <translation>«%1» si legge in due modi: %2 o %3. Scrivi il limite che intendi come %2 o %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="57"/>
+        <source>&quot;%1&quot; is not a number. Type a bound such as %2.</source>
+        <translation>«%1» non è un numero. Scrivi un limite come %2.</translation>
     </message>
 </context>
 <context>
@@ -48900,9 +48923,14 @@ Due finestre sulla stessa cartella si sovrascriverebbero a vicenda i salvataggi,
 <context>
     <name>TypedNumber</name>
     <message>
-        <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
+        <location filename="../src/core/TypedNumberRefusal.cpp" line="21"/>
         <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
         <translation>«%1» si legge in due modi: %2 o %3. Resta il valore precedente; scrivi quello che intendi come %2 o %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/TypedNumberRefusal.cpp" line="27"/>
+        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
+        <translation>«%1» non è un numero; resta il valore precedente.</translation>
     </message>
 </context>
 <context>

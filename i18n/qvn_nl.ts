@@ -26481,11 +26481,6 @@ Doelbron: %6
 <context>
     <name>NumericDelegate</name>
     <message>
-        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
-        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
-        <translation>&quot;%1&quot; is geen getal; de vorige waarde blijft.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
         <source>%1 is below %2; the previous value is kept.</source>
         <translation>%1 ligt onder %2; de vorige waarde blijft.</translation>
@@ -38125,19 +38120,42 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Het bestand bevat versie %1 zonder de versies waaruit die ontstond; ze begint een eigen nieuw recept.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="413"/>
-        <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
-        <translation>
-            <numerusform>%n ingrediënthoeveelheid buiten 0 tot %1 g per kg is begrensd.</numerusform>
-            <numerusform>%n ingrediënthoeveelheden buiten 0 tot %1 g per kg zijn begrensd.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="419"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n ingrediënt kon niet met zekerheid worden gekoppeld en is bewaard zoals geïmporteerd.</numerusform>
             <numerusform>%n ingrediënten konden niet met zekerheid worden gekoppeld en zijn bewaard zoals geïmporteerd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="121"/>
+        <source>%1: “%2” reads two ways: %3 or %4</source>
+        <translation>%1: „%2” is op twee manieren te lezen: %3 of %4</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="140"/>
+        <source>%1; 0 was used, enter it in the editor.</source>
+        <translation>%1; 0 is gebruikt, vul de waarde in de editor in.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="215"/>
+        <source>%1: its repeated lines add up to %2, limited to %3</source>
+        <translation>%1: de herhaalde regels tellen op tot %2, begrensd op %3</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="323"/>
+        <source>%1: %2 was limited to %3</source>
+        <translation>%1: %2 is begrensd op %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="482"/>
+        <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited:
+%2</source>
+        <translation>
+            <numerusform>%n ingrediënthoeveelheid buiten 0 tot %1 g per kg is begrensd:
+%2</numerusform>
+            <numerusform>%n ingrediënthoeveelheden buiten 0 tot %1 g per kg zijn begrensd:
+%2</numerusform>
         </translation>
     </message>
 </context>
@@ -46935,11 +46953,6 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <translation>Eigenschap</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="148"/>
-        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation>Geen getal: gebruik cijfers met &quot;.&quot; als decimaalteken.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Built-in profiles cannot be edited</source>
@@ -46960,6 +46973,16 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
         <source>Save anyway?</source>
         <translation>Toch opslaan?</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="50"/>
+        <source>&quot;%1&quot; reads two ways: %2 or %3. Type the bound you mean as %2 or %3.</source>
+        <translation>&quot;%1&quot; is op twee manieren te lezen: %2 of %3. Typ de grens die je bedoelt als %2 of %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="57"/>
+        <source>&quot;%1&quot; is not a number. Type a bound such as %2.</source>
+        <translation>&quot;%1&quot; is geen getal. Typ een grens zoals %2.</translation>
     </message>
 </context>
 <context>
@@ -48900,9 +48923,14 @@ Twee vensters op één map zouden elkaars opslagen overschrijven, dus dit venste
 <context>
     <name>TypedNumber</name>
     <message>
-        <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
+        <location filename="../src/core/TypedNumberRefusal.cpp" line="21"/>
         <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
         <translation>&quot;%1&quot; is op twee manieren te lezen: %2 of %3. De vorige waarde blijft; typ de waarde die je bedoelt als %2 of %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/TypedNumberRefusal.cpp" line="27"/>
+        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
+        <translation>&quot;%1&quot; is geen getal; de vorige waarde blijft.</translation>
     </message>
 </context>
 <context>

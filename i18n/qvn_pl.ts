@@ -26522,11 +26522,6 @@ Typ receptury: Wafter
 <context>
     <name>NumericDelegate</name>
     <message>
-        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
-        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
-        <translation>„%1” nie jest liczbą; pozostaje poprzednia wartość.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
         <source>%1 is below %2; the previous value is kept.</source>
         <translation>%1 jest mniejsze od %2; pozostaje poprzednia wartość.</translation>
@@ -38192,21 +38187,45 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Plik zawiera wersję %1 bez wersji, z których powstała; rozpoczyna ona nową, osobną recepturę.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="413"/>
-        <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
-        <translation>
-            <numerusform>Ograniczono %n ilość składnika spoza zakresu od 0 do %1 g na kg.</numerusform>
-            <numerusform>Ograniczono %n ilości składników spoza zakresu od 0 do %1 g na kg.</numerusform>
-            <numerusform>Ograniczono %n ilości składników spoza zakresu od 0 do %1 g na kg.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="419"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>Nie udało się pewnie dopasować %n składnika; zachowano go w postaci zaimportowanej.</numerusform>
             <numerusform>Nie udało się pewnie dopasować %n składników; zachowano je w postaci zaimportowanej.</numerusform>
             <numerusform>Nie udało się pewnie dopasować %n składników; zachowano je w postaci zaimportowanej.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="121"/>
+        <source>%1: “%2” reads two ways: %3 or %4</source>
+        <translation>%1: „%2” można odczytać na dwa sposoby: %3 lub %4</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="140"/>
+        <source>%1; 0 was used, enter it in the editor.</source>
+        <translation>%1; użyto 0, należy wpisać wartość w edytorze.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="215"/>
+        <source>%1: its repeated lines add up to %2, limited to %3</source>
+        <translation>%1: powtórzone wiersze dają razem %2, ograniczono do %3</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="323"/>
+        <source>%1: %2 was limited to %3</source>
+        <translation>%1: %2 ograniczono do %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="482"/>
+        <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited:
+%2</source>
+        <translation>
+            <numerusform>Ograniczono %n ilość składnika spoza zakresu od 0 do %1 g na kg:
+%2</numerusform>
+            <numerusform>Ograniczono %n ilości składników spoza zakresu od 0 do %1 g na kg:
+%2</numerusform>
+            <numerusform>Ograniczono %n ilości składników spoza zakresu od 0 do %1 g na kg:
+%2</numerusform>
         </translation>
     </message>
 </context>
@@ -47010,11 +47029,6 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <translation>Właściwość</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="148"/>
-        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation>To nie jest liczba: użyj cyfr z „.” jako separatorem dziesiętnym.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Built-in profiles cannot be edited</source>
@@ -47035,6 +47049,16 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
         <source>Save anyway?</source>
         <translation>Zapisać mimo to?</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="50"/>
+        <source>&quot;%1&quot; reads two ways: %2 or %3. Type the bound you mean as %2 or %3.</source>
+        <translation>„%1” można odczytać na dwa sposoby: %2 lub %3. Wpisz granicę, o którą ci chodzi, jako %2 lub %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="57"/>
+        <source>&quot;%1&quot; is not a number. Type a bound such as %2.</source>
+        <translation>„%1” nie jest liczbą. Wpisz granicę, np. %2.</translation>
     </message>
 </context>
 <context>
@@ -48975,9 +48999,14 @@ Dwa okna na jednym folderze nadpisywałyby sobie nawzajem zapisy, więc to okno 
 <context>
     <name>TypedNumber</name>
     <message>
-        <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
+        <location filename="../src/core/TypedNumberRefusal.cpp" line="21"/>
         <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
         <translation>„%1” można odczytać na dwa sposoby: %2 lub %3. Pozostaje poprzednia wartość; wpisz tę, o którą ci chodzi, jako %2 lub %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/TypedNumberRefusal.cpp" line="27"/>
+        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
+        <translation>„%1” nie jest liczbą; pozostaje poprzednia wartość.</translation>
     </message>
 </context>
 <context>

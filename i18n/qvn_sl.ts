@@ -26563,11 +26563,6 @@ Vir cilja: %6
 <context>
     <name>NumericDelegate</name>
     <message>
-        <location filename="../src/ui/inventory/NumericDelegate.cpp" line="29"/>
-        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
-        <translation>»%1« ni število; ostane prejšnja vrednost.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/inventory/NumericDelegate.cpp" line="32"/>
         <source>%1 is below %2; the previous value is kept.</source>
         <translation>%1 je pod %2; ostane prejšnja vrednost.</translation>
@@ -38259,16 +38254,6 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Datoteka vsebuje različico %1 brez različic, iz katerih je nastala; začne nov, samostojen recept.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="413"/>
-        <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
-        <translation>
-            <numerusform>%n količina sestavine zunaj območja od 0 do %1 g na kg je bila omejena.</numerusform>
-            <numerusform>%n količini sestavin zunaj območja od 0 do %1 g na kg sta bili omejeni.</numerusform>
-            <numerusform>%n količine sestavin zunaj območja od 0 do %1 g na kg so bile omejene.</numerusform>
-            <numerusform>%n količin sestavin zunaj območja od 0 do %1 g na kg je bilo omejenih.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="419"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
@@ -38276,6 +38261,41 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
             <numerusform>Sestavine, ki jih ni bilo mogoče zanesljivo povezati in so ohranjene kot uvožene: %n.</numerusform>
             <numerusform>Sestavine, ki jih ni bilo mogoče zanesljivo povezati in so ohranjene kot uvožene: %n.</numerusform>
             <numerusform>Sestavine, ki jih ni bilo mogoče zanesljivo povezati in so ohranjene kot uvožene: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="121"/>
+        <source>%1: “%2” reads two ways: %3 or %4</source>
+        <translation>%1: „%2“ se lahko bere na dva načina: %3 ali %4</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="140"/>
+        <source>%1; 0 was used, enter it in the editor.</source>
+        <translation>%1; uporabljena je bila 0, vnesite vrednost v urejevalniku.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="215"/>
+        <source>%1: its repeated lines add up to %2, limited to %3</source>
+        <translation>%1: ponovljene vrstice skupaj dajo %2, omejeno na %3</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="323"/>
+        <source>%1: %2 was limited to %3</source>
+        <translation>%1: %2 je bilo omejeno na %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="482"/>
+        <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited:
+%2</source>
+        <translation>
+            <numerusform>%n količina sestavine zunaj območja od 0 do %1 g na kg je bila omejena:
+%2</numerusform>
+            <numerusform>%n količini sestavin zunaj območja od 0 do %1 g na kg sta bili omejeni:
+%2</numerusform>
+            <numerusform>%n količine sestavin zunaj območja od 0 do %1 g na kg so bile omejene:
+%2</numerusform>
+            <numerusform>%n količin sestavin zunaj območja od 0 do %1 g na kg je bilo omejenih:
+%2</numerusform>
         </translation>
     </message>
 </context>
@@ -47085,11 +47105,6 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <translation>Lastnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="148"/>
-        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation>Ni število: uporabite števke s ».« kot decimalno vejico.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Built-in profiles cannot be edited</source>
@@ -47110,6 +47125,16 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
         <source>Save anyway?</source>
         <translation>Vseeno shranim?</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="50"/>
+        <source>&quot;%1&quot; reads two ways: %2 or %3. Type the bound you mean as %2 or %3.</source>
+        <translation>»%1« se lahko bere na dva načina: %2 ali %3. Vpišite mejo, ki jo mislite, kot %2 ali %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="57"/>
+        <source>&quot;%1&quot; is not a number. Type a bound such as %2.</source>
+        <translation>»%1« ni število. Vpišite mejo, na primer %2.</translation>
     </message>
 </context>
 <context>
@@ -49050,9 +49075,14 @@ Dve okni na eni mapi bi si med seboj prepisovali shranjevanja, zato se to ne odp
 <context>
     <name>TypedNumber</name>
     <message>
-        <location filename="../src/ui/common/TypedNumberSpinBox.cpp" line="20"/>
+        <location filename="../src/core/TypedNumberRefusal.cpp" line="21"/>
         <source>&quot;%1&quot; reads two ways: %2 or %3. The previous value is kept; type the one you mean as %2 or %3.</source>
         <translation>»%1« se lahko bere na dva načina: %2 ali %3. Ostane prejšnja vrednost; vpišite tisto, ki jo mislite, kot %2 ali %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/TypedNumberRefusal.cpp" line="27"/>
+        <source>&quot;%1&quot; is not a number; the previous value is kept.</source>
+        <translation>»%1« ni število; ostane prejšnja vrednost.</translation>
     </message>
 </context>
 <context>
