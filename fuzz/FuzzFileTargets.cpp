@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -311,6 +312,23 @@ QString FuzzFileTargets::runInventoryTableCsv(const QByteArray &bytes)
     // An index file is the other target's; here the table road is followed.
     if (!data.fromWorkbook)
         return QString();
+    {
+        // A file reads by its own evidence: the interface language changes none of its numbers.
+        const QLocale interface;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        InventoryImportData inGerman;
+        const OperationStatus again = InventoryImport::parseCsv(bytes, request, &inGerman);
+        QLocale::setDefault(interface);
+        if (!again.ok || inGerman.items.size() != data.items.size())
+            return QStringLiteral("the table reads otherwise under a German interface");
+        for (qsizetype i = 0; i < data.items.size(); ++i) {
+            const InventoryItem &first = data.items.at(i);
+            const InventoryItem &second = inGerman.items.at(i);
+            if (first.quantity != second.quantity || first.costPerUnit != second.costPerUnit
+                || first.minStock != second.minStock)
+                return QStringLiteral("%1 reads otherwise under a German interface").arg(first.ingredientId);
+        }
+    }
     for (const InventoryItem &item : std::as_const(data.items)) {
         if (item.ingredientIndex < 0 || item.ingredientIndex >= catalog.size())
             return QStringLiteral("a read row points outside the catalog (%1)").arg(item.ingredientIndex);

@@ -1,6 +1,7 @@
 #include "FuzzTargets.h"
 
 #include "FuzzFileTargets.h"
+#include "FuzzJournalTargets.h"
 #include "FuzzSupport.h"
 
 #include "analysis/functional/IngredientFunctionalKnowledgePlainStore.h"
@@ -63,6 +64,7 @@
 #include <QtEndian>
 #include <QFileInfo>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QLocale>
@@ -70,6 +72,7 @@
 #include <QLoggingCategory>
 #include <QSettings>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -201,11 +204,47 @@ QString writtenNumber(double value, const NumberConvention &convention)
 }
 
 /**
+ * What the same text reads as where it is typed in English and in German, and
+ * in a file column of either sign: a text both languages read is one number,
+ * a text that reads two ways in one language is its decimal reading in the
+ * other, and what a person may type a file may hold with the same value.
+ */
+QString checkReadingsAgree(const QString &text)
+{
+    const NumberReading english = readNumber(text, typedNumberConvention(QLocale(QLocale::English)));
+    const NumberReading german = readNumber(text, typedNumberConvention(QLocale(QLocale::German)));
+    const auto sameNumber = [](const NumberReading &a, double value) { return a.ok() && a.value == value; };
+    if (english.ok() && german.ok() && english.value != german.value)
+        return QStringLiteral("\"%1\" is %2 typed in English and %3 in German")
+            .arg(text)
+            .arg(english.value, 0, 'g', 17)
+            .arg(german.value, 0, 'g', 17);
+    if (english.status == NumberReading::Status::Ambiguous && !sameNumber(german, english.decimalReading))
+        return QStringLiteral("\"%1\" reads two ways in English but not as %2 in German").arg(text).arg(english.decimalReading);
+    if (german.status == NumberReading::Status::Ambiguous && !sameNumber(english, german.decimalReading))
+        return QStringLiteral("\"%1\" reads two ways in German but not as %2 in English").arg(text).arg(german.decimalReading);
+    if ((english.status == NumberReading::Status::NotANumber) != (german.status == NumberReading::Status::NotANumber))
+        return QStringLiteral("\"%1\" is a number in one language only").arg(text);
+    for (const auto &[typed, sign] : {std::pair{english, QLatin1Char('.')}, std::pair{german, QLatin1Char(',')}}) {
+        if (!typed.ok())
+            continue;
+        const NumberReading filed = readNumber(text, fileNumberConvention(sign));
+        if (!sameNumber(filed, typed.value))
+            return QStringLiteral("\"%1\" typed as %2 reads otherwise in a file written with \"%3\"")
+                .arg(text)
+                .arg(typed.value, 0, 'g', 17)
+                .arg(sign);
+    }
+    return QString();
+}
+
+/**
  * The first byte picks the convention (typed or a file column, "." or ","),
  * the rest is the text. A number read, written back in the same convention,
  * reads as the same number; a text read two ways has two finite readings and
  * only under a convention nothing settled; a column whose cells settle a sign
- * reads each of them by it as they read alone.
+ * reads each of them by it as they read alone; the typed languages and the
+ * files agree (`checkReadingsAgree`).
  */
 QString runNumberReader(const QByteArray &bytes)
 {
@@ -217,6 +256,8 @@ QString runNumberReader(const QByteArray &bytes)
         pick & 2 ? fileNumberConvention(sign)
                  : typedNumberConvention(QLocale(sign == QLatin1Char(',') ? QLocale::German : QLocale::English));
     const QString text = QString::fromUtf8(bytes.mid(1));
+    if (const QString disagreement = checkReadingsAgree(text); !disagreement.isEmpty())
+        return disagreement;
     const NumberReading read = readNumber(text, convention);
     switch (read.status) {
     case NumberReading::Status::Empty:
@@ -365,6 +406,69 @@ InventoryIngredientRow stockRow(int index, const char *id, const char *name, con
     return row;
 }
 
+/** Whether an element of a recipe's line array becomes a line: an object with an id or a name. */
+bool makesALine(const QJsonValue &element)
+{
+    const QJsonObject line = element.toObject();
+    const auto named = [&line](const char *key) {
+        const QJsonValue value = line.value(QLatin1String(key));
+        return value.isDouble() || (value.isString() && !value.toString().trimmed().isEmpty());
+    };
+    return element.isObject() && (named("ingredientId") || named("ingredientName"));
+}
+
+/**
+ * Each line amount the import read equals the one reader's reading of the same
+ * text under the file's convention (a JSON number as it is), limited to the
+ * line's range, or is 0 and named when it is no number or reads two ways.
+ */
+QString checkRecipeLineAmounts(const QByteArray &bytes, const QList<InventoryIngredientRow> &stock,
+                               const QList<Ingredient> &catalog)
+{
+    const QJsonObject recipe = QJsonDocument::fromJson(bytes).object().value(QLatin1String("recipe")).toObject();
+    RecipeImportAmounts amounts;
+    amounts.convention = recipeFileNumberConvention(recipe);
+    QList<RecipeLine> lines;
+    qsizetype unread = 0;
+    for (const char *key : {"ingredients", "liquids"}) {
+        const QJsonArray array = recipe.value(QLatin1String(key)).toArray();
+        const qsizetype first = lines.size();
+        int unmatched = 0;
+        importRecipeLines(array, key[0] == 'i' ? RecipeLineType::Dry : RecipeLineType::Liquid, stock, &catalog, lines,
+                          unmatched, nullptr, nullptr, &amounts);
+        qsizetype at = first;
+        for (const QJsonValue &element : array) {
+            if (!makesALine(element))
+                continue;
+            if (at >= lines.size())
+                return QStringLiteral("%1 gave fewer lines than it holds").arg(QLatin1String(key));
+            const QJsonValue grams = element.toObject().value(QLatin1String("grams"));
+            NumberReading read;
+            if (grams.isDouble()) {
+                read.status = NumberReading::Status::Ok;
+                read.value = grams.toDouble();
+            } else if (grams.isString()) {
+                read = readNumber(grams.toString(), amounts.convention);
+            }
+            if (!read.ok())
+                ++unread;
+            const double expected =
+                read.ok() && std::isfinite(read.value) ? std::clamp(read.value, 0.0, kImportGramsPerKgMax) : 0.0;
+            if (lines.at(at).gramsPerKg != expected)
+                return QStringLiteral("a line's grams %1 were imported as %2, not %3")
+                    .arg(grams.isString() ? grams.toString() : QString::number(grams.toDouble(), 'g', 17))
+                    .arg(lines.at(at).gramsPerKg, 0, 'g', 17)
+                    .arg(expected, 0, 'g', 17);
+            ++at;
+        }
+        if (at != lines.size())
+            return QStringLiteral("%1 gave more lines than it holds").arg(QLatin1String(key));
+    }
+    if (amounts.unread.size() != unread)
+        return QStringLiteral("%1 lines had no readable amount and %2 were named").arg(unread).arg(amounts.unread.size());
+    return QString();
+}
+
 QString runRecipeImport(const QByteArray &bytes)
 {
     const QString path = inputFile("import.qvnrecipe", bytes);
@@ -374,6 +478,23 @@ QString runRecipeImport(const QByteArray &bytes)
     static const QList<InventoryIngredientRow> stock{stockRow(0, "semolina", "Semolina", "dry"),
                                                      stockRow(2, "fish_oil", "Fish Oil", "liquid")};
     const RecipeImportResult r = readRecipeImportFile(path, stock, &catalog);
+    // A file reads by its own evidence: the interface language changes none of its numbers.
+    const QLocale interface;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const RecipeImportResult inGerman = readRecipeImportFile(path, stock, &catalog);
+    QLocale::setDefault(interface);
+    if (inGerman.ok != r.ok || inGerman.eggsPerKg != r.eggsPerKg || inGerman.mlPerEgg != r.mlPerEgg
+        || inGerman.extraWaterMlPerKg != r.extraWaterMlPerKg || inGerman.lines.size() != r.lines.size()
+        || inGerman.warnings.size() != r.warnings.size())
+        return QStringLiteral("the recipe reads otherwise under a German interface");
+    for (qsizetype i = 0; i < r.lines.size(); ++i) {
+        if (inGerman.lines.at(i).gramsPerKg != r.lines.at(i).gramsPerKg)
+            return QStringLiteral("a line reads otherwise under a German interface");
+    }
+    if (r.ok) {
+        if (const QString wrong = checkRecipeLineAmounts(bytes, stock, catalog); !wrong.isEmpty())
+            return wrong;
+    }
     if (!r.ok)
         return r.errorMessage.trimmed().isEmpty() ? QStringLiteral("refused without a message") : QString();
     if (r.lines.isEmpty() || r.name.isEmpty() || r.version < 1)
@@ -1183,6 +1304,8 @@ const QList<FuzzTarget> &fuzzTargets()
         {"price_adapters", runPriceAdapters},
         {"label_logo", FuzzFileTargets::runLabelLogo},
         {"ingredient_picture", FuzzFileTargets::runIngredientPicture},
+        {"change_journal", FuzzJournalTargets::runChangeJournal},
+        {"pending_restore_marker", FuzzJournalTargets::runPendingRestoreMarker},
     };
     return targets;
 }
