@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
-#include <QLocale>
 #include <QJsonDocument>
 #include <QSet>
 
@@ -310,10 +309,13 @@ void importRecipeLines(const QJsonArray &array, RecipeLineType defaultType,
         line.type = word.trimmed().isEmpty() ? defaultType : recipeLineTypeFromWord(word);
         const QJsonValue gramsValue = o.value(QLatin1String("grams"));
         const NumberReading grams = readGrams(gramsValue, amounts->convention);
-        const QString where = defaultType == RecipeLineType::Liquid
-                                  ? RecipeExchangeImport::tr("liquid line %1 (%2)")
-                                  : RecipeExchangeImport::tr("ingredient line %1 (%2)");
-        const auto label = [&] { return where.arg(position).arg(importedName.isEmpty() ? importedId : importedName); };
+        // Worded only for a line that is named: a file of ten thousand sound lines translates nothing.
+        const auto label = [&] {
+            const QString where = defaultType == RecipeLineType::Liquid
+                                      ? RecipeExchangeImport::tr("liquid line %1 (%2)")
+                                      : RecipeExchangeImport::tr("ingredient line %1 (%2)");
+            return where.arg(position).arg(importedName.isEmpty() ? importedId : importedName);
+        };
         if (grams.status == NumberReading::Status::Empty)
             amounts->unread.append(RecipeExchangeImport::tr("%1: no amount").arg(label()));
         else if (!grams.ok())
