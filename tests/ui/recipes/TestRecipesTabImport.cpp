@@ -3,6 +3,7 @@
 #include "session/AppSession.h"
 #include "storage/RecipeExchangeFile.h"
 #include "support/Builders.h"
+#include "support/PythonTools.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipeExchangeFiles.h"
 #include "ui/recipes/RecipesTab.h"
@@ -61,6 +62,8 @@ private slots:
     void exportedFileComesBackAsANewFamily();
     void brokenFileAddsNothing_data();
     void brokenFileAddsNothing();
+    void handEditedNumbersAreNamed_data();
+    void handEditedNumbersAreNamed();
 
 private:
     QTemporaryDir m_home;
@@ -176,6 +179,56 @@ void TestRecipesTabImport::brokenFileAddsNothing()
     QCOMPARE(m_session->myRecipeFamilies().size(), 1);
     QCOMPARE(committed.count(), 0);
     QCOMPARE(changed.count(), 0);
+}
+
+
+void TestRecipesTabImport::handEditedNumbersAreNamed_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("readings");
+    QTest::addRow("English") << "C" << "1.25 or 1250";
+    // The file's numbers read alike; only the readings quoted back take the interface's decimal sign.
+    QTest::addRow("German") << "de_DE" << "1,25 or 1250";
+}
+
+void TestRecipesTabImport::handEditedNumbersAreNamed()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, readings);
+    const QString python = TestPython::plain();
+    if (python.isEmpty())
+        QSKIP("python3 is not installed here");
+    // A recipe file edited by hand and saved again by Python's json module: a grouped-looking amount,
+    // one over the kilogram, and the eggs as a word.
+    m_picked = m_dir->filePath(QStringLiteral("edited.qvnrecipe"));
+    const QString script = QStringLiteral(
+        "import json, sys\n"
+        "recipe = {'name': 'Edited', 'eggsPerKg': 'seven', 'ingredients': [\n"
+        "    {'ingredientId': 'semolina', 'ingredientName': 'Semolina', 'grams': 600},\n"
+        "    {'ingredientName': 'Citric acid', 'grams': '1,250'},\n"
+        "    {'ingredientName': 'Betaine', 'grams': 1500}]}\n"
+        "with open(sys.argv[1], 'w', encoding='utf-8') as f:\n"
+        "    json.dump({'formatVersion': '1.0', 'recipe': recipe}, f, indent=2)\n");
+    QString error;
+    QVERIFY2(TestPython::run(python, script, {m_picked}, &error), qPrintable(error));
+
+    QLocale::setDefault(QLocale(language));
+    part<RecipeExchangeFiles>("recipeExchangeFiles")->importFile();
+    QLocale::setDefault(QLocale::c());
+
+    const QList<RecipeFamily> &mine = m_session->myRecipeFamilies();
+    QCOMPARE(mine.size(), 2);
+    const RecipeVersion &version = mine.at(1).versions.at(0);
+    QCOMPARE(version.items.size(), 3);
+    QCOMPARE(version.items.at(1).gramsPerKg, 0.0);
+    QCOMPARE(version.items.at(2).gramsPerKg, 1000.0);
+    QCOMPARE(version.eggsPerKg, 0.0);
+    // Each line the import did not take as written is named with what it held, and so are the eggs.
+    const QString said = m_messages.join(QLatin1Char('\n'));
+    QVERIFY2(said.contains(QStringLiteral("ingredient line 2 (Citric acid): “1,250” reads two ways: %1").arg(readings)),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("ingredient line 3 (Betaine): 1500 was limited to 1000")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("eggsPerKg: “seven” is no amount; 0 was used")), qPrintable(said));
 }
 
 QTEST_MAIN(TestRecipesTabImport)
