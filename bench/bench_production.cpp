@@ -12,6 +12,7 @@
 #include "production/BatchPlanning.h"
 #include "production/ProductionIntelligence.h"
 #include "production/ProductionLogView.h"
+#include "production/ProductionOverview.h"
 #include "production/ProductionStore.h"
 #include "storage/ShowcaseRecipes.h"
 
@@ -196,9 +197,9 @@ BENCHMARK(BM_BatchHistoryFilter)
     ->Arg(int(BatchHistoryView::Range::Last30Days))
     ->Unit(benchmark::kMillisecond);
 
-void BM_ProductionIntelligence(benchmark::State &state)
+/** `runs` production records spread over the hours after 1 January 2025, twelve lines each. */
+QList<ProductionRecord> productionRecords(int runs)
 {
-    const int runs = int(state.range(0));
     QList<ProductionRecord> records;
     records.reserve(runs);
     for (int i = 0; i < runs; ++i) {
@@ -222,10 +223,29 @@ void BM_ProductionIntelligence(benchmark::State &state)
             makeObservationValue(12.0 + i % 5, ObservationSourceType::Measured, QStringLiteral("%"), 0.8));
         records.append(p);
     }
+    return records;
+}
+
+void BM_ProductionIntelligence(benchmark::State &state)
+{
+    const QList<ProductionRecord> records = productionRecords(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(analyzeProductionIntelligence(records, ProductionIntelligenceQuery()));
 }
 BENCHMARK(BM_ProductionIntelligence)->ArgName("records")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The Overview's month figures, this month against the last, over the production log of
+// a big data folder at ×1 and ×4: the time grows with the records, but a record costs a
+// comparison of instants, not a time-zone conversion of its own.
+void BM_OverviewMonthMetrics(benchmark::State &state)
+{
+    const QList<ProductionRecord> records = productionRecords(int(state.range(0)));
+    const QDate month = records.isEmpty() ? QDate(2025, 1, 1) : records.first().producedAtUtc.date();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProductionOverview::computeMonthMetrics(records, {}, month));
+    state.counters["records"] = double(records.size());
+}
+BENCHMARK(BM_OverviewMonthMetrics)->ArgName("records")->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

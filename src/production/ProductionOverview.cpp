@@ -7,6 +7,7 @@
 #include "production/ProductionOutcome.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLocale>
 
 #include <algorithm>
@@ -32,11 +33,16 @@ namespace ProductionOverview {
 ProductionMonthAggregate aggregateMonth(const QList<ProductionRecord> &records, int year, int month)
 {
     ProductionMonthAggregate a;
+    // The month's bounds in local time, turned to UTC once: a record's own
+    // conversion to local time asks the time zone for each of tens of thousands
+    // of records, which is where an Overview over years of production spent its time.
+    const QDate first(year, month, 1);
+    if (!first.isValid())
+        return a;
+    const QDateTime fromUtc = QDateTime(first, QTime(0, 0)).toUTC();
+    const QDateTime untilUtc = QDateTime(first.addMonths(1), QTime(0, 0)).toUTC();
     for (const ProductionRecord &r : records) {
-        if (!r.producedAtUtc.isValid())
-            continue;
-        const QDate day = r.producedAtUtc.toLocalTime().date();
-        if (day.year() != year || day.month() != month)
+        if (!r.producedAtUtc.isValid() || r.producedAtUtc < fromUtc || !(r.producedAtUtc < untilUtc))
             continue;
         ++a.recordCount;
         double cost = 0.0;

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <ctime>
+
 namespace {
 
 ProductionRecord run(const QString &recipe, const QDate &day, double wetKg, double yield, double cost)
@@ -48,6 +50,8 @@ private slots:
     void columns();
     void monthTitleInTheInterfaceLanguage_data();
     void monthTitleInTheInterfaceLanguage();
+    void aRecordCountsInItsLocalMonth_data();
+    void aRecordCountsInItsLocalMonth();
 };
 
 void TestProductionOverview::emptyMonth()
@@ -285,6 +289,38 @@ void TestProductionOverview::monthTitleInTheInterfaceLanguage()
     QFETCH(QString, language);
     QFETCH(QString, title);
     QCOMPARE(ProductionOverview::monthTitle(QDate(2026, 12, 1), language), title);
+}
+
+
+void TestProductionOverview::aRecordCountsInItsLocalMonth_data()
+{
+    QTest::addColumn<QDateTime>("producedAtUtc");
+    QTest::addColumn<int>("inMarch");
+    // Berlin: UTC+1 until 30 March 2025, UTC+2 after it.
+    QTest::addRow("00:30 on 1 March") << QDateTime(QDate(2025, 2, 28), QTime(23, 30), Qt::UTC) << 1;
+    QTest::addRow("23:59 on 28 February") << QDateTime(QDate(2025, 2, 28), QTime(22, 59), Qt::UTC) << 0;
+    QTest::addRow("23:59 on 31 March, summer time") << QDateTime(QDate(2025, 3, 31), QTime(21, 59), Qt::UTC) << 1;
+    QTest::addRow("00:00 on 1 April") << QDateTime(QDate(2025, 3, 31), QTime(22, 0), Qt::UTC) << 0;
+}
+
+void TestProductionOverview::aRecordCountsInItsLocalMonth()
+{
+    QFETCH(QDateTime, producedAtUtc);
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    auto restore = qScopeGuard([&] {
+        if (hadZone)
+            qputenv("TZ", zone);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+    ProductionRecord record = run("A", QDate(2025, 3, 10), 12.5, 0.8, 10.0);
+    record.producedAtUtc = producedAtUtc;
+    const OverviewMonthMetrics m = ProductionOverview::computeMonthMetrics({record}, {}, QDate(2025, 3, 1));
+    QTEST(m.batchCount, "inMarch");
 }
 
 QTEST_GUILESS_MAIN(TestProductionOverview)
