@@ -41440,6 +41440,14 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeLabGuidedHost</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeLabGuidedHost.cpp" line="99"/>
+        <source>Create Lab Recipe</source>
+        <translation>Crear receta de laboratorio</translation>
+    </message>
+</context>
+<context>
     <name>RecipeLineEdits</name>
     <message>
         <location filename="../src/ui/recipes/RecipeLineEdits.cpp" line="120"/>

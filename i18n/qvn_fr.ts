@@ -41440,6 +41440,14 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
 </context>
 <context>
+    <name>RecipeLabGuidedHost</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeLabGuidedHost.cpp" line="99"/>
+        <source>Create Lab Recipe</source>
+        <translation>Créer une recette de laboratoire</translation>
+    </message>
+</context>
+<context>
     <name>RecipeLineEdits</name>
     <message>
         <location filename="../src/ui/recipes/RecipeLineEdits.cpp" line="120"/>

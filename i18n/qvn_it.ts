@@ -41440,6 +41440,14 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
 </context>
 <context>
+    <name>RecipeLabGuidedHost</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeLabGuidedHost.cpp" line="99"/>
+        <source>Create Lab Recipe</source>
+        <translation>Crea ricetta di laboratorio</translation>
+    </message>
+</context>
+<context>
     <name>RecipeLineEdits</name>
     <message>
         <location filename="../src/ui/recipes/RecipeLineEdits.cpp" line="120"/>

@@ -41440,6 +41440,14 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeLabGuidedHost</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeLabGuidedHost.cpp" line="99"/>
+        <source>Create Lab Recipe</source>
+        <translation>Labrecept maken</translation>
+    </message>
+</context>
+<context>
     <name>RecipeLineEdits</name>
     <message>
         <location filename="../src/ui/recipes/RecipeLineEdits.cpp" line="120"/>

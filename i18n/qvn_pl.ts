@@ -41510,6 +41510,14 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeLabGuidedHost</name>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeLabGuidedHost.cpp" line="99"/>
+        <source>Create Lab Recipe</source>
+        <translation>Utwórz recepturę laboratoryjną</translation>
+    </message>
+</context>
+<context>
     <name>RecipeLineEdits</name>
     <message>
         <location filename="../src/ui/recipes/RecipeLineEdits.cpp" line="120"/>

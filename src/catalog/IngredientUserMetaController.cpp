@@ -67,9 +67,19 @@ void IngredientUserMetaController::syncEntry(const Ingredient &ingredient)
         m_store->setEntry(ingredient, IngredientUserMeta::fromIngredient(ingredient));
 }
 
+void IngredientUserMetaController::setChangeJoiner(ChangeJoiner joiner)
+{
+    m_changeJoiner = std::move(joiner);
+}
+
 OperationStatus IngredientUserMetaController::persist()
 {
     OperationStatus failure;
+    // A mark written on its own beside a recipe written as one change would land
+    // alone: a kill in between kept the recipe and lost its ingredients' counts.
+    if (m_store && !m_path.trimmed().isEmpty() && m_changeJoiner
+        && m_changeJoiner([snapshot = *m_store] { return snapshot.content(); }))
+        return OperationStatus::success();
     if (!m_store) {
         failure = OperationStatus::failure(QStringLiteral("not_bound"),
                                            QStringLiteral("Ingredient user meta store is not bound."));

@@ -4,8 +4,11 @@
 #include "platform/FileWriteRunner.h"
 #include "platform/OperationStatus.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QStringList>
+
+#include <functional>
 
 class IngredientUserMetaStore;
 class IngredientUsageTracker;
@@ -48,6 +51,15 @@ public:
      * Without a runner the write runs on the calling thread.
      */
     void setWriteRunner(FileWriteRunner runner);
+    /**
+     * Takes the store's content into a change that writes several files as one
+     * (an imported or created recipe with the uses of its ingredients) instead of
+     * writing it now: returns true when it took it, false when no such change is
+     * being made. The content function runs later, on any thread.
+     */
+    using ChangeJoiner = std::function<bool(std::function<QByteArray()> content)>;
+    /** Where `persist` offers the store first (the session's confirmed change); none by default. */
+    void setChangeJoiner(ChangeJoiner joiner);
 
     /** Puts the ingredients into My Ingredients; rows already there are left alone. */
     IngredientUserMetaBatchResult acquireIngredients(const QStringList &ids);
@@ -69,7 +81,8 @@ public:
     [[nodiscard]] OperationStatus forgetIngredient(const QString &id);
     /**
      * Writes a copy of the store as it is (stale entries included) with a
-     * rolling copy of what was written, through the write runner, and waits.
+     * rolling copy of what was written, through the write runner, and waits;
+     * while the change joiner takes it, the copy goes with that change instead.
      * On failure ("not_bound", "no_path", "save_failed", or the runner's
      * "writes_sealed" after a restore) emits `persistFailed` with a message
      * that names the file, the cause and what to do (see `explainFailedSave`);
@@ -97,4 +110,5 @@ private:
     IngredientUsageTracker *m_tracker = nullptr;
     QString m_path;
     FileWriteRunner m_writeRunner;
+    ChangeJoiner m_changeJoiner;
 };

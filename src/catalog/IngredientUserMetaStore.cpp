@@ -114,6 +114,11 @@ OperationStatus IngredientUserMetaStore::load(const QString &path)
 
 OperationStatus IngredientUserMetaStore::save(const QString &path, int rollingCopiesToKeep) const
 {
+    return writeFileAtomically(path, content(), rollingCopiesToKeep);
+}
+
+QByteArray IngredientUserMetaStore::content() const
+{
     QJsonObject ingredients;
     for (auto it = m_entries.constBegin(); it != m_entries.constEnd(); ++it) {
         const IngredientUserMeta &meta = it.value();
@@ -132,7 +137,7 @@ OperationStatus IngredientUserMetaStore::save(const QString &path, int rollingCo
     QJsonObject root;
     root.insert(QStringLiteral("schemaVersion"), 1);
     root.insert(QStringLiteral("ingredients"), ingredients);
-    return writeFileAtomically(path, QJsonDocument(root).toJson(QJsonDocument::Indented), rollingCopiesToKeep);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
 void IngredientUserMetaStore::applyToIngredient(Ingredient &ingredient) const

@@ -35,6 +35,8 @@ public:
      * previous file is left untouched and the status says why.
      */
     OperationStatus save(const QString &path, int rollingCopiesToKeep = 0) const;
+    /** The bytes `save` writes: every non-empty entry, indented JSON, schema 1. */
+    QByteArray content() const;
 
     /** Copies the stored marks (or empty marks) into `ingredient`; a user-created row stays owned. */
     void applyToIngredient(Ingredient &ingredient) const;

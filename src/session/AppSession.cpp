@@ -59,6 +59,11 @@ AppSession::AppSession(QObject *parent)
         return written;
     };
     m_userMetaController->setWriteRunner(writeNow);
+    // Marks changed by an action the user confirms (an imported or created recipe
+    // counts its ingredients) are written with it, in its one journaled change.
+    m_userMetaController->setChangeJoiner([this](std::function<QByteArray()> content) {
+        return m_persistence->joinConfirmedChange(DataFile::IngredientUserMeta, std::move(content));
+    });
     ReferenceProfileLibrary::instance().setWriteRunner(writeNow);
     // What the recognizer learned before this session is not this session's to write.
     m_learningRevisionSeen = IngredientRecognizer::learningRevision();
@@ -78,6 +83,11 @@ AppSession::AppSession(QObject *parent)
     connect(this, &AppSession::catalogChanged, this, &AppSession::noteRecognizerLearning);
     connect(this, &AppSession::ingredientEdited, this, &AppSession::noteRecognizerLearning);
     connect(m_persistence, &PersistenceManager::saveFailed, this, &AppSession::saveFailed);
+    // The marks written with a confirmed change fail there: the close tries them again.
+    connect(m_persistence, &PersistenceManager::saveFailed, this, [this](const QString &path) {
+        if (path == DataFileTable::pathIn(dataDirectory(), DataFile::IngredientUserMeta))
+            m_unwritten.insert(ClosingStore::IngredientPreferences);
+    });
     connect(m_persistence, &PersistenceManager::unsavedFilesChanged, this, &AppSession::unsavedFilesChanged);
     // A save that lands shows the folder can be written now.
     connect(m_persistence, &PersistenceManager::saveLanded, this, [this] {

@@ -25,7 +25,9 @@ const QList<DataFileEntry> &table()
          "AppSession::submitCatalogWrite (writer thread; each catalog-tab change waits for its outcome)", true, kRolling},
         {DataFile::IngredientUserMeta, "ingredient_user_meta.json", DataFileFolder::Data, "AppSession",
          "assembleIngredientCatalog",
-         "IngredientUserMetaController::persist (writer thread; each mark change waits for its outcome)", true,
+         "IngredientUserMetaController::persist (writer thread; each mark change waits for its outcome), "
+         "PersistenceManager::writeConfirmedChange (the counts of an imported or created recipe)",
+         true,
          kRolling},
         {DataFile::MyRecipes, "recipes_autosave.json", DataFileFolder::Data, "AppSession",
          "PersistenceManager::loadRecipes",

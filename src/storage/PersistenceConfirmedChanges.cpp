@@ -16,6 +16,16 @@ void PersistenceManager::holdConfirmedChange()
 {
     m_confirmedHold = true;
     m_confirmedStores.clear();
+    m_confirmedContents.clear();
+}
+
+bool PersistenceManager::joinConfirmedChange(DataFile file, std::function<QByteArray()> content)
+{
+    if (!m_confirmedHold || m_sealed)
+        return false;
+    m_confirmedContents.insert(file, std::move(content));
+    noteConfirmedStore(file);
+    return true;
 }
 
 void PersistenceManager::noteConfirmedStore(DataFile file)
@@ -29,6 +39,9 @@ void PersistenceManager::releaseConfirmedChange()
     if (!std::exchange(m_confirmedHold, false))
         return;
     const QList<DataFile> noted = std::exchange(m_confirmedStores, {});
+    const QMap<DataFile, std::function<QByteArray()>> joined = std::exchange(m_confirmedContents, {});
+    for (auto it = joined.cbegin(); it != joined.cend(); ++it)
+        writeInBackground(dataFile(it.key()), it.value(), AppDataPaths::rollingCopiesKept);
     if (noted.contains(DataFile::InventoryItems) || noted.contains(DataFile::InventoryLots))
         saveStockAndLedger(noted.contains(DataFile::InventoryItems));
     if (noted.contains(DataFile::SupplierPrices))
@@ -43,6 +56,7 @@ OperationStatus PersistenceManager::writeConfirmedChange(const QString &action)
 {
     m_confirmedHold = false;
     QList<DataFile> stores = std::exchange(m_confirmedStores, {});
+    const QMap<DataFile, std::function<QByteArray()>> joined = std::exchange(m_confirmedContents, {});
     // A save still waiting for its timer is part of what the user is told is saved.
     const auto takeTimer = [&stores](DebounceTimer &timer, std::initializer_list<DataFile> files) {
         if (!timer.isActive())
@@ -79,6 +93,10 @@ OperationStatus PersistenceManager::writeConfirmedChange(const QString &action)
     const QString damagedKept = tr("%1 is damaged and was not overwritten. Repair or remove the file, then restart.");
     for (DataFile file : std::as_const(stores)) {
         const QString name = DataFileTable::fileName(file);
+        if (const auto content = joined.constFind(file); content != joined.cend()) {
+            contents.append({name, *content});
+            continue;
+        }
         switch (file) {
         case DataFile::InventoryItems:
         case DataFile::InventoryLots:

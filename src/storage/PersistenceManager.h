@@ -10,6 +10,7 @@
 #include "storage/SerialFileWriter.h"
 
 #include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -401,6 +402,13 @@ public:
     [[nodiscard]] OperationStatus writeConfirmedChange(const QString &action);
     /** Ends a hold without its write (the action was refused): what it noted is saved the ordinary way. */
     void releaseConfirmedChange();
+    /**
+     * Puts `file` into the confirmed change held now, written as what `content`
+     * returns (called on the writer thread): a store this manager does not save
+     * itself (the ingredients' marks) joins the action's one write. False, and
+     * nothing kept, when no change is held; the caller then writes it itself.
+     */
+    bool joinConfirmedChange(DataFile file, std::function<QByteArray()> content);
 
     /**
      * Called on the writer thread after each step of a journaled change (see
@@ -614,6 +622,8 @@ private:
     // An action the user confirmed is in progress: the stores it changed are written together by it.
     bool m_confirmedHold = false;
     QList<DataFile> m_confirmedStores;
+    // What a store that joined the held change writes (`joinConfirmedChange`).
+    QMap<DataFile, std::function<QByteArray()>> m_confirmedContents;
     // A batch commit none of whose files landed: written whole by the next stock save.
     std::optional<BatchCommitStores> m_owedBatchCommit;
 

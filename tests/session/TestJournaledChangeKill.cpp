@@ -23,6 +23,7 @@
 #include "support/FixtureFiles.h"
 #include "workbench/inventory/InventoryWorkbench.h"
 #include "workbench/prices/PriceIntelligenceWorkbench.h"
+#include "workbench/recipes/RecipeLabGuidedHost.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "workbench/settings/SettingsWorkbench.h"
 
@@ -354,12 +355,16 @@ QString confirmedOutcome(const AppSession &session, const QString &action)
             });
         return verdict(!krill && entry, krill && qAbs(krill->quantity - kExampleGrams) < 1e-9 && !entry);
     }
-    if (action == kImportRecipe)
-        return verdict(familyNamed(AppSession::RecipeList::MyRecipes, QStringLiteral("Imported mix")),
-                       !familyNamed(AppSession::RecipeList::MyRecipes, QStringLiteral("Imported mix")));
-    if (action == kGuidedCreate)
-        return verdict(familyNamed(AppSession::RecipeList::RecipeLab, QStringLiteral("Guided mix")),
-                       !familyNamed(AppSession::RecipeList::RecipeLab, QStringLiteral("Guided mix")));
+    if (action == kImportRecipe || action == kGuidedCreate) {
+        // The recipe and the use it counts of its fish meal (in My Ingredients, once) are one change.
+        const bool imported = action == kImportRecipe;
+        const bool added = familyNamed(imported ? AppSession::RecipeList::MyRecipes : AppSession::RecipeList::RecipeLab,
+                                       imported ? QStringLiteral("Imported mix") : QStringLiteral("Guided mix"));
+        const int fishMeal = indexOf(session, QStringLiteral("fishmeal"));
+        const Ingredient *row = fishMeal >= 0 ? &session.catalog().at(fishMeal) : nullptr;
+        const bool counted = row && row->usageCount == 1 && row->owned;
+        return verdict(added && counted, !added && row && row->usageCount == 0);
+    }
     const RecipeFamily *house = familyNamed(AppSession::RecipeList::MyRecipes, QStringLiteral("House mix"));
     if (!house)
         return QStringLiteral("part");
@@ -400,12 +405,24 @@ OperationStatus runConfirmedAction(AppSession &session, const QString &action)
     RecipeWorkbench recipes(&session);
     RecipeEditor &editor = recipes.editor();
     if (action == kImportRecipe) {
-        editor.addFamily(RecipeWorkspace::MyRecipes, mixFamily(session, QStringLiteral("Imported mix"), 250.0));
-        return recipes.writeConfirmedChange(QStringLiteral("Import Recipe"));
+        // The import's road once the file was read: the family with the uses of its lines.
+        const RecipeFamily imported = mixFamily(session, QStringLiteral("Imported mix"), 250.0);
+        return recipes.writeWithIngredientUses(QStringLiteral("Import Recipe"), IngredientUsageSource::RecipeImport,
+                                               [&editor, &imported] {
+                                                   editor.addFamily(RecipeWorkspace::MyRecipes, imported);
+                                                   return QStringList{imported.versions.first().items.first().ingredientId};
+                                               });
     }
     if (action == kGuidedCreate) {
-        editor.addFamily(RecipeWorkspace::RecipeLab, mixFamily(session, QStringLiteral("Guided mix"), 200.0));
-        return recipes.writeConfirmedChange(QStringLiteral("Create Lab Recipe"));
+        GuidedCreationRequest request;
+        request.name = QStringLiteral("Guided mix");
+        request.selectedIndices = {indexOf(session, QStringLiteral("fishmeal"))};
+        OperationStatus written = OperationStatus::failure(QStringLiteral("not_told"), QStringLiteral("never told"));
+        QObject::connect(&recipes.guidedHost(), &RecipeLabGuidedHost::labFamilyAdded,
+                         [&written](const OperationStatus &status) { written = status; });
+        if (!recipes.guidedHost().createGuidedLabRecipe(request))
+            return OperationStatus::failure(QStringLiteral("not_created"), QStringLiteral("the builder refused"));
+        return written;
     }
     editor.selection().selectFamilyIn(RecipeWorkspace::MyRecipes, 0);
     if (action == kOptimizerNewVersion) {

@@ -28,11 +28,9 @@ constexpr int kListedUnresolvedNames = 12;
 
 } // namespace
 
-RecipeExchangeFiles::RecipeExchangeFiles(RecipeWorkbench *workbench, WriteConfirmed writeConfirmed,
-                                         const RecipesTabPrompts *prompts, QWidget *view)
+RecipeExchangeFiles::RecipeExchangeFiles(RecipeWorkbench *workbench, const RecipesTabPrompts *prompts, QWidget *view)
     : QObject(view)
     , m_workbench(workbench)
-    , m_writeConfirmed(std::move(writeConfirmed))
     , m_prompts(prompts)
     , m_view(view)
 {
@@ -102,17 +100,20 @@ void RecipeExchangeFiles::importFile()
     QStringList ids;
     for (const RecipeLine &line : version.items)
         ids.append(line.ingredientId);
-    m_workbench->editor().addFamily(RecipeWorkspace::MyRecipes, family);
-    // "Imported" is said once the recipe is on disk, not with its save still on a timer.
-    const bool written = m_writeConfirmed(title);
-
-    m_workbench->recordIngredientUses(ids, IngredientUsageSource::RecipeImport);
+    // "Imported" is said once the recipe and its ingredients' counts are on disk, as one change.
+    const OperationStatus written =
+        m_workbench->writeWithIngredientUses(title, IngredientUsageSource::RecipeImport, [this, &family, &ids] {
+            m_workbench->editor().addFamily(RecipeWorkspace::MyRecipes, family);
+            return ids;
+        });
+    if (!written.ok && m_prompts->message)
+        m_prompts->message(1, title, written.message);
 
     m_workbench->stamps().refresh(true);
 
     emit familyImported();
 
-    if (!written)
+    if (!written.ok)
         return;
     QStringList warnings = imported.warnings;
     if (family.familyName != imported.name)

@@ -21,15 +21,11 @@ class RecipeExchangeFiles : public QObject
     Q_OBJECT
 
 public:
-    /** Writes the change the user confirmed as `action`; false (the failure told) when it did not land. */
-    using WriteConfirmed = std::function<bool(const QString &action)>;
-
     /**
      * Over `workbench` (not owned, outlives the files); questions go through
      * `prompts` (the tab's, which outlive it), boxes and toasts over `view`, which owns it.
      */
-    RecipeExchangeFiles(RecipeWorkbench *workbench, WriteConfirmed writeConfirmed, const RecipesTabPrompts *prompts,
-                        QWidget *view);
+    RecipeExchangeFiles(RecipeWorkbench *workbench, const RecipesTabPrompts *prompts, QWidget *view);
 
 public slots:
     /** Writes the active version of the family selected in the list to a ".qvnrecipe" file. */
@@ -43,7 +39,6 @@ signals:
 
 private:
     RecipeWorkbench *m_workbench = nullptr;
-    WriteConfirmed m_writeConfirmed;
     const RecipesTabPrompts *m_prompts = nullptr;
     QWidget *m_view = nullptr;
 };

@@ -59,8 +59,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     ingredientPicker->setEmptyActions(editor->pickerEmptyActions());
     ingredientPicker->setPartialMatchNote(editor->pickerPartialMatchNote());
     buildAnalysisPanel();
-    exchangeFiles = new RecipeExchangeFiles(
-        m_workbench, [this](const QString &action) { return lifecycle->writeConfirmed(action); }, &prompts, this);
+    exchangeFiles = new RecipeExchangeFiles(m_workbench, &prompts, this);
     productionSheetExport = new RecipeProductionSheetExport(
         m_workbench, {[this] { return std::as_const(m_selection).recipe(); }, [this] { return refreshContext(); }},
         this);

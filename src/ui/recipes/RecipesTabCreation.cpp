@@ -158,9 +158,16 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
         }
     }
 
-    const int added = m_workbench->editor().addFamily(RecipeWorkspace::MyRecipes, copy);
-    const bool written = lifecycle->writeConfirmed(tr("Save as My Recipe"));
-    m_workbench->recordIngredientUses(usedIds, IngredientUsageSource::LabRecipeSaved);
+    int added = -1;
+    const QString action = tr("Save as My Recipe");
+    const OperationStatus saved =
+        m_workbench->writeWithIngredientUses(action, IngredientUsageSource::LabRecipeSaved, [&] {
+            added = m_workbench->editor().addFamily(RecipeWorkspace::MyRecipes, copy);
+            return usedIds;
+        });
+    const bool written = saved.ok;
+    if (!written && prompts.message)
+        prompts.message(1, action, saved.message);
 
     // "My Recipes" opens on the copy.
     m_workbench->selection().selectFamilyIn(RecipeWorkspace::MyRecipes, added);

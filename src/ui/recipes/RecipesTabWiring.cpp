@@ -77,11 +77,14 @@ void RecipesTab::connectWidgets()
             showGuidedLabBuilder();
     });
     connect(navigation, &RecipesNavigationPanel::guidedBuilderRequested, this, &RecipesTab::showGuidedLabBuilder);
-    connect(&m_workbench->guidedHost(), &RecipeLabGuidedHost::labFamilyAdded, this, [this] {
-        showAddedFamily(RecipeWorkspace::RecipeLab);
-        if (lifecycle->writeConfirmed(tr("Create Lab Recipe")))
-            prompts.toast(tr("Lab recipe created"), ToastWidget::Success);
-    });
+    connect(&m_workbench->guidedHost(), &RecipeLabGuidedHost::labFamilyAdded, this,
+            [this](const OperationStatus &written) {
+                showAddedFamily(RecipeWorkspace::RecipeLab);
+                if (written.ok)
+                    prompts.toast(tr("Lab recipe created"), ToastWidget::Success);
+                else if (prompts.message)
+                    prompts.message(1, tr("Create Lab Recipe"), written.message);
+            });
     connect(navigation, &RecipesNavigationPanel::recipeListSelectionChanged, this,
             &RecipesTab::onRecipeListSelectionChanged);
     connect(navigation, &RecipesNavigationPanel::labRecipeChosen, this, &RecipesTab::onLabRecipeSelected);

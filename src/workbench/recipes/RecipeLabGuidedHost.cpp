@@ -80,14 +80,7 @@ bool RecipeLabGuidedHost::createGuidedLabRecipe(const GuidedCreationRequest &req
         return false;
     RecipeFamily family = newLabFamily(request.name.trimmed(), baitTypeFromInt(request.type));
     guidedFillLabVersion(request, guidedCatalog(), family.versions.first(), true);
-    QStringList ids;
-    for (const RecipeLine &line : std::as_const(family.versions.first().items)) {
-        if (!line.ingredientId.trimmed().isEmpty())
-            ids.append(line.ingredientId);
-    }
-    m_workbench.stamps().addFamily(RecipeWorkspace::RecipeLab, family);
-    emit labFamilyAdded();
-    m_workbench.recordIngredientUses(ids, IngredientUsageSource::GuidedLabRecipe);
+    addLabFamily(family, IngredientUsageSource::GuidedLabRecipe);
     return true;
 }
 
@@ -97,7 +90,20 @@ bool RecipeLabGuidedHost::createFreeExperimentLabRecipe(const QString &name, int
         return false;
     RecipeFamily family = newLabFamily(name.trimmed(), baitTypeFromInt(type));
     guidedFillFreeExperimentVersion(family.versions.first(), name, type, usagePurpose);
-    m_workbench.stamps().addFamily(RecipeWorkspace::RecipeLab, family);
-    emit labFamilyAdded();
+    addLabFamily(family, IngredientUsageSource::GuidedLabRecipe);
     return true;
+}
+
+void RecipeLabGuidedHost::addLabFamily(const RecipeFamily &family, IngredientUsageSource source)
+{
+    const OperationStatus written = m_workbench.writeWithIngredientUses(tr("Create Lab Recipe"), source, [&] {
+        m_workbench.stamps().addFamily(RecipeWorkspace::RecipeLab, family);
+        QStringList ids;
+        for (const RecipeLine &line : std::as_const(family.versions.first().items)) {
+            if (!line.ingredientId.trimmed().isEmpty())
+                ids.append(line.ingredientId);
+        }
+        return ids;
+    });
+    emit labFamilyAdded(written);
 }

@@ -2,6 +2,8 @@
 
 #include "core/RecipeFamily.h"
 #include "guided/GuidedBuilderHost.h"
+#include "platform/OperationStatus.h"
+#include "workbench/recipes/IngredientUsageSource.h"
 
 #include <QObject>
 
@@ -44,9 +46,15 @@ public:
     bool createFreeExperimentLabRecipe(const QString &name, int type, const QString &usagePurpose) override;
 
 signals:
-    /** A family was appended to the Recipe Lab's list; it has not been written yet. */
-    void labFamilyAdded();
+    /**
+     * A family was appended to the Recipe Lab's list and written with its
+     * ingredients' counts as one change; `written` says whether that landed.
+     */
+    void labFamilyAdded(const OperationStatus &written);
 
 private:
+    /** Adds `family` to the Lab and counts its lines' ingredients, written as one change, then says so. */
+    void addLabFamily(const RecipeFamily &family, IngredientUsageSource source);
+
     RecipeWorkbench &m_workbench;
 };

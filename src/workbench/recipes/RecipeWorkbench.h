@@ -336,6 +336,15 @@ public:
      */
     [[nodiscard]] OperationStatus writeConfirmedChange(const QString &action);
     /**
+     * Makes `addition` (it adds a recipe to a workspace and returns the ingredient
+     * ids its lines use), counts one use of each (`recordIngredientUses`, `source`)
+     * and writes both as one change the user confirmed, `action`: the recipe and
+     * its ingredients' marks and usage counts land together or not at all. The
+     * status says why when not; the tab says "done" only on success.
+     */
+    [[nodiscard]] OperationStatus writeWithIngredientUses(const QString &action, IngredientUsageSource source,
+                                                          const std::function<QStringList()> &addition);
+    /**
      * Carries the version at `source` on as a new, editable, current version of its family
      * (`RecipeWorkspaceSelection::appendVersionCopy`, noted `note`), and ends the advice jobs of
      * the version shown before. Its index, -1 when the address points nowhere. Not yet written

@@ -2,12 +2,22 @@
 
 #include "platform/AppDataPaths.h"
 #include "session/AppSession.h"
+#include "session/ConfirmedChange.h"
 
 #include <QTimer>
 
 OperationStatus RecipeWorkbench::writeConfirmedChange(const QString &action)
 {
     return m_session ? m_session->writeConfirmedChange(action) : OperationStatus::success();
+}
+
+OperationStatus RecipeWorkbench::writeWithIngredientUses(const QString &action, IngredientUsageSource source,
+                                                         const std::function<QStringList()> &addition)
+{
+    // Held from before the recipe is added: its store and the marks wait for the one write.
+    ConfirmedChange change(m_session, action);
+    recordIngredientUses(addition(), source);
+    return change.write();
 }
 
 RecipesWorkspaceLayoutLoadResult RecipeWorkbench::loadWorkspaceLayout()
