@@ -27648,6 +27648,16 @@ Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Das automatische Speichern ist pausiert, weil die beschädigte Datei nicht beiseitegelegt werden konnte.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="412"/>
+        <source>%1 Nothing is saved over it in this session: the file is whole and stays as it is. Quorvane saves to it again once it fits within that size; make a copy of the data folder in a safe place before you change anything in it.</source>
+        <translation>%1 In dieser Sitzung wird nichts über sie gespeichert: Die Datei ist vollständig und bleibt, wie sie ist. Quorvane speichert wieder in sie, sobald sie in diese Größe passt; legen Sie eine Kopie des Datenordners an einem sicheren Ort an, bevor Sie etwas an ihr ändern.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="209"/>
+        <source>The batch could not be saved whole. %1</source>
+        <translation>Die Charge konnte nicht vollständig gespeichert werden. %1</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

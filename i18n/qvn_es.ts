@@ -27648,6 +27648,16 @@ Se conserva y se completará en el próximo inicio.</translation>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>El guardado automático está en pausa porque no se pudo apartar el archivo dañado.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="412"/>
+        <source>%1 Nothing is saved over it in this session: the file is whole and stays as it is. Quorvane saves to it again once it fits within that size; make a copy of the data folder in a safe place before you change anything in it.</source>
+        <translation>%1 En esta sesión no se guarda nada sobre él: el archivo está completo y se queda tal como está. Quorvane vuelve a guardar en él cuando quepa en ese tamaño; haga una copia de la carpeta de datos en un lugar seguro antes de cambiar nada en él.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="209"/>
+        <source>The batch could not be saved whole. %1</source>
+        <translation>El lote de fabricación no se pudo guardar completo. %1</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

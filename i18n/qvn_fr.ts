@@ -27648,6 +27648,16 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>L&apos;enregistrement automatique est suspendu car le fichier endommagé n&apos;a pas pu être mis de côté.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="412"/>
+        <source>%1 Nothing is saved over it in this session: the file is whole and stays as it is. Quorvane saves to it again once it fits within that size; make a copy of the data folder in a safe place before you change anything in it.</source>
+        <translation>%1 Rien n&apos;est enregistré par-dessus pendant cette session : le fichier est entier et reste tel quel. Quorvane y enregistre de nouveau dès qu&apos;il tient dans cette taille ; faites une copie du dossier de données en lieu sûr avant d&apos;y changer quoi que ce soit.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="209"/>
+        <source>The batch could not be saved whole. %1</source>
+        <translation>Le lot de fabrication n&apos;a pas pu être enregistré en entier. %1</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

@@ -27693,6 +27693,16 @@ It is kept and completed at the next start.</source>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Automatsko spremanje je pauzirano jer oštećenu datoteku nije bilo moguće skloniti.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="412"/>
+        <source>%1 Nothing is saved over it in this session: the file is whole and stays as it is. Quorvane saves to it again once it fits within that size; make a copy of the data folder in a safe place before you change anything in it.</source>
+        <translation>%1 U ovoj se sesiji ništa ne sprema preko nje: datoteka je cijela i ostaje kakva jest. Quorvane ponovno sprema u nju čim stane u tu veličinu; prije bilo kakve promjene u njoj napravite kopiju podatkovne mape na sigurnom mjestu.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="209"/>
+        <source>The batch could not be saved whole. %1</source>
+        <translation>Serija se nije mogla spremiti cijela. %1</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

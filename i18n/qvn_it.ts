@@ -27648,6 +27648,16 @@ Viene conservata e completata al prossimo avvio.</translation>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Il salvataggio automatico è sospeso perché non è stato possibile mettere da parte il file danneggiato.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="412"/>
+        <source>%1 Nothing is saved over it in this session: the file is whole and stays as it is. Quorvane saves to it again once it fits within that size; make a copy of the data folder in a safe place before you change anything in it.</source>
+        <translation>%1 In questa sessione non viene salvato nulla sopra di esso: il file è integro e resta com&apos;è. Quorvane torna a salvarvi non appena rientra in quella dimensione; fate una copia della cartella dei dati in un luogo sicuro prima di cambiarvi qualsiasi cosa.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="209"/>
+        <source>The batch could not be saved whole. %1</source>
+        <translation>Il lotto di produzione non si è potuto salvare per intero. %1</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

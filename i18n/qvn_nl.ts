@@ -27648,6 +27648,16 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Automatisch opslaan is gepauzeerd omdat het beschadigde bestand niet opzij kon worden gezet.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="412"/>
+        <source>%1 Nothing is saved over it in this session: the file is whole and stays as it is. Quorvane saves to it again once it fits within that size; make a copy of the data folder in a safe place before you change anything in it.</source>
+        <translation>%1 In deze sessie wordt er niets overheen opgeslagen: het bestand is heel en blijft zoals het is. Quorvane slaat er weer in op zodra het binnen die grootte past; maak een kopie van de gegevensmap op een veilige plek voordat je er iets in wijzigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="209"/>
+        <source>The batch could not be saved whole. %1</source>
+        <translation>De batch kon niet in zijn geheel worden opgeslagen. %1</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

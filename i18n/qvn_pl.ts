@@ -27693,6 +27693,16 @@ Zostaje zachowana i dokończona przy następnym uruchomieniu.</translation>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Autozapis jest wstrzymany, ponieważ nie można odłożyć uszkodzonego pliku na bok.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="412"/>
+        <source>%1 Nothing is saved over it in this session: the file is whole and stays as it is. Quorvane saves to it again once it fits within that size; make a copy of the data folder in a safe place before you change anything in it.</source>
+        <translation>%1 W tej sesji nic nie zostanie na nim zapisane: plik jest cały i pozostaje bez zmian. Quorvane znów zapisze do niego, gdy zmieści się w tym rozmiarze; zanim cokolwiek w nim zmienisz, zrób kopię folderu danych w bezpiecznym miejscu.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="209"/>
+        <source>The batch could not be saved whole. %1</source>
+        <translation>Partii nie udało się zapisać w całości. %1</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

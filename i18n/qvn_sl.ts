@@ -27738,6 +27738,16 @@ Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Samodejno shranjevanje je zaustavljeno, ker poškodovane datoteke ni bilo mogoče umakniti.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="412"/>
+        <source>%1 Nothing is saved over it in this session: the file is whole and stays as it is. Quorvane saves to it again once it fits within that size; make a copy of the data folder in a safe place before you change anything in it.</source>
+        <translation>%1 V tej seji se čeznjo nič ne shrani: datoteka je cela in ostane, kakršna je. Quorvane vanjo znova shranjuje, ko se prilega tej velikosti; preden v njej karkoli spremenite, naredite kopijo podatkovne mape na varnem mestu.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="209"/>
+        <source>The batch could not be saved whole. %1</source>
+        <translation>Serije ni bilo mogoče shraniti v celoti. %1</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

@@ -92,6 +92,7 @@ void AppSession::adoptProductionStores(ProductionStoresRead read) const
     m_batchHistoryWritesBlocked = read.historyResult.writesBlocked();
     m_productionRecords = std::move(read.records);
     m_persistence->noteProductionLogRead(read.logResult);
+    m_persistence->noteBatchHistoryRead(read.historyResult);
     // The reader that asked may be in the middle of anything: a notice opens a
     // box, so it and the announcement come once the caller has returned.
     auto *self = const_cast<AppSession *>(this);

@@ -209,7 +209,9 @@ QStringList AppSession::storeProductionChanges(const QList<BatchRecord> *history
 QString AppSession::batchCommitRefusal() const
 {
     ensureProductionStoresLoaded();
-    if (m_batchHistoryWritesBlocked)
+    // One left unread for its size is said by the manager, in the start's words.
+    if (m_batchHistoryWritesBlocked
+        && !m_persistence->notReadTooLarge(DataFileTable::pathIn(dataDirectory(), DataFile::BatchHistory)))
         return tr("The batch history file could not be read at start and was left as it is, so no batch can be "
                   "saved. Repair or remove the file, then restart.");
     return m_persistence->batchCommitRefusal();

@@ -91,6 +91,10 @@ OperationStatus PersistenceManager::writeConfirmedChange(const QString &action)
     std::function<void()> lotsWritten;
     QStringList refusals;
     const QString damagedKept = tr("%1 is damaged and was not overwritten. Repair or remove the file, then restart.");
+    const auto refusedBecause = [this, &damagedKept](const QString &name) {
+        const QString path = dataFile(name);
+        return notReadTooLarge(path) ? notReadTooLargeRefusal(path) : damagedKept.arg(name);
+    };
     for (DataFile file : std::as_const(stores)) {
         const QString name = DataFileTable::fileName(file);
         if (const auto content = joined.constFind(file); content != joined.cend()) {
@@ -105,7 +109,7 @@ OperationStatus PersistenceManager::writeConfirmedChange(const QString &action)
                                  : file == DataFile::InventoryLots ? m_inventoryLotsWriteBlocked
                                                                    : m_supplierPricesWriteBlocked;
             if (blocked || !inventory) {
-                refusals << damagedKept.arg(name);
+                refusals << refusedBecause(name);
                 break;
             }
             if (file == DataFile::InventoryItems)
@@ -122,7 +126,7 @@ OperationStatus PersistenceManager::writeConfirmedChange(const QString &action)
         case DataFile::RecipeLab: {
             const bool myRecipes = file == DataFile::MyRecipes;
             if ((myRecipes ? m_recipesWriteBlocked : m_labRecipesWriteBlocked) || !recipes) {
-                refusals << damagedKept.arg(name);
+                refusals << refusedBecause(name);
                 break;
             }
             const QList<Ingredient> *catalog = recipes->ingredientCatalog();

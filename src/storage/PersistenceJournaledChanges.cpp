@@ -202,6 +202,12 @@ QString PersistenceManager::batchCommitRefusal() const
 {
     if (m_sealed)
         return tr("Data files were restored from a backup; restart Quorvane to save again.");
+    // A store left unread for its size is whole: the refusal says that, as the start did.
+    for (DataFile file : {DataFile::BatchHistory, DataFile::InventoryLots, DataFile::ProductionLog,
+                          DataFile::InventoryItems}) {
+        if (const QString path = dataFile(file); notReadTooLarge(path))
+            return tr("The batch could not be saved whole. %1").arg(notReadTooLargeRefusal(path));
+    }
     if (m_inventoryWriteBlocked || m_inventoryLotsWriteBlocked || m_productionLogWriteBlocked)
         return tr("A data file the batch would change is damaged and was kept as it is, so the batch could not be "
                   "saved whole. Repair or remove the file, then restart.");

@@ -165,6 +165,11 @@ void PersistenceManager::noteProductionLogRead(const DataFileRecoveryResult &res
     noteReadOutcome(dataFile(DataFile::ProductionLog), result);
 }
 
+void PersistenceManager::noteBatchHistoryRead(const DataFileRecoveryResult &result)
+{
+    noteReadOutcome(dataFile(DataFile::BatchHistory), result);
+}
+
 void PersistenceManager::loadSettings()
 {
     if (!m_settings)

@@ -406,10 +406,19 @@ QString PersistenceManager::notReadTooLargeText(const QString &path) const
         .arg(QFileInfo(path).fileName());
 }
 
+QString PersistenceManager::notReadTooLargeRefusal(const QString &path) const
+{
+    // Big is not broken: the advice keeps the file and its years of data, never "remove".
+    return tr("%1 Nothing is saved over it in this session: the file is whole and stays as it is. Quorvane saves "
+              "to it again once it fits within that size; make a copy of the data folder in a safe place before "
+              "you change anything in it.")
+        .arg(m_notReadTooLarge.value(path));
+}
+
 void PersistenceManager::noteReadOutcome(const QString &path, const DataFileRecoveryResult &result)
 {
     if (result.outcome == DataFileRecoveryOutcome::LeftTooLarge)
-        m_notReadTooLarge.insert(path);
+        m_notReadTooLarge.insert(path, result.status.message);
     else
         m_notReadTooLarge.remove(path);
 }

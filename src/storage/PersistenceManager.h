@@ -464,6 +464,11 @@ public slots:
      */
     void noteProductionLogRead(const DataFileRecoveryResult &result);
     /**
+     * Takes over the outcome of a read of "batches.json" made elsewhere: one
+     * over its read limit is refused in the words of the start's notice.
+     */
+    void noteBatchHistoryRead(const DataFileRecoveryResult &result);
+    /**
      * True when the data file at `path` was over its read limit at its last read:
      * it was not read, its store holds nothing of it, and it is not written.
      */
@@ -555,6 +560,12 @@ private:
     void reportRefusedSave(const QString &path, const QString &damagedText, bool storeEmpty);
     /** What a refused save of `path` says when the file was not read as it is over its limit. */
     QString notReadTooLargeText(const QString &path) const;
+    /**
+     * Why a change that would write `path`, left unread at start as it is over
+     * its read limit, was refused: the start's own words for the file and its
+     * limit, that nothing is saved over it, and what brings the saves back.
+     */
+    QString notReadTooLargeRefusal(const QString &path) const;
     /** Keeps whether `path` was left unread at this read as it is over its limit. */
     void noteReadOutcome(const QString &path, const DataFileRecoveryResult &result);
     /** Ends the unsaved state of `path` after a write of it landed. */
@@ -605,8 +616,8 @@ private:
     bool m_labRecipesWriteBlocked = false;
     bool m_productionLogWriteBlocked = false;
     bool m_settingsWriteBlocked = false;
-    /** The data files left unread at their last read, being over their read limits. */
-    QSet<QString> m_notReadTooLarge;
+    /** The data files left unread at their last read, being over their read limits, with the read's words. */
+    QHash<QString, QString> m_notReadTooLarge;
     /** Settings values that did not read and were named: their defaults are written once loading ends. */
     bool m_settingsDefaultsOwed = false;
     bool m_sealed = false;

@@ -31,6 +31,8 @@ private slots:
     void commitWritesLedgerRecordsAndFiles();
     void commitDoesNotWaitForItsWrite();
     void unreadableHistoryRefusesTheCommit();
+    void storeOverItsReadLimitRefusesTheCommitInTheStartsWords_data();
+    void storeOverItsReadLimitRefusesTheCommitInTheStartsWords();
     void failedWriteIsCompletedAtNextStart();
     void commitNothingOfWhichLandedIsWrittenWholeLater();
     void historyOfALaterCommitWhoseWriteFailedIsWrittenAtClose();
@@ -179,6 +181,66 @@ void TestSessionBatchCommit::unreadableHistoryRefusesTheCommit()
     QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 1000.0);
     QVERIFY(m_session->inventoryLedger().isEmpty());
     QVERIFY(m_session->productionRecords().isEmpty());
+}
+
+void TestSessionBatchCommit::storeOverItsReadLimitRefusesTheCommitInTheStartsWords_data()
+{
+    // Each file one byte over its read limit, the limit written by its value: a sparse
+    // file of that size costs no disk and is refused before it is read.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("limit");
+    // A confirmed change of the stock (Apply Price) writes the lot file with it.
+    QTest::addColumn<bool>("stockChangeRefused");
+    QTest::addRow("batch history") << QStringLiteral("batches.json") << qint64(256) * 1024 * 1024 + 1
+                                   << QStringLiteral("256.00 MiB") << false;
+    QTest::addRow("lot file") << QStringLiteral("inventory_lots.json") << qint64(1024) * 1024 * 1024 + 1
+                              << QStringLiteral("1.00 GiB") << true;
+    QTest::addRow("production log") << QStringLiteral("production_log.json") << qint64(512) * 1024 * 1024 + 1
+                                    << QStringLiteral("512.00 MiB") << false;
+}
+
+void TestSessionBatchCommit::storeOverItsReadLimitRefusesTheCommitInTheStartsWords()
+{
+    // A store over its read limit is whole, only large: the commit is refused as the start
+    // said it, and the way out keeps the file. Told to remove it, a user would lose years.
+    QFETCH(QString, file);
+    QFETCH(qint64, size);
+    QFETCH(QString, limit);
+    QFETCH(bool, stockChangeRefused);
+    m_session.reset();
+    const QString path = QDir(m_dataDir).filePath(file);
+    {
+        QFile large(path);
+        QVERIFY(large.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(large.resize(size));
+    }
+    m_session = loadedSession(m_dataDir);
+    SessionBatchInventory inventory(*m_session);
+    BatchCommitService service(inventory, *m_session);
+    const BatchCommitResult result = service.commit(request(200.0), BatchCommitPrompts());
+    QCOMPARE(result.outcome, BatchCommitOutcome::Refused);
+    QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 1000.0);
+
+    QStringList refusals{result.refusal};
+    m_session->beginConfirmedChange();
+    QList<InventoryItem> items = m_session->inventoryItems();
+    items.first().costPerUnit = 0.005;
+    m_session->setInventoryItems(items);
+    const OperationStatus applied = m_session->writeConfirmedChange(QStringLiteral("Apply Price"));
+    QCOMPARE(applied.ok, !stockChangeRefused);
+    if (stockChangeRefused)
+        refusals << applied.message;
+    for (const QString &said : std::as_const(refusals)) {
+        for (const QString &words : {QDir::toNativeSeparators(path) + QStringLiteral(" is larger than ") + limit,
+                                     QStringLiteral("was not read"), QStringLiteral("Nothing is saved over it"),
+                                     QStringLiteral("make a copy of the data folder")})
+            QVERIFY2(said.contains(words), qPrintable(words + QStringLiteral(" not in: ") + said));
+        for (const char *word : {"remove", "damaged", "delete", "repair"})
+            QVERIFY2(!said.contains(QLatin1String(word), Qt::CaseInsensitive), qPrintable(said));
+    }
+    m_session->flushPending();
+    QCOMPARE(QFileInfo(path).size(), size);
 }
 
 void TestSessionBatchCommit::failedWriteIsCompletedAtNextStart()
