@@ -27658,6 +27658,11 @@ Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
         <source>The batch could not be saved whole. %1</source>
         <translation>Die Charge konnte nicht vollständig gespeichert werden. %1</translation>
     </message>
+    <message>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="118"/>
+        <source>The Recipes panels start at their default sizes.</source>
+        <translation>Die Rezeptbereiche starten in ihrer Standardgröße.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

@@ -27658,6 +27658,11 @@ Se conserva y se completará en el próximo inicio.</translation>
         <source>The batch could not be saved whole. %1</source>
         <translation>El lote de fabricación no se pudo guardar completo. %1</translation>
     </message>
+    <message>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="118"/>
+        <source>The Recipes panels start at their default sizes.</source>
+        <translation>Los paneles de Recetas empiezan con su tamaño predeterminado.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

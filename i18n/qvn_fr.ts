@@ -27658,6 +27658,11 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
         <source>The batch could not be saved whole. %1</source>
         <translation>Le lot de fabrication n&apos;a pas pu être enregistré en entier. %1</translation>
     </message>
+    <message>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="118"/>
+        <source>The Recipes panels start at their default sizes.</source>
+        <translation>Les panneaux Recettes démarrent à leur taille par défaut.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

@@ -27703,6 +27703,11 @@ It is kept and completed at the next start.</source>
         <source>The batch could not be saved whole. %1</source>
         <translation>Serija se nije mogla spremiti cijela. %1</translation>
     </message>
+    <message>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="118"/>
+        <source>The Recipes panels start at their default sizes.</source>
+        <translation>Ploče recepata počinju u zadanoj veličini.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

@@ -27658,6 +27658,11 @@ Viene conservata e completata al prossimo avvio.</translation>
         <source>The batch could not be saved whole. %1</source>
         <translation>Il lotto di produzione non si è potuto salvare per intero. %1</translation>
     </message>
+    <message>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="118"/>
+        <source>The Recipes panels start at their default sizes.</source>
+        <translation>I pannelli Ricette partono dalle dimensioni predefinite.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

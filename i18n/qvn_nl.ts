@@ -27658,6 +27658,11 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
         <source>The batch could not be saved whole. %1</source>
         <translation>De batch kon niet in zijn geheel worden opgeslagen. %1</translation>
     </message>
+    <message>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="118"/>
+        <source>The Recipes panels start at their default sizes.</source>
+        <translation>De receptpanelen beginnen op hun standaardgrootte.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

@@ -27703,6 +27703,11 @@ Zostaje zachowana i dokończona przy następnym uruchomieniu.</translation>
         <source>The batch could not be saved whole. %1</source>
         <translation>Partii nie udało się zapisać w całości. %1</translation>
     </message>
+    <message>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="118"/>
+        <source>The Recipes panels start at their default sizes.</source>
+        <translation>Panele receptur zaczynają od domyślnych rozmiarów.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

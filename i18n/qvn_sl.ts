@@ -27748,6 +27748,11 @@ Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
         <source>The batch could not be saved whole. %1</source>
         <translation>Serije ni bilo mogoče shraniti v celoti. %1</translation>
     </message>
+    <message>
+        <location filename="../src/storage/PersistenceLoads.cpp" line="118"/>
+        <source>The Recipes panels start at their default sizes.</source>
+        <translation>Plošče receptov se začnejo v privzeti velikosti.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>

@@ -257,11 +257,17 @@ void PersistenceManager::checkRecipesWorkspaceLayout()
     DataFileRecoveryResult recovery =
         loadDataFileWithRecovery(path, QStringLiteral("[LAYOUT_RECOVERY]"), [&path] {
             const RecipesWorkspaceLayoutLoadResult read = loadRecipesWorkspaceLayout(path);
+            // The size is no damage: the recovery leaves such a file alone.
+            if (read.status == RecipesWorkspaceLayoutTooLarge)
+                return read.read;
             if (read.status == RecipesWorkspaceLayoutInvalid || read.status == RecipesWorkspaceLayoutUnsupportedSchema)
                 return OperationStatus::failure(QStringLiteral("layout_damaged"), read.diagnostic);
             return OperationStatus::success();
         });
     fillDataFileRecoveryNotice(recovery, kLayoutRecoveryTexts);
+    if (recovery.outcome == DataFileRecoveryOutcome::LeftTooLarge)
+        recovery.message += QStringLiteral("\n\n") + tr("The Recipes panels start at their default sizes.");
+    noteReadOutcome(path, recovery);
     reportRecovery(path, recovery);
 }
 

@@ -140,9 +140,10 @@ RecipesWorkspaceLayoutLoadResult loadRecipesWorkspaceLayout(const QString &fileP
     QByteArray bytes;
     const OperationStatus read = readFileWithinLimit(filePath, kRecipesWorkspaceLayoutMaxBytes, &bytes);
     if (!read.ok) {
-        markInvalid(result, RecipesWorkspaceLayoutInvalid,
-                    read.code == QLatin1String("file_too_large") ? QStringLiteral("file too large")
-                                                                 : QStringLiteral("unreadable"));
+        const bool tooLarge = read.code == QLatin1String("file_too_large");
+        markInvalid(result, tooLarge ? RecipesWorkspaceLayoutTooLarge : RecipesWorkspaceLayoutInvalid,
+                    tooLarge ? QStringLiteral("file too large") : QStringLiteral("unreadable"));
+        result.read = read;
         return result;
     }
     QJsonDocument document;

@@ -43,6 +43,8 @@ enum RecipesWorkspaceLayoutStatus : int {
     RecipesWorkspaceLayoutInvalid = 2,
     RecipesWorkspaceLayoutUnsupportedSchema = 3,
     RecipesWorkspaceLayoutPartialFallback = 4,
+    /** Over `kRecipesWorkspaceLayoutMaxBytes`: not read, no damage; the defaults are used. */
+    RecipesWorkspaceLayoutTooLarge = 5,
 };
 
 /** What the reader found; a profile that could not be read holds its defaults. */
@@ -57,6 +59,8 @@ struct RecipesWorkspaceLayoutLoadResult
     bool recipeLabValid = true;
     /** Short English reason ("ok", "missing", "unsupported schemaVersion 2", ...). */
     QString diagnostic;
+    /** Why the file was not read (its code "file_too_large" or "file_unreadable"); ok when it was. */
+    OperationStatus read;
 };
 
 /** Largest layout file the reader reads; a real one is well under 1 KiB. */

@@ -70,6 +70,11 @@ OperationStatus RecipesWorkspaceLayoutState::write(const QString &path, Persiste
         return write(path);
     if (!m_changed[MyRecipes] && !m_changed[RecipeLab])
         return OperationStatus::success();
+    // A file too large to read is left as it is: the start said nothing is saved over it.
+    if (persistence->notReadTooLarge(path)) {
+        qCInfo(lcStorage).noquote().nospace() << "[LAYOUT_SAVE_SKIPPED] reason=not_read_too_large path=" << path;
+        return OperationStatus::success();
+    }
     m_layout.schemaVersion = 1;
     const RecipesWorkspaceLayout snapshot = m_layout;
     const bool changedMyRecipes = m_changed[MyRecipes];

@@ -396,6 +396,12 @@ void DataHealthChecker::checkRecipesWorkspaceLayout(const QString &path)
                                  "for the other."),
                   path, loaded.diagnostic);
         break;
+    case RecipesWorkspaceLayoutTooLarge:
+        addResult(Severity::Warn, QStringLiteral("recipes_workspace_layout_too_large"),
+                  QStringLiteral("Recipes workspace layout file is over its read limit; it is left as it is and "
+                                 "defaults are used."),
+                  path, loaded.diagnostic);
+        break;
     case RecipesWorkspaceLayoutUnsupportedSchema:
         addResult(Severity::Warn, QStringLiteral("recipes_workspace_layout_unsupported_schema"),
                   QStringLiteral("Recipes workspace layout schema is unsupported; defaults will be used."), path,

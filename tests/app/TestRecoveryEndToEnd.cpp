@@ -470,6 +470,9 @@ void TestRecoveryEndToEnd::storesOverTheirReadLimit_data()
     QTest::addRow("lot file and price file")
         << QStringList{QStringLiteral("inventory_lots.json"), QStringLiteral("supplier_price_intelligence.json")}
         << QList<qint64>{qint64(1024) * 1024 * 1024 + 1, qint64(1024) * 1024 * 1024 + 1};
+    // A layout is a preference: the defaults are used, the file is not set aside.
+    QTest::addRow("recipes layout") << QStringList{QStringLiteral("recipes_workspace_layout.json")}
+                                    << QList<qint64>{256 * 1024 + 1};
 }
 
 void TestRecoveryEndToEnd::storesOverTheirReadLimit()
@@ -485,13 +488,15 @@ void TestRecoveryEndToEnd::storesOverTheirReadLimit()
     for (const DamageCase &each : std::as_const(m_files))
         QVERIFY(writeBytes(folder + QLatin1Char('/') + QLatin1String(each.name), each.sound));
     // A committed batch in the ledger, whose batch and record are in the unread files.
-    QJsonObject lots = QJsonDocument::fromJson(damageCase("inventory_lots.json").sound).object();
-    lots.insert(QStringLiteral("inventoryTransactions"),
-                QJsonArray{QJsonObject{{QStringLiteral("transactionId"), QStringLiteral("tx-b1")},
-                                       {QStringLiteral("transactionType"), QStringLiteral("BatchCommit")},
-                                       {QStringLiteral("batchId"), QStringLiteral("B1")},
-                                       {QStringLiteral("source"), QStringLiteral("batch")}}});
-    QVERIFY(writeBytes(folder + QStringLiteral("/inventory_lots.json"), QJsonDocument(lots).toJson()));
+    if (files.contains(QStringLiteral("batches.json"))) {
+        QJsonObject lots = QJsonDocument::fromJson(damageCase("inventory_lots.json").sound).object();
+        lots.insert(QStringLiteral("inventoryTransactions"),
+                    QJsonArray{QJsonObject{{QStringLiteral("transactionId"), QStringLiteral("tx-b1")},
+                                           {QStringLiteral("transactionType"), QStringLiteral("BatchCommit")},
+                                           {QStringLiteral("batchId"), QStringLiteral("B1")},
+                                           {QStringLiteral("source"), QStringLiteral("batch")}}});
+        QVERIFY(writeBytes(folder + QStringLiteral("/inventory_lots.json"), QJsonDocument(lots).toJson()));
+    }
     for (qsizetype i = 0; i < files.size(); ++i) {
         QFile file(folder + QLatin1Char('/') + files.at(i));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -43,6 +43,7 @@ private slots:
     void writeOnlyWhenChanged();
     void failedWriteKeepsMarksAndFile();
     void writerThreadWriteReportsAndRestoresMarks();
+    void layoutLeftUnreadIsNeverWrittenOver();
 };
 
 void TestRecipesWorkspaceLayoutState::loadMarksDamagedProfiles_data()
@@ -57,6 +58,8 @@ void TestRecipesWorkspaceLayoutState::loadMarksDamagedProfiles_data()
     QTest::addRow("bad My Recipes profile") << document("1", kBadProfile, kGoodProfile) << true << false << 0.2;
     QTest::addRow("unsupported schema") << document("2", kGoodProfile, kGoodProfile) << true << true << 0.17;
     QTest::addRow("not JSON") << QByteArray("{oops") << true << true << 0.17;
+    // One byte over the 256 KiB the reader reads: not read, no damage, nothing owed to it.
+    QTest::addRow("over its read limit") << QByteArray(256 * 1024 + 1, ' ') << false << false << 0.17;
 }
 
 void TestRecipesWorkspaceLayoutState::loadMarksDamagedProfiles()
@@ -190,6 +193,54 @@ void TestRecipesWorkspaceLayoutState::writerThreadWriteReportsAndRestoresMarks()
     const RecipesWorkspaceLayoutLoadResult reread = loadRecipesWorkspaceLayout(path);
     QCOMPARE(reread.status, int(RecipesWorkspaceLayoutOk));
     QCOMPARE(reread.recipeLab.navigationRatio, 0.1);
+}
+
+void TestRecipesWorkspaceLayoutState::layoutLeftUnreadIsNeverWrittenOver()
+{
+    // Over its read limit the file is left where it is, unread: the start's check
+    // neither calls it damaged nor moves it aside, and a changed panel size is not
+    // saved over it in this session.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recipes_workspace_layout.json"));
+    const QByteArray large(256 * 1024 + 1, ' ');
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(large), large.size());
+    }
+    PersistenceManager persistence;
+    persistence.setDataDirectory(dir.path());
+    QList<QStringList> notices;
+    connect(&persistence, &PersistenceManager::recoveryReported, this,
+            [&notices](const QString &title, const QString &message) { notices.append({title, message}); });
+    persistence.checkRecipesWorkspaceLayout();
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().at(0), QStringLiteral("Data file not read"));
+    const QString said = notices.first().at(1);
+    QVERIFY2(said.contains(QDir::toNativeSeparators(path) + QStringLiteral(" is larger than 256.00 KiB and was not read")),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("default sizes")), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("damaged"), Qt::CaseInsensitive), qPrintable(said));
+
+    RecipesWorkspaceLayoutState state;
+    state.load(path);
+    state.profile(RecipesWorkspaceLayoutState::RecipeLab).navigationRatio = 0.1;
+    state.profile(RecipesWorkspaceLayoutState::RecipeLab).editorRatio = 0.6;
+    state.markChanged(RecipesWorkspaceLayoutState::RecipeLab);
+    QVERIFY(state.write(path, &persistence));
+    persistence.waitForPendingWrites();
+    QCOMPARE(readFile(path), large);
+    // The same change is saved where the file was read.
+    RecipesWorkspaceLayoutState elsewhere;
+    const QString readable = dir.filePath(QStringLiteral("other/recipes_workspace_layout.json"));
+    elsewhere.load(readable);
+    elsewhere.profile(RecipesWorkspaceLayoutState::RecipeLab) = state.profile(RecipesWorkspaceLayoutState::RecipeLab);
+    elsewhere.markChanged(RecipesWorkspaceLayoutState::RecipeLab);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("other")));
+    QVERIFY(elsewhere.write(readable, &persistence));
+    persistence.waitForPendingWrites();
+    QCOMPARE(loadRecipesWorkspaceLayout(readable).recipeLab.navigationRatio, 0.1);
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.corrupted")}, QDir::Files), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestRecipesWorkspaceLayoutState)
