@@ -130,8 +130,11 @@ OperationStatus PersistenceManager::saveSettingsNow()
                                                                    "restart."));
     m_settingsTimer.stop();
     // Behind every queued write, so an older one of the same file cannot land after it.
+    // A failure is kept as every save's is: the quit lists the file and offers a copy.
     OperationStatus written = OperationStatus::failure(QStringLiteral("not_run"), QString());
-    m_writer.submit(settingsJob(path, *m_settings), [&written](const OperationStatus &status) { written = status; });
+    submitWrite(path, settingsJob(path, *m_settings),
+                [snapshot = *m_settings](const QString &target) { return saveSettingsJson(target, snapshot); },
+                [&written](const OperationStatus &status) { written = status; });
     m_writer.waitForIdle();
     return written;
 }

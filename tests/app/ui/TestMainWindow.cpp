@@ -1532,6 +1532,13 @@ void TestMainWindow::settingsSavedOnlyWhenWritten()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("GBP"));
     }
+    // A setting that was not written is among the files the quit names, with a copy offered.
+    QPointer<MainWindow> closing = w.release();
+    closing->close();
+    QTRY_VERIFY(closing.isNull());
+    QCOMPARE(m_log.calls.contains(QStringLiteral("unsavedOnQuit:Data not saved")), !writable);
+    if (!writable)
+        QVERIFY2(m_log.lastUnsavedText.contains(QLatin1String("settings.json")), qPrintable(m_log.lastUnsavedText));
 }
 
 void TestMainWindow::aThemePickedIsSavedAndRefillsNothing_data()
