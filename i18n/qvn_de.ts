@@ -1847,6 +1847,11 @@ Prüfen Sie diese Mengen im Lager.</translation>
         <source>Failed to finalize the file.</source>
         <translation>Die Datei konnte nicht abgeschlossen werden.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/AtomicFileCommit.cpp" line="34"/>
+        <source>Failed to write the complete file: %1</source>
+        <translation>Die Datei konnte nicht vollständig geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupArchiveService</name>
@@ -22051,6 +22056,15 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
         <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
         <translation>%1 wird in Losen geführt: Der Bestand bleibt zu den Kosten seiner Lose bewertet, %2, zu denen die nächste Charge ihn entnimmt. Der Shop-Preis %3 ist der Preis des nächsten Wareneingangs: Geben Sie ihn mit diesem Los ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="502"/>
+        <source>Nothing was applied: the price and the stock are as they were.
+
+%1</source>
+        <translation>Nichts wurde übernommen: Der Preis und der Bestand sind wie zuvor.
+
+%1</translation>
     </message>
 </context>
 <context>

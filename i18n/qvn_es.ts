@@ -1847,6 +1847,11 @@ Compruebe estas cantidades en el inventario.</translation>
         <source>Failed to finalize the file.</source>
         <translation>No se pudo finalizar el archivo.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/AtomicFileCommit.cpp" line="34"/>
+        <source>Failed to write the complete file: %1</source>
+        <translation>No se pudo escribir el archivo completo: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupArchiveService</name>
@@ -22051,6 +22056,15 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
         <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
         <translation>%1 se guarda en lotes: sus existencias siguen valoradas al coste de sus lotes, %2, al que las toma el próximo lote de fabricación. El precio de la tienda %3 es el precio de la próxima recepción: introdúzcalo con ese lote.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="502"/>
+        <source>Nothing was applied: the price and the stock are as they were.
+
+%1</source>
+        <translation>No se aplicó nada: el precio y el stock están como estaban.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -1847,6 +1847,11 @@ Vérifiez ces quantités dans le stock.</translation>
         <source>Failed to finalize the file.</source>
         <translation>Impossible de finaliser le fichier.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/AtomicFileCommit.cpp" line="34"/>
+        <source>Failed to write the complete file: %1</source>
+        <translation>Impossible d&apos;écrire le fichier complet : %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupArchiveService</name>
@@ -22051,6 +22056,15 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
         <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
         <translation>%1 est tenu en lots : son stock reste évalué au coût de ses lots, %2, auquel le prochain lot de fabrication le prélève. Le prix de la boutique %3 est celui de la prochaine réception : saisissez-le avec ce lot.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="502"/>
+        <source>Nothing was applied: the price and the stock are as they were.
+
+%1</source>
+        <translation>Rien n&apos;a été appliqué : le prix et le stock sont tels qu&apos;ils étaient.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -1847,6 +1847,11 @@ Provjerite te količine u zalihi.</translation>
         <source>Failed to finalize the file.</source>
         <translation>Dovršavanje datoteke nije uspjelo.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/AtomicFileCommit.cpp" line="34"/>
+        <source>Failed to write the complete file: %1</source>
+        <translation>Zapisivanje cijele datoteke nije uspjelo: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupArchiveService</name>
@@ -22083,6 +22088,15 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
         <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
         <translation>%1 se vodi u šaržama: zaliha ostaje vrednovana po trošku svojih šarži, %2, po kojem je uzima sljedeća proizvodna serija. Cijena trgovine %3 cijena je sljedećeg primitka: unesite je s tom šaržom.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="502"/>
+        <source>Nothing was applied: the price and the stock are as they were.
+
+%1</source>
+        <translation>Ništa nije primijenjeno: cijena i zaliha su kakve su bile.
+
+%1</translation>
     </message>
 </context>
 <context>

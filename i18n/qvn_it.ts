@@ -1847,6 +1847,11 @@ Controlla queste quantità nel magazzino.</translation>
         <source>Failed to finalize the file.</source>
         <translation>Impossibile finalizzare il file.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/AtomicFileCommit.cpp" line="34"/>
+        <source>Failed to write the complete file: %1</source>
+        <translation>Impossibile scrivere il file completo: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupArchiveService</name>
@@ -22051,6 +22056,15 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
         <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
         <translation>%1 è tenuto in lotti: la sua scorta resta valutata al costo dei suoi lotti, %2, a cui la preleva il prossimo lotto di produzione. Il prezzo del negozio %3 è il prezzo del prossimo carico: inseriscilo con quel lotto.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="502"/>
+        <source>Nothing was applied: the price and the stock are as they were.
+
+%1</source>
+        <translation>Non è stato applicato nulla: il prezzo e le scorte sono com&apos;erano.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -1847,6 +1847,11 @@ Controleer deze hoeveelheden in de voorraad.</translation>
         <source>Failed to finalize the file.</source>
         <translation>Het bestand kon niet worden afgerond.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/AtomicFileCommit.cpp" line="34"/>
+        <source>Failed to write the complete file: %1</source>
+        <translation>Het volledige bestand kon niet worden geschreven: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupArchiveService</name>
@@ -22051,6 +22056,15 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
         <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
         <translation>%1 wordt in partijen bijgehouden: de voorraad blijft gewaardeerd tegen de kosten van zijn partijen, %2, waartegen de volgende productiepartij hem afneemt. De winkelprijs %3 is de prijs van de volgende ontvangst: voer die in bij die partij.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="502"/>
+        <source>Nothing was applied: the price and the stock are as they were.
+
+%1</source>
+        <translation>Er is niets toegepast: de prijs en de voorraad zijn zoals ze waren.
+
+%1</translation>
     </message>
 </context>
 <context>

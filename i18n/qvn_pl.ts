@@ -1847,6 +1847,11 @@ Sprawdź te ilości w magazynie.</translation>
         <source>Failed to finalize the file.</source>
         <translation>Nie udało się sfinalizować pliku.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/AtomicFileCommit.cpp" line="34"/>
+        <source>Failed to write the complete file: %1</source>
+        <translation>Nie udało się zapisać całego pliku: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupArchiveService</name>
@@ -22083,6 +22088,15 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
         <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
         <translation>%1 jest prowadzony w partiach dostawy: jego zapas pozostaje wyceniony po koszcie partii dostawy, %2, po którym pobiera go następna partia produkcyjna. Cena sklepu %3 to cena następnej dostawy: wpisz ją przy tej partii dostawy.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="502"/>
+        <source>Nothing was applied: the price and the stock are as they were.
+
+%1</source>
+        <translation>Nic nie zostało zastosowane: cena i zapas są takie jak wcześniej.
+
+%1</translation>
     </message>
 </context>
 <context>

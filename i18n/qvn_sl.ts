@@ -1847,6 +1847,11 @@ Preverite te količine v zalogi.</translation>
         <source>Failed to finalize the file.</source>
         <translation>Datoteke ni bilo mogoče dokončati.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/AtomicFileCommit.cpp" line="34"/>
+        <source>Failed to write the complete file: %1</source>
+        <translation>Celotne datoteke ni bilo mogoče zapisati: %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupArchiveService</name>
@@ -22115,6 +22120,15 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="531"/>
         <source>%1 is held in lots: its stock stays valued at its lots&apos; cost, %2, which the next batch draws at. The shop price %3 is the price of the next receipt: enter it with that lot.</source>
         <translation>%1 se vodi v šaržah: zaloga ostane ovrednotena po strošku svojih šarž, %2, po katerem jo vzame naslednja proizvodna serija. Cena trgovine %3 je cena naslednjega prevzema: vnesite jo s to šaržo.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="502"/>
+        <source>Nothing was applied: the price and the stock are as they were.
+
+%1</source>
+        <translation>Nič ni bilo uporabljeno: cena in zaloga sta takšni, kot sta bili.
+
+%1</translation>
     </message>
 </context>
 <context>

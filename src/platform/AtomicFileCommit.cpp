@@ -26,9 +26,13 @@ OperationStatus openFailure(const QSaveFile &file)
 
 OperationStatus incompleteWrite(QSaveFile &file)
 {
+    // The system's reason last, as it words it: a full disk is then told as one, with its folder.
+    const QString reason = file.error() == QFileDevice::NoError ? QString() : file.errorString();
     file.cancelWriting();
     return OperationStatus::failure(QStringLiteral("file_write_incomplete"),
-                                    AtomicFileWriter::tr("Failed to write the complete file."));
+                                    reason.isEmpty() ? AtomicFileWriter::tr("Failed to write the complete file.")
+                                                     : AtomicFileWriter::tr("Failed to write the complete file: %1")
+                                                           .arg(reason));
 }
 
 OperationStatus commitOrFail(QSaveFile &file, const QString &path)

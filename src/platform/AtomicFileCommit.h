@@ -16,7 +16,7 @@ class QIODevice;
  * was. Takes no rolling copy: that is `writeFileAtomically`'s job, which builds on this.
  *
  * Failure codes: "file_open_failed" (message: the system's error text),
- * "file_write_incomplete" ("Failed to write the complete file."),
+ * "file_write_incomplete" ("Failed to write the complete file", with the system's reason when it gave one),
  * "file_commit_failed" (the system's error text, or "Failed to finalize the file.").
  */
 OperationStatus commitFileAtomically(const QString &path, const QByteArray &bytes);

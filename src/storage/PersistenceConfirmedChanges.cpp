@@ -7,6 +7,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/ChangeJournal.h"
+#include "platform/SaveFailure.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/RecipeWorkspaceRepair.h"
 
@@ -170,8 +171,21 @@ OperationStatus PersistenceManager::writeConfirmedChange(const QString &action)
             *result = writeJournaledChange(folder, journalPath, change, options);
             return result->status;
         },
-        [this, contents, result, written, lotsWritten, &status](const OperationStatus &done) {
+        [this, action, contents, result, written, lotsWritten, &status](const OperationStatus &done) {
             status = done;
+            // Said as every failed save is, with the file and its folder: a full disk is named.
+            if (!done.ok && done.code != QLatin1String("writes_sealed")
+                && done.code != QLatin1String("data_folder_gone")) {
+                QString failedFile = dataFile(DataFile::InventoryJournal);
+                for (const Store &store : contents) {
+                    if (!result->files.value(store.name, OperationStatus::success()).ok) {
+                        failedFile = dataFile(store.name);
+                        break;
+                    }
+                }
+                status.message = tr("%1 could not be saved: %2")
+                                     .arg(action, explainFailedSave(failedFile, done.message).message);
+            }
             bool recipesUnsaved = false;
             for (const Store &store : contents) {
                 OperationStatus file = result->files.value(store.name, done);

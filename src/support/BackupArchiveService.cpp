@@ -25,7 +25,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -439,8 +441,13 @@ OperationStatus applyRestore(const BackupContext &context, const QString &archiv
     const QString dataDirectory = QDir::cleanPath(context.dataDirectory);
     const QString extractionFolder =
         dataDirectory + QStringLiteral("/.restore_tmp_") + localNow().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-    if (!QDir().mkpath(extractionFolder))
-        return restoreError(QStringLiteral("Could not create temporary restore folder."));
+    // With the system's reason: a disk too full for the folder is named as such.
+    std::error_code notMade;
+    std::filesystem::create_directories(std::filesystem::path(extractionFolder.toStdU16String()), notMade);
+    if (notMade || !QFileInfo(extractionFolder).isDir())
+        return withDiskNamed(restoreError(QStringLiteral("Could not create temporary restore folder: %1")
+                                              .arg(QString::fromLocal8Bit(notMade.message().c_str()))),
+                             dataDirectory);
     // Whatever happens next, the extraction folder goes.
     const auto finish = [&extractionFolder, &dataDirectory](const OperationStatus &status) {
         removeFolderIfExists(extractionFolder);

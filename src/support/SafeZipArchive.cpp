@@ -1,12 +1,12 @@
 #include "support/SafeZipArchive.h"
 
+#include "platform/AtomicFileCommit.h"
 #include "support/DataSafetyTexts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <zip.h>
 
@@ -429,17 +429,25 @@ OperationStatus extractArchiveEntryAt(const QString &archivePath, const ArchiveE
         return failed;
     if (OperationStatus sized = checkEntrySize(entry); !sized)
         return sized;
-    QSaveFile out(destinationPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return failed;
-    const OperationStatus read = readPieces(
-        archivePath, entry, [&out](QByteArrayView piece) { return out.write(piece.data(), piece.size()) == piece.size(); },
-        failed);
-    if (!read)
+    // Written as every data file is (a buffered QSaveFile commits a file cut short by a
+    // full disk), the system's reason ending the text: a full disk is named as one.
+    OperationStatus read = OperationStatus::success();
+    bool writeFell = false;
+    const OperationStatus written = commitFileAtomically(destinationPath, [&](QIODevice &out) {
+        read = readPieces(
+            archivePath, entry,
+            [&out, &writeFell](QByteArrayView piece) {
+                writeFell = out.write(piece.data(), piece.size()) != piece.size();
+                return !writeFell;
+            },
+            failed);
+        return read.ok;
+    });
+    if (written.ok)
+        return written;
+    if (!read.ok && !writeFell)
         return read;
-    if (!out.commit())
-        return failed;
-    return OperationStatus::success();
+    return archiveError(QStringLiteral("Could not extract %1 to %2: %3").arg(entry.name, destinationPath, written.message));
 }
 
 OperationStatus writeZipArchive(const QString &destinationPath, const QList<ArchiveEntrySource> &entries)
@@ -508,8 +516,10 @@ OperationStatus writeZipArchive(const QString &destinationPath, const QList<Arch
             && zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) != 0)
             return abandon(notAdded);
     }
+    // libzip's reason ends the text ("Write error: No space left on device"): a full disk is named as one.
     if (zip_close(archive) != 0)
-        return abandon(QStringLiteral("Could not finalize backup archive."));
+        return abandon(QStringLiteral("Could not finalize backup archive: %1")
+                           .arg(QString::fromLocal8Bit(zip_error_strerror(zip_get_error(archive)))));
 
     // One atomic rename replaces the old file: it stays complete until the new one is.
     std::error_code renameError;

@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,6 +41,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 using namespace CatalogSessionFixture;
@@ -51,6 +53,8 @@ const char kChildInstall[] = "QVN_CHANGE_KILL_CHILD_INSTALL";
 const char kChildStep[] = "QVN_CHANGE_KILL_CHILD_STEP";
 const char kChildArchive[] = "QVN_CHANGE_KILL_CHILD_ARCHIVE";
 const char kChildAction[] = "QVN_CHANGE_KILL_CHILD_ACTION";
+const char kChildTemplate[] = "QVN_CHANGE_KILL_CHILD_TEMPLATE";
+const char kChildBackups[] = "QVN_CHANGE_KILL_CHILD_BACKUPS";
 constexpr double kStartGrams = 1000.0;
 constexpr double kFishMealGrams = 400.0;
 
@@ -500,6 +504,53 @@ bool holds(const RestoredState &state, bool backup)
            && state.operatorName == (backup ? QStringLiteral("Backed-up operator") : QStringLiteral("Later operator"));
 }
 
+/**
+ * Runs this program as the child `role` in a mount namespace of its own, where `disk` is
+ * a tmpfs of 8 MiB that the child can fill as a disk fills up; the rest of the tree is
+ * the test's. `variables` go into its environment. Its output, or nothing when no such
+ * disk could be mounted here.
+ */
+std::optional<QByteArray> runOnASmallDisk(const QString &role, const QString &disk,
+                                          const QHash<QString, QString> &variables)
+{
+#ifdef Q_OS_LINUX
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        return std::nullopt;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (auto it = variables.cbegin(); it != variables.cend(); ++it)
+        env.insert(it.key(), it.value());
+    // The child's own temporary folders stay off the small disk.
+    env.insert(QStringLiteral("TMPDIR"), QFileInfo(disk).absolutePath());
+    child.setProcessEnvironment(env);
+    child.start(unshare, {QStringLiteral("-Urm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                          QStringLiteral("mount -t tmpfs -o size=8m tmpfs \"$1\" && echo mounted && exec \"$2\" \"$3\""),
+                          QStringLiteral("sh"), disk, QCoreApplication::applicationFilePath(), role});
+    if (!child.waitForStarted(30000) || !child.waitForFinished(120000))
+        return QByteArray("the child did not end");
+    const QByteArray out = child.readAllStandardOutput();
+    if (!out.contains("mounted"))
+        return std::nullopt;
+    return out;
+#else
+    Q_UNUSED(role);
+    Q_UNUSED(disk);
+    Q_UNUSED(variables);
+    return std::nullopt;
+#endif
+}
+
+/** Fills the disk `folder` lies on to its last block: every write after this finds it full. */
+void fillTheDiskOf(const QString &folder)
+{
+    QFile filler(QFileInfo(folder).absolutePath() + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(64 * 1024, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+}
+
 } // namespace
 
 class TestJournaledChangeKill : public QObject
@@ -515,6 +566,9 @@ private slots:
     void unreadableRestoreJournalRolledBackAtStart();
     void confirmedActionKilledAtEveryWrite_data();
     void confirmedActionKilledAtEveryWrite();
+    void restoreOnAFullDiskNamesTheDisk_data();
+    void restoreOnAFullDiskNamesTheDisk();
+    void applyPriceOnAFullDiskAppliesNothing();
     /** The child's role: commits one batch and is killed at its step. Skipped when run as the test. */
     void commitUntilKilled();
     /** The child's role: commits v3 of the folder's recipe (locking it), killed at its step. Skipped as the test. */
@@ -530,6 +584,16 @@ private slots:
      * the action said it was done. Skipped when run as the test.
      */
     void confirmUntilKilled();
+    /**
+     * The child's role: fills the small disk its data folder is on, then restores the
+     * archive and says how it failed and whether the folder is as it was. Skipped as the test.
+     */
+    void restoreOnAFullDisk();
+    /**
+     * The child's role: fills the small disk its data folder is on, applies a price and
+     * says what it was told and what memory and the next start hold. Skipped as the test.
+     */
+    void applyPriceOnAFullDisk();
 
 private:
     /**
@@ -1029,6 +1093,117 @@ void TestJournaledChangeKill::confirmUntilKilled()
     std::fputs("done\n", stdout);
     std::fflush(stdout);
     std::raise(SIGKILL);
+}
+
+void TestJournaledChangeKill::restoreOnAFullDiskNamesTheDisk_data()
+{
+    QTest::addColumn<bool>("safetyBackupOnTheDisk");
+    QTest::addRow("the safety backup meets the full disk") << true;
+    QTest::addRow("the extracted files meet the full disk") << false;
+}
+
+void TestJournaledChangeKill::restoreOnAFullDiskNamesTheDisk()
+{
+    // A real full disk: a tmpfs of 8 MiB in a mount namespace of the child's own, filled
+    // before the restore. Wherever the restore meets it, the box names the disk's folder
+    // and what to do (make room), not "choose the backup file again".
+    QFETCH(bool, safetyBackupOnTheDisk);
+    const auto [archive, template_] = preparedRestore();
+    if (QTest::currentTestFailed())
+        return;
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString disk = root.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    const QString folder = disk + QStringLiteral("/data");
+    const QString backups = (safetyBackupOnTheDisk ? disk : root.path()) + QStringLiteral("/Backups");
+    const std::optional<QByteArray> run = runOnASmallDisk(QStringLiteral("restoreOnAFullDisk"), disk,
+                                                          {{QString::fromLatin1(kChildFolder), folder},
+                                                           {QString::fromLatin1(kChildArchive), archive},
+                                                           {QString::fromLatin1(kChildTemplate), template_},
+                                                           {QString::fromLatin1(kChildBackups), backups}});
+    if (!run)
+        QSKIP("no small disk could be mounted here (unshare -Urm and a tmpfs)");
+    const QByteArray &out = *run;
+    QVERIFY2(out.contains("done"), out.constData());
+    const QByteArray said = QStringLiteral("failed disk_full There is not enough space in %1 to restore the backup")
+                                .arg(QDir::toNativeSeparators(safetyBackupOnTheDisk ? backups : folder))
+                                .toUtf8();
+    QVERIFY2(out.contains(said), out.constData());
+    QVERIFY2(out.contains("data unchanged"), out.constData());
+}
+
+void TestJournaledChangeKill::restoreOnAFullDisk()
+{
+    const QString folder = qEnvironmentVariable(kChildFolder);
+    const QString backups = qEnvironmentVariable(kChildBackups);
+    if (folder.isEmpty() || backups.isEmpty())
+        QSKIP("the child role of restoreOnAFullDiskNamesTheDisk; it runs only when started by it");
+    copyFolder(qEnvironmentVariable(kChildTemplate), folder);
+    const auto filesOf = [&folder] {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+            QFile file(QDir(folder).filePath(name));
+            files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }
+        return files;
+    };
+    const QMap<QString, QByteArray> before = filesOf();
+    fillTheDiskOf(folder);
+    BackupContext context{folder, backups, QString(), QStringLiteral("test")};
+    RestoreResult result;
+    const OperationStatus restored = BackupArchiveService::applyRestore(context, qEnvironmentVariable(kChildArchive), result);
+    std::fprintf(stdout, "failed %s %s\n%s\ndone\n", qPrintable(restored.code), qPrintable(restored.message),
+                 filesOf() == before ? "data unchanged" : "data changed");
+    std::fflush(stdout);
+}
+
+void TestJournaledChangeKill::applyPriceOnAFullDiskAppliesNothing()
+{
+    // Apply Price on a disk with no room left: its change is put back, in memory too, so the
+    // box's "nothing was applied" holds now and after a restart, and it names the disk.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString template_ = root.filePath(QStringLiteral("template"));
+    confirmedActionFolder(template_);
+    if (QTest::currentTestFailed())
+        return;
+    const QString disk = root.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    const QString folder = disk + QStringLiteral("/data");
+    const std::optional<QByteArray> run = runOnASmallDisk(QStringLiteral("applyPriceOnAFullDisk"), disk,
+                                                          {{QString::fromLatin1(kChildFolder), folder},
+                                                           {QString::fromLatin1(kChildTemplate), template_},
+                                                           {QString::fromLatin1(kChildInstall), m_install.path()}});
+    if (!run)
+        QSKIP("no small disk could be mounted here (unshare -Urm and a tmpfs)");
+    const QByteArray &out = *run;
+    QVERIFY2(out.contains("done"), out.constData());
+    QVERIFY2(out.contains("Nothing was applied: the price and the stock are as they were."), out.constData());
+    QVERIFY2(out.contains(QStringLiteral("There is not enough space in %1").arg(QDir::toNativeSeparators(folder)).toUtf8()),
+             out.constData());
+    QVERIFY2(out.contains("in memory: none"), out.constData());
+    QVERIFY2(out.contains("after a restart: none"), out.constData());
+}
+
+void TestJournaledChangeKill::applyPriceOnAFullDisk()
+{
+    const QString folder = qEnvironmentVariable(kChildFolder);
+    const QString template_ = qEnvironmentVariable(kChildTemplate);
+    if (folder.isEmpty() || template_.isEmpty() || !qEnvironmentVariable(kChildBackups).isEmpty())
+        QSKIP("the child role of applyPriceOnAFullDiskAppliesNothing; it runs only when started by it");
+    setInstallDataDirOverride(qEnvironmentVariable(kChildInstall));
+    copyFolder(template_, folder);
+    {
+        const auto session = loadedSession(folder);
+        fillTheDiskOf(folder);
+        const OperationStatus applied = runConfirmedAction(*session, kApplyPrice);
+        std::fprintf(stdout, "failed %s %s\nin memory: %s\n", qPrintable(applied.code), qPrintable(applied.message),
+                     qPrintable(confirmedOutcome(*session, kApplyPrice)));
+    }
+    const auto session = restartedSession(folder);
+    std::fprintf(stdout, "after a restart: %s\ndone\n", qPrintable(confirmedOutcome(*session, kApplyPrice)));
+    std::fflush(stdout);
 }
 
 QTEST_GUILESS_MAIN(TestJournaledChangeKill)

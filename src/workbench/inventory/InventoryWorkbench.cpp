@@ -476,6 +476,8 @@ InventoryWorkbench::priceWorkbench(const PriceIntelligenceDialogContext &context
                                                                 const QString &supplierWebsite, double costPerUnit) {
         // The price is "applied" once the store and the item both hold it on disk.
         ConfirmedChange change(m_session, tr("Apply Price"));
+        const QByteArray pricesBefore = m_session->supplierPriceStoreContent();
+        const QList<InventoryItem> itemsBefore = m_session->inventoryItems();
         storeChange();
         int row = -1;
         const IngredientCatalog &catalog = m_session->catalog();
@@ -491,8 +493,15 @@ InventoryWorkbench::priceWorkbench(const PriceIntelligenceDialogContext &context
         const OperationStatus written = applyPriceResult(row, applied);
         if (!written.ok)
             return written;
-        if (const OperationStatus saved = change.write(); !saved.ok)
-            return saved;
+        if (const OperationStatus saved = change.write(); !saved.ok) {
+            // Nothing of it is on disk, and nothing stays in memory either: a later save
+            // would otherwise apply the price the box said was not.
+            m_session->setSupplierPriceStore(pricesBefore);
+            m_session->setInventoryItems(itemsBefore);
+            return OperationStatus::failure(saved.code,
+                                            tr("Nothing was applied: the price and the stock are as they were.\n\n%1")
+                                                .arg(saved.message));
+        }
         // What the price changes when it does not become the item's cost (an item held in lots).
         return written;
     });
