@@ -49,6 +49,8 @@ bool isBlockedIPv6(const Q_IPV6ADDR &b)
         return true; // 6to4 2002::/16
     if (b[0] == 0x00 && b[1] == 0x64 && b[2] == 0xFF && b[3] == 0x9B && allZero(b, 4, 12))
         return true; // NAT64 64:ff9b::/96
+    if (allZero(b, 0, 12))
+        return true; // deprecated IPv4-compatible ::/96 (RFC 4291, 2.5.5.1)
     return false;
 }
 

@@ -11,6 +11,8 @@ private slots:
     void userInput();
     void literalDestinations_data();
     void literalDestinations();
+    void embeddedIPv4Forms_data();
+    void embeddedIPv4Forms();
     void resolvedAddresses_data();
     void resolvedAddresses();
     void redirectTargets_data();
@@ -95,6 +97,57 @@ void TestProductUrlPolicy::literalDestinations()
     const ProductUrlCheck check = ProductUrlPolicy::checkUrl(url);
     QCOMPARE(int(check.code), blocked ? 5 : 0);
     QCOMPARE(check.reason, blocked ? QStringLiteral("BLOCKED_DESTINATION") : QString());
+}
+
+// Every IPv6 form that carries an IPv4 address, each with a private and a public one
+// inside, the IPv4 part written dotted and in hexadecimal. Only the mapped form is judged
+// as its IPv4 address; the others can reach the IPv4 network through a translator, relay
+// or a stack that still speaks the deprecated form, so none is a public shop's address.
+void TestProductUrlPolicy::embeddedIPv4Forms_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("blocked");
+    const struct
+    {
+        const char *form;
+        const char *address;
+        bool blocked;
+    } rows[] = {
+        {"IPv4-mapped, loopback", "::ffff:127.0.0.1", true},
+        {"IPv4-mapped, private in hexadecimal", "::ffff:c0a8:101", true},
+        {"IPv4-mapped, public", "::ffff:93.184.216.34", false},
+        {"IPv4-compatible, loopback", "::127.0.0.1", true},
+        {"IPv4-compatible, loopback in hexadecimal", "::7f00:1", true},
+        {"IPv4-compatible, private", "::10.0.0.1", true},
+        {"IPv4-compatible, public", "::93.184.216.34", true},
+        {"IPv4-compatible, written out", "0:0:0:0:0:0:c0a8:0101", true},
+        {"NAT64, private", "64:ff9b::10.0.0.1", true},
+        {"NAT64, public", "64:ff9b::93.184.216.34", true},
+        {"6to4, private", "2002:c0a8:101::1", true},
+        {"6to4, public", "2002:5db8:d822::1", true},
+        {"Teredo, public server", "2001:0:4136:e378:8000:63bf:3fff:fdd2", true},
+        {"Teredo, private server", "2001:0:a00:1::1", true},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s", row.form) << QString::fromLatin1(row.address) << row.blocked;
+}
+
+void TestProductUrlPolicy::embeddedIPv4Forms()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, blocked);
+    const QHostAddress host(address);
+    QVERIFY2(host.protocol() == QAbstractSocket::IPv6Protocol, qPrintable(address));
+    QCOMPARE(ProductUrlPolicy::isBlockedAddress(host), blocked);
+    // Typed as the user would, as a resolver's answer and as a redirect target: one verdict.
+    const ProductUrlCheck typed = ProductUrlPolicy::checkUserInput(QStringLiteral("http://[%1]/p/1").arg(address));
+    QCOMPARE(typed.code, blocked ? ProductUrlPolicyCode::BlockedDestination : ProductUrlPolicyCode::Accepted);
+    QCOMPARE(typed.reason, blocked ? QStringLiteral("BLOCKED_DESTINATION") : QString());
+    QCOMPARE(ProductUrlPolicy::checkResolvedAddresses({host}),
+             blocked ? ProductUrlPolicyCode::BlockedDestination : ProductUrlPolicyCode::Accepted);
+    const ProductUrlCheck redirect =
+        ProductUrlPolicy::checkUrl(QUrl(QStringLiteral("https://[%1]:8443/next").arg(address)));
+    QCOMPARE(redirect.code, typed.code);
 }
 
 void TestProductUrlPolicy::resolvedAddresses_data()
