@@ -105,10 +105,10 @@ PriceIntelligenceDialog::PriceIntelligenceDialog(std::unique_ptr<PriceIntelligen
         const SupplierProductLink link = m_workbench->openPreferredLink();
         if (!link.productUrl.isEmpty())
             m_urlEdit->setText(link.productUrl);
-        // The inventory item's own texts win over the link's.
-        if (!link.supplierName.isEmpty() && m_supplierEdit->text().trimmed().isEmpty())
+        // The form edits the link: it shows the link's own texts; the item's stand in where it has none.
+        if (!link.supplierName.isEmpty())
             m_supplierEdit->setText(link.supplierName);
-        if (!link.supplierWebsite.isEmpty() && m_websiteEdit->text().trimmed().isEmpty())
+        if (!link.supplierWebsite.isEmpty())
             m_websiteEdit->setText(link.supplierWebsite);
         if (link.preferredPackAmount > 0.0)
             m_sizeSpin->setValue(link.preferredPackAmount);

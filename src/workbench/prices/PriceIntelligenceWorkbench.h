@@ -175,13 +175,17 @@ public:
     /** Removes link `id`; the form moves to the preferred link (none when it was the last). */
     bool removeLink(const QString &id);
     void setPreferredLink(const QString &id, const PriceDialogFields &fields);
-    /** Starts a check of the form's product URL: the request id for the service; 0 with `refusal` when no URL. */
+    /**
+     * Starts a check of the form's product URL: the request id for the service; 0 with
+     * `refusal` when no URL. The link keeps the address checked (a first check makes the
+     * link from the form); its other fields change only by what the check finds.
+     */
     quint64 startCheck(const PriceDialogFields &fields, QString *refusal);
     /** Makes every later outcome stale (the dialog closes). */
     void cancelCheck() { ++m_requestCounter; }
     /** The outcome answers the latest request (0: an answer outside any request). */
     bool acceptsOutcome(const SupplierPriceCheckOutcome &outcome) const;
-    /** Records the check on the link and takes its offers. */
+    /** Records the check on the link and takes its offers; among several, the one of the form's pack is chosen. */
     PriceCheckFinish finishCheck(const SupplierPriceCheckOutcome &outcome, const PriceDialogFields &fields);
     PriceApplyStep prepareApply(const PriceDialogFields &fields);
     /** The inventory half of `apply`; without one only the store is changed. */
@@ -204,6 +208,8 @@ private:
     SupplierPriceSourceType sourceType(int variantIndex) const;
     SupplierPriceObservation observation(const PriceDialogPreview &preview, const PriceDialogFields &fields,
                                          bool applied) const;
+    /** The form's product URL becomes its link's before a check; no link yet: the form makes one. */
+    void recordCheckedAddress(const PriceDialogFields &fields);
     /** Writes the attempt into the form's link; the link's id, empty when there is none. */
     QString recordCheckOnCurrentLink(SupplierPriceCheckStatus status, const QDateTime &time, const QString &detail);
 

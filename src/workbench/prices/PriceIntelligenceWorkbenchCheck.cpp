@@ -12,13 +12,32 @@ quint64 PriceIntelligenceWorkbench::startCheck(const PriceDialogFields &fields, 
         *refusal = tr("Product URL is required to check price.");
         return 0;
     }
-    saveForm(fields);
+    recordCheckedAddress(fields);
     forgetOffers();
     m_detectedCurrency.clear();
     m_detectedCurrencyProvenance = CurrencyProvenance::Missing;
     m_currencyFromSource = false;
     m_checkInProgress = true;
     return ++m_requestCounter;
+}
+
+void PriceIntelligenceWorkbench::recordCheckedAddress(const PriceDialogFields &fields)
+{
+    const SupplierProductLink current = currentOrPreferredLink();
+    // The first check of an ingredient without a link makes one from the form.
+    if (current.linkId.isEmpty()) {
+        saveForm(fields);
+        return;
+    }
+    m_currentLinkId = current.linkId;
+    // The link keeps the address its check read, so the result recorded is that page's.
+    const QString address = fields.productUrl.trimmed();
+    if (!store() || address == current.productUrl)
+        return;
+    SupplierProductLink link = current;
+    link.productUrl = address;
+    link.preferred = linkIsPreferred(link);
+    changeStore([&](SupplierPriceIntelligenceStore &s) { s.upsertLink(link); });
 }
 
 bool PriceIntelligenceWorkbench::acceptsOutcome(const SupplierPriceCheckOutcome &outcome) const
@@ -51,7 +70,7 @@ PriceCheckFinish PriceIntelligenceWorkbench::finishCheck(const SupplierPriceChec
     PriceCheckFinish finish;
     m_checkInProgress = false;
     const QDateTime now = Clock::instance().currentUtc();
-    saveForm(fields);
+    // A check writes what it found, never the form: its supplier and website stay the link's.
     // A failed check is an attempt too: the table's "Last checked" and status follow it.
     finish.selectLinkId = recordCheckOnCurrentLink(outcome.status, now, outcome.detail);
     finish.tableChanged = !finish.selectLinkId.isEmpty();
@@ -62,14 +81,13 @@ PriceCheckFinish PriceIntelligenceWorkbench::finishCheck(const SupplierPriceChec
     case SupplierPriceCheckStatus::MultipleVariants: {
         m_candidates = outcome.candidates;
         int index = outcome.selectedIndex;
-        const SupplierProductLink saved = currentOrPreferredLink();
-        // The form's pack was just saved as the link's: among several packs, pick the one it showed.
-        if (store() && saved.preferredPackAmount > 0.0 && !saved.preferredPackUnit.isEmpty()) {
+        // Among several packs, pick the one the form showed.
+        if (store() && fields.packAmount > 0.0 && !fields.packUnit.isEmpty()) {
             SupplierPriceExtractionResult selection;
             selection.status = outcome.status;
             selection.candidates = m_candidates;
             selection.selectedIndex = 0;
-            SupplierPriceExtraction::selectCandidate(&selection, saved.preferredPackAmount, saved.preferredPackUnit);
+            SupplierPriceExtraction::selectCandidate(&selection, fields.packAmount, fields.packUnit);
             m_candidates = selection.candidates;
             index = selection.selectedIndex;
         }

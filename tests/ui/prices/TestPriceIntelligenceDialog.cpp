@@ -71,6 +71,8 @@ private slots:
     void failedChecks();
     void staleOutcomeIgnored();
     void closingDuringCheckProcessesNothing();
+    void checkOfThePreselectedLinkKeepsItsOwnFields_data();
+    void checkOfThePreselectedLinkKeepsItsOwnFields();
 
 private:
     std::unique_ptr<PriceIntelligenceDialog> makeDialog(const PriceIntelligenceDialogContext &context);
@@ -602,6 +604,53 @@ void TestPriceIntelligenceDialog::closingDuringCheckProcessesNothing()
     QVERIFY(!stored.hasLastCheckStatus);
     QVERIFY(!stored.lastCheckedAt.isValid());
     QCOMPARE(m_storeChanges, 0);
+}
+
+void TestPriceIntelligenceDialog::checkOfThePreselectedLinkKeepsItsOwnFields_data()
+{
+    QTest::addColumn<QString>("linkWebsite");
+    QTest::addColumn<QString>("formWebsite");
+    QTest::addRow("link with its own website") << "https://s0.example" << "https://s0.example";
+    // The item's website stands in on the form; the check does not make it the link's.
+    QTest::addRow("link without a website") << QString() << "https://item-supplier.example";
+}
+
+// Inventory item with a supplier of its own, Price Intelligence opened on its preferred
+// link, Check Price pressed without touching the form.
+void TestPriceIntelligenceDialog::checkOfThePreselectedLinkKeepsItsOwnFields()
+{
+    QFETCH(QString, linkWebsite);
+    QFETCH(QString, formWebsite);
+    m_server->answer("/ok", httpResponse(200, jsonLdPage(R"({"@type":"Product","name":"Boilie Mix 1kg",)"
+                                                         R"("offers":{"@type":"Offer","price":9,"priceCurrency":"EUR"}})")));
+    m_context.supplierName = QStringLiteral("+sup");
+    m_context.supplierWebsite = QStringLiteral("https://item-supplier.example");
+    SupplierProductLink link = addLink(QStringLiteral("S0"), QStringLiteral("EUR"), CurrencyProvenance::ExplicitSource);
+    link.supplierWebsite = linkWebsite;
+    link.productUrl = m_server->url(QStringLiteral("shop.test"), QStringLiteral("/ok"));
+    QVERIFY(m_store.upsertLink(link));
+    auto dialog = makeDialog();
+    QCOMPARE(child<QLineEdit>(*dialog, "supplierEdit")->text(), QStringLiteral("S0"));
+    QCOMPARE(child<QLineEdit>(*dialog, "supplierWebsiteEdit")->text(), formWebsite);
+    QCOMPARE(child<QLineEdit>(*dialog, "productUrlEdit")->text(), link.productUrl);
+
+    QTest::mouseClick(child<QPushButton>(*dialog, "checkPriceButton"), Qt::LeftButton);
+    QVERIFY(waitForCheck(*dialog));
+    QCOMPARE(child<QLabel>(*dialog, "statusLabel")->text(),
+             QStringLiteral("Price found. Review and Apply Price to update Inventory."));
+    const SupplierProductLink stored = m_store.linkById(m_context.ingredientId, link.linkId);
+    QCOMPARE(m_store.entry(m_context.ingredientId).links.size(), 1);
+    QCOMPARE(stored.supplierName, QStringLiteral("S0"));
+    QCOMPARE(stored.supplierWebsite, linkWebsite);
+    QCOMPARE(stored.productUrl, link.productUrl);
+    // What the check found is written.
+    QCOMPARE(stored.lastCheckStatus, SupplierPriceCheckStatus::Ok);
+    QCOMPARE(stored.lastSuccessfulPrice, 9.0);
+    QCOMPARE(stored.preferredPackAmount, 1.0);
+    QCOMPARE(stored.preferredPackUnit, QStringLiteral("kg"));
+    QVERIFY(stored.lastSucceededAt.isValid());
+    // The table shows the link's own name still.
+    QCOMPARE(child<QTableWidget>(*dialog, "supplierTable")->item(0, 0)->text(), QStringLiteral("S0"));
 }
 
 QTEST_MAIN(TestPriceIntelligenceDialog)
