@@ -1,5 +1,7 @@
 #include "support/ReleaseNotes.h"
 
+#include "support/UpdateChecker.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -149,9 +151,18 @@ UpdateFailureMessage updateCheckFailureMessage(const QString &reasonCode)
                 ReleaseTexts::tr("The update information from the server is older than update information this "
                                  "computer has already received, so it was not used. No update was offered and "
                                  "nothing was downloaded.")};
+    if (reasonCode == QLatin1String("redirect_policy"))
+        return {ReleaseTexts::tr("Update check"),
+                ReleaseTexts::tr("The update server redirected the check to an address Quorvane does not follow "
+                                 "(another server, or one without a secure connection), so the check was stopped. No "
+                                 "update was offered and nothing was downloaded.")};
+    if (reasonCode == QLatin1String("deadline"))
+        return {ReleaseTexts::tr("Update server unavailable"),
+                ReleaseTexts::tr("The update server did not send the update information within %1 seconds, so the "
+                                 "check was stopped. Please try again later.")
+                    .arg(UpdateChecker::kCheckDeadline_ms / 1000)};
     static const QStringList invalid{QStringLiteral("invalid_metadata"), QStringLiteral("malformed_version"),
-                                     QStringLiteral("url_policy"), QStringLiteral("redirect_policy"),
-                                     QStringLiteral("invalid_url")};
+                                     QStringLiteral("url_policy"), QStringLiteral("invalid_url")};
     if (invalid.contains(reasonCode))
         return {ReleaseTexts::tr("Update check"), ReleaseTexts::tr("Invalid update information was received. No download was started.")};
     if (reasonCode == QLatin1String("network") || reasonCode == QLatin1String("redirect"))

@@ -14,6 +14,9 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QSslConfiguration>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -120,6 +123,11 @@ void UpdateChecker::setDownloadByteLimit(qint64 bytes)
     m_downloadByteLimit = bytes;
 }
 
+void UpdateChecker::setCheckDeadline(int milliseconds)
+{
+    m_checkDeadline_ms = milliseconds;
+}
+
 void UpdateChecker::setInstallerLauncher(InstallerLauncher launcher)
 {
     m_launcher = std::move(launcher);
@@ -156,6 +164,7 @@ void UpdateChecker::checkForUpdates(const QString &manifestUrl)
         emit checkFailed(QStringLiteral("invalid_url"), QStringLiteral("Invalid or disallowed update check URL"));
         return;
     }
+    m_checkEnds = QDeadlineTimer(m_checkDeadline_ms);
     startRequest(url, false, 0);
 }
 
@@ -214,9 +223,23 @@ void UpdateChecker::startRequest(const QUrl &url, bool download, int redirects)
         connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onDownloadData(reply); });
     } else {
         connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onManifestData(reply); });
+        watchCheckDeadline(reply);
     }
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, download, redirects] { onReplyFinished(reply, download, redirects); });
+}
+
+void UpdateChecker::watchCheckDeadline(QNetworkReply *reply)
+{
+    // One timer per request, for what is left of the whole check: a redirect starts no new budget.
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, reply, [this, reply] {
+        if (reply->isRunning())
+            refuse(reply, QStringLiteral("deadline"),
+                   QStringLiteral("No complete answer within %1 ms").arg(m_checkDeadline_ms));
+    });
+    timer->start(std::max<qint64>(0, m_checkEnds.remainingTime()));
 }
 
 void UpdateChecker::onManifestData(QNetworkReply *reply)

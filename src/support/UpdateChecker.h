@@ -3,6 +3,7 @@
 #include "support/UpdateManifest.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -42,6 +43,12 @@ public:
     static constexpr qint64 kDownloadReadBuffer = 256 * 1024;
     /** A request that receives nothing for this long ends as a network error. */
     static constexpr int kTransferTimeout_ms = 60000;
+    /**
+     * A manifest check, its redirects included, that has not ended after this long ends
+     * ("deadline"): the manifest is a few hundred bytes, and a server that sends a byte
+     * now and then never trips the idle limit above.
+     */
+    static constexpr int kCheckDeadline_ms = 30000;
 
     explicit UpdateChecker(QObject *parent = nullptr);
     ~UpdateChecker() override;
@@ -84,6 +91,8 @@ public:
     /** Extra certificate authorities trusted for this checker's requests only. */
     void setTrustedCertificates(const QList<QSslCertificate> &certificates);
     void setDownloadByteLimit(qint64 bytes);
+    /** The whole-check deadline (`kCheckDeadline_ms` unless set), for a test that cannot wait that long. */
+    void setCheckDeadline(int milliseconds);
     void setInstallerLauncher(InstallerLauncher launcher);
 
 signals:
@@ -101,6 +110,8 @@ private:
     struct Download;
 
     void startRequest(const QUrl &url, bool download, int redirects);
+    /** Stops the manifest request `reply` at the check's deadline. */
+    void watchCheckDeadline(QNetworkReply *reply);
     void onReplyFinished(QNetworkReply *reply, bool download, int redirects);
     void onDownloadData(QNetworkReply *reply);
     void onManifestData(QNetworkReply *reply);
@@ -118,6 +129,9 @@ private:
     QString m_stagingDirectory;
     QList<QSslCertificate> m_trustedCertificates;
     qint64 m_downloadByteLimit = kDownloadByteLimit;
+    int m_checkDeadline_ms = kCheckDeadline_ms;
+    /** When the running manifest check must have ended. */
+    QDeadlineTimer m_checkEnds;
     InstallerLauncher m_launcher;
     QString m_verifiedInstallerPath;
     UpdateInfo m_pendingUpdate;

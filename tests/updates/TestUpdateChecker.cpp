@@ -29,6 +29,8 @@ struct Response
     QByteArray body;
     /** Sends only this many body bytes, then keeps the connection open (a stalled transfer). */
     qsizetype stallAfter = -1;
+    /** Sends the body one byte every this many ms (a server that is never idle and never done). */
+    int dribbleEvery_ms = -1;
 };
 
 /** An HTTPS server on the loopback address that answers each path from a table. */
@@ -103,6 +105,20 @@ private:
             QTimer::singleShot(20, socket, [socket, part] { socket->write(part); });
             return;
         }
+        if (response.dribbleEvery_ms > 0) {
+            auto *timer = new QTimer(socket);
+            auto sent = std::make_shared<qsizetype>(0);
+            connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = response.body] {
+                if (*sent >= body.size()) {
+                    timer->stop();
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write(body.mid((*sent)++, 1));
+            });
+            timer->start(response.dribbleEvery_ms);
+            return;
+        }
         socket->write(response.body);
         socket->disconnectFromHost();
     }
@@ -144,6 +160,7 @@ private slots:
     void busyAndNotNewer();
     void abortReportsANetworkFailure();
     void oversizedManifestIsRefused();
+    void aServerSendingAByteASecondMeetsTheDeadline();
     void manifestWithoutTheReleaseSignature_data();
     void manifestWithoutTheReleaseSignature();
     void downloadFollowsOnlyTheSignedManifest();
@@ -407,6 +424,24 @@ void TestUpdateChecker::oversizedManifestIsRefused()
     QTRY_COMPARE(failed.count(), 1);
     QCOMPARE(failed.first().at(0).toString(), QStringLiteral("invalid_metadata"));
     QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Manifest too large"));
+}
+
+// The idle limit never trips on a server that sends a byte a second: the whole check has a
+// deadline of its own (set short here; the program's is 30 s), redirects included.
+void TestUpdateChecker::aServerSendingAByteASecondMeetsTheDeadline()
+{
+    const QByteArray manifest = m_key.signedManifest(releaseManifest("x"));
+    m_server->routes.insert(QStringLiteral("/start"), Response{302, "/version.json", {}, -1});
+    m_server->routes.insert(QStringLiteral("/version.json"), Response{200, {}, manifest, -1, 1000});
+    m_checker->setCheckDeadline(2500);
+    QSignalSpy available(m_checker.get(), &UpdateChecker::updateAvailable);
+    QSignalSpy failed(m_checker.get(), &UpdateChecker::checkFailed);
+    m_checker->checkForUpdates(m_server->url(QStringLiteral("/start")));
+    QTRY_VERIFY_WITH_TIMEOUT(failed.count() + available.count() > 0, 20000);
+    QCOMPARE(available.count(), 0);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), QStringLiteral("deadline"));
+    QCOMPARE(m_server->requested, (QStringList{"/start", "/version.json"}));
 }
 
 void TestUpdateChecker::manifestWithoutTheReleaseSignature_data()

@@ -372,8 +372,13 @@ void TestUpdateManifest::failureMessagesFollowTheReasonCode_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("textStart");
     QTest::addRow("legacy") << "legacy_manifest" << "Update check" << "Update information from the server is incomplete";
-    for (const char *reason : {"invalid_metadata", "malformed_version", "url_policy", "redirect_policy", "invalid_url"})
+    for (const char *reason : {"invalid_metadata", "malformed_version", "url_policy", "invalid_url"})
         QTest::addRow("%s", reason) << reason << "Update check" << "Invalid update information was received.";
+    // The information was never read: the server sent the check elsewhere, or took too long.
+    QTest::addRow("redirect_policy") << "redirect_policy" << "Update check"
+                                     << "The update server redirected the check to an address Quorvane does not follow";
+    QTest::addRow("deadline") << "deadline" << "Update server unavailable"
+                              << "The update server did not send the update information within 30 seconds";
     for (const char *reason : {"network", "redirect"})
         QTest::addRow("%s", reason) << reason << "Update server unavailable" << "Unable to reach the update server";
     QTest::addRow("expired") << "expired" << "Update check" << "The update information from the server has expired";
