@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonParseError>
 #include <QLocale>
 #include <QResource>
@@ -57,6 +58,9 @@ OperationStatus readFileWithinLimit(const QString &path, qint64 maxBytes, QByteA
             return OperationStatus::success();
         }
     }
+    // A pipe or a device in a file's place would hold the open until something writes to it.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return OperationStatus::failure(QStringLiteral("file_unreadable"), QStringLiteral("Not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return OperationStatus::failure(QStringLiteral("file_unreadable"), file.errorString());

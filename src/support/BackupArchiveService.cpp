@@ -9,6 +9,7 @@
 #include "platform/WorkProgress.h"
 #include "storage/DataFileTable.h"
 #include "storage/PendingRestoreMarker.h"
+#include "support/ArchivedDataFile.h"
 #include "support/BackupManifest.h"
 #include "support/DataSafetyTexts.h"
 #include "support/BackupSizeLimits.h"
@@ -338,46 +339,45 @@ OperationStatus createBackup(const BackupContext &context, const QString &destin
     manifest.platform = context.platform;
 
     QList<ArchiveEntrySource> entries;
+    QStringList leftOut;
     beginStep(progress, BackupArchiveText::tr("Reading the data files…"), registry.size());
     for (const BackupRegistryRow &row : registry) {
         if (cancelled(progress))
             return cancelledByUser();
         beginItem(progress, row.sourceName);
         BackupManifestFileEntry entry{row.archivePath, row.sourceName, 0, QString(), QStringLiteral("missing")};
-        const QFileInfo info(row.sourcePath);
-        if (!info.exists()) {
+        // A backup the restore would refuse is no backup: a file larger than the program
+        // reads of it could not come back. Said with the file and the limit, before writing.
+        const qint64 limit = BackupSizeLimits::readLimit(row.file);
+        // Only the data folder's own regular files: a link's target or a pipe is left out,
+        // recorded as missing (a restore keeps what is there) and named in the result.
+        ArchivedDataFile taken =
+            takeDataFileForArchive(context.dataDirectory, row.sourcePath, row.archivePath, limit, progress);
+        if (taken.status.code == QLatin1String("data_file_too_large"))
+            return dataFileTooLarge(row.sourcePath, limit);
+        if (!taken.status)
+            return taken.status.code == QLatin1String("cancelled")
+                       ? taken.status
+                       : restoreError(QStringLiteral("Could not read backup source file: %1 (%2)")
+                                          .arg(row.sourcePath, taken.status.message));
+        if (!taken.taken()) {
+            if (taken.leftOut())
+                leftOut << leftOutFileText(row.sourceName, taken);
             ++manifest.summary.missing;
             manifest.files.append(entry);
             continue;
         }
-        // A backup the restore would refuse is no backup: a file larger than the program
-        // reads of it could not come back. Said with the file and the limit, before reading.
-        const qint64 limit = BackupSizeLimits::readLimit(row.file);
-        if (info.size() > limit)
-            return dataFileTooLarge(row.sourcePath, limit);
-        QFile file(row.sourcePath);
-        if (!file.open(QIODevice::ReadOnly))
-            return restoreError(
-                QStringLiteral("Could not read backup source file: %1 (%2)").arg(row.sourcePath, file.errorString()));
-        // The digest is taken a piece at a time; the archive reads the file again when it is written.
-        QCryptographicHash digest(QCryptographicHash::Sha256);
-        if (!digest.addData(&file))
-            return restoreError(
-                QStringLiteral("Could not read backup source file: %1 (%2)").arg(row.sourcePath, file.errorString()));
-        const qint64 size = file.pos();
-        if (size > limit)
-            return dataFileTooLarge(row.sourcePath, limit);
-        entry.bytes = size;
-        entry.sha256 = QString::fromLatin1(digest.result().toHex());
-        if (size == 0) {
+        entry.bytes = taken.bytes;
+        entry.sha256 = taken.sha256;
+        if (taken.bytes == 0) {
             entry.status = QStringLiteral("empty");
             ++manifest.summary.empty;
         } else {
             entry.status = QStringLiteral("included");
             ++manifest.summary.included;
-            manifest.summary.totalBytes += size;
+            manifest.summary.totalBytes += taken.bytes;
         }
-        entries.append(ArchiveEntrySource::dataFile(row.archivePath, row.sourcePath));
+        entries.append(std::move(taken.entry));
         manifest.files.append(entry);
     }
     entries.append({QStringLiteral("manifest.json"), QString(), manifest.toJson()});
@@ -389,7 +389,9 @@ OperationStatus createBackup(const BackupContext &context, const QString &destin
         return written;
     if (summary)
         *summary = {manifest.summary.included, manifest.summary.missing, manifest.summary.empty,
-                    manifest.summary.totalBytes, destinationPath};
+                    manifest.summary.totalBytes, destinationPath, leftOut};
+    if (!leftOut.isEmpty())
+        return {true, QStringLiteral("files_left_out"), leftOutFilesNote(leftOut)};
     return OperationStatus::success();
 }
 

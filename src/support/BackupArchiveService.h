@@ -4,6 +4,7 @@
 #include "support/DataSafety.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -30,6 +31,8 @@ struct BackupCreationSummary
     qint32 empty = 0;
     qint64 totalBytes = 0;
     QString archivePath;
+    /** The data files left out, each named with why (`leftOutFileText`): recorded as missing. */
+    QStringList leftOut{};
 };
 
 /**
@@ -60,9 +63,14 @@ namespace BackupArchiveService {
  * read, its bytes while the archive is written), so memory does not grow with the
  * data. A file larger than the program reads of it (`BackupSizeLimits::readLimit`)
  * fails with the code "data_file_too_large" and a message naming the file and the
- * limit, before anything is written: a restore could not give it back. An existing
+ * limit, before anything is written: a restore could not give it back. Only the data
+ * folder's own regular files are read (`takeDataFileForArchive`): a symbolic link, a FIFO
+ * or a device in a data file's place is left out unread, recorded as missing, and named
+ * in `summary->leftOut` and in the message of a success with the code "files_left_out".
+ * An existing
  * archive there is replaced only by a complete one. `progress` (may be null) hears
- * each file read; a cancel asked for before the archive is written fails with
+ * each file read; a cancel asked for before the archive is written (between any two
+ * pieces of a file read) fails with
  * `cancelledByUser` and writes nothing.
  */
 [[nodiscard]] OperationStatus createBackup(const BackupContext &context, const QString &destinationPath,

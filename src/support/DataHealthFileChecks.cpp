@@ -97,6 +97,12 @@ std::optional<QJsonDocument> readJsonDataFile(DataHealthChecker &checker, const 
 
 bool isReadable(const QString &path, QString *error = nullptr)
 {
+    // A pipe in a file's place would hold the open (and the run) until something writes to it.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        if (error)
+            *error = QStringLiteral("Not a regular file");
+        return false;
+    }
     QFile file(path);
     const bool readable = file.open(QIODevice::ReadOnly);
     if (error)
@@ -345,9 +351,12 @@ void DataHealthChecker::checkInventoryAutosave(const QString &path)
         return;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // A pipe in the file's place would hold the open (and the run) until something writes to it.
+    const bool regular = QFileInfo(path).isFile();
+    if (!regular || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         addResult(Severity::Warn, QStringLiteral("inventory_unreadable"),
-                  QStringLiteral("Inventory autosave file cannot be read."), path, file.errorString());
+                  QStringLiteral("Inventory autosave file cannot be read."), path,
+                  regular ? file.errorString() : QStringLiteral("Not a regular file"));
         return;
     }
     // Read line by line: the file is never held whole, whatever its size.

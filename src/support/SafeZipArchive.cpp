@@ -10,7 +10,14 @@
 
 #include <zip.h>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -205,6 +212,37 @@ const QRegularExpression &driveLetterPattern()
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z]:"));
     return pattern;
+}
+
+// libzip reads a file source when the archive is closed: it gets its own handle of the
+// file that was opened and read (its own offset, closed by libzip), never the path again.
+zip_source_t *openedFileSource(zip_t *archive, QFile &file, qint64 length)
+{
+    if (length <= 0)
+        return zip_source_buffer(archive, nullptr, 0, 0);
+    // A duplicated handle shares the offset, which the read for the digest left at the end.
+    if (!file.seek(0))
+        return nullptr;
+#ifdef Q_OS_WIN
+    const int handle = _dup(file.handle());
+    FILE *stream = handle < 0 ? nullptr : _fdopen(handle, "rb");
+#else
+    const int handle = ::dup(file.handle());
+    FILE *stream = handle < 0 ? nullptr : ::fdopen(handle, "rb");
+#endif
+    if (!stream) {
+        if (handle >= 0)
+#ifdef Q_OS_WIN
+            _close(handle);
+#else
+            ::close(handle);
+#endif
+        return nullptr;
+    }
+    zip_source_t *source = zip_source_filep(archive, stream, 0, zip_int64_t(length));
+    if (!source)
+        std::fclose(stream);
+    return source;
 }
 
 } // namespace
@@ -469,6 +507,10 @@ OperationStatus writeZipArchive(const QString &destinationPath, const QList<Arch
         sizes.append(entry.inlineBytes.size());
         if (entry.archivePath.isEmpty() || !entry.inlineBytes.isEmpty())
             continue;
+        if (entry.openedSource) {
+            sizes.last() = entry.openedLength;
+            continue;
+        }
         if (entry.sourceFilePath.isEmpty())
             return archiveError(QStringLiteral("Archive entry has no data or source path."));
         QFile file(entry.sourceFilePath);
@@ -494,9 +536,10 @@ OperationStatus writeZipArchive(const QString &destinationPath, const QList<Arch
             continue;
         // Inline bytes stay alive in `entries` until the archive is closed: libzip reads them then.
         zip_source_t *source =
-            entry.inlineBytes.isEmpty()
-                ? zip_source_file(archive, QFile::encodeName(entry.sourceFilePath).constData(), 0, -1)
-                : zip_source_buffer(archive, entry.inlineBytes.constData(), zip_uint64_t(entry.inlineBytes.size()), 0);
+            !entry.inlineBytes.isEmpty()
+                ? zip_source_buffer(archive, entry.inlineBytes.constData(), zip_uint64_t(entry.inlineBytes.size()), 0)
+            : entry.openedSource ? openedFileSource(archive, *entry.openedSource, entry.openedLength)
+                                 : zip_source_file(archive, QFile::encodeName(entry.sourceFilePath).constData(), 0, -1);
         const QString notAdded = QStringLiteral("Could not add %1 to backup archive.").arg(entry.archivePath);
         if (!source)
             return abandon(notAdded);

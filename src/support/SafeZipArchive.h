@@ -4,6 +4,7 @@
 #include "support/BackupSizeLimits.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QList>
 #include <QString>
@@ -61,6 +62,14 @@ struct ArchiveEntrySource
      * (`kPrivateEntryMode`, every data file: see `dataFile`).
      */
     quint32 unixMode = kPublicEntryMode;
+    /**
+     * The source file already opened for reading (see `takeDataFileForArchive`): the
+     * writer packs its first `openedLength` bytes and never opens `sourceFilePath`
+     * again, so what is packed is the file that was checked and read. Null: the writer
+     * opens `sourceFilePath` itself.
+     */
+    std::shared_ptr<QFile> openedSource{};
+    qint64 openedLength = -1;
 
     static constexpr quint32 kPublicEntryMode = 0644;
     static constexpr quint32 kPrivateEntryMode = 0600;

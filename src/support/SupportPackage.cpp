@@ -4,14 +4,13 @@
 #include "platform/WorkProgress.h"
 #include "storage/DataFileTable.h"
 #include "support/BackupManifest.h"
+#include "support/BackupSizeLimits.h"
 #include "support/DataSafetyTexts.h"
 
 #include "QvnVersion.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -73,25 +72,25 @@ QList<SupportPackageOptionalFile> supportPackageOptionalFiles(const SupportPacka
         for (DataFile file : row.files) {
             const QString name = DataFileTable::fileName(file);
             files.append({QStringLiteral("data/") + name, name.section(QLatin1Char('/'), -1),
-                          QString::fromLatin1(row.category), DataFileTable::pathIn(dataDirectory, file)});
+                          QString::fromLatin1(row.category), DataFileTable::pathIn(dataDirectory, file),
+                          BackupSizeLimits::readLimit(file)});
         }
     }
     return files;
 }
 
-void SupportPackageManifest::addOptionalFile(const SupportPackageOptionalFile &file, const QByteArray &data,
+void SupportPackageManifest::addOptionalFile(const SupportPackageOptionalFile &file, ArchivedDataFile &&taken,
                                              QList<ArchiveEntrySource> &entries)
 {
-    const bool empty = data.isEmpty();
-    files.append({file.archivePath, file.category, file.sourceName, data.size(), sha256Hex(data),
+    const bool empty = taken.bytes == 0;
+    files.append({file.archivePath, file.category, file.sourceName, taken.bytes, taken.sha256,
                   empty ? QStringLiteral("empty") : QStringLiteral("included")});
     if (empty)
         ++optionalEmpty;
     else
         ++optionalIncluded;
-    totalBytes += data.size();
-    entries.append(empty ? ArchiveEntrySource::dataFile(file.archivePath, file.sourcePath)
-                         : ArchiveEntrySource::dataFile(file.archivePath, QString(), data));
+    totalBytes += taken.bytes;
+    entries.append(std::move(taken.entry));
 }
 
 QByteArray supportPackageManifestJson(const SupportPackageManifest &manifest)
@@ -103,6 +102,8 @@ QByteArray supportPackageManifestJson(const SupportPackageManifest &manifest)
                            {QStringLiteral("status"), entry.status}};
         if (!entry.sourceName.isEmpty())
             object.insert(QStringLiteral("sourceName"), entry.sourceName);
+        if (!entry.leftOutBecause.isEmpty())
+            object.insert(QStringLiteral("leftOutBecause"), entry.leftOutBecause);
         if (storesData(entry.status)) {
             object.insert(QStringLiteral("bytes"), double(entry.bytes));
             object.insert(QStringLiteral("sha256"), entry.sha256);
@@ -205,6 +206,7 @@ OperationStatus writeSupportPackage(const SupportPackageRequest &request, const 
     manifest.diagnosticCount = int(manifest.diagnostics.size());
 
     const QList<SupportPackageOptionalFile> optionalFiles = supportPackageOptionalFiles(consent, request.dataDirectory);
+    QStringList leftOut;
     if (request.progress)
         request.progress->beginStep(SupportPackageText::tr("Reading the data files…"), optionalFiles.size());
     for (const SupportPackageOptionalFile &file : optionalFiles) {
@@ -213,17 +215,29 @@ OperationStatus writeSupportPackage(const SupportPackageRequest &request, const 
                 return cancelledByUser();
             request.progress->beginItem(file.sourceName);
         }
-        if (!QFileInfo::exists(file.sourcePath)) {
-            manifest.files.append({file.archivePath, file.category, file.sourceName, 0, QString(),
-                                   QStringLiteral("missing")});
-            ++manifest.optionalMissing;
+        ArchivedDataFile taken = takeDataFileForArchive(request.dataDirectory, file.sourcePath, file.archivePath,
+                                                        file.readLimit, request.progress);
+        if (taken.status.code == QLatin1String("cancelled"))
+            return taken.status;
+        if (taken.taken()) {
+            manifest.addOptionalFile(file, std::move(taken), entries);
             continue;
         }
-        QFile source(file.sourcePath);
-        if (!source.open(QIODevice::ReadOnly))
+        if (!taken.leftOut() && !taken.status)
             return packageError(QStringLiteral("Could not read optional support file: %1 (%2)")
-                                    .arg(withHomeShortened(file.sourcePath, request.homeDirectory), source.errorString()));
-        manifest.addOptionalFile(file, source.readAll(), entries);
+                                    .arg(withHomeShortened(file.sourcePath, request.homeDirectory), taken.status.message));
+        // A link, a pipe or a file larger than the program reads stays out and is named: what
+        // the user consented to is the data folder's own files.
+        SupportPackageFileEntry entry{file.archivePath, file.category, file.sourceName, 0, QString(),
+                                      QStringLiteral("missing")};
+        if (taken.leftOut()) {
+            entry.status = QStringLiteral("left_out");
+            entry.leftOutBecause = taken.kind == DataFolderFileKind::Regular ? QStringLiteral("too large")
+                                                                             : dataFolderFileKindText(taken.kind);
+            leftOut << leftOutFileText(file.sourceName, taken);
+        }
+        manifest.files.append(entry);
+        ++manifest.optionalMissing;
     }
     entries.append({QStringLiteral("manifest.json"), QString(), supportPackageManifestJson(manifest)});
     if (request.progress) {
@@ -231,5 +245,9 @@ OperationStatus writeSupportPackage(const SupportPackageRequest &request, const 
             return cancelledByUser();
         request.progress->beginStep(SupportPackageText::tr("Writing the support package…"), 0);
     }
-    return writeZipArchive(destinationPath, entries);
+    if (OperationStatus written = writeZipArchive(destinationPath, entries); !written)
+        return written;
+    if (!leftOut.isEmpty())
+        return {true, QStringLiteral("files_left_out"), leftOutFilesNote(leftOut)};
+    return OperationStatus::success();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/OperationStatus.h"
+#include "support/ArchivedDataFile.h"
 #include "support/DataHealthChecker.h"
 #include "support/DataSafety.h"
 #include "support/SafeZipArchive.h"
@@ -41,6 +42,8 @@ struct SupportPackageOptionalFile
     /** "recipes", "inventory", "batchesAndProductionLog", "customIngredientCatalog" or "settings". */
     QString category;
     QString sourcePath;
+    /** The most bytes read of it: its reader's limit (`BackupSizeLimits::readLimit`). */
+    qint64 readLimit = 0;
 };
 
 /** The files of the consented categories in fixed order, below `dataDirectory`. */
@@ -57,8 +60,10 @@ struct SupportPackageFileEntry
     QString sourceName;
     qint64 bytes = 0;
     QString sha256;
-    /** "included", "empty" or "missing". */
+    /** "included", "empty", "missing" or "left_out" (something other than the folder's own file stands there). */
     QString status;
+    /** For "left_out": "symbolic link", "special file", "outside the data folder" or "too large". */
+    QString leftOutBecause{};
 };
 
 /** The manifest of a support package, collected while the package is built. */
@@ -84,11 +89,10 @@ struct SupportPackageManifest
     qint64 totalBytes = 0;
 
     /**
-     * Records an existing optional file ("empty" for zero bytes, else
-     * "included") and appends its archive entry to `entries`: the data, or for
-     * an empty file its source path, so that the writer stores an empty entry.
+     * Records a taken optional file ("empty" for zero bytes, else "included") and
+     * appends its archive entry, which holds the opened file, to `entries`.
      */
-    void addOptionalFile(const SupportPackageOptionalFile &file, const QByteArray &data,
+    void addOptionalFile(const SupportPackageOptionalFile &file, ArchivedDataFile &&taken,
                          QList<ArchiveEntrySource> &entries);
 };
 
@@ -106,10 +110,14 @@ QString withHomeShortened(const QString &path, const QString &homeDirectory);
 
 /**
  * Writes the support package to `destinationPath`: the three diagnostic files,
- * the consented data files that exist, then "manifest.json". A blank
- * destination, or a consented file that exists but cannot be read, fails
- * before anything is written; archive failures are `writeZipArchive`'s. A
- * cancel fails with `cancelledByUser` and writes nothing.
+ * the consented data files that exist, then "manifest.json". Only the data
+ * folder's own regular files are read, each within its limit
+ * (`takeDataFileForArchive`): a link, a FIFO or a file too large is left out
+ * ("left_out" in the manifest) and named in the message of a success with the
+ * code "files_left_out". A blank destination, or a consented file that exists
+ * but cannot be read, fails before anything is written; archive failures are
+ * `writeZipArchive`'s. A cancel (also between two pieces of a file read) fails
+ * with `cancelledByUser` and writes nothing.
  * Messages are fixed English (the window words them for the user).
  */
 [[nodiscard]] OperationStatus writeSupportPackage(const SupportPackageRequest &request, const QString &destinationPath,

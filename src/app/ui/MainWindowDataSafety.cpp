@@ -113,6 +113,9 @@ void MainWindow::onCreateBackupRequested()
             message.detail = tr("File: %1").arg(QFileInfo(target.path).fileName());
             message.note = tr("Keep this backup in a safe place. Use Restore Backup only when you intend to replace "
                               "current QVN data.");
+            // The files left out (a link, a pipe in a data file's place) are named first.
+            if (!created.message.isEmpty())
+                message.note = created.message + QStringLiteral("\n\n") + message.note;
             message.openPath = target.path;
             m_prompts->completed(this, message);
             return;
@@ -284,8 +287,19 @@ void MainWindow::onExportSupportPackageRequested()
         endDataSafetyJob();
         if (cancelledByTheUser(written))
             return;
-        if (written.ok) {
+        if (written.ok && written.message.isEmpty()) {
             m_prompts->exportSucceeded(this, tr("Export Support Package"), target.path);
+            return;
+        }
+        if (written.ok) {
+            // Written, without the files left out: the box names them.
+            UiCompletedMessage message;
+            message.title = tr("Export Support Package");
+            message.message = tr("The support package was created.");
+            message.detail = tr("File: %1").arg(QFileInfo(target.path).fileName());
+            message.note = written.message;
+            message.openPath = target.path;
+            m_prompts->completed(this, message);
             return;
         }
         const QString reason = written.message.isEmpty() ? tr("Could not create support package.") : written.message;
