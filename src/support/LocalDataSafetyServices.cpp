@@ -76,6 +76,7 @@ OperationStatus LocalDataSafetyServices::writeSupportPackage(
     request.platform = m_context.platform;
     request.health = healthRequest(std::move(referenceProfiles), nullptr);
     request.progress = progress;
+    request.diagnosticLog = m_diagnosticLog;
     const OperationStatus written = ::writeSupportPackage(request, targetPath, consent);
     return written.ok ? written : archiveFailure(targetPath, written.message);
 }

@@ -3,6 +3,7 @@
 #include "support/BackupArchiveService.h"
 #include "support/DataSafetyServices.h"
 
+class DiagnosticLog;
 class PersistenceManager;
 
 /**
@@ -39,6 +40,8 @@ public:
 
     /** The folders the support package names; a path below `homeDirectory` is written with "~". */
     void setUserFolders(const QString &documentsDirectory, const QString &homeDirectory);
+    /** The run's diagnostic log a support package carries; not owned, may be null. */
+    void setDiagnosticLog(const DiagnosticLog *log) { m_diagnosticLog = log; }
 
 private:
     DataHealthRequest healthRequest(std::shared_ptr<const ReferenceProfileLibraryView> referenceProfiles,
@@ -49,4 +52,5 @@ private:
     QString m_homeDirectory;
     DataHealthRequest m_healthRequest;
     PersistenceManager *m_persistence = nullptr;
+    const DiagnosticLog *m_diagnosticLog = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "support/SupportPackage.h"
 
 #include "platform/Clock.h"
+#include "platform/DiagnosticLog.h"
 #include "platform/WorkProgress.h"
 #include "storage/DataFileTable.h"
 #include "support/BackupManifest.h"
@@ -154,6 +155,11 @@ QString withHomeShortened(const QString &path, const QString &homeDirectory)
     return path;
 }
 
+QByteArray diagnosticLogText(const DiagnosticLog *log)
+{
+    return QByteArrayLiteral("Quorvane diagnostic log of this run (UTC)\n") + (log ? log->text() : QByteArray());
+}
+
 QByteArray systemInfoText(const SupportPackageRequest &request, const QDateTime &nowUtc)
 {
     const QList<std::pair<const char *, QString>> lines{
@@ -193,7 +199,8 @@ OperationStatus writeSupportPackage(const SupportPackageRequest &request, const 
     if (checked.cancelled())
         return cancelledByUser();
     const QByteArray report = checked.reportText(request.homeDirectory).toUtf8();
-    const QByteArray diagnostics[] = {appVersionText(request.appVersion, now), systemInfoText(request, now), report};
+    const QByteArray diagnostics[] = {appVersionText(request.appVersion, now), systemInfoText(request, now), report,
+                                      diagnosticLogText(request.diagnosticLog)};
     QList<ArchiveEntrySource> entries;
     for (qsizetype i = 0; i < manifest.diagnostics.size(); ++i) {
         const QByteArray &body = diagnostics[i];

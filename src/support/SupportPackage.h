@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+class DiagnosticLog;
+
 /** Everything a support package needs besides the consent; every input is explicit. */
 struct SupportPackageRequest
 {
@@ -27,6 +29,8 @@ struct SupportPackageRequest
     QString platform;
     /** The data health run whose report goes into the package. */
     DataHealthRequest health;
+    /** This run's diagnostic log, written as "diagnostic_log.txt"; null writes an empty one. Not owned. */
+    const DiagnosticLog *diagnosticLog = nullptr;
     /**
      * Hears the package's steps (the health run's too) and may cancel it before
      * the archive is written; may be null. Not owned.
@@ -78,7 +82,7 @@ struct SupportPackageManifest
     QString platform;
     QString privacyNotice = QStringLiteral("User data included only with explicit consent at export time.");
     QStringList diagnostics{QStringLiteral("app_version.txt"), QStringLiteral("system_info.txt"),
-                            QStringLiteral("data_health_report.txt")};
+                            QStringLiteral("data_health_report.txt"), QStringLiteral("diagnostic_log.txt")};
     SupportPackageConsent optionalCategories;
     QList<SupportPackageFileEntry> files;
     int diagnosticCount = 0;
@@ -105,11 +109,14 @@ QByteArray appVersionText(const QString &applicationVersion, const QDateTime &no
 /** "system_info.txt": operating system, CPU, locale and the two folders (home shown as "~"). */
 QByteArray systemInfoText(const SupportPackageRequest &request, const QDateTime &nowUtc);
 
+/** "diagnostic_log.txt": a title line, then the lines of `log` (may be null: none), oldest first. */
+QByteArray diagnosticLogText(const DiagnosticLog *log);
+
 /** `path` with a leading `homeDirectory` shown as "~"; anything else unchanged. */
 QString withHomeShortened(const QString &path, const QString &homeDirectory);
 
 /**
- * Writes the support package to `destinationPath`: the three diagnostic files,
+ * Writes the support package to `destinationPath`: the four diagnostic files,
  * the consented data files that exist, then "manifest.json". Only the data
  * folder's own regular files are read, each within its limit
  * (`takeDataFileForArchive`): a link, a FIFO or a file too large is left out

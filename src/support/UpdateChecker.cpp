@@ -2,6 +2,7 @@
 
 #include "platform/AppDataPaths.h"
 #include "platform/Clock.h"
+#include "platform/DiagnosticLog.h"
 #include "platform/DetachedProgram.h"
 #include "platform/ProductLinks.h"
 #include "support/SupportLog.h"
@@ -160,8 +161,7 @@ void UpdateChecker::checkForUpdates(const QString &manifestUrl)
     const QUrl url = text.isEmpty() ? m_policy.builtInManifestUrl() : QUrl(text, QUrl::TolerantMode);
     qCDebug(lcUpdater).noquote() << "[UPDATER] checking" << url.toString();
     if (!m_policy.allowsManifest(url)) {
-        qCWarning(lcUpdater).noquote() << "[UPDATER] check failed Invalid or disallowed update check URL";
-        emit checkFailed(QStringLiteral("invalid_url"), QStringLiteral("Invalid or disallowed update check URL"));
+        fail(false, QStringLiteral("invalid_url"), QStringLiteral("Invalid or disallowed update check URL"));
         return;
     }
     m_checkEnds = QDeadlineTimer(m_checkDeadline_ms);
@@ -319,8 +319,11 @@ void UpdateChecker::onReplyFinished(QNetworkReply *reply, bool download, int red
 
 void UpdateChecker::fail(bool download, const QString &reasonCode, const QString &detail)
 {
-    qCWarning(lcUpdater).noquote() << "[UPDATER]" << (download ? "download failed" : "check failed") << reasonCode
-                                   << detail;
+    const QString line = QStringLiteral("[UPDATER] %1 %2 %3")
+                             .arg(QLatin1String(download ? "download failed" : "check failed"), reasonCode, detail);
+    qCWarning(lcUpdater).noquote() << line;
+    if (m_diagnosticLog)
+        m_diagnosticLog->append(line);
     if (!download) {
         emit checkFailed(reasonCode, detail);
         return;

@@ -15,6 +15,7 @@
 /** The platform settings key keeping `UpdateChecker::newestIssuedAt` (ISO 8601, UTC). */
 inline constexpr char kNewestManifestIssuedAtSetting[] = "Updates/NewestManifestIssuedAt";
 
+class DiagnosticLog;
 class QNetworkReply;
 class QSaveFile;
 
@@ -81,6 +82,13 @@ public:
     void setNewestIssuedAt(const QDateTime &issuedAt);
     QDateTime newestIssuedAt() const { return m_newestIssuedAt; }
 
+    /**
+     * Where every failed check and download leaves its line besides the program's log:
+     * the log a support package carries, so that a quiet check's refusal is on record.
+     * Not owned; may be null (no such log).
+     */
+    void setDiagnosticLog(DiagnosticLog *log) { m_diagnosticLog = log; }
+
     // Seams for tests and for platforms: none of them is set by the application.
     void setReleaseHost(const QString &host);
     /** The release key's public half (32 raw Ed25519 bytes) manifests must be signed with. */
@@ -133,6 +141,7 @@ private:
     /** When the running manifest check must have ended. */
     QDeadlineTimer m_checkEnds;
     InstallerLauncher m_launcher;
+    DiagnosticLog *m_diagnosticLog = nullptr;
     QString m_verifiedInstallerPath;
     UpdateInfo m_pendingUpdate;
     QDateTime m_newestIssuedAt;

@@ -1,3 +1,4 @@
+#include "platform/DiagnosticLog.h"
 #include "support/BackupManifest.h"
 #include "support/FixtureFiles.h"
 #include "support/SafeZipArchive.h"
@@ -78,6 +79,7 @@ private slots:
     void applicationVersionLine_data();
     void applicationVersionLine();
     void homeFolderIsShortened();
+    void carriesTheRunsDiagnosticLog();
 };
 
 void TestSupportPackage::initTestCase()
@@ -92,7 +94,8 @@ void TestSupportPackage::noConsentHoldsOnlyDiagnostics()
     const OperationStatus written = writeSupportPackage(fixture.request, fixture.destination(), SupportPackageConsent());
     QVERIFY2(written.ok, qPrintable(written.message));
     const QString path = fixture.destination();
-    QCOMPARE(entryNames(path), (QStringList{"app_version.txt", "system_info.txt", "data_health_report.txt", "manifest.json"}));
+    QCOMPARE(entryNames(path), (QStringList{"app_version.txt", "system_info.txt", "data_health_report.txt",
+                                            "diagnostic_log.txt", "manifest.json"}));
 
     const QByteArray raw = entry(path, QStringLiteral("manifest.json"));
     const QJsonObject manifest = QJsonDocument::fromJson(raw).object();
@@ -100,7 +103,7 @@ void TestSupportPackage::noConsentHoldsOnlyDiagnostics()
     QCOMPARE(manifest.value("privacyNotice").toString(),
              QStringLiteral("User data included only with explicit consent at export time."));
     const QJsonObject summary = manifest.value("summary").toObject();
-    QCOMPARE(summary.value("diagnosticCount").toInt(), 3);
+    QCOMPARE(summary.value("diagnosticCount").toInt(), 4);
     for (const char *key : {"optionalIncluded", "optionalMissing", "optionalEmpty"})
         QCOMPARE(summary.value(QLatin1String(key)).toInt(), 0);
     const QJsonObject categories = manifest.value("optionalCategories").toObject();
@@ -110,7 +113,7 @@ void TestSupportPackage::noConsentHoldsOnlyDiagnostics()
         QCOMPARE(value, QJsonValue(false));
 
     const QJsonArray files = manifest.value("files").toArray();
-    QCOMPARE(files.size(), 3);
+    QCOMPARE(files.size(), 4);
     qint64 total = 0;
     for (const QJsonValue &value : files) {
         const QJsonObject file = value.toObject();
@@ -188,7 +191,8 @@ void TestSupportPackage::consentedFiles()
         const quint32 expected = it.key().startsWith(QLatin1String("data/")) ? 0100600 : 0100644;
         QVERIFY2(it.value() == expected, qPrintable(QStringLiteral("%1: %2").arg(it.key()).arg(it.value(), 0, 8)));
     }
-    const QStringList names = QStringList{"app_version.txt", "system_info.txt", "data_health_report.txt"} + stored
+    const QStringList names =
+        QStringList{"app_version.txt", "system_info.txt", "data_health_report.txt", "diagnostic_log.txt"} + stored
                               + QStringList{"manifest.json"};
     QCOMPARE(entryNames(path), names);
     const QJsonObject manifest = manifestOf(path);
@@ -293,6 +297,26 @@ void TestSupportPackage::homeFolderIsShortened()
     QVERIFY(report.contains(QStringLiteral("  file: ~/appdata/Quorvane/settings.json\n")));
     QVERIFY2(!report.contains(fixture.home.path()), qPrintable(report));
     QVERIFY(!info.contains(fixture.home.path()));
+}
+
+void TestSupportPackage::carriesTheRunsDiagnosticLog()
+{
+    PackageFixture fixture;
+    DiagnosticLog log;
+    log.append(QStringLiteral("[UPDATER] check failed redirect_policy Redirect target rejected by release policy: "
+                              "http://localhost/version.json"));
+    // A name in a line is escaped as the program's log escapes it: no forged second line.
+    log.append(QStringLiteral("[UPDATER] check failed network a\nb"));
+    fixture.request.diagnosticLog = &log;
+    QVERIFY(writeSupportPackage(fixture.request, fixture.destination(), SupportPackageConsent()).ok);
+    const QList<QByteArray> lines = entry(fixture.destination(), QStringLiteral("diagnostic_log.txt")).split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(0), QByteArray("Quorvane diagnostic log of this run (UTC)"));
+    QVERIFY2(lines.at(1).endsWith(" [UPDATER] check failed redirect_policy Redirect target rejected by release policy: "
+                                  "http://localhost/version.json"),
+             lines.at(1).constData());
+    QVERIFY2(lines.at(2).endsWith(" [UPDATER] check failed network a\\nb"), lines.at(2).constData());
+    QVERIFY(lines.at(3).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSupportPackage)

@@ -1,5 +1,7 @@
 #include "support/UpdateChecker.h"
 
+#include "platform/DiagnosticLog.h"
+
 #include "support/ReleaseNotes.h"
 #include "support/TestReleaseKey.h"
 
@@ -271,6 +273,8 @@ void TestUpdateChecker::manifestRedirects()
                                 Response{302, next, {}, -1});
     }
     m_server->routes.insert(QStringLiteral("/version.json"), Response{200, {}, body, -1});
+    DiagnosticLog log;
+    m_checker->setDiagnosticLog(&log);
     QSignalSpy available(m_checker.get(), &UpdateChecker::updateAvailable);
     QSignalSpy failed(m_checker.get(), &UpdateChecker::checkFailed);
     m_checker->checkForUpdates(m_server->url(QStringLiteral("/start")));
@@ -279,10 +283,15 @@ void TestUpdateChecker::manifestRedirects()
         QCOMPARE(available.count(), 1);
         QCOMPARE(available.first().first().value<UpdateInfo>().latestVersion, QStringLiteral("1.3.0"));
         QCOMPARE(m_server->requested.size(), hops + 1);
+        QCOMPARE(log.lines(), QStringList());
         return;
     }
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().at(0).toString(), reason);
+    // The refusal is on record where a support package finds it.
+    QCOMPARE(log.lines().size(), 1);
+    QVERIFY2(log.lines().first().contains(QStringLiteral(" [UPDATER] check failed %1 ").arg(reason)),
+             qPrintable(log.lines().first()));
     if (!finalTarget.isEmpty())
         QVERIFY2(failed.first().at(1).toString().contains(finalTarget), qPrintable(failed.first().at(1).toString()));
     QVERIFY(!m_server->requested.contains(QStringLiteral("/version.json")));

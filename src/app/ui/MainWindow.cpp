@@ -233,6 +233,13 @@ void MainWindow::setDataSafetyServices(DataSafetyServices *services)
         m_settingsTab->setDataSafetyAvailable(services != nullptr);
 }
 
+void MainWindow::setDiagnosticLog(DiagnosticLog *log)
+{
+    m_diagnosticLog = log;
+    if (m_aboutTab)
+        m_aboutTab->updateChecker()->setDiagnosticLog(log);
+}
+
 QString MainWindow::dataFilePath(const QString &fileName) const
 {
     return m_session->dataDirectory() + QLatin1Char('/') + fileName;

@@ -31,6 +31,7 @@ class AboutTab;
 class CatalogTab;
 class DataHealthChecker;
 class DataSafetyServices;
+class DiagnosticLog;
 class DebounceTimer;
 class IdleHeapRelease;
 class QTimer;
@@ -225,6 +226,8 @@ public:
     void setPrompts(std::unique_ptr<MainWindowPrompts> prompts);
     /** The archive and health work behind the data-safety card; not owned, may be null. */
     void setDataSafetyServices(DataSafetyServices *services);
+    /** The log a support package carries; the update checks write their failures there. Not owned. */
+    void setDiagnosticLog(DiagnosticLog *log);
     /**
      * Price checks of the price dialog and the dashboard run with `hooks`
      * (tests: a loopback server the address policy admits). Takes effect for
@@ -537,6 +540,7 @@ private:
     std::unique_ptr<MainWindowPrompts> m_prompts;
     std::unique_ptr<SupplierPriceServiceTestHooks> m_priceCheckHooks;
     std::unique_ptr<BackupRestoreService> m_dataSafety;
+    DiagnosticLog *m_diagnosticLog = nullptr;
     int m_downstreamPushCount = 0;
     bool m_dataSealed = false;
     /** A data-safety job runs on the writer thread; its progress closes with this. */

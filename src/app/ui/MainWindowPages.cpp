@@ -206,6 +206,7 @@ QWidget *MainWindow::createPage(int index, QWidget *pageParent)
     case AboutTab:
         m_aboutTab = new ::AboutTab(pageParent);
         m_aboutTab->setObjectName(QStringLiteral("aboutTab"));
+        m_aboutTab->updateChecker()->setDiagnosticLog(m_diagnosticLog);
         // The verified installer has started: close as the user would, saving first.
         connect(m_aboutTab, &::AboutTab::quitForUpdateInstallRequested, this, &QWidget::close);
         // The settings keep the newest manifest's issue date: one issued before it is a replay.

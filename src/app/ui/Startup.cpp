@@ -5,6 +5,7 @@
 #include "platform/InterfaceLanguage.h"
 #include "app/ui/SplashScreen.h"
 #include "platform/Clock.h"
+#include "platform/DiagnosticLog.h"
 #include "platform/DiagnosticSwitches.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "platform/GuiFreezeWatchdog.h"
@@ -187,6 +188,9 @@ int runApplication(int argc, char *argv[])
         return 0;
     }
 
+    // What went wrong where nobody was shown it (a quiet update check's refusal): a support
+    // package carries it. Outlives the window and the support package's services.
+    DiagnosticLog diagnosticLog;
     // Owns the user's data for the whole run; the window only shows it.
     auto session = std::make_unique<AppSession>();
     session->setLanguageBeforeLoad(storedLanguage);
@@ -204,7 +208,7 @@ int runApplication(int argc, char *argv[])
     // Backups and restore work on the session's data folder; outlives the window.
     std::unique_ptr<LocalDataSafetyServices> dataSafety;
     DataFolderLock *lockPtr = folderLock.get();
-    QTimer::singleShot(0, splashPtr, [splashPtr, sessionPtr, lockPtr, &sequence, &dataSafety] {
+    QTimer::singleShot(0, splashPtr, [splashPtr, sessionPtr, lockPtr, &sequence, &dataSafety, &diagnosticLog] {
         // Each step's text is on the splash while that step really runs.
         SessionLoader loader(*sessionPtr, splashPtr);
         loader.loadData();
@@ -231,7 +235,9 @@ int runApplication(int argc, char *argv[])
         dataSafety->setDataHealthInputs(AppSession::locateClassifiedCatalogCsvIn(QCoreApplication::applicationDirPath()),
                                         [sessionPtr] { sessionPtr->flushPending(); });
         dataSafety->setUserFolders(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath());
+        dataSafety->setDiagnosticLog(&diagnosticLog);
         window->setDataSafetyServices(dataSafety.get());
+        window->setDiagnosticLog(&diagnosticLog);
         window->hide();
         loader.finish();
         if (StartupProbe::isActive()) {

@@ -277,6 +277,15 @@ AboutTab::AboutTab(QWidget *parent)
     buttonRow->addStretch(1);
     cardLayout->addLayout(buttonRow);
 
+    m_checkStatusLabel = new QLabel(card);
+    m_checkStatusLabel->setObjectName(QStringLiteral("aboutUpdateCheckStatus"));
+    m_checkStatusLabel->setTextFormat(Qt::PlainText);
+    m_checkStatusLabel->setWordWrap(true);
+    m_checkStatusLabel->setAlignment(Qt::AlignCenter);
+    m_checkStatusLabel->setMaximumWidth(600);
+    m_checkStatusLabel->hide();
+    cardLayout->addWidget(m_checkStatusLabel, 0, Qt::AlignHCenter);
+
     m_linksLabel = new QLabel(card);
     m_linksLabel->setAlignment(Qt::AlignCenter);
     m_linksLabel->setTextFormat(Qt::RichText);
@@ -344,6 +353,7 @@ void AboutTab::retranslate()
     // A running check or download keeps saying so.
     if (m_checkButton->isEnabled())
         m_checkButton->setText(tr("Check for Updates"));
+    showQuietCheckFailure();
     setAccessibleName(tr("About Quorvane"));
 }
 
@@ -382,8 +392,21 @@ void AboutTab::resetCheckButton()
     m_checkButton->setText(tr("Check for Updates"));
 }
 
+void AboutTab::showQuietCheckFailure()
+{
+    if (m_quietFailureReason.isEmpty()) {
+        m_checkStatusLabel->hide();
+        return;
+    }
+    m_checkStatusLabel->setText(tr("The update check after the start did not complete: %1")
+                                    .arg(updateCheckFailureMessage(m_quietFailureReason).text));
+    m_checkStatusLabel->show();
+}
+
 void AboutTab::onUpdateAvailable(const UpdateInfo &info)
 {
+    m_quietFailureReason.clear();
+    showQuietCheckFailure();
     if (m_userInitiatedCheck)
         resetCheckButton();
     m_pendingUpdate = info;
@@ -399,6 +422,8 @@ void AboutTab::onUpdateAvailable(const UpdateInfo &info)
 
 void AboutTab::onNoUpdate()
 {
+    m_quietFailureReason.clear();
+    showQuietCheckFailure();
     if (!m_userInitiatedCheck)
         return;
     resetCheckButton();
@@ -408,8 +433,14 @@ void AboutTab::onNoUpdate()
 void AboutTab::onCheckFailed(const QString &reasonCode, const QString &detail)
 {
     qCWarning(lcUpdater).noquote() << "[UPDATER] checkFailed" << reasonCode << detail;
-    if (!m_userInitiatedCheck)
+    if (!m_userInitiatedCheck) {
+        // No box for a check nobody asked for; the tab keeps its reason for when it is looked at.
+        m_quietFailureReason = reasonCode;
+        showQuietCheckFailure();
         return;
+    }
+    m_quietFailureReason.clear();
+    showQuietCheckFailure();
     resetCheckButton();
     const UpdateFailureMessage message = updateCheckFailureMessage(reasonCode);
     m_prompts->warning(this, message.title, message.text);

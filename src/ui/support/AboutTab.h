@@ -49,7 +49,8 @@ void showChangelogDialog(QWidget *parent, const QString &displayVersion);
  * The product card (logo, name, tagline, description, version, links,
  * copyright), the changelog of the running release, and the user's side of
  * the update: a manual check, a quiet check after start-up that shows only a
- * newer release, the download with its progress, the confirmation before the
+ * newer release in a box (its failure is a line under the check button, and in the
+ * log a support package carries), the download with its progress, the confirmation before the
  * verified installer starts, and one message for each failure.
  */
 class AboutTab : public QWidget
@@ -89,6 +90,8 @@ private:
     void onDownloadFinished(const QString &installerPath);
     void onDownloadFailed(const QString &reasonCode, const QString &detail);
     void onVerificationFailed(const QString &reasonCode, const QString &detail);
+    /** The reason of the last quiet check that failed under the check button; hidden for none. */
+    void showQuietCheckFailure();
 
     QLabel *m_titleLabel = nullptr;
     QLabel *m_subtitleLabel = nullptr;
@@ -98,6 +101,9 @@ private:
     QLabel *m_copyrightLabel = nullptr;
     QPushButton *m_changelogButton = nullptr;
     QPushButton *m_checkButton = nullptr;
+    QLabel *m_checkStatusLabel = nullptr;
+    /** The reason code of the quiet check's failure; empty once a check ended otherwise. */
+    QString m_quietFailureReason;
     UpdateChecker *m_updateChecker = nullptr;
     std::unique_ptr<AboutTabPrompts> m_prompts;
     bool m_userInitiatedCheck = true;

@@ -1,4 +1,6 @@
+#include "platform/DiagnosticLog.h"
 #include "platform/ProductLinks.h"
+#include "support/ReleaseNotes.h"
 #include "support/TestReleaseKey.h"
 #include "support/UpdateChecker.h"
 #include "ui/support/AboutTab.h"
@@ -6,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -83,6 +86,7 @@ class TestAboutTab : public QObject
 private slots:
     void initTestCase();
     void quietCheckShowsOnlyANewerRelease();
+    void quietCheckRefusalIsSaidOnTheTabAndLogged();
     void manualCheckFailureMessages_data();
     void manualCheckFailureMessages();
     void languageChangeKeepsTheDownloadText();
@@ -126,6 +130,30 @@ void TestAboutTab::quietCheckShowsOnlyANewerRelease()
     emit checker->updateAvailable(offered());
     QCOMPARE(m_log, QStringList{QStringLiteral("offer:9.0")});
     QCOMPARE(button->text(), QStringLiteral("Check for Updates"));
+}
+
+// The check after the start asks the loopback release host, where nothing listens: it is
+// refused. No box opens for a check nobody asked for; the tab says why under its button,
+// and the log a support package carries has the line.
+void TestAboutTab::quietCheckRefusalIsSaidOnTheTabAndLogged()
+{
+    auto about = tab(false);
+    DiagnosticLog log;
+    about->updateChecker()->setDiagnosticLog(&log);
+    QLabel *status = about->findChild<QLabel *>(QStringLiteral("aboutUpdateCheckStatus"));
+    QVERIFY(status);
+    QVERIFY(status->isHidden());
+    about->scheduleStartupUpdateCheck();
+    QTRY_VERIFY_WITH_TIMEOUT(!status->isHidden(), 15000);
+    QCOMPARE(m_log, QStringList());
+    QCOMPARE(status->text(), QStringLiteral("The update check after the start did not complete: %1")
+                                 .arg(updateCheckFailureMessage(QStringLiteral("network")).text));
+    const QStringList lines = log.lines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QStringLiteral(" [UPDATER] check failed network ")), qPrintable(lines.first()));
+    // A check that ends without a failure takes the line away.
+    emit about->updateChecker()->noUpdateAvailable();
+    QVERIFY(status->isHidden());
 }
 
 void TestAboutTab::manualCheckFailureMessages_data()
