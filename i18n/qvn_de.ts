@@ -193,6 +193,11 @@ Alle Rechte vorbehalten.</translation>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>Das heruntergeladene Update konnte nicht geprüft werden. Das Installationsprogramm wurde nicht gestartet.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="401"/>
+        <source>The update check after the start did not complete: %1</source>
+        <translation>Die Updateprüfung nach dem Start wurde nicht abgeschlossen: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddIngredientDialog</name>
@@ -1833,6 +1838,34 @@ Prüfen Sie diese Mengen im Lager.</translation>
         <location filename="../src/session/AppSessionProductionStores.cpp" line="185"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>Bestandsverlauf, Chargenverlauf und Produktionsprotokoll stimmen bei diesen Chargen nicht überein:</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivedDataFile</name>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="89"/>
+        <source>%1 (a symbolic link)</source>
+        <translation>%1 (eine symbolische Verknüpfung)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="91"/>
+        <source>%1 (not a regular file, such as a pipe)</source>
+        <translation>%1 (keine gewöhnliche Datei, etwa eine Pipe)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="93"/>
+        <source>%1 (in a folder that leads out of the data folder)</source>
+        <translation>%1 (in einem Ordner, der aus dem Datenordner hinausführt)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="95"/>
+        <source>%1 (larger than Quorvane reads of it)</source>
+        <translation>%1 (größer, als Quorvane davon liest)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="107"/>
+        <source>Left out: %1. Only the data folder&apos;s own files are read; a link or a special file in a data file&apos;s place is not followed.</source>
+        <translation>Ausgelassen: %1. Es werden nur die eigenen Dateien des Datenordners gelesen; einer Verknüpfung oder einer besonderen Datei an der Stelle einer Datendatei wird nicht gefolgt.</translation>
     </message>
 </context>
 <context>
@@ -23475,6 +23508,11 @@ Wählen Sie das Logo im Etiketteneditor erneut.</translation>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="130"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Auf v%1 von „%2“ angewendet.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
+        <source>The support package was created.</source>
+        <translation>Das Supportpaket wurde erstellt.</translation>
     </message>
 </context>
 <context>
@@ -47663,6 +47701,16 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Die Suche nach Updates ist gerade nicht möglich. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
+        <source>The update server redirected the check to an address Quorvane does not follow (another server, or one without a secure connection), so the check was stopped. No update was offered and nothing was downloaded.</source>
+        <translation>Der Updateserver hat die Prüfung an eine Adresse umgeleitet, der Quorvane nicht folgt (ein anderer Server oder einer ohne sichere Verbindung), deshalb wurde die Prüfung beendet. Es wurde kein Update angeboten und nichts heruntergeladen.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="161"/>
+        <source>The update server did not send the update information within %1 seconds, so the check was stopped. Please try again later.</source>
+        <translation>Der Updateserver hat die Updateinformationen nicht innerhalb von %1 Sekunden gesendet, deshalb wurde die Prüfung beendet. Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,11 @@ Todos los derechos reservados.</translation>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>No se pudo verificar la actualización descargada. El instalador no se inició.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="401"/>
+        <source>The update check after the start did not complete: %1</source>
+        <translation>La comprobación de actualizaciones tras el inicio no se completó: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddIngredientDialog</name>
@@ -1833,6 +1838,34 @@ Compruebe estas cantidades en el inventario.</translation>
         <location filename="../src/session/AppSessionProductionStores.cpp" line="185"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>El historial del stock, el historial de lotes de fabricación y el registro de producción no coinciden en estos lotes de fabricación:</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivedDataFile</name>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="89"/>
+        <source>%1 (a symbolic link)</source>
+        <translation>%1 (un enlace simbólico)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="91"/>
+        <source>%1 (not a regular file, such as a pipe)</source>
+        <translation>%1 (no es un archivo normal, por ejemplo una tubería)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="93"/>
+        <source>%1 (in a folder that leads out of the data folder)</source>
+        <translation>%1 (en una carpeta que lleva fuera de la carpeta de datos)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="95"/>
+        <source>%1 (larger than Quorvane reads of it)</source>
+        <translation>%1 (más grande de lo que Quorvane lee de él)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="107"/>
+        <source>Left out: %1. Only the data folder&apos;s own files are read; a link or a special file in a data file&apos;s place is not followed.</source>
+        <translation>Omitido: %1. Solo se leen los archivos propios de la carpeta de datos; no se sigue un enlace ni un archivo especial en el lugar de un archivo de datos.</translation>
     </message>
 </context>
 <context>
@@ -23475,6 +23508,11 @@ Vuelva a elegir el logotipo en el Editor de etiquetas.</translation>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="130"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Aplicada a la v%1 de «%2».</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
+        <source>The support package was created.</source>
+        <translation>Se creó el paquete de soporte.</translation>
     </message>
 </context>
 <context>
@@ -47663,6 +47701,16 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>No se pueden buscar actualizaciones ahora mismo. Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
+        <source>The update server redirected the check to an address Quorvane does not follow (another server, or one without a secure connection), so the check was stopped. No update was offered and nothing was downloaded.</source>
+        <translation>El servidor de actualizaciones redirigió la comprobación a una dirección que Quorvane no sigue (otro servidor o uno sin conexión segura), por lo que se detuvo la comprobación. No se ofreció ninguna actualización ni se descargó nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="161"/>
+        <source>The update server did not send the update information within %1 seconds, so the check was stopped. Please try again later.</source>
+        <translation>El servidor de actualizaciones no envió la información de actualización en %1 segundos, por lo que se detuvo la comprobación. Vuelva a intentarlo más tarde.</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,11 @@ Tous droits réservés.</translation>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>La mise à jour téléchargée n&apos;a pas pu être vérifiée. Le programme d&apos;installation n&apos;a pas été lancé.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="401"/>
+        <source>The update check after the start did not complete: %1</source>
+        <translation>La vérification des mises à jour après le démarrage n&apos;a pas abouti : %1</translation>
+    </message>
 </context>
 <context>
     <name>AddIngredientDialog</name>
@@ -1833,6 +1838,34 @@ Vérifiez ces quantités dans le stock.</translation>
         <location filename="../src/session/AppSessionProductionStores.cpp" line="185"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>L&apos;historique du stock, l&apos;historique des lots de fabrication et le journal de production ne concordent pas pour ces lots de fabrication :</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivedDataFile</name>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="89"/>
+        <source>%1 (a symbolic link)</source>
+        <translation>%1 (un lien symbolique)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="91"/>
+        <source>%1 (not a regular file, such as a pipe)</source>
+        <translation>%1 (pas un fichier ordinaire, par exemple un tube)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="93"/>
+        <source>%1 (in a folder that leads out of the data folder)</source>
+        <translation>%1 (dans un dossier qui mène hors du dossier de données)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="95"/>
+        <source>%1 (larger than Quorvane reads of it)</source>
+        <translation>%1 (plus grand que ce que Quorvane en lit)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="107"/>
+        <source>Left out: %1. Only the data folder&apos;s own files are read; a link or a special file in a data file&apos;s place is not followed.</source>
+        <translation>Laissé de côté : %1. Seuls les fichiers propres au dossier de données sont lus ; un lien ou un fichier spécial à la place d&apos;un fichier de données n&apos;est pas suivi.</translation>
     </message>
 </context>
 <context>
@@ -23475,6 +23508,11 @@ Choisissez à nouveau le logo dans l’Éditeur d’étiquettes.</translation>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="130"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Appliquée à la v%1 de « %2 ».</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
+        <source>The support package was created.</source>
+        <translation>Le paquet d&apos;assistance a été créé.</translation>
     </message>
 </context>
 <context>
@@ -47663,6 +47701,16 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Impossible de vérifier les mises à jour pour le moment. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
+        <source>The update server redirected the check to an address Quorvane does not follow (another server, or one without a secure connection), so the check was stopped. No update was offered and nothing was downloaded.</source>
+        <translation>Le serveur de mise à jour a redirigé la vérification vers une adresse que Quorvane ne suit pas (un autre serveur, ou un serveur sans connexion sécurisée) ; la vérification a donc été arrêtée. Aucune mise à jour n&apos;a été proposée et rien n&apos;a été téléchargé.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="161"/>
+        <source>The update server did not send the update information within %1 seconds, so the check was stopped. Please try again later.</source>
+        <translation>Le serveur de mise à jour n&apos;a pas envoyé les informations de mise à jour en %1 secondes ; la vérification a donc été arrêtée. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>

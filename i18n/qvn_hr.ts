@@ -193,6 +193,11 @@ Sva prava pridržana.</translation>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>Preuzeto ažuriranje nije bilo moguće provjeriti. Instalacijski program nije pokrenut.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="401"/>
+        <source>The update check after the start did not complete: %1</source>
+        <translation>Provjera ažuriranja nakon pokretanja nije dovršena: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddIngredientDialog</name>
@@ -1833,6 +1838,34 @@ Provjerite te količine u zalihi.</translation>
         <location filename="../src/session/AppSessionProductionStores.cpp" line="185"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>Povijest zalihe, povijest proizvodnih serija i dnevnik proizvodnje ne slažu se za ove proizvodne serije:</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivedDataFile</name>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="89"/>
+        <source>%1 (a symbolic link)</source>
+        <translation>%1 (simbolička poveznica)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="91"/>
+        <source>%1 (not a regular file, such as a pipe)</source>
+        <translation>%1 (nije obična datoteka, npr. cijev)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="93"/>
+        <source>%1 (in a folder that leads out of the data folder)</source>
+        <translation>%1 (u mapi koja vodi izvan mape s podacima)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="95"/>
+        <source>%1 (larger than Quorvane reads of it)</source>
+        <translation>%1 (veća nego što Quorvane iz nje čita)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="107"/>
+        <source>Left out: %1. Only the data folder&apos;s own files are read; a link or a special file in a data file&apos;s place is not followed.</source>
+        <translation>Izostavljeno: %1. Čitaju se samo vlastite datoteke mape s podacima; poveznica ili posebna datoteka na mjestu podatkovne datoteke ne slijedi se.</translation>
     </message>
 </context>
 <context>
@@ -23515,6 +23548,11 @@ Ponovno odaberite logotip u Uređivaču oznaka.</translation>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="130"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Primijenjeno na v%1 recepta „%2”.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
+        <source>The support package was created.</source>
+        <translation>Paket za podršku je izrađen.</translation>
     </message>
 </context>
 <context>
@@ -47739,6 +47777,16 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Trenutno nije moguće provjeriti ažuriranja. Pokušajte ponovno kasnije.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
+        <source>The update server redirected the check to an address Quorvane does not follow (another server, or one without a secure connection), so the check was stopped. No update was offered and nothing was downloaded.</source>
+        <translation>Poslužitelj za ažuriranja preusmjerio je provjeru na adresu koju Quorvane ne slijedi (drugi poslužitelj ili poslužitelj bez sigurne veze), pa je provjera zaustavljena. Nije ponuđeno nijedno ažuriranje i ništa nije preuzeto.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="161"/>
+        <source>The update server did not send the update information within %1 seconds, so the check was stopped. Please try again later.</source>
+        <translation>Poslužitelj za ažuriranja nije poslao informacije o ažuriranju unutar %1 sekundi, pa je provjera zaustavljena. Pokušajte ponovno kasnije.</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,11 @@ Tutti i diritti riservati.</translation>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>Non è stato possibile verificare l&apos;aggiornamento scaricato. Il programma di installazione non è stato avviato.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="401"/>
+        <source>The update check after the start did not complete: %1</source>
+        <translation>Il controllo degli aggiornamenti dopo l&apos;avvio non è stato completato: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddIngredientDialog</name>
@@ -1833,6 +1838,34 @@ Controlla queste quantità nel magazzino.</translation>
         <location filename="../src/session/AppSessionProductionStores.cpp" line="185"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>Lo storico del magazzino, lo storico dei lotti di produzione e il registro di produzione non coincidono per questi lotti di produzione:</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivedDataFile</name>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="89"/>
+        <source>%1 (a symbolic link)</source>
+        <translation>%1 (un collegamento simbolico)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="91"/>
+        <source>%1 (not a regular file, such as a pipe)</source>
+        <translation>%1 (non è un file normale, per esempio una pipe)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="93"/>
+        <source>%1 (in a folder that leads out of the data folder)</source>
+        <translation>%1 (in una cartella che porta fuori dalla cartella dei dati)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="95"/>
+        <source>%1 (larger than Quorvane reads of it)</source>
+        <translation>%1 (più grande di quanto Quorvane ne legge)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="107"/>
+        <source>Left out: %1. Only the data folder&apos;s own files are read; a link or a special file in a data file&apos;s place is not followed.</source>
+        <translation>Escluso: %1. Si leggono solo i file propri della cartella dei dati; un collegamento o un file speciale al posto di un file di dati non viene seguito.</translation>
     </message>
 </context>
 <context>
@@ -23475,6 +23508,11 @@ Scegli di nuovo il logo nell’Editor di etichette.</translation>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="130"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Applicata alla v%1 di «%2».</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
+        <source>The support package was created.</source>
+        <translation>Il pacchetto di supporto è stato creato.</translation>
     </message>
 </context>
 <context>
@@ -47663,6 +47701,16 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Al momento non è possibile controllare gli aggiornamenti. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
+        <source>The update server redirected the check to an address Quorvane does not follow (another server, or one without a secure connection), so the check was stopped. No update was offered and nothing was downloaded.</source>
+        <translation>Il server degli aggiornamenti ha reindirizzato il controllo a un indirizzo che Quorvane non segue (un altro server, o uno senza connessione sicura), quindi il controllo è stato interrotto. Non è stato offerto alcun aggiornamento e non è stato scaricato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="161"/>
+        <source>The update server did not send the update information within %1 seconds, so the check was stopped. Please try again later.</source>
+        <translation>Il server degli aggiornamenti non ha inviato le informazioni di aggiornamento entro %1 secondi, quindi il controllo è stato interrotto. Riprova più tardi.</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,11 @@ Alle rechten voorbehouden.</translation>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>De gedownloade update kon niet worden geverifieerd. Het installatieprogramma is niet gestart.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="401"/>
+        <source>The update check after the start did not complete: %1</source>
+        <translation>De updatecontrole na het starten is niet voltooid: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddIngredientDialog</name>
@@ -1833,6 +1838,34 @@ Controleer deze hoeveelheden in de voorraad.</translation>
         <location filename="../src/session/AppSessionProductionStores.cpp" line="185"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>De voorraadgeschiedenis, de batchgeschiedenis en het productielogboek komen voor deze batches niet overeen:</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivedDataFile</name>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="89"/>
+        <source>%1 (a symbolic link)</source>
+        <translation>%1 (een symbolische koppeling)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="91"/>
+        <source>%1 (not a regular file, such as a pipe)</source>
+        <translation>%1 (geen gewoon bestand, bijvoorbeeld een pipe)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="93"/>
+        <source>%1 (in a folder that leads out of the data folder)</source>
+        <translation>%1 (in een map die buiten de gegevensmap leidt)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="95"/>
+        <source>%1 (larger than Quorvane reads of it)</source>
+        <translation>%1 (groter dan Quorvane ervan leest)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="107"/>
+        <source>Left out: %1. Only the data folder&apos;s own files are read; a link or a special file in a data file&apos;s place is not followed.</source>
+        <translation>Weggelaten: %1. Alleen de eigen bestanden van de gegevensmap worden gelezen; een koppeling of een speciaal bestand op de plaats van een gegevensbestand wordt niet gevolgd.</translation>
     </message>
 </context>
 <context>
@@ -23475,6 +23508,11 @@ Kies het logo opnieuw in de Labeleditor.</translation>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="130"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Toegepast op v%1 van ‘%2’.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
+        <source>The support package was created.</source>
+        <translation>Het ondersteuningspakket is gemaakt.</translation>
     </message>
 </context>
 <context>
@@ -47663,6 +47701,16 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Momenteel kan niet naar updates worden gezocht. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
+        <source>The update server redirected the check to an address Quorvane does not follow (another server, or one without a secure connection), so the check was stopped. No update was offered and nothing was downloaded.</source>
+        <translation>De updateserver heeft de controle omgeleid naar een adres dat Quorvane niet volgt (een andere server, of een zonder beveiligde verbinding), dus is de controle gestopt. Er is geen update aangeboden en niets gedownload.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="161"/>
+        <source>The update server did not send the update information within %1 seconds, so the check was stopped. Please try again later.</source>
+        <translation>De updateserver heeft de update-informatie niet binnen %1 seconden verzonden, dus is de controle gestopt. Probeer het later opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,11 @@ Wszelkie prawa zastrzeżone.</translation>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>Nie można zweryfikować pobranej aktualizacji. Instalator nie został uruchomiony.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="401"/>
+        <source>The update check after the start did not complete: %1</source>
+        <translation>Sprawdzanie aktualizacji po uruchomieniu nie zostało ukończone: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddIngredientDialog</name>
@@ -1833,6 +1838,34 @@ Sprawdź te ilości w magazynie.</translation>
         <location filename="../src/session/AppSessionProductionStores.cpp" line="185"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>Historia magazynu, historia partii produkcyjnych i dziennik produkcji nie są zgodne dla tych partii produkcyjnych:</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivedDataFile</name>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="89"/>
+        <source>%1 (a symbolic link)</source>
+        <translation>%1 (dowiązanie symboliczne)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="91"/>
+        <source>%1 (not a regular file, such as a pipe)</source>
+        <translation>%1 (nie jest zwykłym plikiem, np. potok)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="93"/>
+        <source>%1 (in a folder that leads out of the data folder)</source>
+        <translation>%1 (w folderze prowadzącym poza folder danych)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="95"/>
+        <source>%1 (larger than Quorvane reads of it)</source>
+        <translation>%1 (większy, niż Quorvane z niego czyta)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="107"/>
+        <source>Left out: %1. Only the data folder&apos;s own files are read; a link or a special file in a data file&apos;s place is not followed.</source>
+        <translation>Pominięto: %1. Czytane są tylko własne pliki folderu danych; dowiązanie ani plik specjalny w miejscu pliku danych nie jest śledzony.</translation>
     </message>
 </context>
 <context>
@@ -23515,6 +23548,11 @@ Wybierz logo ponownie w Edytorze etykiet.</translation>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="130"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Zastosowano do v%1 receptury „%2”.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
+        <source>The support package was created.</source>
+        <translation>Pakiet dla pomocy technicznej został utworzony.</translation>
     </message>
 </context>
 <context>
@@ -47739,6 +47777,16 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Nie można teraz sprawdzić aktualizacji. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
+        <source>The update server redirected the check to an address Quorvane does not follow (another server, or one without a secure connection), so the check was stopped. No update was offered and nothing was downloaded.</source>
+        <translation>Serwer aktualizacji przekierował sprawdzanie na adres, za którym Quorvane nie podąża (inny serwer lub serwer bez bezpiecznego połączenia), więc sprawdzanie zostało przerwane. Nie zaproponowano żadnej aktualizacji i niczego nie pobrano.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="161"/>
+        <source>The update server did not send the update information within %1 seconds, so the check was stopped. Please try again later.</source>
+        <translation>Serwer aktualizacji nie przesłał informacji o aktualizacji w ciągu %1 sekund, więc sprawdzanie zostało przerwane. Spróbuj ponownie później.</translation>
     </message>
 </context>
 <context>

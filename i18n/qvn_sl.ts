@@ -193,6 +193,11 @@ Vse pravice pridržane.</translation>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>Prenesene posodobitve ni bilo mogoče preveriti. Namestitveni program se ni zagnal.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="401"/>
+        <source>The update check after the start did not complete: %1</source>
+        <translation>Preverjanje posodobitev po zagonu se ni dokončalo: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddIngredientDialog</name>
@@ -1833,6 +1838,34 @@ Preverite te količine v zalogi.</translation>
         <location filename="../src/session/AppSessionProductionStores.cpp" line="185"/>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>Zgodovina zaloge, zgodovina proizvodnih serij in dnevnik proizvodnje se pri teh proizvodnih serijah ne ujemajo:</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivedDataFile</name>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="89"/>
+        <source>%1 (a symbolic link)</source>
+        <translation>%1 (simbolna povezava)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="91"/>
+        <source>%1 (not a regular file, such as a pipe)</source>
+        <translation>%1 (ni navadna datoteka, npr. cev)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="93"/>
+        <source>%1 (in a folder that leads out of the data folder)</source>
+        <translation>%1 (v mapi, ki vodi iz mape s podatki)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="95"/>
+        <source>%1 (larger than Quorvane reads of it)</source>
+        <translation>%1 (večja, kot jo Quorvane prebere)</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ArchivedDataFile.cpp" line="107"/>
+        <source>Left out: %1. Only the data folder&apos;s own files are read; a link or a special file in a data file&apos;s place is not followed.</source>
+        <translation>Izpuščeno: %1. Berejo se samo lastne datoteke mape s podatki; povezavi ali posebni datoteki na mestu podatkovne datoteke se ne sledi.</translation>
     </message>
 </context>
 <context>
@@ -23555,6 +23588,11 @@ Logotip znova izberite v Urejevalniku oznak.</translation>
         <location filename="../src/app/ui/MainWindowInsights.cpp" line="130"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Uporabljeno za v%1 recepta »%2«.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="298"/>
+        <source>The support package was created.</source>
+        <translation>Paket za podporo je bil ustvarjen.</translation>
     </message>
 </context>
 <context>
@@ -47815,6 +47853,16 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <location filename="../src/support/ReleaseNotes.cpp" line="160"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Posodobitev trenutno ni mogoče preveriti. Poskusite znova pozneje.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="156"/>
+        <source>The update server redirected the check to an address Quorvane does not follow (another server, or one without a secure connection), so the check was stopped. No update was offered and nothing was downloaded.</source>
+        <translation>Strežnik za posodobitve je preverjanje preusmeril na naslov, ki mu Quorvane ne sledi (drug strežnik ali strežnik brez varne povezave), zato je bilo preverjanje ustavljeno. Nobena posodobitev ni bila ponujena in nič ni bilo preneseno.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="161"/>
+        <source>The update server did not send the update information within %1 seconds, so the check was stopped. Please try again later.</source>
+        <translation>Strežnik za posodobitve ni poslal podatkov o posodobitvi v %1 sekundah, zato je bilo preverjanje ustavljeno. Poskusite znova pozneje.</translation>
     </message>
 </context>
 <context>
