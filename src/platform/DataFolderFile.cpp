@@ -18,14 +18,14 @@ namespace {
 // their resolved path is the data folder's resolved path followed by the same names.
 bool parentIsInside(const QString &dataDirectory, const QString &path)
 {
-    const QString root = QDir(dataDirectory).canonicalPath();
     const QString cleanRoot = QDir::cleanPath(QDir(dataDirectory).absolutePath());
     const QString cleanParent = QDir::cleanPath(QFileInfo(path).absolutePath());
-    if (root.isEmpty() || (cleanParent != cleanRoot && !cleanParent.startsWith(cleanRoot + QLatin1Char('/'))))
+    if (cleanParent != cleanRoot && !cleanParent.startsWith(cleanRoot + QLatin1Char('/')))
         return false;
-    const QString expected = root + cleanParent.mid(cleanRoot.size());
+    // A folder that is not there holds nothing, inside or out: the file is missing.
+    const QString root = QDir(dataDirectory).canonicalPath();
     const QString parent = QDir(cleanParent).canonicalPath();
-    return parent.isEmpty() || parent == expected;
+    return root.isEmpty() || parent.isEmpty() || parent == root + cleanParent.mid(cleanRoot.size());
 }
 
 DataFolderFile withKind(DataFolderFileKind kind, const QString &error = {})

@@ -1,4 +1,5 @@
 #include "platform/WorkProgress.h"
+#include "support/ArchiveContents.h"
 #include "support/BackupArchiveService.h"
 #include "support/BackupManifest.h"
 #include "support/FixtureFiles.h"
@@ -17,6 +18,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using TestSupport::archiveEntryBytes;
+using TestSupport::archiveEntryNames;
 
 namespace {
 
@@ -54,29 +58,10 @@ struct PlantedDataFolder
     }
 };
 
-QStringList entryNames(const QString &path)
-{
-    QList<ArchiveEntryInfo> entries;
-    if (!listArchiveEntries(path, entries).ok)
-        return {QStringLiteral("<unlisted>")};
-    QStringList names;
-    for (const ArchiveEntryInfo &entry : entries)
-        names << entry.name;
-    return names;
-}
-
-QByteArray entryBytes(const QString &path, const QString &name)
-{
-    QByteArray bytes;
-    if (!readArchiveEntry(path, name, bytes).ok)
-        return QByteArrayLiteral("<unreadable>");
-    return bytes;
-}
-
 /** "path=status" of each data file the archive's manifest lists. */
 QStringList manifestStatuses(const QString &path)
 {
-    const QJsonObject manifest = QJsonDocument::fromJson(entryBytes(path, QStringLiteral("manifest.json"))).object();
+    const QJsonObject manifest = QJsonDocument::fromJson(archiveEntryBytes(path, QStringLiteral("manifest.json"))).object();
     QStringList statuses;
     for (const QJsonValue &value : manifest.value("files").toArray()) {
         const QJsonObject file = value.toObject();
@@ -121,6 +106,7 @@ private slots:
     void onlyTheFoldersOwnFilesArePacked_data();
     void onlyTheFoldersOwnFilesArePacked();
     void aFileOverItsLimitStaysOutOfTheSupportPackage();
+    void aDataFolderThatIsItselfALinkIsBackedUpWhole();
 };
 
 void TestArchivedDataFile::initTestCase()
@@ -184,10 +170,10 @@ void TestArchivedDataFile::onlyTheFoldersOwnFilesArePacked()
     QCOMPARE(status.code, QStringLiteral("files_left_out"));
     for (const QString &name : std::as_const(named))
         QVERIFY2(status.message.contains(name), qPrintable(status.message));
-    const QStringList names = entryNames(destination);
+    const QStringList names = archiveEntryNames(destination);
     QVERIFY2(names.contains(QStringLiteral("data/settings.json")), qPrintable(names.join(", ")));
     for (const QString &name : names)
-        QVERIFY2(!entryBytes(destination, name).contains("from outside the data folder"), qPrintable(name));
+        QVERIFY2(!archiveEntryBytes(destination, name).contains("from outside the data folder"), qPrintable(name));
     const QStringList recorded = manifestStatuses(destination);
     for (const QString &expected : std::as_const(statuses))
         QVERIFY2(recorded.contains(expected), qPrintable(recorded.join(", ")));
@@ -207,9 +193,26 @@ void TestArchivedDataFile::aFileOverItsLimitStaysOutOfTheSupportPackage()
     QVERIFY2(written.ok, qPrintable(written.message));
     QVERIFY2(written.message.contains(QStringLiteral("recipes_workspace_layout.json (larger than Quorvane reads of it)")),
              qPrintable(written.message));
-    QVERIFY(!entryNames(destination).contains(QStringLiteral("data/recipes_workspace_layout.json")));
+    QVERIFY(!archiveEntryNames(destination).contains(QStringLiteral("data/recipes_workspace_layout.json")));
     QVERIFY(manifestStatuses(destination).contains(QStringLiteral("data/recipes_workspace_layout.json=left_out")));
     QVERIFY(manifestStatuses(destination).contains(QStringLiteral("data/settings.json=included")));
+}
+
+// A data folder the user moved and linked back, or reached through a linked home: its
+// own files are inside it, wherever the link leads.
+void TestArchivedDataFile::aDataFolderThatIsItselfALinkIsBackedUpWhole()
+{
+    PlantedDataFolder folder;
+    const QString real = folder.root.filePath(QStringLiteral("moved"));
+    QVERIFY(TestSupport::writeFile(real + QStringLiteral("/settings.json"), "{}"));
+    QVERIFY(TestSupport::writeFile(real + QStringLiteral("/reference_profiles/user_profiles.json"), "[]"));
+    QVERIFY(QFile::link(real, folder.data));
+    const QString destination = folder.root.filePath(QStringLiteral("backup.zip"));
+    const OperationStatus created = runJob(QStringLiteral("backup"), folder, destination, nullptr);
+    QVERIFY2(created.ok, qPrintable(created.message));
+    QCOMPARE(created.code, QString());
+    QVERIFY(manifestStatuses(destination).contains(QStringLiteral("data/settings.json=included")));
+    QVERIFY(manifestStatuses(destination).contains(QStringLiteral("data/reference_profiles/user_profiles.json=included")));
 }
 
 QTEST_GUILESS_MAIN(TestArchivedDataFile)

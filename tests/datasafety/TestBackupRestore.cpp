@@ -1,6 +1,7 @@
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Clock.h"
+#include "support/ArchiveContents.h"
 #include "support/BackupArchiveService.h"
 #include "support/BackupManifest.h"
 #include "support/DataSafetyTexts.h"
@@ -21,6 +22,7 @@
 
 #include <memory>
 
+using TestSupport::archiveEntryNames;
 using TestSupport::readFile;
 using TestSupport::writeFile;
 
@@ -88,17 +90,6 @@ QByteArray json(const QJsonObject &object)
     return QJsonDocument(object).toJson();
 }
 
-QStringList archiveNames(const QString &path)
-{
-    QList<ArchiveEntryInfo> entries;
-    if (!listArchiveEntries(path, entries).ok)
-        return {QStringLiteral("<unlisted>")};
-    QStringList names;
-    for (const ArchiveEntryInfo &entry : entries)
-        names << entry.name;
-    return names;
-}
-
 BackupManifest archiveManifest(const QString &path)
 {
     QByteArray bytes;
@@ -142,7 +133,7 @@ void TestBackupRestore::backupOfAnEmptyFolder()
     BackupCreationSummary summary;
     const OperationStatus created = BackupArchiveService::createBackup(fixture.context, path, &summary);
     QVERIFY2(created.ok, qPrintable(created.message));
-    QCOMPARE(archiveNames(path), QStringList{"manifest.json"});
+    QCOMPARE(archiveEntryNames(path), QStringList{"manifest.json"});
     const BackupManifest manifest = archiveManifest(path);
     QVERIFY(manifest.parsed);
     QCOMPARE(manifest.files.size(), 13);
@@ -175,8 +166,8 @@ void TestBackupRestore::backupRecordsEmptyFiles()
     QCOMPARE(summary.included, 2);
     QCOMPARE(summary.empty, 1);
     QCOMPARE(summary.totalBytes, 9);
-    QCOMPARE(archiveNames(path).last(), QStringLiteral("manifest.json"));
-    QVERIFY(archiveNames(path).contains(QStringLiteral("data/reference_profiles/user_profiles.json")));
+    QCOMPARE(archiveEntryNames(path).last(), QStringLiteral("manifest.json"));
+    QVERIFY(archiveEntryNames(path).contains(QStringLiteral("data/reference_profiles/user_profiles.json")));
 
     const BackupManifest manifest = archiveManifest(path);
     QCOMPARE(manifest.appVersion, QStringLiteral("0.9.9.2"));

@@ -1,4 +1,5 @@
 #include "platform/DiagnosticLog.h"
+#include "support/ArchiveContents.h"
 #include "support/BackupManifest.h"
 #include "support/FixtureFiles.h"
 #include "support/SafeZipArchive.h"
@@ -11,6 +12,9 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QtTest>
+
+using TestSupport::archiveEntryBytes;
+using TestSupport::archiveEntryNames;
 
 namespace {
 
@@ -39,28 +43,9 @@ struct PackageFixture
     QString destination() const { return home.filePath(QStringLiteral("Support/package.zip")); }
 };
 
-QStringList entryNames(const QString &path)
-{
-    QList<ArchiveEntryInfo> entries;
-    if (!listArchiveEntries(path, entries).ok)
-        return {QStringLiteral("<unlisted>")};
-    QStringList names;
-    for (const ArchiveEntryInfo &entry : entries)
-        names << entry.name;
-    return names;
-}
-
-QByteArray entry(const QString &path, const QString &name)
-{
-    QByteArray bytes;
-    if (!readArchiveEntry(path, name, bytes).ok)
-        return QByteArrayLiteral("<unreadable>");
-    return bytes;
-}
-
 QJsonObject manifestOf(const QString &path)
 {
-    return QJsonDocument::fromJson(entry(path, QStringLiteral("manifest.json"))).object();
+    return QJsonDocument::fromJson(archiveEntryBytes(path, QStringLiteral("manifest.json"))).object();
 }
 
 } // namespace
@@ -94,10 +79,10 @@ void TestSupportPackage::noConsentHoldsOnlyDiagnostics()
     const OperationStatus written = writeSupportPackage(fixture.request, fixture.destination(), SupportPackageConsent());
     QVERIFY2(written.ok, qPrintable(written.message));
     const QString path = fixture.destination();
-    QCOMPARE(entryNames(path), (QStringList{"app_version.txt", "system_info.txt", "data_health_report.txt",
+    QCOMPARE(archiveEntryNames(path), (QStringList{"app_version.txt", "system_info.txt", "data_health_report.txt",
                                             "diagnostic_log.txt", "manifest.json"}));
 
-    const QByteArray raw = entry(path, QStringLiteral("manifest.json"));
+    const QByteArray raw = archiveEntryBytes(path, QStringLiteral("manifest.json"));
     const QJsonObject manifest = QJsonDocument::fromJson(raw).object();
     QCOMPARE(manifest.value("format").toString(), QStringLiteral("qvn_support_package"));
     QCOMPARE(manifest.value("privacyNotice").toString(),
@@ -119,7 +104,7 @@ void TestSupportPackage::noConsentHoldsOnlyDiagnostics()
         const QJsonObject file = value.toObject();
         QVERIFY(!file.contains("sourceName"));
         QCOMPARE(file.value("category").toString(), QStringLiteral("diagnostic"));
-        const QByteArray body = entry(path, file.value("path").toString());
+        const QByteArray body = archiveEntryBytes(path, file.value("path").toString());
         QCOMPARE(file.value("bytes").toInteger(), body.size());
         QCOMPARE(file.value("sha256").toString(), sha256Hex(body));
         total += body.size();
@@ -137,7 +122,7 @@ void TestSupportPackage::noConsentHoldsOnlyDiagnostics()
         last = at;
     }
     // The health report ran on the data folder.
-    QVERIFY(entry(path, QStringLiteral("data_health_report.txt")).startsWith("Quorvane \xe2\x80\x94 Data Health Report\n"));
+    QVERIFY(archiveEntryBytes(path, QStringLiteral("data_health_report.txt")).startsWith("Quorvane \xe2\x80\x94 Data Health Report\n"));
 }
 
 void TestSupportPackage::consentedFiles_data()
@@ -194,7 +179,7 @@ void TestSupportPackage::consentedFiles()
     const QStringList names =
         QStringList{"app_version.txt", "system_info.txt", "data_health_report.txt", "diagnostic_log.txt"} + stored
                               + QStringList{"manifest.json"};
-    QCOMPARE(entryNames(path), names);
+    QCOMPARE(archiveEntryNames(path), names);
     const QJsonObject manifest = manifestOf(path);
     QStringList found;
     qint64 diagnosticBytes = 0;
@@ -221,7 +206,7 @@ void TestSupportPackage::consentedFiles()
             ++missing;
         optionalBytes += file.value("bytes").toInteger();
         if (status != QLatin1String("missing"))
-            QCOMPARE(entry(path, file.value("path").toString()).size(), file.value("bytes").toInteger());
+            QCOMPARE(archiveEntryBytes(path, file.value("path").toString()).size(), file.value("bytes").toInteger());
     }
     QCOMPARE(found, statuses);
     const QJsonObject summary = manifest.value("summary").toObject();
@@ -278,7 +263,7 @@ void TestSupportPackage::applicationVersionLine()
     fixture.request.appVersion = applicationVersion;
     QVERIFY(writeSupportPackage(fixture.request, fixture.destination(), SupportPackageConsent()).ok);
     const QStringList lines =
-        QString::fromUtf8(entry(fixture.destination(), QStringLiteral("app_version.txt"))).split(QLatin1Char('\n'));
+        QString::fromUtf8(archiveEntryBytes(fixture.destination(), QStringLiteral("app_version.txt"))).split(QLatin1Char('\n'));
     QCOMPARE(lines.mid(0, 3), (QStringList{"Quorvane", "Version: 0.9.9.2", "Display: 0.9.9.2 beta"}));
     QCOMPARE(lines.at(3), line.isEmpty() ? QStringLiteral("Qt: ") + QLatin1String(qVersion()) : line);
     QCOMPARE(manifestOf(fixture.destination()).value("appVersion").toString(), manifestVersion);
@@ -290,10 +275,10 @@ void TestSupportPackage::homeFolderIsShortened()
     PackageFixture fixture;
     QVERIFY(fixture.put(QStringLiteral("settings.json"), "[]"));
     QVERIFY(writeSupportPackage(fixture.request, fixture.destination(), SupportPackageConsent()).ok);
-    const QString info = QString::fromUtf8(entry(fixture.destination(), QStringLiteral("system_info.txt")));
+    const QString info = QString::fromUtf8(archiveEntryBytes(fixture.destination(), QStringLiteral("system_info.txt")));
     QVERIFY2(info.contains(QStringLiteral("\nApp data path: ~/appdata/Quorvane\n")), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("\nDocuments path: ~/Documents\n")), qPrintable(info));
-    const QString report = QString::fromUtf8(entry(fixture.destination(), QStringLiteral("data_health_report.txt")));
+    const QString report = QString::fromUtf8(archiveEntryBytes(fixture.destination(), QStringLiteral("data_health_report.txt")));
     QVERIFY(report.contains(QStringLiteral("  file: ~/appdata/Quorvane/settings.json\n")));
     QVERIFY2(!report.contains(fixture.home.path()), qPrintable(report));
     QVERIFY(!info.contains(fixture.home.path()));
@@ -309,7 +294,7 @@ void TestSupportPackage::carriesTheRunsDiagnosticLog()
     log.append(QStringLiteral("[UPDATER] check failed network a\nb"));
     fixture.request.diagnosticLog = &log;
     QVERIFY(writeSupportPackage(fixture.request, fixture.destination(), SupportPackageConsent()).ok);
-    const QList<QByteArray> lines = entry(fixture.destination(), QStringLiteral("diagnostic_log.txt")).split('\n');
+    const QList<QByteArray> lines = archiveEntryBytes(fixture.destination(), QStringLiteral("diagnostic_log.txt")).split('\n');
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines.at(0), QByteArray("Quorvane diagnostic log of this run (UTC)"));
     QVERIFY2(lines.at(1).endsWith(" [UPDATER] check failed redirect_policy Redirect target rejected by release policy: "

@@ -282,9 +282,10 @@ AboutTab::AboutTab(QWidget *parent)
     m_checkStatusLabel->setTextFormat(Qt::PlainText);
     m_checkStatusLabel->setWordWrap(true);
     m_checkStatusLabel->setAlignment(Qt::AlignCenter);
-    m_checkStatusLabel->setMaximumWidth(600);
     m_checkStatusLabel->hide();
-    cardLayout->addWidget(m_checkStatusLabel, 0, Qt::AlignHCenter);
+    // The card's width, not an alignment in it: a centred label of wrapped text gets the
+    // height of a wider one and is cut.
+    cardLayout->addWidget(m_checkStatusLabel);
 
     m_linksLabel = new QLabel(card);
     m_linksLabel->setAlignment(Qt::AlignCenter);

@@ -22,11 +22,16 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -195,6 +200,7 @@ private slots:
     void restoredFilesEqualTheArchiveAndAreReadBack();
     void theWindowGoesOnWhileABigBackupIsWritten();
     void freshBackupNamesTheFilesItHasNoneOf();
+    void aLinkAndAPipeInTheDataFolderAreNamedNotPacked();
     void everyBoxOfALongJobStandsWithoutItsProgress_data();
     void everyBoxOfALongJobStandsWithoutItsProgress();
     void backupPackedByAnotherToolSaysWhy_data();
@@ -351,6 +357,54 @@ void TestJourneyBackupRestore::freshBackupNamesTheFilesItHasNoneOf()
     const QString preview = journey.boxTexts().value(1);
     QVERIFY2(preview.contains(QStringLiteral("data/batches.json [not in this backup (none yet)]")), qPrintable(preview));
     QVERIFY2(!preview.contains(QStringLiteral("[missing]")), qPrintable(preview));
+}
+
+// While the window runs, the Recipe Lab file becomes a link to a file elsewhere and the
+// ingredient marks' file (which the save before a backup leaves alone while nothing was
+// marked) a FIFO nobody writes to. The backup takes neither, waits on neither, and says so.
+void TestJourneyBackupRestore::aLinkAndAPipeInTheDataFolderAreNamedNotPacked()
+{
+    BackupJourney started;
+    QVERIFY(started.start());
+    JourneyWindow &journey = started.journey;
+    QTemporaryDir outside;
+    const QString secret = outside.filePath(QStringLiteral("secret.json"));
+    {
+        QFile file(secret);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("{\"secret\":\"from outside the data folder\"}") > 0);
+    }
+    const QString lab = journey.dataFile(QStringLiteral("recipe_lab_autosave.json"));
+    const QByteArray fifo = QFile::encodeName(journey.dataFile(QStringLiteral("ingredient_user_meta.json")));
+    QFile::remove(lab);
+    QFile::remove(QFile::decodeName(fifo));
+    QVERIFY(QFile::link(secret, lab));
+    QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+
+    QWidget *settings = journey.openTab(MainWindow::SettingsTabIndex);
+    journey.answer(QStringLiteral("OK"));
+    QTest::mouseClick(JourneyWindow::button(settings, QStringLiteral("Create Backup")), Qt::LeftButton);
+    const bool answered = JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0; }, 30000);
+    // A backup that opened the FIFO would wait there for ever: let it go before failing.
+    for (int i = 0; !answered && i < 100 && journey.pendingAnswers() > 0; ++i) {
+        if (const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK); writer >= 0)
+            ::close(writer);
+        QTest::qWait(100);
+    }
+    QVERIFY2(answered, "the backup waited on the FIFO in the marks file's place");
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral("\n---\n"))));
+    const QString box = journey.boxTexts().value(0);
+    QVERIFY2(box.contains(QStringLiteral("Backup Created")), qPrintable(box));
+    QVERIFY2(box.contains(QStringLiteral("Left out: ingredient_user_meta.json (not a regular file, such as a pipe), "
+                                         "recipe_lab_autosave.json (a symbolic link).")),
+             qPrintable(box));
+    QHash<QString, QByteArray> archived;
+    QVERIFY(readArchivedDataFiles(started.backupPath, archived));
+    QVERIFY(!archived.contains(QStringLiteral("recipe_lab_autosave.json")));
+    QVERIFY(!archived.contains(QStringLiteral("ingredient_user_meta.json")));
+    QVERIFY(archived.contains(QStringLiteral("settings.json")));
+    for (auto it = archived.cbegin(); it != archived.cend(); ++it)
+        QVERIFY2(!it.value().contains("from outside the data folder"), qPrintable(it.key()));
 }
 
 void TestJourneyBackupRestore::everyBoxOfALongJobStandsWithoutItsProgress_data()
