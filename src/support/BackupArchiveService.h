@@ -67,11 +67,9 @@ namespace BackupArchiveService {
  * folder's own regular files are read (`takeDataFileForArchive`): a symbolic link, a FIFO
  * or a device in a data file's place is left out unread, recorded as missing, and named
  * in `summary->leftOut` and in the message of a success with the code "files_left_out".
- * An existing
- * archive there is replaced only by a complete one. `progress` (may be null) hears
- * each file read; a cancel asked for before the archive is written (between any two
- * pieces of a file read) fails with
- * `cancelledByUser` and writes nothing.
+ * An existing archive there is replaced only by a complete one. `progress` (may be null)
+ * hears each file read; a cancel asked for before the archive is written (also between
+ * two pieces of a file) fails with `cancelledByUser` and writes nothing.
  */
 [[nodiscard]] OperationStatus createBackup(const BackupContext &context, const QString &destinationPath,
                                            BackupCreationSummary *summary = nullptr, WorkProgress *progress = nullptr);
