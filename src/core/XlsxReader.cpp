@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 #include <zip.h>
 
@@ -221,6 +222,12 @@ QStringList readSharedStrings(const QByteArray &bytes)
     return strings;
 }
 
+/**
+ * The formats a workbook names by id without writing them out (ECMA-376 part 1,
+ * 18.8.30). Ids 27–36 and 50–58 are the East Asian languages' own dates and
+ * times, written in the language of the reader's Excel: given here as a date
+ * (or a time, 32 and 33) in the same letters, which is all a reader asks of them.
+ */
 QString builtInNumberFormat(int id)
 {
     switch (id) {
@@ -230,8 +237,32 @@ QString builtInNumberFormat(int id)
     case 4: return QStringLiteral("#,##0.00");
     case 9: return QStringLiteral("0%");
     case 10: return QStringLiteral("0.00%");
+    case 11: return QStringLiteral("0.00E+00");
+    case 12: return QStringLiteral("# ?/?");
+    case 13: return QStringLiteral("# ?\?/?\?");
+    case 14: return QStringLiteral("mm-dd-yy");
+    case 15: return QStringLiteral("d-mmm-yy");
+    case 16: return QStringLiteral("d-mmm");
+    case 17: return QStringLiteral("mmm-yy");
+    case 18: return QStringLiteral("h:mm AM/PM");
+    case 19: return QStringLiteral("h:mm:ss AM/PM");
+    case 20: return QStringLiteral("h:mm");
+    case 21: return QStringLiteral("h:mm:ss");
+    case 22: return QStringLiteral("m/d/yy h:mm");
+    case 32: case 33: return QStringLiteral("h:mm:ss");
+    case 37: return QStringLiteral("#,##0 ;(#,##0)");
+    case 38: return QStringLiteral("#,##0 ;[Red](#,##0)");
+    case 39: return QStringLiteral("#,##0.00;(#,##0.00)");
+    case 40: return QStringLiteral("#,##0.00;[Red](#,##0.00)");
+    case 45: return QStringLiteral("mm:ss");
+    case 46: return QStringLiteral("[h]:mm:ss");
+    case 47: return QStringLiteral("mmss.0");
+    case 48: return QStringLiteral("##0.0E+0");
     case 49: return QStringLiteral("@");
-    default: return QStringLiteral("General");
+    default:
+        if ((id >= 27 && id <= 36) || (id >= 50 && id <= 58))
+            return QStringLiteral("yyyy-mm-dd");
+        return QStringLiteral("General");
     }
 }
 
@@ -445,6 +476,83 @@ double XlsxSheet::number(int row, int column, bool *ok) const
     return value;
 }
 
+QString XlsxSheet::numberFormat(int row, int column) const
+{
+    return numberFormats.value(cellStyles.value(key(row, column), 0), QStringLiteral("General"));
+}
+
+XlsxDateKind XlsxSheet::dateKind(int row, int column) const
+{
+    return XlsxReader::dateKindOf(numberFormat(row, column));
+}
+
+QDateTime XlsxSheet::dateTimeOfSerial(double serial) const
+{
+    return XlsxReader::dateTimeOfSerial(serial, date1904);
+}
+
+XlsxDateKind XlsxReader::dateKindOf(QStringView numberFormat)
+{
+    bool date = false;
+    bool time = false;
+    bool month = false; // "m": a month beside a date, minutes beside a time
+    const qsizetype n = numberFormat.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = numberFormat.at(i);
+        if (c == QLatin1Char('"')) {
+            const qsizetype close = numberFormat.indexOf(QLatin1Char('"'), i + 1);
+            i = close < 0 ? n : close;
+        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
+            ++i; // an escaped character, the width of one, or a fill character
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype close = numberFormat.indexOf(QLatin1Char(']'), i + 1);
+            const QStringView inside = numberFormat.sliced(i + 1, (close < 0 ? n : close) - i - 1);
+            // "[h]", "[mm]", "[ss]": hours, minutes or seconds past 24 h, 60 min, 60 s.
+            if (!inside.isEmpty()
+                && std::all_of(inside.begin(), inside.end(), [first = inside.at(0).toLower()](QChar letter) {
+                       return letter.toLower() == first;
+                   })
+                && QStringView(u"hms").contains(inside.at(0).toLower()))
+                time = true;
+            i = close < 0 ? n : close;
+        } else {
+            switch (c.toLower().unicode()) {
+            case 'd': case 'y': date = true; break;
+            case 'h': case 's': time = true; break;
+            case 'm': month = true; break;
+            default: break;
+            }
+        }
+    }
+    if (month && !time)
+        date = true;
+    if (date && time)
+        return XlsxDateKind::DateTime;
+    if (date)
+        return XlsxDateKind::Date;
+    return time ? XlsxDateKind::Time : XlsxDateKind::None;
+}
+
+QDateTime XlsxReader::dateTimeOfSerial(double serial, bool date1904)
+{
+    // 2958465 is 9999-12-31 in the 1900 system, the last day either system shows.
+    if (!std::isfinite(serial) || serial < 0.0 || serial >= 2958466.0)
+        return {};
+    auto days = qint64(std::floor(serial));
+    qint64 seconds = std::llround((serial - double(days)) * 86400.0);
+    if (seconds >= 86400) {
+        ++days;
+        seconds -= 86400;
+    }
+    QDate date;
+    if (date1904)
+        date = QDate(1904, 1, 1).addDays(days);
+    else
+        // Excel counts a 29 February 1900 (serial 60) that never was, as Lotus 1-2-3 did.
+        date = QDate(1899, 12, days >= 60 ? 30 : 31).addDays(days);
+    return QDateTime(date, QTime(0, 0).addSecs(int(seconds)), Qt::UTC);
+}
+
 bool XlsxReader::parseReference(QStringView reference, int *row, int *column)
 {
     qsizetype i = 0;
@@ -596,6 +704,7 @@ OperationStatus XlsxReader::read(void *archivePointer)
 
     QList<XlsxSheet> sheets;
     int activeSheet = 0;
+    bool date1904 = false;
     QXmlStreamReader xml(workbookXml);
     QList<QString> sheetParts;
     while (!xml.atEnd()) {
@@ -603,7 +712,10 @@ OperationStatus XlsxReader::read(void *archivePointer)
         if (!xml.isStartElement())
             continue;
         const auto attributes = xml.attributes();
-        if (xml.name() == QLatin1String("workbookView")) {
+        if (xml.name() == QLatin1String("workbookPr")) {
+            const QStringView system = attributes.value(QLatin1String("date1904"));
+            date1904 = system == QLatin1String("1") || system == QLatin1String("true");
+        } else if (xml.name() == QLatin1String("workbookView")) {
             activeSheet = qMax(0, attributes.value(QLatin1String("activeTab")).toInt());
         } else if (xml.name() == QLatin1String("sheet")) {
             XlsxSheet sheet;
@@ -622,6 +734,13 @@ OperationStatus XlsxReader::read(void *archivePointer)
             continue;
         if (!readPart(archive, sheetParts.at(i), &bytes) || !readSheet(bytes, sharedStrings, &sheets[i], &cellBudget))
             return openFailed();
+    }
+    QStringList numberFormats;
+    for (const XlsxCellStyle &style : std::as_const(styles))
+        numberFormats.append(style.numberFormat);
+    for (XlsxSheet &sheet : sheets) {
+        sheet.numberFormats = numberFormats;
+        sheet.date1904 = date1904;
     }
     m_sheets = std::move(sheets);
     m_styles = std::move(styles);

@@ -3,6 +3,7 @@
 #include "platform/OperationStatus.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -34,6 +35,9 @@ struct XlsxCellStyle
     bool wrapText = false;
 };
 
+/** What a number format shows its number as: a number, or a date serial as a date, a time of day or both. */
+enum class XlsxDateKind { None, Date, Time, DateTime };
+
 /** One sheet as read: cells by position (rows and columns from 1), row heights and merges. */
 struct XlsxSheet
 {
@@ -50,6 +54,13 @@ struct XlsxSheet
     QHash<quint64, int> cellStyles;
     QHash<int, double> rowHeights;
     QStringList mergedRanges;
+    /**
+     * The number format of each of the workbook's cell styles, by style index
+     * (shared by every sheet of the workbook), and its date system: serial 0
+     * is 1904-01-01 when `date1904`, else 1899-12-31 (1900-01-00, as Excel counts).
+     */
+    QStringList numberFormats;
+    bool date1904 = false;
 
     static quint64 key(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
     /** The cell, or an empty one. */
@@ -62,6 +73,17 @@ struct XlsxSheet
      * text that does not parse.
      */
     double number(int row, int column, bool *ok = nullptr) const;
+    /**
+     * The number format of a cell's style: "General" for a cell without one. A
+     * spreadsheet shows the cell's number through it, so a number formatted as
+     * a date is a date serial the user sees as a date ("1.5" typed in a German
+     * sheet becomes 1 May, stored as 46508).
+     */
+    QString numberFormat(int row, int column) const;
+    /** `XlsxReader::dateKindOf` the cell's number format. */
+    XlsxDateKind dateKind(int row, int column) const;
+    /** The date and time a serial stands for in this workbook's date system (`XlsxReader::dateTimeOfSerial`). */
+    QDateTime dateTimeOfSerial(double serial) const;
 };
 
 /**
@@ -108,6 +130,21 @@ public:
     int activeSheet() const { return m_sheets.isEmpty() ? -1 : m_activeSheet; }
     /** The style of a cell on sheet `index`. */
     XlsxCellStyle cellStyle(int index, int row, int column) const;
+
+    /**
+     * What `numberFormat` shows a number as: the letters of a date (d, m, y)
+     * or of a time (h, s, and m beside them; an elapsed "[h]" too) outside
+     * quoted text, escaped characters and other bracketed parts (a colour, a
+     * language "[$-407]"). "General", "0.00", "#,##0 \"kg\"" show a number.
+     */
+    static XlsxDateKind dateKindOf(QStringView numberFormat);
+    /**
+     * The date and time of a date serial: days since the date system's day 0
+     * (1899-12-31 counting Excel's 29 February 1900 from serial 60 on, or
+     * 1904-01-01), the fraction the time of day, to the second. Invalid for a
+     * serial that is not finite, below 0 or past the year 9999.
+     */
+    static QDateTime dateTimeOfSerial(double serial, bool date1904);
 
     /** "B6" → row 6, column 2; false for anything else or a position past the limits. */
     static bool parseReference(QStringView reference, int *row, int *column);

@@ -1,5 +1,6 @@
 #include "core/XlsxReader.h"
 #include "core/XlsxWriter.h"
+#include "support/PythonTools.h"
 #include "support/ZipFixture.h"
 
 #include <QFile>
@@ -23,6 +24,12 @@ private slots:
     void oversizedFileRefusedBeforeReading();
     void references_data();
     void references();
+    void dateKinds_data();
+    void dateKinds();
+    void serialDates_data();
+    void serialDates();
+    void numberFormatsOfOpenpyxlCells_data();
+    void numberFormatsOfOpenpyxlCells();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -368,6 +375,121 @@ void TestXlsxReader::references()
     QCOMPARE(gotRow, row);
     QCOMPARE(gotColumn, column);
     QCOMPARE(XlsxReader::reference(row, column), reference.toUpper());
+}
+
+void TestXlsxReader::dateKinds_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("kind");
+    const int none = int(XlsxDateKind::None), date = int(XlsxDateKind::Date), time = int(XlsxDateKind::Time),
+              both = int(XlsxDateKind::DateTime);
+    QTest::addRow("General") << "General" << none;
+    QTest::addRow("grouped decimals") << "#,##0.00" << none;
+    QTest::addRow("scientific") << "0.00E+00" << none;
+    QTest::addRow("quoted unit letters") << "0.0 \"kg\";-0.0 \"ms\"" << none;
+    QTest::addRow("escaped unit letters") << "0.0\\ \\h" << none;
+    QTest::addRow("colour and currency brackets") << "[Red][$EUR-407] #,##0.00" << none;
+    QTest::addRow("padding and fill characters") << "_(* #,##0_);_(* (#,##0);_(* \"-\"_);_(@_)" << none;
+    QTest::addRow("German date") << "DD.MM.YYYY" << date;
+    QTest::addRow("month and year") << "mmm-yy" << date;
+    QTest::addRow("language bracket before a date") << "[$-407]d. mmmm yyyy" << date;
+    QTest::addRow("minutes and seconds") << "mm:ss" << time;
+    QTest::addRow("hours with AM/PM") << "h:mm AM/PM" << time;
+    QTest::addRow("elapsed hours") << "[h]:mm" << time;
+    QTest::addRow("elapsed seconds alone") << "[ss]" << time;
+    QTest::addRow("date and time") << "m/d/yy h:mm" << both;
+}
+
+void TestXlsxReader::dateKinds()
+{
+    QFETCH(QString, format);
+    QFETCH(int, kind);
+    QCOMPARE(int(XlsxReader::dateKindOf(format)), kind);
+}
+
+void TestXlsxReader::serialDates_data()
+{
+    QTest::addColumn<double>("serial");
+    QTest::addColumn<bool>("date1904");
+    QTest::addColumn<QString>("shown");
+    // Dates as Excel and LibreOffice show these serials.
+    QTest::addRow("1.5 typed in a German sheet") << 46508.0 << false << "2027-05-01T00:00:00Z";
+    QTest::addRow("serial 8 in the 1900 system") << 8.0 << false << "1900-01-08T00:00:00Z";
+    QTest::addRow("the day before Excel's 29 February 1900") << 59.0 << false << "1900-02-28T00:00:00Z";
+    QTest::addRow("the day after it") << 61.0 << false << "1900-03-01T00:00:00Z";
+    QTest::addRow("noon") << 45292.5 << false << "2024-01-01T12:00:00Z";
+    QTest::addRow("a time of day rounding to the next day") << 45292.9999999 << false << "2024-01-02T00:00:00Z";
+    QTest::addRow("the 1904 system") << 0.0 << true << "1904-01-01T00:00:00Z";
+    QTest::addRow("the 1904 system, 1,462 days later") << 46508.0 << true << "2031-05-02T00:00:00Z";
+    QTest::addRow("negative") << -1.0 << false << "";
+    QTest::addRow("past the year 9999") << 3e6 << false << "";
+}
+
+void TestXlsxReader::serialDates()
+{
+    QFETCH(double, serial);
+    QFETCH(bool, date1904);
+    QFETCH(QString, shown);
+    const QDateTime got = XlsxReader::dateTimeOfSerial(serial, date1904);
+    QCOMPARE(got.isValid() ? got.toString(Qt::ISODate) : QString(), shown);
+}
+
+namespace {
+
+// Each cell holds 46508 (or 0.75), formatted as Excel's users format them; builtin
+// formats go into the file by id only, as Excel writes them.
+const char *const kFormattedCells = R"(import sys, openpyxl
+book = openpyxl.Workbook()
+sheet = book.active
+formats = ['General', 'dd.mm.yyyy', 'mm-dd-yy', 'd-mmm', 'h:mm', '[h]:mm:ss', '#,##0.00', '0.0 "h"',
+           '[$-407]DD. MMMM YYYY']
+for row, code in enumerate(formats, 1):
+    cell = sheet.cell(row=row, column=1, value=0.75 if 'h' in code and '"' not in code else 46508)
+    cell.number_format = code
+book.save(sys.argv[1])
+)";
+
+} // namespace
+
+void TestXlsxReader::numberFormatsOfOpenpyxlCells_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("kind");
+    const int none = int(XlsxDateKind::None), date = int(XlsxDateKind::Date), time = int(XlsxDateKind::Time);
+    QTest::addRow("no format") << 1 << "General" << none;
+    QTest::addRow("custom German date") << 2 << "dd.mm.yyyy" << date;
+    QTest::addRow("builtin 14 by id") << 3 << "mm-dd-yy" << date;
+    QTest::addRow("builtin 16 by id") << 4 << "d-mmm" << date;
+    QTest::addRow("builtin 20 by id") << 5 << "h:mm" << time;
+    QTest::addRow("builtin 46 by id") << 6 << "[h]:mm:ss" << time;
+    QTest::addRow("builtin 4 by id") << 7 << "#,##0.00" << none;
+    QTest::addRow("quoted hours") << 8 << "0.0 \"h\"" << none;
+    QTest::addRow("language bracket") << 9 << "[$-407]DD. MMMM YYYY" << date;
+}
+
+void TestXlsxReader::numberFormatsOfOpenpyxlCells()
+{
+    QFETCH(int, row);
+    QFETCH(QString, format);
+    QFETCH(int, kind);
+    const QString python = TestPython::withOpenpyxl();
+    if (python.isEmpty())
+        QSKIP("python3 with openpyxl is not installed here");
+    const QString file = path(QStringLiteral("formats.xlsx"));
+    if (!QFile::exists(file)) {
+        QString error;
+        QVERIFY2(TestPython::run(python, QString::fromUtf8(kFormattedCells), {file}, &error), qPrintable(error));
+    }
+    XlsxReader reader;
+    QVERIFY(reader.open(file).ok);
+    const XlsxSheet &sheet = reader.sheet(0);
+    QCOMPARE(sheet.cell(row, 1).kind, XlsxCell::Kind::Number);
+    QCOMPARE(sheet.numberFormat(row, 1), format);
+    QCOMPARE(int(sheet.dateKind(row, 1)), kind);
+    QCOMPARE(reader.cellStyle(0, row, 1).numberFormat, format);
+    if (kind == int(XlsxDateKind::Date))
+        QCOMPARE(sheet.dateTimeOfSerial(sheet.cell(row, 1).number).date(), QDate(2027, 5, 1));
 }
 
 QTEST_GUILESS_MAIN(TestXlsxReader)
