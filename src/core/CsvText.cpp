@@ -202,8 +202,50 @@ qsizetype countNonBlankUtf8Lines(QByteArrayView utf8)
     return count;
 }
 
+namespace {
+
+/**
+ * The UTF-16 after a byte-order mark, strictly: a cut-off last byte or a lone
+ * surrogate is damage, never a replacement character. -1 when it decodes, else
+ * the byte offset of the first unit that does not.
+ */
+qsizetype decodeUtf16(QByteArrayView bytes, bool littleEndian, QString *text)
+{
+    const qsizetype units = (bytes.size() - 2) / 2;
+    QString decoded(units, Qt::Uninitialized);
+    QChar *out = decoded.data();
+    for (qsizetype i = 0; i < units; ++i) {
+        const auto low = static_cast<unsigned char>(bytes[2 + 2 * i + (littleEndian ? 0 : 1)]);
+        const auto high = static_cast<unsigned char>(bytes[2 + 2 * i + (littleEndian ? 1 : 0)]);
+        out[i] = QChar(char16_t(high << 8 | low));
+    }
+    for (qsizetype i = 0; i < units; ++i) {
+        const QChar unit = decoded.at(i);
+        if (unit.isHighSurrogate() && i + 1 < units && decoded.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (unit.isSurrogate())
+            return 2 + 2 * i;
+    }
+    if (bytes.size() % 2 != 0)
+        return bytes.size() - 1;
+    *text = std::move(decoded);
+    return -1;
+}
+
+} // namespace
+
 CsvTextEncoding decodeCsvText(QByteArrayView bytes, QString *text, qsizetype *badOffset)
 {
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (littleEndian || bytes.startsWith("\xFE\xFF")) {
+        const qsizetype bad = decodeUtf16(bytes, littleEndian, text);
+        if (bad < 0)
+            return littleEndian ? CsvTextEncoding::Utf16LittleEndian : CsvTextEncoding::Utf16BigEndian;
+        text->clear();
+        if (badOffset)
+            *badOffset = bad;
+        return CsvTextEncoding::UnreadableUtf16;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString decoded = utf8.decode(bytes);
     if (!utf8.hasError()) {

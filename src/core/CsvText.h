@@ -94,19 +94,33 @@ qsizetype countNonBlankUtf8Lines(QByteArrayView utf8);
 /** How the bytes of a CSV file another program wrote were read (`decodeCsvText`). */
 enum class CsvTextEncoding {
     Utf8,
+    /**
+     * UTF-16 after its byte-order mark: Excel's "Unicode Text" (tab-separated)
+     * and LibreOffice's "Unicode" character set write it so.
+     */
+    Utf16LittleEndian,
+    Utf16BigEndian,
     /** What Excel's "CSV (Comma delimited)" writes on a Western Windows: one byte a character. */
     Windows1252,
     /** Neither: a byte that Windows-1252 leaves without a character, in text that is no UTF-8. */
     Unreadable,
+    /**
+     * Marked as UTF-16 by its byte-order mark, but cut off (an odd number of
+     * bytes) or holding half of a character (a lone surrogate).
+     */
+    UnreadableUtf16,
 };
 
 /**
- * The text of another program's CSV file: the bytes as UTF-8 (a leading
- * byte-order mark dropped) when they are valid UTF-8, else as Windows-1252,
- * so "M\xfcller" is "Müller" and never a replacement character. When neither
- * reads (one of the five bytes Windows-1252 does not define: 0x81, 0x8D,
- * 0x8F, 0x90, 0x9D), returns Unreadable with `text` empty and the first such
- * byte's offset in `*badOffset` (when given).
+ * The text of another program's CSV file: after a UTF-16 byte-order mark
+ * (FF FE little-endian, FE FF big-endian) the bytes as UTF-16, the mark
+ * dropped; else as UTF-8 (a leading byte-order mark dropped) when they are
+ * valid UTF-8, else as Windows-1252, so "M\xfcller" is "Müller" and never a
+ * replacement character. When neither reads (one of the five bytes
+ * Windows-1252 does not define: 0x81, 0x8D, 0x8F, 0x90, 0x9D), returns
+ * Unreadable with `text` empty and the first such byte's offset in
+ * `*badOffset` (when given); UTF-16 that does not decode returns
+ * UnreadableUtf16 with the offset of the first byte of the unit that does not.
  */
 CsvTextEncoding decodeCsvText(QByteArrayView bytes, QString *text, qsizetype *badOffset = nullptr);
 

@@ -179,6 +179,20 @@ void TestCsvText::decodedText_data()
     QTest::addRow("Windows-1252 euro, quotes and dash") << QByteArray("\x80 \x84Nord\x93 \x96 \x9F") << windows
                                                         << QStringLiteral("\u20ac \u201eNord\u201c \u2013 \u0178")
                                                         << -1;
+    // Excel's "Unicode Text": UTF-16 after its byte-order mark, tabs between the fields.
+    const int utf16le = int(CsvTextEncoding::Utf16LittleEndian);
+    const int utf16be = int(CsvTextEncoding::Utf16BigEndian);
+    const int damaged16 = int(CsvTextEncoding::UnreadableUtf16);
+    QTest::addRow("UTF-16LE with its byte-order mark")
+        << QByteArray("\xFF\xFEZ\0u\0t\0a\0t\0\t\0M\0\xFC\0l\0l\0e\0r\0\r\0\n\0", 30) << utf16le
+        << QStringLiteral("Zutat\tM\u00fcller\r\n") << -1;
+    QTest::addRow("UTF-16BE with its byte-order mark") << QByteArray("\xFE\xFF\0" "a\x20\xAC", 6) << utf16be
+                                                       << QStringLiteral("a\u20ac") << -1;
+    QTest::addRow("UTF-16LE pair of surrogates") << QByteArray("\xFF\xFE\x3D\xD8\x1F\xDE", 6) << utf16le
+                                                 << QStringLiteral("\U0001F61F") << -1;
+    QTest::addRow("UTF-16LE cut in a character") << QByteArray("\xFF\xFE" "a\0b", 5) << damaged16 << QString() << 4;
+    QTest::addRow("UTF-16LE lone surrogate") << QByteArray("\xFF\xFE" "a\0\x3D\xD8" "b\0", 8) << damaged16 << QString()
+                                             << 4;
     QTest::addRow("a byte neither reads") << QByteArray("M\xFC\x81ller") << unreadable << QString() << 2;
     QTest::addRow("0x9D is undefined too") << QByteArray("ok\xE9\x9D") << unreadable << QString() << 3;
 }
