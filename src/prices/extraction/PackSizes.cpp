@@ -10,16 +10,41 @@ namespace {
 struct UnitWords
 {
     const char *canonical;
+    /** The base unit it counts in, and how many of those one of it holds. */
+    const char *base;
+    double perUnit;
     std::initializer_list<const char *> words;
 };
 
+// The pound and the ounce as defined since 1959: 0.45359237 kg, and a sixteenth of it.
 const UnitWords kUnitTable[] = {
-    {"g", {"g", "gr", "gms", "gram", "grams"}},
-    {"kg", {"kg", "kilo", "kilogram", "kilograms"}},
-    {"ml", {"ml", "milliliter", "millilitre", "milliliters", "millilitres"}},
-    {"l", {"l", "liter", "litre", "liters", "litres"}},
-    {"unit", {"unit", "units", "pcs", "pc", "piece", "pieces", "count"}},
+    {"g", "g", 1.0, {"g", "gr", "gms", "gram", "grams"}},
+    {"kg", "g", 1000.0, {"kg", "kilo", "kilogram", "kilograms"}},
+    {"lb", "g", 453.59237, {"lb", "lbs", "pound", "pounds"}},
+    {"oz", "g", 28.349523125, {"oz", "ounce", "ounces"}},
+    {"ml", "ml", 1.0, {"ml", "milliliter", "millilitre", "milliliters", "millilitres"}},
+    {"l", "ml", 1000.0, {"l", "liter", "litre", "liters", "litres"}},
+    {"unit", "unit", 1.0, {"unit", "units", "pcs", "pc", "piece", "pieces", "count"}},
 };
+
+/** The table's row of a unit word; null for a word that is no unit. */
+const UnitWords *unitRow(const QString &unitWord)
+{
+    const QString word = unitWord.trimmed().toLower();
+    for (const UnitWords &row : kUnitTable) {
+        for (const char *candidate : row.words) {
+            if (word == QLatin1String(candidate))
+                return &row;
+        }
+    }
+    return nullptr;
+}
+
+bool countsIn(const QString &unitWord, const char *base)
+{
+    const UnitWords *row = unitRow(unitWord);
+    return row && qstrcmp(row->base, base) == 0;
+}
 
 struct PackPatterns
 {
@@ -39,31 +64,23 @@ const PackPatterns &packPatterns()
 
 QString normalizePackUnit(const QString &unitWord)
 {
-    const QString word = unitWord.trimmed().toLower();
-    for (const UnitWords &row : kUnitTable) {
-        for (const char *candidate : row.words) {
-            if (word == QLatin1String(candidate))
-                return QString::fromLatin1(row.canonical);
-        }
-    }
-    return word;
+    const UnitWords *row = unitRow(unitWord);
+    return row ? QString::fromLatin1(row->canonical) : unitWord.trimmed().toLower();
 }
 
 bool isMassPackUnit(const QString &unitWord)
 {
-    const QString unit = normalizePackUnit(unitWord);
-    return unit == QLatin1String("g") || unit == QLatin1String("kg");
+    return countsIn(unitWord, "g");
 }
 
 bool isVolumePackUnit(const QString &unitWord)
 {
-    const QString unit = normalizePackUnit(unitWord);
-    return unit == QLatin1String("ml") || unit == QLatin1String("l");
+    return countsIn(unitWord, "ml");
 }
 
 bool isCountPackUnit(const QString &unitWord)
 {
-    return normalizePackUnit(unitWord) == QLatin1String("unit");
+    return countsIn(unitWord, "unit");
 }
 
 bool packUnitsComparable(const QString &a, const QString &b)
@@ -76,23 +93,12 @@ bool packAmountToBaseUnit(double amount, const QString &unitWord, double *baseAm
 {
     if (!baseAmount || !baseUnit || !std::isfinite(amount) || amount <= 0.0)
         return false;
-    const QString unit = normalizePackUnit(unitWord);
-    if (unit == QLatin1String("g") || unit == QLatin1String("ml") || unit == QLatin1String("unit")) {
-        *baseAmount = amount;
-        *baseUnit = unit;
-        return true;
-    }
-    if (unit == QLatin1String("kg")) {
-        *baseAmount = amount * 1000.0;
-        *baseUnit = QStringLiteral("g");
-        return true;
-    }
-    if (unit == QLatin1String("l")) {
-        *baseAmount = amount * 1000.0;
-        *baseUnit = QStringLiteral("ml");
-        return true;
-    }
-    return false;
+    const UnitWords *row = unitRow(unitWord);
+    if (!row)
+        return false;
+    *baseAmount = amount * row->perUnit;
+    *baseUnit = QString::fromLatin1(row->base);
+    return true;
 }
 
 bool normalizePackagePrice(double packagePrice, double packAmount, const QString &packUnitWord,

@@ -7,8 +7,10 @@ class QJsonValue;
 /**
  * Pack units and package prices. A shop sells a pack ("1 kg", "0,75 l",
  * "10 pcs") at a package price; the inventory keeps a cost per base unit (per
- * g, per ml or per piece). Canonical units are "g", "kg", "ml", "l" and
- * "unit"; base units "g", "ml" and "unit". None of these functions keeps state.
+ * g, per ml or per piece). Canonical units are "g", "kg", "lb", "oz", "ml",
+ * "l" and "unit"; base units "g", "ml" and "unit". An "oz" is the ounce of
+ * mass: a fluid ounce ("fl oz", US and imperial differ) is no unit here. None
+ * of these functions keeps state.
  */
 
 /** The canonical unit of a unit word; an unknown word comes back trimmed and lower-cased. */
@@ -21,7 +23,7 @@ bool packUnitsComparable(const QString &a, const QString &b);
 
 /**
  * Converts a positive, finite amount of `unitWord` to its base unit ("kg" ×
- * 1000 → "g", "l" × 1000 → "ml"). Returns false and writes nothing for an
+ * 1000 → "g", "lb" × 453.59237 → "g", "l" × 1000 → "ml"). Returns false and writes nothing for an
  * absent output, a bad amount or an unknown unit.
  */
 bool packAmountToBaseUnit(double amount, const QString &unitWord, double *baseAmount, QString *baseUnit);

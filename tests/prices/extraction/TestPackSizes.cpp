@@ -39,6 +39,10 @@ void TestPackSizes::normalizeUnit_data()
     QTest::addRow("count") << QStringLiteral("count") << QStringLiteral("unit");
     QTest::addRow("gms") << QStringLiteral("gms") << QStringLiteral("g");
     QTest::addRow("millilitres") << QStringLiteral("Millilitres") << QStringLiteral("ml");
+    QTest::addRow("LBS") << QStringLiteral("LBS") << QStringLiteral("lb");
+    QTest::addRow("Ounces") << QStringLiteral("Ounces") << QStringLiteral("oz");
+    // A fluid ounce is no ounce: US and imperial differ, and neither weighs.
+    QTest::addRow("fl oz unknown") << QStringLiteral("fl oz") << QStringLiteral("fl oz");
     // An unknown word stays as it is, so a price for it is an unsupported unit.
     QTest::addRow("Gramm unknown") << QStringLiteral("Gramm") << QStringLiteral("gramm");
     QTest::addRow("Box unknown") << QStringLiteral("Box ") << QStringLiteral("box");
@@ -58,6 +62,9 @@ void TestPackSizes::unitFamilies()
     QVERIFY(isVolumePackUnit(QStringLiteral("litre")));
     QVERIFY(isCountPackUnit(QStringLiteral("pieces")));
     QVERIFY(!isMassPackUnit(QStringLiteral("ml")));
+    QVERIFY(isMassPackUnit(QStringLiteral("lbs")) && isMassPackUnit(QStringLiteral("oz")));
+    QVERIFY(packUnitsComparable(QStringLiteral("oz"), QStringLiteral("g")));
+    QVERIFY(!packUnitsComparable(QStringLiteral("oz"), QStringLiteral("ml")));
     QVERIFY(packUnitsComparable(QStringLiteral("g"), QStringLiteral("kg")));
     QVERIFY(packUnitsComparable(QStringLiteral("pcs"), QStringLiteral("unit")));
     QVERIFY(!packUnitsComparable(QStringLiteral("ml"), QStringLiteral("kg")));
@@ -73,6 +80,9 @@ void TestPackSizes::toBaseUnit_data()
     QTest::addColumn<QString>("baseUnit");
     QTest::addRow("1.5 kg") << 1.5 << QStringLiteral("kg") << true << 1500.0 << QStringLiteral("g");
     QTest::addRow("0.75 l") << 0.75 << QStringLiteral("l") << true << 750.0 << QStringLiteral("ml");
+    // 1 lb = 0.45359237 kg by the 1959 agreement, 1 oz = 1/16 lb.
+    QTest::addRow("2 lb") << 2.0 << QStringLiteral("lb") << true << 907.18474 << QStringLiteral("g");
+    QTest::addRow("750 oz") << 750.0 << QStringLiteral("oz") << true << 21262.14234375 << QStringLiteral("g");
     QTest::addRow("10 pcs") << 10.0 << QStringLiteral("pcs") << true << 10.0 << QStringLiteral("unit");
     QTest::addRow("0 kg") << 0.0 << QStringLiteral("kg") << false << 0.0 << QString();
     QTest::addRow("5 box") << 5.0 << QStringLiteral("box") << false << 0.0 << QString();
