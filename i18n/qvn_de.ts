@@ -20218,6 +20218,42 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <translation>Zeile %1: %2 (%3: Formel „%4“ ohne gespeicherten Wert)</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="97"/>
+        <source>The CSV file starts as UTF-16 text (as Excel&apos;s “Unicode Text” writes it), but at position %1 it holds no character: it is damaged or cut off. Save it again as “CSV UTF-8”.</source>
+        <translation>Die CSV-Datei beginnt als UTF-16-Text (wie Excels „Unicode-Text“ ihn schreibt), enthält aber an Position %1 kein Zeichen: Sie ist beschädigt oder abgeschnitten. Speichern Sie sie erneut als „CSV UTF-8“.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
+        <source>row %1: %2 (unit “%3” is no unit the inventory knows; its stock is kept in %4)</source>
+        <translation>Zeile %1: %2 (Einheit „%3“ ist keine Einheit, die das Lager kennt; der Bestand wird in %4 geführt)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="380"/>
+        <source>row %1: %2 (unit “%3” does not fit: its stock is kept in %4)</source>
+        <translation>Zeile %1: %2 (Einheit „%3“ passt nicht: der Bestand wird in %4 geführt)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="389"/>
+        <source>row %1: %2 (unit “%3” does not fit: its lots count in %4)</source>
+        <translation>Zeile %1: %2 (Einheit „%3“ passt nicht: die Lose zählen in %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="534"/>
+        <source>row %1: %2 (%3: the cell is formatted as a date or time and shows %4, stored as %5)</source>
+        <translation>Zeile %1: %2 (%3: die Zelle ist als Datum oder Uhrzeit formatiert und zeigt %4, gespeichert als %5)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="428"/>
+        <source>%n row(s) give a unit their item is not kept in and were skipped:
+%1</source>
+        <translation>
+            <numerusform>%n Zeile gibt eine Einheit an, in der ihr Artikel nicht geführt wird, und wurde übersprungen:
+%1</numerusform>
+            <numerusform>%n Zeilen geben eine Einheit an, in der ihr Artikel nicht geführt wird, und wurden übersprungen:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="656"/>
         <source>Unsupported file type.</source>
         <translation>Nicht unterstützter Dateityp.</translation>

@@ -20218,6 +20218,42 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>fila %1: %2 (%3: fórmula «%4» sin valor guardado)</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="97"/>
+        <source>The CSV file starts as UTF-16 text (as Excel&apos;s “Unicode Text” writes it), but at position %1 it holds no character: it is damaged or cut off. Save it again as “CSV UTF-8”.</source>
+        <translation>El archivo CSV empieza como texto UTF-16 (como lo escribe el «Texto Unicode» de Excel), pero en la posición %1 no contiene ningún carácter: está dañado o cortado. Guárdelo de nuevo como «CSV UTF-8».</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
+        <source>row %1: %2 (unit “%3” is no unit the inventory knows; its stock is kept in %4)</source>
+        <translation>fila %1: %2 (la unidad «%3» no es una unidad que el inventario conozca; sus existencias se llevan en %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="380"/>
+        <source>row %1: %2 (unit “%3” does not fit: its stock is kept in %4)</source>
+        <translation>fila %1: %2 (la unidad «%3» no corresponde: sus existencias se llevan en %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="389"/>
+        <source>row %1: %2 (unit “%3” does not fit: its lots count in %4)</source>
+        <translation>fila %1: %2 (la unidad «%3» no corresponde: sus lotes cuentan en %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="534"/>
+        <source>row %1: %2 (%3: the cell is formatted as a date or time and shows %4, stored as %5)</source>
+        <translation>fila %1: %2 (%3: la celda tiene formato de fecha u hora y muestra %4, guardado como %5)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="428"/>
+        <source>%n row(s) give a unit their item is not kept in and were skipped:
+%1</source>
+        <translation>
+            <numerusform>%n fila indica una unidad en la que su artículo no se lleva y se omitió:
+%1</numerusform>
+            <numerusform>%n filas indican una unidad en la que su artículo no se lleva y se omitieron:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="656"/>
         <source>Unsupported file type.</source>
         <translation>Tipo de archivo no admitido.</translation>

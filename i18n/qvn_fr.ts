@@ -20218,6 +20218,42 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <translation>ligne %1 : %2 (%3 : formule « %4 » sans valeur enregistrée)</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="97"/>
+        <source>The CSV file starts as UTF-16 text (as Excel&apos;s “Unicode Text” writes it), but at position %1 it holds no character: it is damaged or cut off. Save it again as “CSV UTF-8”.</source>
+        <translation>Le fichier CSV commence comme du texte UTF-16 (tel que l&apos;écrit le « Texte Unicode » d&apos;Excel), mais à la position %1 il ne contient aucun caractère : il est endommagé ou tronqué. Enregistrez-le à nouveau au format « CSV UTF-8 ».</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
+        <source>row %1: %2 (unit “%3” is no unit the inventory knows; its stock is kept in %4)</source>
+        <translation>ligne %1 : %2 (l&apos;unité « %3 » n&apos;est pas une unité que l&apos;inventaire connaît ; son stock est tenu en %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="380"/>
+        <source>row %1: %2 (unit “%3” does not fit: its stock is kept in %4)</source>
+        <translation>ligne %1 : %2 (l&apos;unité « %3 » ne convient pas : son stock est tenu en %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="389"/>
+        <source>row %1: %2 (unit “%3” does not fit: its lots count in %4)</source>
+        <translation>ligne %1 : %2 (l&apos;unité « %3 » ne convient pas : ses lots comptent en %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="534"/>
+        <source>row %1: %2 (%3: the cell is formatted as a date or time and shows %4, stored as %5)</source>
+        <translation>ligne %1 : %2 (%3 : la cellule est au format date ou heure et affiche %4, enregistré comme %5)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="428"/>
+        <source>%n row(s) give a unit their item is not kept in and were skipped:
+%1</source>
+        <translation>
+            <numerusform>%n ligne indique une unité dans laquelle son article n&apos;est pas tenu et a été ignorée :
+%1</numerusform>
+            <numerusform>%n lignes indiquent une unité dans laquelle leur article n&apos;est pas tenu et ont été ignorées :
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="656"/>
         <source>Unsupported file type.</source>
         <translation>Type de fichier non pris en charge.</translation>

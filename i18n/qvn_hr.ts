@@ -20224,6 +20224,44 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <translation>redak %1: %2 (%3: formula „%4” bez spremljene vrijednosti)</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="97"/>
+        <source>The CSV file starts as UTF-16 text (as Excel&apos;s “Unicode Text” writes it), but at position %1 it holds no character: it is damaged or cut off. Save it again as “CSV UTF-8”.</source>
+        <translation>CSV datoteka počinje kao UTF-16 tekst (kako ga zapisuje Excelov „Unicode tekst”), ali na položaju %1 nema znaka: oštećena je ili odrezana. Spremite je ponovno kao „CSV UTF-8”.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
+        <source>row %1: %2 (unit “%3” is no unit the inventory knows; its stock is kept in %4)</source>
+        <translation>redak %1: %2 (jedinica „%3” nije jedinica koju zaliha poznaje; zaliha se vodi u %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="380"/>
+        <source>row %1: %2 (unit “%3” does not fit: its stock is kept in %4)</source>
+        <translation>redak %1: %2 (jedinica „%3” ne odgovara: zaliha se vodi u %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="389"/>
+        <source>row %1: %2 (unit “%3” does not fit: its lots count in %4)</source>
+        <translation>redak %1: %2 (jedinica „%3” ne odgovara: njegove šarže broje se u %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="534"/>
+        <source>row %1: %2 (%3: the cell is formatted as a date or time and shows %4, stored as %5)</source>
+        <translation>redak %1: %2 (%3: ćelija je oblikovana kao datum ili vrijeme i prikazuje %4, spremljeno kao %5)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="428"/>
+        <source>%n row(s) give a unit their item is not kept in and were skipped:
+%1</source>
+        <translation>
+            <numerusform>%n redak navodi jedinicu u kojoj se njegova stavka ne vodi pa je preskočen:
+%1</numerusform>
+            <numerusform>%n retka navode jedinicu u kojoj se njihova stavka ne vodi pa su preskočena:
+%1</numerusform>
+            <numerusform>%n redaka navodi jedinicu u kojoj se njihova stavka ne vodi pa je preskočeno:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="656"/>
         <source>Unsupported file type.</source>
         <translation>Nepodržana vrsta datoteke.</translation>

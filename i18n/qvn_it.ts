@@ -20218,6 +20218,42 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <translation>riga %1: %2 (%3: formula «%4» senza valore salvato)</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="97"/>
+        <source>The CSV file starts as UTF-16 text (as Excel&apos;s “Unicode Text” writes it), but at position %1 it holds no character: it is damaged or cut off. Save it again as “CSV UTF-8”.</source>
+        <translation>Il file CSV inizia come testo UTF-16 (come lo scrive il «Testo Unicode» di Excel), ma in posizione %1 non contiene alcun carattere: è danneggiato o troncato. Salvalo di nuovo come «CSV UTF-8».</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
+        <source>row %1: %2 (unit “%3” is no unit the inventory knows; its stock is kept in %4)</source>
+        <translation>riga %1: %2 (l&apos;unità «%3» non è un&apos;unità che l&apos;inventario conosce; la sua scorta è tenuta in %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="380"/>
+        <source>row %1: %2 (unit “%3” does not fit: its stock is kept in %4)</source>
+        <translation>riga %1: %2 (l&apos;unità «%3» non è adatta: la sua scorta è tenuta in %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="389"/>
+        <source>row %1: %2 (unit “%3” does not fit: its lots count in %4)</source>
+        <translation>riga %1: %2 (l&apos;unità «%3» non è adatta: i suoi lotti contano in %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="534"/>
+        <source>row %1: %2 (%3: the cell is formatted as a date or time and shows %4, stored as %5)</source>
+        <translation>riga %1: %2 (%3: la cella è formattata come data o ora e mostra %4, salvato come %5)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="428"/>
+        <source>%n row(s) give a unit their item is not kept in and were skipped:
+%1</source>
+        <translation>
+            <numerusform>%n riga indica un&apos;unità in cui il suo articolo non è tenuto ed è stata saltata:
+%1</numerusform>
+            <numerusform>%n righe indicano un&apos;unità in cui il loro articolo non è tenuto e sono state saltate:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="656"/>
         <source>Unsupported file type.</source>
         <translation>Tipo di file non supportato.</translation>

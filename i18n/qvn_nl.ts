@@ -20218,6 +20218,42 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>rij %1: %2 (%3: formule „%4” zonder opgeslagen waarde)</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="97"/>
+        <source>The CSV file starts as UTF-16 text (as Excel&apos;s “Unicode Text” writes it), but at position %1 it holds no character: it is damaged or cut off. Save it again as “CSV UTF-8”.</source>
+        <translation>Het CSV-bestand begint als UTF-16-tekst (zoals Excels &quot;Unicode-tekst&quot; die schrijft), maar op positie %1 staat geen teken: het is beschadigd of afgebroken. Sla het opnieuw op als &quot;CSV UTF-8&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
+        <source>row %1: %2 (unit “%3” is no unit the inventory knows; its stock is kept in %4)</source>
+        <translation>rij %1: %2 (eenheid „%3” is geen eenheid die de voorraad kent; de voorraad wordt bijgehouden in %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="380"/>
+        <source>row %1: %2 (unit “%3” does not fit: its stock is kept in %4)</source>
+        <translation>rij %1: %2 (eenheid „%3” past niet: de voorraad wordt bijgehouden in %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="389"/>
+        <source>row %1: %2 (unit “%3” does not fit: its lots count in %4)</source>
+        <translation>rij %1: %2 (eenheid „%3” past niet: de partijen tellen in %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="534"/>
+        <source>row %1: %2 (%3: the cell is formatted as a date or time and shows %4, stored as %5)</source>
+        <translation>rij %1: %2 (%3: de cel is opgemaakt als datum of tijd en toont %4, opgeslagen als %5)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="428"/>
+        <source>%n row(s) give a unit their item is not kept in and were skipped:
+%1</source>
+        <translation>
+            <numerusform>%n rij geeft een eenheid waarin het item niet wordt bijgehouden en is overgeslagen:
+%1</numerusform>
+            <numerusform>%n rijen geven een eenheid waarin hun item niet wordt bijgehouden en zijn overgeslagen:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="656"/>
         <source>Unsupported file type.</source>
         <translation>Niet-ondersteund bestandstype.</translation>

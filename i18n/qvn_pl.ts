@@ -20224,6 +20224,44 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <translation>wiersz %1: %2 (%3: formuła „%4” bez zapisanej wartości)</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="97"/>
+        <source>The CSV file starts as UTF-16 text (as Excel&apos;s “Unicode Text” writes it), but at position %1 it holds no character: it is damaged or cut off. Save it again as “CSV UTF-8”.</source>
+        <translation>Plik CSV zaczyna się jako tekst UTF-16 (tak zapisuje go „Tekst Unicode” programu Excel), ale na pozycji %1 nie zawiera znaku: jest uszkodzony lub ucięty. Zapisz go ponownie jako „CSV UTF-8”.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
+        <source>row %1: %2 (unit “%3” is no unit the inventory knows; its stock is kept in %4)</source>
+        <translation>wiersz %1: %2 (jednostka „%3” nie jest jednostką znaną magazynowi; zapas jest prowadzony w %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="380"/>
+        <source>row %1: %2 (unit “%3” does not fit: its stock is kept in %4)</source>
+        <translation>wiersz %1: %2 (jednostka „%3” nie pasuje: zapas jest prowadzony w %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="389"/>
+        <source>row %1: %2 (unit “%3” does not fit: its lots count in %4)</source>
+        <translation>wiersz %1: %2 (jednostka „%3” nie pasuje: jego partie dostaw liczą się w %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="534"/>
+        <source>row %1: %2 (%3: the cell is formatted as a date or time and shows %4, stored as %5)</source>
+        <translation>wiersz %1: %2 (%3: komórka jest sformatowana jako data lub godzina i pokazuje %4, zapisano jako %5)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="428"/>
+        <source>%n row(s) give a unit their item is not kept in and were skipped:
+%1</source>
+        <translation>
+            <numerusform>%n wiersz podaje jednostkę, w której jego pozycja nie jest prowadzona; pominięto go:
+%1</numerusform>
+            <numerusform>%n wiersze podają jednostkę, w której ich pozycja nie jest prowadzona; pominięto je:
+%1</numerusform>
+            <numerusform>%n wierszy podaje jednostkę, w której ich pozycja nie jest prowadzona; pominięto je:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="656"/>
         <source>Unsupported file type.</source>
         <translation>Nieobsługiwany typ pliku.</translation>

@@ -20230,6 +20230,46 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <translation>vrstica %1: %2 (%3: formula „%4“ brez shranjene vrednosti)</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="97"/>
+        <source>The CSV file starts as UTF-16 text (as Excel&apos;s “Unicode Text” writes it), but at position %1 it holds no character: it is damaged or cut off. Save it again as “CSV UTF-8”.</source>
+        <translation>Datoteka CSV se začne kot besedilo UTF-16 (kot ga zapiše Excelovo »Besedilo Unicode«), vendar na položaju %1 ni znaka: je poškodovana ali odrezana. Znova jo shranite kot »CSV UTF-8«.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="374"/>
+        <source>row %1: %2 (unit “%3” is no unit the inventory knows; its stock is kept in %4)</source>
+        <translation>vrstica %1: %2 (enota »%3« ni enota, ki jo zaloga pozna; zaloga se vodi v %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="380"/>
+        <source>row %1: %2 (unit “%3” does not fit: its stock is kept in %4)</source>
+        <translation>vrstica %1: %2 (enota »%3« ne ustreza: zaloga se vodi v %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="389"/>
+        <source>row %1: %2 (unit “%3” does not fit: its lots count in %4)</source>
+        <translation>vrstica %1: %2 (enota »%3« ne ustreza: njegove šarže se štejejo v %4)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="534"/>
+        <source>row %1: %2 (%3: the cell is formatted as a date or time and shows %4, stored as %5)</source>
+        <translation>vrstica %1: %2 (%3: celica je oblikovana kot datum ali čas in prikazuje %4, shranjeno kot %5)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImportPlan.cpp" line="428"/>
+        <source>%n row(s) give a unit their item is not kept in and were skipped:
+%1</source>
+        <translation>
+            <numerusform>Vrstice z enoto, v kateri se njihova postavka ne vodi, so bile preskočene (%n):
+%1</numerusform>
+            <numerusform>Vrstice z enoto, v kateri se njihova postavka ne vodi, so bile preskočene (%n):
+%1</numerusform>
+            <numerusform>Vrstice z enoto, v kateri se njihova postavka ne vodi, so bile preskočene (%n):
+%1</numerusform>
+            <numerusform>Vrstice z enoto, v kateri se njihova postavka ne vodi, so bile preskočene (%n):
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="656"/>
         <source>Unsupported file type.</source>
         <translation>Nepodprta vrsta datoteke.</translation>

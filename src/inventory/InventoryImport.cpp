@@ -2,6 +2,7 @@
 
 #include "core/CsvText.h"
 #include "core/NumberReader.h"
+#include "core/RecipeLineType.h"
 #include "core/XlsxReader.h"
 #include "inventory/InventoryRecords.h"
 #include "inventory/InventorySpreadsheets.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -81,14 +83,21 @@ QString shortLine(const QString &line)
 constexpr CsvRowLimits kRowLimits{256, 64 * 1024};
 
 /**
- * The text of an outside CSV file, UTF-8 or Windows-1252 (`decodeCsvText`);
- * a failure names the byte that neither reads, so nothing is stored with
- * replacement characters.
+ * The text of an outside CSV file, UTF-16 after its byte-order mark, UTF-8 or
+ * Windows-1252 (`decodeCsvText`); a failure names the encoding and the byte
+ * that does not read, so nothing is stored with replacement characters.
  */
 OperationStatus csvText(const QByteArray &bytes, QString *text)
 {
     qsizetype bad = 0;
-    if (decodeCsvText(bytes, text, &bad) != CsvTextEncoding::Unreadable)
+    const CsvTextEncoding encoding = decodeCsvText(bytes, text, &bad);
+    if (encoding == CsvTextEncoding::UnreadableUtf16)
+        return OperationStatus::failure(
+            QStringLiteral("csv_not_text"),
+            Text::tr("The CSV file starts as UTF-16 text (as Excel's “Unicode Text” writes it), but at position %1 "
+                     "it holds no character: it is damaged or cut off. Save it again as “CSV UTF-8”.")
+                .arg(bad));
+    if (encoding != CsvTextEncoding::Unreadable)
         return OperationStatus::success();
     return OperationStatus::failure(
         QStringLiteral("csv_not_text"),
@@ -323,22 +332,78 @@ struct SummaryLabels
     }
 };
 
-/**
- * How many base units one `unit` holds (1000 for "kg" and "l", in any of the
- * words the pack sizes know) and that base unit; 1 and `unit` itself for a
- * base unit or a word that is no unit. The inventory keeps every amount per
- * gram or millilitre, so a row in kilograms is stored in grams.
- */
-double perBaseUnit(const QString &unit, QString *baseUnit)
+/** How a row's unit meets the unit its ingredient's stock is kept in (`rowUnit`). */
+struct RowUnit
 {
+    /** How many of the kept unit one of the row's unit holds (453.59237 for a row in lb kept in g). */
     double factor = 1.0;
+    /** The unit the item is stored in. */
+    QString unit;
+    /** Why the row is refused ("row N: ingredient (unit …)"); empty when its unit fits. */
+    QString refusal;
+};
+
+/**
+ * The one rule for the unit of a row. The inventory keeps an ingredient's
+ * stock in the base unit of its catalog unit, which its form gives (g for the
+ * dry mix, ml for a liquid or a flavour): a row in another unit of the same
+ * kind (kg, lb or oz for g; l for ml) is converted, its amounts and its cost
+ * per unit with it. A row in a unit of the other kind (ml for a dry
+ * ingredient, g for a liquid; no density turns one into the other), in a word
+ * that is no unit, or, for a lot-tracked ingredient, in another unit than its
+ * lots count in, is refused: a word is never stored as a unit. An empty unit
+ * cell is the catalog's unit. A catalog unit that is no unit of mass or volume
+ * ("unit", a word of the user's own) takes only rows in that unit.
+ */
+RowUnit rowUnit(const QString &written, int row, const QString &name, const Ingredient &ingredient,
+                const QString &lotUnit)
+{
+    const QString catalogUnit = ingredient.unit.trimmed().isEmpty()
+                                    ? recipeLineUnit(recipeLineTypeOfForm(ingredient.form))
+                                    : ingredient.unit.trimmed();
+    RowUnit read;
+    double catalogFactor = 1.0;
+    if (!packAmountToBaseUnit(1.0, catalogUnit, &catalogFactor, &read.unit))
+        read.unit = catalogUnit;
+    const QString word = written.trimmed().isEmpty() ? catalogUnit : written.trimmed();
     QString base;
-    if (packAmountToBaseUnit(1.0, unit, &factor, &base) && factor != 1.0) {
-        *baseUnit = base;
-        return factor;
+    if (!packAmountToBaseUnit(1.0, word, &read.factor, &base)) {
+        read.factor = 1.0;
+        if (word.compare(read.unit, Qt::CaseInsensitive) == 0)
+            return read;
+        read.refusal = Text::tr("row %1: %2 (unit “%3” is no unit the inventory knows; its stock is kept in %4)")
+                           .arg(row)
+                           .arg(name, word.left(40), read.unit);
+        return read;
     }
-    *baseUnit = unit;
-    return 1.0;
+    if (base != read.unit) {
+        read.refusal = Text::tr("row %1: %2 (unit “%3” does not fit: its stock is kept in %4)")
+                           .arg(row)
+                           .arg(name, word.left(40), read.unit);
+        return read;
+    }
+    QString lotBase = lotUnit.trimmed();
+    double lotFactor = 1.0;
+    packAmountToBaseUnit(1.0, lotBase, &lotFactor, &lotBase);
+    if (!written.trimmed().isEmpty() && !lotBase.isEmpty() && lotBase.compare(base, Qt::CaseInsensitive) != 0) {
+        read.refusal = Text::tr("row %1: %2 (unit “%3” does not fit: its lots count in %4)")
+                           .arg(row)
+                           .arg(name, word.left(40), lotUnit.trimmed());
+    }
+    return read;
+}
+
+/** A date serial as the sheet shows it, in the interface language's short form; "?" past the dates a sheet shows. */
+QString dateCellText(const QDateTime &shown, XlsxDateKind kind)
+{
+    if (!shown.isValid())
+        return QStringLiteral("?");
+    const QLocale locale;
+    switch (kind) {
+    case XlsxDateKind::Date: return locale.toString(shown.date(), QLocale::ShortFormat);
+    case XlsxDateKind::Time: return locale.toString(shown.time(), QLocale::ShortFormat);
+    default: return locale.toString(shown, QLocale::ShortFormat);
+    }
 }
 
 /** How a table's cells are written: a spreadsheet's own cells, or CSV text. */
@@ -428,14 +493,20 @@ OperationStatus readTable(const XlsxSheet &sheet, int headerRow, const TableOpti
             continue;
         }
         const Ingredient &ingredient = request.catalog.at(matched.index);
+        const RowUnit unit = rowUnit(columns.unit > 0 ? sheet.text(row, columns.unit) : QString(), row, name,
+                                     ingredient, request.lotUnits.value(matched.index));
+        if (!unit.refusal.isEmpty()) {
+            read.refusedUnits.append(unit.refusal);
+            if (!read.heldBack.contains(matched.index))
+                read.heldBack.append(matched.index);
+            continue;
+        }
         InventoryItem item;
         item.ingredientIndex = matched.index;
         item.ingredientId = ingredient.id;
-        item.unit = ingredient.unit;
-        if (columns.unit > 0 && !sheet.text(row, columns.unit).trimmed().isEmpty())
-            item.unit = sheet.text(row, columns.unit).trimmed();
+        item.unit = unit.unit;
         // Quantities and minimums in the row's unit; a cost per kg is per kg whatever that unit is.
-        const double perBase = perBaseUnit(item.unit, &item.unit);
+        const double perBase = unit.factor;
         // An empty amount cell reads as 0; anything else must be a number the
         // inventory can hold, or the row is left out, listed and its item left as it is.
         QString refusal;
@@ -447,14 +518,24 @@ OperationStatus readTable(const XlsxSheet &sheet, int headerRow, const TableOpti
             NumberReading text;
             if (cell.kind == XlsxCell::Kind::Text)
                 text = readNumber(cell.text, conventions.value(column));
-            const bool readable = cell.kind == XlsxCell::Kind::Number ? (value = cell.number, true)
-                                                                      : text.ok() && (value = text.value, true);
+            // A number the sheet shows as a date or a time is a date serial, not
+            // the amount the user typed ("1.5" in a German sheet becomes 1 May).
+            const XlsxDateKind dateKind =
+                cell.kind == XlsxCell::Kind::Number ? sheet.dateKind(row, column) : XlsxDateKind::None;
+            const bool readable = cell.kind == XlsxCell::Kind::Number
+                                      ? dateKind == XlsxDateKind::None && (value = cell.number, true)
+                                      : text.ok() && (value = text.value, true);
             value = value * multiplier / divisor;
             if (readable && amountInRange(value))
                 return value;
             if (!refusal.isEmpty())
                 return 0.0;
-            if (text.status == NumberReading::Status::Ambiguous)
+            if (dateKind != XlsxDateKind::None)
+                refusal = Text::tr("row %1: %2 (%3: the cell is formatted as a date or time and shows %4, stored as %5)")
+                              .arg(row)
+                              .arg(name, Text::tr(label), dateCellText(sheet.dateTimeOfSerial(cell.number), dateKind),
+                                   cell.text);
+            else if (text.status == NumberReading::Status::Ambiguous)
                 refusal = Text::tr("row %1: %2 (%3: “%4” reads as %5 or as %6)")
                               .arg(row)
                               .arg(name, Text::tr(label), cell.text.left(40), formatCsvNumber(text.decimalReading),
@@ -622,7 +703,8 @@ OperationStatus parseCsv(const QByteArray &bytes, const InventoryImportRequest &
     const OperationStatus read = readTable(sheet, header.line, options, request, &table);
     if (!read.ok)
         return read;
-    if (table.items.isEmpty() && table.refusedAmounts.isEmpty() && table.unknownNames.isEmpty()
+    if (table.items.isEmpty() && table.refusedAmounts.isEmpty() && table.refusedUnits.isEmpty()
+        && table.unknownNames.isEmpty()
         && table.unknownIds.isEmpty() && table.ambiguousNames.isEmpty())
         return OperationStatus::failure(QStringLiteral("csv_no_lines"), noCsvRowsText());
     table.skippedLines = refusedRows + table.skippedLines;
@@ -648,6 +730,22 @@ OperationStatus readCsv(const QString &path, const InventoryImportRequest &reque
             Text::tr("The CSV file is too large to import (more than %1 MiB).").arg(kMaxCsvBytes / (1024 * 1024)));
     }
     return parseCsv(bytes, request, data);
+}
+
+QHash<int, QString> lotUnitsOf(const InventoryLotStore &store)
+{
+    QHash<int, QString> units;
+    for (const InventoryItemLotState &state : store.itemStates) {
+        if (state.mode == LotTrackingMode::AggregateOnly || units.contains(state.ingredientIndex))
+            continue;
+        for (const InventoryLot *lot : store.lotsForIngredient(state.ingredientIndex, false)) {
+            if (!lot->unit.trimmed().isEmpty()) {
+                units.insert(state.ingredientIndex, lot->unit.trimmed());
+                break;
+            }
+        }
+    }
+    return units;
 }
 
 OperationStatus readWorkbook(const XlsxReader &reader, const InventoryImportRequest &request, InventoryImportData *data)

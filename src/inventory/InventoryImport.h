@@ -8,6 +8,7 @@
 #include "platform/OperationStatus.h"
 #include "reference/ReferenceImportMatching.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,11 @@ struct InventoryImportData
      */
     QStringList refusedAmounts;
     /**
+     * Rows left out because their unit does not fit the item (`readWorkbook`
+     * says which fit): "row N: ingredient (unit “ml” …)". Their items are held back too.
+     */
+    QStringList refusedUnits;
+    /**
      * Ingredients of refused rows: the import leaves their items exactly as
      * they are (a replace does not remove them either).
      */
@@ -82,6 +88,11 @@ struct InventoryImportRequest
     std::function<QStringList(const Ingredient &)> aliases;
     /** The language the reference cells' ingredient names are matched in. */
     DisplayLanguage language;
+    /**
+     * The unit the lots of each lot-tracked ingredient count in, by catalog
+     * index (`InventoryImport::lotUnitsOf`): a row in another unit is refused.
+     */
+    QHash<int, QString> lotUnits;
 };
 
 namespace InventoryImport {
@@ -102,9 +113,10 @@ constexpr qint64 kMaxCsvBytes = 16LL * 1024 * 1024;
 [[nodiscard]] OperationStatus parseIndexCsv(const QByteArray &bytes, qsizetype catalogSize,
                                             InventoryImportData *data);
 /**
- * Reads a CSV file another program wrote (or the export): UTF-8, or
- * Windows-1252 when it is not UTF-8 (refused, "csv_not_text", when it is
- * neither). A first line "sep=;" names the separator. A table is found by its
+ * Reads a CSV file another program wrote (or the export): UTF-16 after its
+ * byte-order mark (Excel's tab-separated "Unicode Text"), UTF-8, or
+ * Windows-1252 when it is not UTF-8 (refused, "csv_not_text", naming the
+ * encoding, when it reads as none). A first line "sep=;" names the separator. A table is found by its
  * header row, the first row below any title rows in which a field names the
  * ingredient column (split at the named separator, else at the one of ",",
  * ";" and tab that gives most fields): columns by header in any order, quoted
@@ -131,12 +143,23 @@ constexpr qint64 kMaxCsvBytes = 16LL * 1024 * 1024;
  * header is refused. Rows are matched by id or name; unmatched rows are
  * listed, a totals row ("Total", "Summe") is skipped and listed apart; a row
  * with an amount that cannot be read (text, a formula without a stored value)
- * is listed and its item left as it is. A row in kg or l is stored in g or ml
- * (quantity and minimum times 1000; a cost per kg stays per kg, a cost per
- * unit is per the row's unit).
+ * is listed and its item left as it is, and so is an amount cell formatted as
+ * a date or a time (its number is a date serial). A row is kept in the base
+ * unit of its ingredient's catalog unit: a row in kg, lb or oz is stored in g,
+ * in l in ml (quantity and minimum times the unit's grams or millilitres; a
+ * cost per kg stays per kg, a cost per unit is per the row's unit). A row in a
+ * unit of the other kind (ml for a dry ingredient, g for a liquid), in a word
+ * that is no unit, or in another unit than the ingredient's lots count in
+ * (`request.lotUnits`) is listed in `refusedUnits` and its item left as it is.
  */
 [[nodiscard]] OperationStatus readWorkbook(const XlsxReader &reader, const InventoryImportRequest &request,
                                            InventoryImportData *data);
+
+/**
+ * The unit each lot-tracked ingredient's lots count in, by catalog index: its
+ * first lot that is not archived and names a unit.
+ */
+QHash<int, QString> lotUnitsOf(const InventoryLotStore &store);
 
 /** One item an import adds or changes, as the preview lists it. */
 struct PlannedChange

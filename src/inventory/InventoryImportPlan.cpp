@@ -424,6 +424,11 @@ QString unmatchedReport(const InventoryImportData &data, int listed)
                               .arg(QLocale().toString(kInventoryAmountMaximum, 'f', 0),
                                    firstEntries(data.refusedAmounts)));
     }
+    if (!data.refusedUnits.isEmpty()) {
+        paragraphs.append(Text::tr("%n row(s) give a unit their item is not kept in and were skipped:\n%1", nullptr,
+                                   static_cast<int>(data.refusedUnits.size()))
+                              .arg(firstEntries(data.refusedUnits)));
+    }
     if (data.repeatedRows > 0) {
         paragraphs.append(Text::tr("%n row(s) repeat an ingredient named earlier in the file; the last row of each "
                                    "was imported:\n%1",

@@ -5,6 +5,7 @@
 #include "inventory/InventorySpreadsheets.h"
 #include "support/FixturePaths.h"
 #include "support/InventorySheetFixtures.h"
+#include "support/NearCompare.h"
 #include "support/PythonTools.h"
 
 #include <QFile>
@@ -53,6 +54,8 @@ private slots:
     void previewOfLargeFileHasDetails();
     void sheetsOtherProgramsWrote_data();
     void sheetsOtherProgramsWrote();
+    void rowUnitsAgainstTheItem_data();
+    void rowUnitsAgainstTheItem();
     void previewNamesEveryChangedField();
     void lotCountedQuantityIsSaidKept();
     void mergeThatChangesNothingWritesNoLedgerEntry();
@@ -69,11 +72,13 @@ void TestInventoryImport::reportReimportsToSameItems()
     items[0].notes = QStringLiteral("two\nlines");
     items[2].unit = QStringLiteral("ml");
     const QString path = m_dir.filePath(QStringLiteral("again.xlsx"));
-    QVERIFY(InventorySpreadsheets::writeReport(path, exportOf(items)).ok);
+    InventoryExportRequest exported = exportOf(items);
+    exported.catalog = catalogWithLiquidMix();
+    QVERIFY(InventorySpreadsheets::writeReport(path, exported).ok);
     XlsxReader reader;
     QVERIFY(reader.open(path).ok);
     InventoryImportData data;
-    const OperationStatus read = InventoryImport::readWorkbook(reader, importRequest(), &data);
+    const OperationStatus read = InventoryImport::readWorkbook(reader, requestWithLiquidMix(), &data);
     QVERIFY2(read.ok, qPrintable(read.message));
     QCOMPARE(data.items.size(), items.size());
     for (int i = 0; i < items.size(); ++i) {
@@ -589,8 +594,8 @@ void TestInventoryImport::csvFiles()
     QFETCH(QList<InventoryItem>, expected);
     InventoryImportData data;
     const OperationStatus read =
-        InventoryImport::readCsv(TestPaths::testDataFile(QStringLiteral("inventory_import/") + fixture), importRequest(),
-                                 &data);
+        InventoryImport::readCsv(TestPaths::testDataFile(QStringLiteral("inventory_import/") + fixture),
+                                 requestWithLiquidMix(), &data);
     QVERIFY2(read.ok, qPrintable(read.message));
     QVERIFY2(InventoryImport::unmatchedReport(data).isEmpty(), qPrintable(InventoryImport::unmatchedReport(data)));
     QCOMPARE(data.items.size(), expected.size());
@@ -767,6 +772,41 @@ const char *const kCsvKilograms = R"(import csv, sys
 with open(sys.argv[1], 'w', newline='', encoding='utf-8') as out:
     csv.writer(out).writerows([['Ingredient', 'Quantity', 'Unit', 'Price per kg'], ['Krill Meal', '1.5', 'kg', '4.50']])
 )";
+// "1.5" typed into a German Excel becomes 1 May: openpyxl stores a date as Excel does, a serial formatted as one.
+const char *const kOpenpyxlDateQuantity = R"(import sys, datetime, openpyxl
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.append(['Ingredient', 'Quantity', 'Unit', 'Cost (\u20ac/kg)'])
+sheet.append(['Krill Meal', datetime.date(2027, 5, 1), 'kg', 4.5])
+sheet.append(['Fish-Meal_LT', 250, 'g', 8])
+book.save(sys.argv[1])
+)";
+const char *const kOpenpyxlDateCost = R"(import sys, openpyxl
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.append(['Ingredient', 'Quantity', 'Price per kg'])
+sheet.append(['Krill Meal', 1500, 8])
+sheet.append(['Fish-Meal_LT', 250, 8])
+sheet['C2'].number_format = 'd-mmm'
+book.save(sys.argv[1])
+)";
+const char *const kOpenpyxlPounds = R"(import sys, openpyxl
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.append(['Ingredient', 'Quantity', 'Unit', 'Cost per Unit'])
+sheet.append(['Krill Meal', 2, 'lb', 2.0])
+book.save(sys.argv[1])
+)";
+const char *const kCsvOunces = R"(import csv, sys
+with open(sys.argv[1], 'w', newline='', encoding='utf-8') as out:
+    csv.writer(out).writerows([['Ingredient', 'Quantity', 'Unit', 'Price per kg'], ['Krill Meal', '32', 'oz', '4.50']])
+)";
+// Excel's "Unicode Text" of a German sheet: UTF-16 with its byte-order mark, tabs, decimal commas.
+const char *const kCsvUnicodeText = R"(import csv, sys
+with open(sys.argv[1], 'w', newline='', encoding='utf-16') as out:
+    csv.writer(out, dialect='excel-tab').writerows([['Zutat', 'Menge', 'Einheit', 'Preis pro kg'],
+                                                    ['Krill Meal', '1,5', 'kg', '4,50']])
+)";
 // A spreadsheet program stores the SUM's result beside the formula.
 const char *const kWorkbookWithTotals = R"(import sys, zipfile
 R = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'
@@ -827,6 +867,21 @@ void TestInventoryImport::sheetsOtherProgramsWrote_data()
                                         << "Krill Meal: 1,200 g → 1,500 g; cost 4.00 per kg → 4.50 per kg";
     QTest::addRow("csv module row in kg") << QString::fromUtf8(kCsvKilograms) << "csv" << false << 1500.0 << 4.5
                                           << "Krill Meal: 1,200 g → 1,500 g; cost 4.00 per kg → 4.50 per kg";
+    QTest::addRow("openpyxl date in the quantity")
+        << QString::fromUtf8(kOpenpyxlDateQuantity) << "xlsx" << true << 1200.0 << 4.0
+        << "row 2: Krill Meal (quantity: the cell is formatted as a date or time and shows 01/05/2027, stored as 46508)";
+    QTest::addRow("openpyxl date serial in the cost")
+        << QString::fromUtf8(kOpenpyxlDateCost) << "xlsx" << true << 1200.0 << 4.0
+        << "row 2: Krill Meal (cost: the cell is formatted as a date or time and shows 08/01/1900, stored as 8)";
+    // 1 lb = 453.59237 g; a cost per lb is per 453.59237 g.
+    QTest::addRow("openpyxl row in lb") << QString::fromUtf8(kOpenpyxlPounds) << "xlsx" << true << 907.18474
+                                        << 2000.0 / 453.59237
+                                        << "Krill Meal: 1,200 g → 907.185 g; cost 4.00 per kg → 4.41 per kg";
+    // 1 oz = 453.59237 g / 16; a price per kg stays per kg.
+    QTest::addRow("csv module row in oz") << QString::fromUtf8(kCsvOunces) << "csv" << false << 907.18474 << 4.5
+                                          << "Krill Meal: 1,200 g → 907.185 g; cost 4.00 per kg → 4.50 per kg";
+    QTest::addRow("csv module Unicode Text") << QString::fromUtf8(kCsvUnicodeText) << "csv" << false << 1500.0 << 4.5
+                                             << "Krill Meal: 1,200 g → 1,500 g; cost 4.00 per kg → 4.50 per kg";
     QTest::addRow("workbook with a totals row") << QString::fromUtf8(kWorkbookWithTotals) << "xlsx" << false
                                                 << 400.0 << 4.0 << "totals row(s) were skipped";
     QTest::addRow("csv module with a totals row") << QString::fromUtf8(kCsvWithTotals) << "csv" << false << 400.0
@@ -879,6 +934,94 @@ void TestInventoryImport::sheetsOtherProgramsWrote()
         QVERIFY2(qAbs(line->quantityDelta - (krillGrams - 1200.0)) < 1e-9,
                  qPrintable(QString::number(line->quantityDelta)));
     }
+}
+
+void TestInventoryImport::rowUnitsAgainstTheItem_data()
+{
+    QTest::addColumn<QString>("ingredient");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("costPerUnit");
+    QTest::addColumn<QString>("lotUnit");
+    QTest::addColumn<double>("storedQuantity");
+    QTest::addColumn<QString>("storedUnit");
+    QTest::addColumn<double>("storedCostPerUnit");
+    QTest::addColumn<QString>("refused");
+    // Fish Oil is a liquid (kept in ml), Semolina dry (in g) and counted by lots.
+    QTest::addRow("a liquid in l") << "Fish Oil" << "0.5" << "l" << "8" << "" << 500.0 << "ml" << 0.008 << "";
+    QTest::addRow("a dry row in LBS") << "Krill Meal" << "1" << "LBS" << "2" << "" << 453.59237 << "g"
+                                      << 2.0 / 453.59237 << "";
+    QTest::addRow("no unit written: the catalog's") << "Krill Meal" << "3" << "" << "0.004" << "" << 3.0 << "g"
+                                                    << 0.004 << "";
+    QTest::addRow("lots in g, row in kg") << "Semolina" << "5" << "kg" << "" << "g" << 5000.0 << "g" << 0.0 << "";
+    QTest::addRow("a liquid in g") << "Fish Oil" << "450" << "g" << "" << "" << 0.0 << "" << 0.0
+                                   << "row 2: Fish Oil (unit “g” does not fit: its stock is kept in ml)";
+    QTest::addRow("a dry ingredient in ml") << "Krill Meal" << "5000" << "ml" << "" << "" << 0.0 << "" << 0.0
+                                            << "row 2: Krill Meal (unit “ml” does not fit: its stock is kept in g)";
+    QTest::addRow("a word that is no unit") << "Krill Meal" << "2" << "bags" << "" << "" << 0.0 << "" << 0.0
+                                            << "row 2: Krill Meal (unit “bags” is no unit the inventory knows; its "
+                                               "stock is kept in g)";
+    QTest::addRow("fluid ounces") << "Fish Oil" << "16" << "fl oz" << "" << "" << 0.0 << "" << 0.0
+                                  << "row 2: Fish Oil (unit “fl oz” is no unit the inventory knows; its stock is "
+                                     "kept in ml)";
+    QTest::addRow("a row against the lots' unit") << "Semolina" << "5" << "kg" << "" << "ml" << 0.0 << "" << 0.0
+                                                  << "row 2: Semolina (unit “kg” does not fit: its lots count in ml)";
+}
+
+void TestInventoryImport::rowUnitsAgainstTheItem()
+{
+    QFETCH(QString, ingredient);
+    QFETCH(QString, quantity);
+    QFETCH(QString, unit);
+    QFETCH(QString, costPerUnit);
+    QFETCH(QString, lotUnit);
+    QFETCH(double, storedQuantity);
+    QFETCH(QString, storedUnit);
+    QFETCH(double, storedCostPerUnit);
+    QFETCH(QString, refused);
+    InventoryImportRequest request = importRequest();
+    Ingredient oil = identityRow(QStringLiteral("fish_oil"), QStringLiteral("Fish Oil"), QStringLiteral("liquid"));
+    oil.unit = QStringLiteral("ml");
+    Ingredient semolina = identityRow(QStringLiteral("semolina"), QStringLiteral("Semolina"), QStringLiteral("dry"));
+    semolina.unit = QStringLiteral("g");
+    request.catalog << oil << semolina;
+    const int semolinaIndex = int(request.catalog.size()) - 1;
+    // The lots the store holds for Semolina, as the inventory's import asks for them.
+    InventoryLotStore lots;
+    if (!lotUnit.isEmpty()) {
+        InventoryItemLotState state;
+        state.ingredientIndex = semolinaIndex;
+        state.inventoryItemId = inventoryItemIdFor(semolinaIndex);
+        state.mode = LotTrackingMode::LotTracked;
+        lots.itemStates.append(state);
+        InventoryLot lot;
+        lot.lotId = QStringLiteral("ilot.1");
+        lot.canonicalIngredientIndex = semolinaIndex;
+        lot.unit = lotUnit;
+        lot.initialQuantity = lot.remainingQuantity = 5000.0;
+        lots.lots.append(lot);
+    }
+    request.lotUnits = InventoryImport::lotUnitsOf(lots);
+    const QString csv = QStringLiteral("Ingredient,Quantity,Unit,Cost per Unit\n%1,%2,%3,%4\n")
+                            .arg(ingredient, quantity, unit, costPerUnit);
+    InventoryImportData data;
+    const OperationStatus read = InventoryImport::parseCsv(csv.toUtf8(), request, &data);
+    QVERIFY2(read.ok, qPrintable(read.message));
+    if (!refused.isEmpty()) {
+        QCOMPARE(data.refusedUnits, QStringList{refused});
+        QVERIFY(data.items.isEmpty());
+        QCOMPARE(data.heldBack.size(), 1);
+        const QString report = InventoryImport::unmatchedReport(data);
+        QVERIFY2(report.contains(QStringLiteral("1 row(s) give a unit their item is not kept in")) &&
+                     report.contains(refused),
+                 qPrintable(report));
+        return;
+    }
+    QVERIFY2(data.refusedUnits.isEmpty(), qPrintable(data.refusedUnits.join(QLatin1Char('\n'))));
+    QCOMPARE(data.items.size(), 1);
+    QVN_COMPARE_NEAR(data.items.at(0).quantity, storedQuantity, 1e-9);
+    QCOMPARE(data.items.at(0).unit, storedUnit);
+    QVN_COMPARE_NEAR(data.items.at(0).costPerUnit, storedCostPerUnit, 1e-15);
 }
 
 void TestInventoryImport::previewNamesEveryChangedField()

@@ -86,12 +86,15 @@ void TestInventoryRoundTrip::exportComesBackEqual()
     const QList<InventoryItem> items = awkwardStock();
     const QString suffix = format == int(Format::Csv) ? QStringLiteral("csv") : QStringLiteral("xlsx");
     const QString exported = m_dir.filePath(QStringLiteral("%1.%2").arg(QTest::currentDataTag(), suffix));
+    // My Mix is poured: its row in ml fits it.
+    InventoryExportRequest stock = exportOf(items);
+    stock.catalog = catalogWithLiquidMix();
     if (format == int(Format::Csv)) {
         QFile file(exported);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(InventorySpreadsheets::csvText(exportOf(items)).toUtf8());
+        file.write(InventorySpreadsheets::csvText(stock).toUtf8());
     } else {
-        QVERIFY(InventorySpreadsheets::writeReport(exported, exportOf(items)).ok);
+        QVERIFY(InventorySpreadsheets::writeReport(exported, stock).ok);
     }
     QString imported = exported;
     if (!resave.isEmpty()) {
@@ -106,11 +109,11 @@ void TestInventoryRoundTrip::exportComesBackEqual()
     InventoryImportData data;
     OperationStatus read;
     if (format == int(Format::Csv)) {
-        read = InventoryImport::readCsv(imported, importRequest(), &data);
+        read = InventoryImport::readCsv(imported, requestWithLiquidMix(), &data);
     } else {
         XlsxReader reader;
         QVERIFY(reader.open(imported).ok);
-        read = InventoryImport::readWorkbook(reader, importRequest(), &data);
+        read = InventoryImport::readWorkbook(reader, requestWithLiquidMix(), &data);
     }
     QVERIFY2(read.ok, qPrintable(read.message));
     QVERIFY2(InventoryImport::unmatchedReport(data).isEmpty(), qPrintable(InventoryImport::unmatchedReport(data)));

@@ -2,6 +2,7 @@
 
 // Small catalog, items and workbooks for the inventory export and import tests.
 
+#include "core/RecipeLineType.h"
 #include "core/XlsxReader.h"
 #include "core/XlsxWriter.h"
 #include "inventory/InventoryImport.h"
@@ -22,6 +23,18 @@ inline IngredientCatalog catalog()
          << TestSupport::identityRow(QStringLiteral("my_mix"), QStringLiteral("My Mix"), QStringLiteral("Meals"), true);
     for (Ingredient &row : rows)
         row.unit = QStringLiteral("g");
+    return rows;
+}
+
+/**
+ * `catalog()` with My Mix poured: a liquid kept in ml, for stock that holds it
+ * in ml (an import refuses a dry ingredient's row in ml).
+ */
+inline IngredientCatalog catalogWithLiquidMix()
+{
+    IngredientCatalog rows = catalog();
+    rows[4].form = RecipeLineType::Liquid;
+    rows[4].unit = QStringLiteral("ml");
     return rows;
 }
 
@@ -59,6 +72,14 @@ inline InventoryImportRequest importRequest()
     request.catalog = catalog();
     request.displayName = &plainName;
     request.aliases = [](const Ingredient &) { return QStringList(); };
+    return request;
+}
+
+/** `importRequest()` over `catalogWithLiquidMix()`. */
+inline InventoryImportRequest requestWithLiquidMix()
+{
+    InventoryImportRequest request = importRequest();
+    request.catalog = catalogWithLiquidMix();
     return request;
 }
 

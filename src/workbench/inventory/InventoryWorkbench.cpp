@@ -590,6 +590,7 @@ InventoryImportRequest InventoryWorkbench::importRequest() const
     request.displayName = inventoryDisplayNames(m_session->displayLanguage());
     request.aliases = inventoryAliases(m_session->displayLanguage());
     request.language = m_session->displayLanguage();
+    request.lotUnits = InventoryImport::lotUnitsOf(m_session->inventoryLotStore());
     return request;
 }
 
