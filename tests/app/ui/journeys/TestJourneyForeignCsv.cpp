@@ -1,8 +1,9 @@
 // A bait maker imports the stock list a German spreadsheet saved as CSV: ";"
 // between fields, whole thousands with a dot, a decimal comma in the costs and
-// the supplier's umlauts in Windows-1252. The stock takes the numbers and the
-// names as written, the ledger records the change once, and a second start
-// reads them back.
+// the supplier's umlauts in Windows-1252; or saved as Excel's "Unicode Text",
+// UTF-16 with tabs between the fields, and renamed to .csv. The stock takes the
+// numbers and the names as written, the ledger records the change once, and a
+// second start reads them back.
 
 #include "app/ui/MainWindow.h"
 #include "session/AppSession.h"
@@ -33,11 +34,22 @@ class TestJourneyForeignCsv : public QObject
 {
     Q_OBJECT
 private slots:
+    void germanSpreadsheetCsvIsReadAsWritten_data();
     void germanSpreadsheetCsvIsReadAsWritten();
 };
 
+void TestJourneyForeignCsv::germanSpreadsheetCsvIsReadAsWritten_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addRow("CSV (Trennzeichen-getrennt): Windows-1252, semicolons") << "cp1252" << ";";
+    QTest::addRow("Unicode-Text: UTF-16 with its byte-order mark, tabs") << "utf-16" << "\t";
+}
+
 void TestJourneyForeignCsv::germanSpreadsheetCsvIsReadAsWritten()
 {
+    QFETCH(QString, encoding);
+    QFETCH(QString, delimiter);
     const QString python = TestPython::plain();
     if (python.isEmpty())
         QSKIP("python3 is not installed here");
@@ -52,16 +64,16 @@ void TestJourneyForeignCsv::germanSpreadsheetCsvIsReadAsWritten()
     QVERIFY(before.quantity != 1500.0);
     const QString name = session->catalog().at(before.ingredientIndex).name;
 
-    // Excel's "CSV (Trennzeichen-getrennt)" of a German sheet, as Python's csv module writes it.
+    // What Excel writes of a German sheet, as Python's csv module writes it.
     const QString path = journey.documentsPath() + QStringLiteral("/Bestand.csv");
     const QString script = QStringLiteral(
         "import csv, sys\n"
-        "with open(sys.argv[1], 'w', newline='', encoding='cp1252') as f:\n"
-        "    w = csv.writer(f, delimiter=';')\n"
+        "with open(sys.argv[1], 'w', newline='', encoding=sys.argv[3]) as f:\n"
+        "    w = csv.writer(f, delimiter=sys.argv[4])\n"
         "    w.writerow(['Zutat', 'Menge', 'Einheit', 'Kosten', 'Min', 'Lieferant'])\n"
         "    w.writerow([sys.argv[2], '1.500', 'g', '4,50', '2.000', 'M\u00fcller, S\u00f6hne & Co'])\n");
     QString error;
-    QVERIFY2(TestPython::run(python, script, {path, name}, &error), qPrintable(error));
+    QVERIFY2(TestPython::run(python, script, {path, name, encoding, delimiter}, &error), qPrintable(error));
 
     const qsizetype ledgerBefore = session->inventoryLedger().size();
     journey.answer(QStringLiteral("Merge"));

@@ -2,6 +2,8 @@
 // what it will do and merges unless told otherwise; a replace keeps a copy. A
 // sheet another program wrote (openpyxl's formulas, a row in kg, a totals row)
 // is taken as its maker meant it, and a file that changes nothing writes nothing.
+// A row in pounds is stored in grams; a row whose unit does not fit its
+// ingredient, and an amount Excel turned into a date, are refused by name.
 
 #include "app/ui/MainWindow.h"
 #include "ui/inventory/InventoryTab.h"
@@ -32,6 +34,18 @@ sheet.append(['Total', '=SUM(B2:B3)', None, None])
 book.save(sys.argv[1])
 )";
 
+// A list kept in pounds, with a quantity Excel turned into a date ("1.5" typed
+// in a German sheet is 1 May) and a liquid weighed in grams.
+const char *const kOpenpyxlPoundsAndDates = R"(import sys, datetime, openpyxl
+book = openpyxl.Workbook()
+sheet = book.active
+sheet.append(['Ingredient', 'Quantity', 'Unit', 'Cost per Unit'])
+sheet.append([sys.argv[2], 2, 'lb', 2.0])
+sheet.append([sys.argv[3], datetime.date(2027, 5, 1), 'kg', 4.5])
+sheet.append([sys.argv[4], 450, 'g', 0.01])
+book.save(sys.argv[1])
+)";
+
 const char *const kCsvOneRow = R"(import csv, sys
 with open(sys.argv[1], 'w', newline='', encoding='utf-8') as out:
     csv.writer(out).writerows([['Ingredient', 'Quantity'], [sys.argv[2], sys.argv[3]]])
@@ -45,6 +59,7 @@ class TestJourneyInventoryImport : public QObject
 private slots:
     void mergeByDefaultReplaceKeepsACopy();
     void sheetFromAnotherProgramIsTakenAsWritten();
+    void rowInPoundsIsStoredInGramsAndMisfitsAreRefused();
     void quantityCountedByLotsIsSaidKept();
 };
 
@@ -204,6 +219,88 @@ void TestJourneyInventoryImport::sheetFromAnotherProgramIsTakenAsWritten()
     QFile file(journey.dataFile(QStringLiteral("inventory_autosave.csv")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), stockFile);
+}
+
+void TestJourneyInventoryImport::rowInPoundsIsStoredInGramsAndMisfitsAreRefused()
+{
+    using namespace JourneyInventoryImport;
+    using JourneyInventory::importFile;
+    const QString python = TestPython::withOpenpyxl();
+    if (python.isEmpty())
+        QSKIP("python3 with openpyxl is not installed here");
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    AppSession *session = journey.session();
+    // Two weighed items and one poured (the showcases stock liquids in ml).
+    InventoryItem weighed, dated, poured;
+    for (const InventoryItem &item : session->inventoryItems()) {
+        const QString unit = session->catalog().at(item.ingredientIndex).unit;
+        if (unit == QLatin1String("ml") && poured.ingredientIndex < 0)
+            poured = item;
+        else if (unit == QLatin1String("g") && weighed.ingredientIndex < 0)
+            weighed = item;
+        else if (unit == QLatin1String("g") && dated.ingredientIndex < 0)
+            dated = item;
+    }
+    QVERIFY(weighed.ingredientIndex >= 0 && dated.ingredientIndex >= 0 && poured.ingredientIndex >= 0);
+    QCOMPARE(poured.unit, QStringLiteral("ml"));
+    const auto nameOf = [&](const InventoryItem &item) { return session->catalog().at(item.ingredientIndex).name; };
+
+    const QString sheet = journey.documentsPath() + QStringLiteral("/pounds.xlsx");
+    QString error;
+    QVERIFY2(TestPython::run(python, QString::fromUtf8(kOpenpyxlPoundsAndDates),
+                             {sheet, nameOf(weighed), nameOf(dated), nameOf(poured)}, &error),
+             qPrintable(error));
+    const qsizetype ledgerBefore = session->inventoryLedger().size();
+    journey.answer(QStringLiteral("Merge"));
+    journey.answer(QStringLiteral("OK"));
+    QVERIFY(importFile(journey, sheet));
+    QVERIFY(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0; }));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QLatin1Char('\n'))));
+
+    // 2 lb are 907.18474 g (1 lb = 453.59237 g), at 2.00 a pound: 4.41 per kg.
+    const QString preview = journey.boxTexts().value(0);
+    QVERIFY2(preview.contains(QStringLiteral("%1: %2 g → 907.185 g; cost ")
+                                  .arg(nameOf(weighed), formatTrimmedNumber(weighed.quantity, 3, 0)))
+                 && preview.contains(QStringLiteral("→ 4.41 per kg")),
+             qPrintable(preview));
+    // The date as the interface language writes it, so the user finds the cell Excel shows.
+    QVERIFY2(preview.contains(QStringLiteral("row 3: %1 (quantity: the cell is formatted as a date or time and shows "
+                                             "%2, stored as 46508)")
+                                  .arg(nameOf(dated), QLocale().toString(QDate(2027, 5, 1), QLocale::ShortFormat))),
+             qPrintable(preview));
+    QVERIFY2(preview.contains(QStringLiteral("row 4: %1 (unit “g” does not fit: its stock is kept in ml)")
+                                  .arg(nameOf(poured))),
+             qPrintable(preview));
+
+    // The stock, the table and the ledger say the same: grams, and nothing of the refused rows.
+    const auto checkStock = [&](const AppSession &now) {
+        const InventoryItem *got = JourneyStock::itemOf(now, weighed.ingredientIndex);
+        QVERIFY(got);
+        QCOMPARE(got->unit, QStringLiteral("g"));
+        QVERIFY2(qAbs(got->quantity - 907.18474) < 1e-9, qPrintable(QString::number(got->quantity, 'g', 17)));
+        QVERIFY2(qAbs(got->quantity * got->costPerUnit - 4.0) < 1e-9,
+                 qPrintable(QString::number(got->quantity * got->costPerUnit, 'g', 17)));
+        for (const InventoryItem &left : {dated, poured}) {
+            const InventoryItem *kept = JourneyStock::itemOf(now, left.ingredientIndex);
+            QVERIFY(kept);
+            QCOMPARE(kept->quantity, left.quantity);
+            QCOMPARE(kept->unit, left.unit);
+            QCOMPARE(kept->costPerUnit, left.costPerUnit);
+        }
+        QCOMPARE(now.inventoryLedger().size(), ledgerBefore + 1);
+        const InventoryTransaction &entry = now.inventoryLedger().last();
+        QCOMPARE(entry.lines.size(), 1);
+        QCOMPARE(entry.lines.first().ingredientIndex, weighed.ingredientIndex);
+        QCOMPARE(entry.lines.first().unit, QStringLiteral("g"));
+        QVERIFY(qAbs(entry.lines.first().quantityDelta - (907.18474 - weighed.quantity)) < 1e-9);
+    };
+    checkStock(*session);
+    const QString shown = JourneyInventory::quantityShown(journey.window()->inventoryTab()->table(), nameOf(weighed));
+    QVERIFY2(shown.contains(QStringLiteral("907")), qPrintable(shown));
+    QVERIFY(journey.restart());
+    checkStock(*journey.session());
 }
 
 void TestJourneyInventoryImport::quantityCountedByLotsIsSaidKept()
