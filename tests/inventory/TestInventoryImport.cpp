@@ -777,7 +777,7 @@ const char *const kOpenpyxlDateQuantity = R"(import sys, datetime, openpyxl
 book = openpyxl.Workbook()
 sheet = book.active
 sheet.append(['Ingredient', 'Quantity', 'Unit', 'Cost (\u20ac/kg)'])
-sheet.append(['Krill Meal', datetime.date(2027, 5, 1), 'kg', 4.5])
+sheet.append(['Krill Meal', datetime.date(2027, 5, 1), 'g', 4.5])
 sheet.append(['Fish-Meal_LT', 250, 'g', 8])
 book.save(sys.argv[1])
 )";

@@ -41,7 +41,7 @@ book = openpyxl.Workbook()
 sheet = book.active
 sheet.append(['Ingredient', 'Quantity', 'Unit', 'Cost per Unit'])
 sheet.append([sys.argv[2], 2, 'lb', 2.0])
-sheet.append([sys.argv[3], datetime.date(2027, 5, 1), 'kg', 4.5])
+sheet.append([sys.argv[3], datetime.date(2027, 5, 1), 'g', 4.5])
 sheet.append([sys.argv[4], 450, 'g', 0.01])
 book.save(sys.argv[1])
 )";
