@@ -129,7 +129,74 @@ void forEachNumberedRow(QStringView text, const std::function<void(QStringView r
 
 namespace {
 
-OperationStatus parseIndexText(const QString &text, qsizetype catalogSize, InventoryImportData *data)
+/** How a row's unit meets the unit its ingredient's stock is kept in (`rowUnit`). */
+struct RowUnit
+{
+    /** How many of the kept unit one of the row's unit holds (453.59237 for a row in lb kept in g). */
+    double factor = 1.0;
+    /** The unit the item is stored in. */
+    QString unit;
+    /** Why the row is refused ("row N: ingredient (unit …)"); empty when its unit fits. */
+    QString refusal;
+};
+
+/**
+ * The one rule for the unit of a row. The inventory keeps an ingredient's
+ * stock in the base unit of its catalog unit, which its form gives (g for the
+ * dry mix, ml for a liquid or a flavour): a row in another unit of the same
+ * kind (kg, lb or oz for g; l for ml) is converted, its amounts and its cost
+ * per unit with it. A row in a unit of the other kind (ml for a dry
+ * ingredient, g for a liquid; no density turns one into the other), in a word
+ * that is no unit, or, for a lot-tracked ingredient, in another unit than its
+ * lots count in, is refused: a word is never stored as a unit. An empty unit
+ * cell is the catalog's unit. A catalog unit that is no unit of mass or volume
+ * ("unit", a word of the user's own) takes only rows in that unit.
+ */
+RowUnit rowUnit(const QString &written, int row, const QString &name, const Ingredient &ingredient,
+                const QString &lotUnit)
+{
+    const QString catalogUnit = ingredient.unit.trimmed().isEmpty()
+                                    ? recipeLineUnit(recipeLineTypeOfForm(ingredient.form))
+                                    : ingredient.unit.trimmed();
+    RowUnit read;
+    double catalogFactor = 1.0;
+    if (!packAmountToBaseUnit(1.0, catalogUnit, &catalogFactor, &read.unit))
+        read.unit = catalogUnit;
+    const QString word = written.trimmed().isEmpty() ? catalogUnit : written.trimmed();
+    QString base;
+    if (!packAmountToBaseUnit(1.0, word, &read.factor, &base)) {
+        read.factor = 1.0;
+        if (word.compare(read.unit, Qt::CaseInsensitive) == 0)
+            return read;
+        read.refusal = Text::tr("row %1: %2 (unit “%3” is no unit the inventory knows; its stock is kept in %4)")
+                           .arg(row)
+                           .arg(name, word.left(40), read.unit);
+        return read;
+    }
+    if (base != read.unit) {
+        read.refusal = Text::tr("row %1: %2 (unit “%3” does not fit: its stock is kept in %4)")
+                           .arg(row)
+                           .arg(name, word.left(40), read.unit);
+        return read;
+    }
+    QString lotBase = lotUnit.trimmed();
+    double lotFactor = 1.0;
+    packAmountToBaseUnit(1.0, lotBase, &lotFactor, &lotBase);
+    if (!written.trimmed().isEmpty() && !lotBase.isEmpty() && lotBase.compare(base, Qt::CaseInsensitive) != 0) {
+        read.refusal = Text::tr("row %1: %2 (unit “%3” does not fit: its lots count in %4)")
+                           .arg(row)
+                           .arg(name, word.left(40), lotUnit.trimmed());
+    }
+    return read;
+}
+
+/**
+ * Index lines of `text`, the catalog's `catalogSize` rows counted; with
+ * `request` (the import of a file the user picked) each line's unit goes
+ * through `rowUnit` against its ingredient, as a table row's does.
+ */
+OperationStatus parseIndexText(const QString &text, qsizetype catalogSize, const InventoryImportRequest *request,
+                               InventoryImportData *data)
 {
     InventoryImportData read;
     QSet<int> seen;
@@ -158,6 +225,26 @@ OperationStatus parseIndexText(const QString &text, qsizetype catalogSize, Inven
         }
         item.ingredientIndex = index;
         item.unit = fields.at(2);
+        if (request && index < request->catalog.size()) {
+            const Ingredient &ingredient = request->catalog.at(index);
+            const RowUnit unit =
+                rowUnit(fields.at(2), number, request->displayName ? request->displayName(ingredient) : ingredient.name,
+                        ingredient, request->lotUnits.value(index));
+            if (!unit.refusal.isEmpty()) {
+                read.refusedUnits.append(unit.refusal);
+                if (!read.heldBack.contains(index))
+                    read.heldBack.append(index);
+                return;
+            }
+            item.unit = unit.unit;
+            item.quantity *= unit.factor;
+            item.costPerUnit /= unit.factor;
+            item.minStock *= unit.factor;
+            if (!amountInRange(item.quantity) || !amountInRange(item.minStock)) {
+                read.skippedLines.append(listed);
+                return;
+            }
+        }
         item.notes = fields.at(5);
         if (seen.contains(index))
             noteRepeat(read, Text::tr("index %1").arg(index));
@@ -165,7 +252,14 @@ OperationStatus parseIndexText(const QString &text, qsizetype catalogSize, Inven
         read.items.append(item);
         read.websiteIsReference.append(false);
     });
-    if (read.items.isEmpty())
+    // A refused line leaves its item alone, even when another line for it was read.
+    for (int i = int(read.items.size()) - 1; i >= 0; --i) {
+        if (read.heldBack.contains(read.items.at(i).ingredientIndex)) {
+            read.items.removeAt(i);
+            read.websiteIsReference.removeAt(i);
+        }
+    }
+    if (read.items.isEmpty() && read.refusedUnits.isEmpty())
         return OperationStatus::failure(QStringLiteral("csv_no_lines"), noCsvRowsText());
     *data = std::move(read);
     return OperationStatus::success();
@@ -179,7 +273,7 @@ OperationStatus parseIndexCsv(const QByteArray &bytes, qsizetype catalogSize, In
     const OperationStatus decoded = csvText(bytes, &text);
     if (!decoded.ok)
         return decoded;
-    return parseIndexText(text, catalogSize, data);
+    return parseIndexText(text, catalogSize, nullptr, data);
 }
 
 namespace {
@@ -331,67 +425,6 @@ struct SummaryLabels
         return totals.contains(bare.trimmed());
     }
 };
-
-/** How a row's unit meets the unit its ingredient's stock is kept in (`rowUnit`). */
-struct RowUnit
-{
-    /** How many of the kept unit one of the row's unit holds (453.59237 for a row in lb kept in g). */
-    double factor = 1.0;
-    /** The unit the item is stored in. */
-    QString unit;
-    /** Why the row is refused ("row N: ingredient (unit …)"); empty when its unit fits. */
-    QString refusal;
-};
-
-/**
- * The one rule for the unit of a row. The inventory keeps an ingredient's
- * stock in the base unit of its catalog unit, which its form gives (g for the
- * dry mix, ml for a liquid or a flavour): a row in another unit of the same
- * kind (kg, lb or oz for g; l for ml) is converted, its amounts and its cost
- * per unit with it. A row in a unit of the other kind (ml for a dry
- * ingredient, g for a liquid; no density turns one into the other), in a word
- * that is no unit, or, for a lot-tracked ingredient, in another unit than its
- * lots count in, is refused: a word is never stored as a unit. An empty unit
- * cell is the catalog's unit. A catalog unit that is no unit of mass or volume
- * ("unit", a word of the user's own) takes only rows in that unit.
- */
-RowUnit rowUnit(const QString &written, int row, const QString &name, const Ingredient &ingredient,
-                const QString &lotUnit)
-{
-    const QString catalogUnit = ingredient.unit.trimmed().isEmpty()
-                                    ? recipeLineUnit(recipeLineTypeOfForm(ingredient.form))
-                                    : ingredient.unit.trimmed();
-    RowUnit read;
-    double catalogFactor = 1.0;
-    if (!packAmountToBaseUnit(1.0, catalogUnit, &catalogFactor, &read.unit))
-        read.unit = catalogUnit;
-    const QString word = written.trimmed().isEmpty() ? catalogUnit : written.trimmed();
-    QString base;
-    if (!packAmountToBaseUnit(1.0, word, &read.factor, &base)) {
-        read.factor = 1.0;
-        if (word.compare(read.unit, Qt::CaseInsensitive) == 0)
-            return read;
-        read.refusal = Text::tr("row %1: %2 (unit “%3” is no unit the inventory knows; its stock is kept in %4)")
-                           .arg(row)
-                           .arg(name, word.left(40), read.unit);
-        return read;
-    }
-    if (base != read.unit) {
-        read.refusal = Text::tr("row %1: %2 (unit “%3” does not fit: its stock is kept in %4)")
-                           .arg(row)
-                           .arg(name, word.left(40), read.unit);
-        return read;
-    }
-    QString lotBase = lotUnit.trimmed();
-    double lotFactor = 1.0;
-    packAmountToBaseUnit(1.0, lotBase, &lotFactor, &lotBase);
-    if (!written.trimmed().isEmpty() && !lotBase.isEmpty() && lotBase.compare(base, Qt::CaseInsensitive) != 0) {
-        read.refusal = Text::tr("row %1: %2 (unit “%3” does not fit: its lots count in %4)")
-                           .arg(row)
-                           .arg(name, word.left(40), lotUnit.trimmed());
-    }
-    return read;
-}
 
 /** A date serial as the sheet shows it, in the interface language's short form; "?" past the dates a sheet shows. */
 QString dateCellText(const QDateTime &shown, XlsxDateKind kind)
@@ -670,7 +703,7 @@ OperationStatus parseCsv(const QByteArray &bytes, const InventoryImportRequest &
     });
     const CsvHeader header = findCsvHeader(text, named, named ? 2 : 1);
     if (header.line < 0)
-        return parseIndexText(text, request.catalog.size(), data);
+        return parseIndexText(text, request.catalog.size(), &request, data);
 
     XlsxSheet sheet;
     sheet.firstRow = sheet.firstColumn = 1;

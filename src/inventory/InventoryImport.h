@@ -108,7 +108,9 @@ constexpr qint64 kMaxCsvBytes = 16LL * 1024 * 1024;
  * indices count in), or whose numbers do not parse in the C locale or
  * lie below 0 or above `kInventoryAmountMaximum`, is skipped and listed; a
  * second line for an index is counted as a repeat. Fails ("csv_no_lines": "No index-format inventory lines were
- * found.") when no line could be read.
+ * found.") when no line could be read. Knowing no more of the catalog than its
+ * size, it keeps each unit as written; a file the user imports goes through
+ * `parseCsv`, which holds each line's unit to the rule of `readWorkbook`.
  */
 [[nodiscard]] OperationStatus parseIndexCsv(const QByteArray &bytes, qsizetype catalogSize,
                                             InventoryImportData *data);
@@ -124,7 +126,8 @@ constexpr qint64 kMaxCsvBytes = 16LL * 1024 * 1024;
  * read as `readWorkbook` reads a sheet, each amount column's numbers by the
  * convention its cells show (`NumberColumnEvidence`), else the table's, else
  * a decimal comma in a ";" file and a decimal point in any other. Anything
- * else is read as index lines (`parseIndexCsv`).
+ * else is read as index lines (`parseIndexCsv`), each line's unit converted
+ * or refused (`refusedUnits`) by the rule a workbook row's unit follows.
  */
 [[nodiscard]] OperationStatus parseCsv(const QByteArray &bytes, const InventoryImportRequest &request,
                                        InventoryImportData *data);

@@ -946,6 +946,7 @@ void TestInventoryImport::rowUnitsAgainstTheItem_data()
     QTest::addColumn<double>("storedQuantity");
     QTest::addColumn<QString>("storedUnit");
     QTest::addColumn<double>("storedCostPerUnit");
+    // What the listing says after "row N: ", N the row of the table or the index line.
     QTest::addColumn<QString>("refused");
     // Fish Oil is a liquid (kept in ml), Semolina dry (in g) and counted by lots.
     QTest::addRow("a liquid in l") << "Fish Oil" << "0.5" << "l" << "8" << "" << 500.0 << "ml" << 0.008 << "";
@@ -955,17 +956,17 @@ void TestInventoryImport::rowUnitsAgainstTheItem_data()
                                                     << 0.004 << "";
     QTest::addRow("lots in g, row in kg") << "Semolina" << "5" << "kg" << "" << "g" << 5000.0 << "g" << 0.0 << "";
     QTest::addRow("a liquid in g") << "Fish Oil" << "450" << "g" << "" << "" << 0.0 << "" << 0.0
-                                   << "row 2: Fish Oil (unit “g” does not fit: its stock is kept in ml)";
+                                   << "Fish Oil (unit “g” does not fit: its stock is kept in ml)";
     QTest::addRow("a dry ingredient in ml") << "Krill Meal" << "5000" << "ml" << "" << "" << 0.0 << "" << 0.0
-                                            << "row 2: Krill Meal (unit “ml” does not fit: its stock is kept in g)";
+                                            << "Krill Meal (unit “ml” does not fit: its stock is kept in g)";
     QTest::addRow("a word that is no unit") << "Krill Meal" << "2" << "bags" << "" << "" << 0.0 << "" << 0.0
-                                            << "row 2: Krill Meal (unit “bags” is no unit the inventory knows; its "
+                                            << "Krill Meal (unit “bags” is no unit the inventory knows; its "
                                                "stock is kept in g)";
     QTest::addRow("fluid ounces") << "Fish Oil" << "16" << "fl oz" << "" << "" << 0.0 << "" << 0.0
-                                  << "row 2: Fish Oil (unit “fl oz” is no unit the inventory knows; its stock is "
+                                  << "Fish Oil (unit “fl oz” is no unit the inventory knows; its stock is "
                                      "kept in ml)";
     QTest::addRow("a row against the lots' unit") << "Semolina" << "5" << "kg" << "" << "ml" << 0.0 << "" << 0.0
-                                                  << "row 2: Semolina (unit “kg” does not fit: its lots count in ml)";
+                                                  << "Semolina (unit “kg” does not fit: its lots count in ml)";
 }
 
 void TestInventoryImport::rowUnitsAgainstTheItem()
@@ -1002,26 +1003,38 @@ void TestInventoryImport::rowUnitsAgainstTheItem()
         lots.lots.append(lot);
     }
     request.lotUnits = InventoryImport::lotUnitsOf(lots);
-    const QString csv = QStringLiteral("Ingredient,Quantity,Unit,Cost per Unit\n%1,%2,%3,%4\n")
-                            .arg(ingredient, quantity, unit, costPerUnit);
-    InventoryImportData data;
-    const OperationStatus read = InventoryImport::parseCsv(csv.toUtf8(), request, &data);
-    QVERIFY2(read.ok, qPrintable(read.message));
-    if (!refused.isEmpty()) {
-        QCOMPARE(data.refusedUnits, QStringList{refused});
-        QVERIFY(data.items.isEmpty());
-        QCOMPARE(data.heldBack.size(), 1);
-        const QString report = InventoryImport::unmatchedReport(data);
-        QVERIFY2(report.contains(QStringLiteral("1 row(s) give a unit their item is not kept in")) &&
-                     report.contains(refused),
-                 qPrintable(report));
-        return;
+    const int index = int(std::find_if(request.catalog.cbegin(), request.catalog.cend(),
+                                       [&](const Ingredient &row) { return row.name == ingredient; })
+                          - request.catalog.cbegin());
+    QVERIFY(index < request.catalog.size());
+    // The same row as a table under its header (row 2) and as an index line (line 1): one rule for both.
+    const QList<QPair<QString, int>> files{
+        {QStringLiteral("Ingredient,Quantity,Unit,Cost per Unit\n%1,%2,%3,%4\n")
+             .arg(ingredient, quantity, unit, costPerUnit),
+         2},
+        {QStringLiteral("%1,%2,%3,%4,0,\n").arg(index).arg(quantity, unit, costPerUnit.isEmpty() ? "0" : costPerUnit),
+         1}};
+    for (const auto &[csv, row] : files) {
+        InventoryImportData data;
+        const OperationStatus read = InventoryImport::parseCsv(csv.toUtf8(), request, &data);
+        QVERIFY2(read.ok, qPrintable(read.message));
+        if (!refused.isEmpty()) {
+            const QString listed = QStringLiteral("row %1: %2").arg(row).arg(refused);
+            QCOMPARE(data.refusedUnits, QStringList{listed});
+            QVERIFY(data.items.isEmpty());
+            QCOMPARE(data.heldBack, QList<int>{index});
+            const QString report = InventoryImport::unmatchedReport(data);
+            QVERIFY2(report.contains(QStringLiteral("1 row(s) give a unit their item is not kept in"))
+                         && report.contains(listed),
+                     qPrintable(report));
+            continue;
+        }
+        QVERIFY2(data.refusedUnits.isEmpty(), qPrintable(data.refusedUnits.join(QLatin1Char('\n'))));
+        QCOMPARE(data.items.size(), 1);
+        QVN_COMPARE_NEAR(data.items.at(0).quantity, storedQuantity, 1e-9);
+        QCOMPARE(data.items.at(0).unit, storedUnit);
+        QVN_COMPARE_NEAR(data.items.at(0).costPerUnit, storedCostPerUnit, 1e-15);
     }
-    QVERIFY2(data.refusedUnits.isEmpty(), qPrintable(data.refusedUnits.join(QLatin1Char('\n'))));
-    QCOMPARE(data.items.size(), 1);
-    QVN_COMPARE_NEAR(data.items.at(0).quantity, storedQuantity, 1e-9);
-    QCOMPARE(data.items.at(0).unit, storedUnit);
-    QVN_COMPARE_NEAR(data.items.at(0).costPerUnit, storedCostPerUnit, 1e-15);
 }
 
 void TestInventoryImport::previewNamesEveryChangedField()
