@@ -51,6 +51,22 @@ with open(sys.argv[1], 'w', newline='', encoding='utf-8') as out:
     csv.writer(out).writerows([['Ingredient', 'Quantity'], [sys.argv[2], sys.argv[3]]])
 )";
 
+/**
+ * Imports `path` through the tab as a user who takes the preview's Merge and
+ * closes the report after it; the boxes' texts stay in `journey.boxTexts()`.
+ * Empty when every box came and was answered, else what went wrong.
+ */
+QString mergeAndCloseReport(JourneyWindow &journey, const QString &path)
+{
+    journey.answer(QStringLiteral("Merge"));
+    journey.answer(QStringLiteral("OK"));
+    if (!JourneyInventory::importFile(journey, path))
+        return QStringLiteral("the inventory tab has no Import button");
+    if (!JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0; }))
+        return QStringLiteral("the preview or the report was not shown");
+    return journey.unanswered().join(QLatin1Char('\n'));
+}
+
 } // namespace JourneyInventoryImport
 
 class TestJourneyInventoryImport : public QObject
@@ -118,7 +134,6 @@ void TestJourneyInventoryImport::mergeByDefaultReplaceKeepsACopy()
 void TestJourneyInventoryImport::sheetFromAnotherProgramIsTakenAsWritten()
 {
     using namespace JourneyInventoryImport;
-    using JourneyInventory::importFile;
     const QString python = TestPython::withOpenpyxl();
     if (python.isEmpty())
         QSKIP("python3 with openpyxl is not installed here");
@@ -141,11 +156,8 @@ void TestJourneyInventoryImport::sheetFromAnotherProgramIsTakenAsWritten()
              qPrintable(error));
 
     const qsizetype ledgerBefore = session->inventoryLedger().size();
-    journey.answer(QStringLiteral("Merge"));
-    journey.answer(QStringLiteral("OK"));
-    QVERIFY(importFile(journey, sheet));
-    QVERIFY(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0; }));
-    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QLatin1Char('\n'))));
+    const QString unanswered = mergeAndCloseReport(journey, sheet);
+    QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered));
 
     // The preview: 1.5 kg is 1,500 g at 4.50 per kg; the formula row is refused and named; the totals row is skipped.
     const QString preview = journey.boxTexts().value(0);
@@ -224,7 +236,6 @@ void TestJourneyInventoryImport::sheetFromAnotherProgramIsTakenAsWritten()
 void TestJourneyInventoryImport::rowInPoundsIsStoredInGramsAndMisfitsAreRefused()
 {
     using namespace JourneyInventoryImport;
-    using JourneyInventory::importFile;
     const QString python = TestPython::withOpenpyxl();
     if (python.isEmpty())
         QSKIP("python3 with openpyxl is not installed here");
@@ -253,11 +264,8 @@ void TestJourneyInventoryImport::rowInPoundsIsStoredInGramsAndMisfitsAreRefused(
                              {sheet, nameOf(weighed), nameOf(dated), nameOf(poured)}, &error),
              qPrintable(error));
     const qsizetype ledgerBefore = session->inventoryLedger().size();
-    journey.answer(QStringLiteral("Merge"));
-    journey.answer(QStringLiteral("OK"));
-    QVERIFY(importFile(journey, sheet));
-    QVERIFY(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0; }));
-    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QLatin1Char('\n'))));
+    const QString unanswered = mergeAndCloseReport(journey, sheet);
+    QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered));
 
     // 2 lb are 907.18474 g (1 lb = 453.59237 g), at 2.00 a pound: 4.41 per kg.
     const QString preview = journey.boxTexts().value(0);
@@ -306,7 +314,6 @@ void TestJourneyInventoryImport::rowInPoundsIsStoredInGramsAndMisfitsAreRefused(
 void TestJourneyInventoryImport::quantityCountedByLotsIsSaidKept()
 {
     using namespace JourneyInventoryImport;
-    using JourneyInventory::importFile;
     const QString python = TestPython::plain();
     if (python.isEmpty())
         QSKIP("python3 is not installed here");
@@ -342,11 +349,8 @@ void TestJourneyInventoryImport::quantityCountedByLotsIsSaidKept()
     QVERIFY2(TestPython::run(python, QString::fromUtf8(kCsvOneRow), {list, name, QString::number(counted + 123.0)},
                              &error),
              qPrintable(error));
-    journey.answer(QStringLiteral("Merge"));
-    journey.answer(QStringLiteral("OK"));
-    QVERIFY(importFile(journey, list));
-    QVERIFY(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0; }));
-    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QLatin1Char('\n'))));
+    const QString unanswered = mergeAndCloseReport(journey, list);
+    QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered));
     const QString preview = journey.boxTexts().value(boxes);
     QVERIFY2(preview.contains(QStringLiteral("%1: %2 g in the file, %3 g kept: the item is counted by its lots")
                                   .arg(name, formatTrimmedNumber(counted + 123.0, 3, 0),
