@@ -34,7 +34,7 @@ struct RecipeVersionSnapshot
     /** The egg liquid of the settings, not the version's own value. */
     double mlPerEgg = 0.0;
     double extraWaterMlPerKg = 0.0;
-    /** The egg-source fields are filled for batch snapshots only. */
+    /** The version's egg source as stored (its mode, flags and whether it was set), settled by each receiver's analysis by the one rule. */
     EggSourceMode eggSourceMode = EggSourceMode::None;
     bool eggSourceExplicitlySelected = false;
     bool eggSourceReviewRequired = false;

@@ -35,7 +35,7 @@ QJsonObject recipeToJson(const Recipe &recipe, const QList<Ingredient> &catalog)
     object.insert(QLatin1String("eggsPerKg"), recipe.eggsPerKg);
     object.insert(QLatin1String("mlPerEgg"), recipe.mlPerEgg);
     object.insert(QLatin1String("extraWaterMlPerKg"), recipe.extraWaterMlPerKg);
-    object.insert(QLatin1String("eggSourceMode"), eggSourceModeWord(recipe.eggSourceMode));
+    object.insert(QLatin1String("eggSourceMode"), storedEggSourceWord(recipe));
     object.insert(QLatin1String("eggSourceExplicitlySelected"), recipe.eggSourceExplicitlySelected);
     object.insert(QLatin1String("eggSourceReviewRequired"), recipe.eggSourceReviewRequired);
     object.insert(QLatin1String("lastCalculatedAtUtc"), recipe.lastCalculatedAtUtc);

@@ -72,7 +72,7 @@ QJsonObject recipeExportDocument(const RecipeFamily &family, const RecipeVersion
     recipe.insert(QStringLiteral("eggsPerKg"), version.eggsPerKg);
     recipe.insert(QStringLiteral("mlPerEgg"), version.mlPerEgg);
     recipe.insert(QStringLiteral("extraWaterMlPerKg"), version.extraWaterMlPerKg);
-    recipe.insert(QStringLiteral("eggSourceMode"), eggSourceModeWord(version.eggSourceMode));
+    recipe.insert(QStringLiteral("eggSourceMode"), storedEggSourceWord(version));
     recipe.insert(QStringLiteral("eggSourceExplicitlySelected"), version.eggSourceExplicitlySelected);
     recipe.insert(QStringLiteral("eggSourceReviewRequired"), version.eggSourceReviewRequired);
     recipe.insert(QStringLiteral("massAccountingMode"), massAccountingModeWord(version.massAccountingMode));

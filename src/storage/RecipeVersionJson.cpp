@@ -146,6 +146,11 @@ QString eggSourceModeWord(EggSourceMode mode)
     return QStringLiteral("none");
 }
 
+QString storedEggSourceWord(const RecipeContent &content)
+{
+    return eggSourceModeWord(RecipeMath::settledEggSource(content).mode);
+}
+
 MassAccountingMode parseMassAccountingMode(const QString &text)
 {
     const QString key = text.trimmed().toLower();
@@ -187,7 +192,7 @@ QJsonObject RecipeVersion::toJson() const
     object.insert(QLatin1String("eggsPerKg"), eggsPerKg);
     object.insert(QLatin1String("mlPerEgg"), mlPerEgg);
     object.insert(QLatin1String("extraWaterMlPerKg"), extraWaterMlPerKg);
-    object.insert(QLatin1String("eggSourceMode"), eggSourceModeWord(eggSourceMode));
+    object.insert(QLatin1String("eggSourceMode"), storedEggSourceWord(*this));
     object.insert(QLatin1String("eggSourceExplicitlySelected"), eggSourceExplicitlySelected);
     object.insert(QLatin1String("eggSourceReviewRequired"), eggSourceReviewRequired);
     object.insert(QLatin1String("massAccountingMode"), massAccountingModeWord(massAccountingMode));

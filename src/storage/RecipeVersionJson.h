@@ -2,6 +2,7 @@
 
 #include "core/RecipeEnums.h"
 
+struct RecipeContent;
 struct RecipeVersion;
 
 #include <QDateTime>
@@ -29,6 +30,14 @@ EggSourceModeParse parseEggSourceMode(const QString &text);
 
 /** "freshEggs", "wholeEggPowder", "mixed"; every other value "none". */
 QString eggSourceModeWord(EggSourceMode mode);
+
+/**
+ * The egg-source word a version or a recipe is written with: the word of its settled mode
+ * (`RecipeMath::settledEggSource` over its eggs and lines). A version whose mode was never set
+ * (a showcase nobody opened) is written as what it holds, as it is shown and as a reader of a
+ * file without the word would derive it; written as "none" it would read back as a choice.
+ */
+QString storedEggSourceWord(const RecipeContent &content);
 
 /**
  * "base_plus_egg_system" or "basePlusEggSystem" (trimmed, any letter case)

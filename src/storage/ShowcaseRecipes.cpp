@@ -1,5 +1,6 @@
 #include "ShowcaseRecipes.h"
 
+#include "analysis/eggs/EggSourceInference.h"
 #include "platform/Clock.h"
 
 #include <QCoreApplication>
@@ -247,6 +248,11 @@ void appendShowcaseFamilies(QList<RecipeFamily> &families)
         version.mlPerEgg = recipe.mlPerEgg;
         version.extraWaterMlPerKg = recipe.extraWaterMlPerKg;
         version.items = recipe.items;
+        // Never set, so derived from the eggs and lines as a reader derives it: the seeded version
+        // holds the source every screen shows for it, not the default "none" beside its eggs.
+        const EggSourceSelection source = RecipeMath::settledEggSource(version);
+        version.eggSourceMode = source.mode;
+        version.eggSourceReviewRequired = source.reviewRequired;
         version.inventoryFingerprint = recipe.inventoryFingerprint;
         version.lastCalculatedAtUtc = recipe.lastCalculatedAtUtc;
         version.costLines = recipe.costLines;

@@ -79,6 +79,7 @@ void TestFlatRecipeFile::recipeKeys()
     recipe.baitType = BaitType::Popup;
     recipe.eggsPerKg = 7;
     recipe.eggSourceMode = static_cast<EggSourceMode>(7);
+    recipe.eggSourceModeSet = true;
     recipe.usagePurpose = QStringLiteral("Hookbait");
     const QJsonObject object =
         parse(serializeFlatRecipesJson({recipe}, catalog())).value("recipes").toArray().at(0).toObject();

@@ -215,6 +215,7 @@ void TestRecipeExchangeFile::documentKeys()
     version.versionId = QStringLiteral("not exported");
     version.inventoryFingerprint = QStringLiteral("not exported either");
     version.eggSourceMode = EggSourceMode::WholeEggPowder;
+    version.eggSourceModeSet = true;
     version.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
     const QString path = m_dir->filePath(QStringLiteral("krill.qvnrecipe"));
     QVERIFY(writeRecipeExportFile(path, family, version).ok);

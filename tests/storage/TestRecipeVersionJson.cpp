@@ -106,6 +106,8 @@ private slots:
     void usagePurposeNormalised();
     void lineDefaults();
     void outOfRangeEggSourceWritesNone();
+    void eggSourceNeverSetWrittenAsItsContents_data();
+    void eggSourceNeverSetWrittenAsItsContents();
     void mistypedValuesFallBack();
     void eachFieldToleratesWrongTypes_data();
     void eachFieldToleratesWrongTypes();
@@ -370,9 +372,43 @@ void TestRecipeVersionJson::outOfRangeEggSourceWritesNone()
 {
     RecipeVersion version;
     version.eggSourceMode = static_cast<EggSourceMode>(7);
+    version.eggSourceModeSet = true;
     const RecipeVersion read = RecipeVersion::fromJson(version.toJson());
     QCOMPARE(read.eggSourceMode, EggSourceMode::None);
     QVERIFY(read.eggSourceModeSet);
+}
+
+void TestRecipeVersionJson::eggSourceNeverSetWrittenAsItsContents_data()
+{
+    QTest::addColumn<double>("eggsPerKg");
+    QTest::addColumn<QString>("dryLine");
+    QTest::addColumn<bool>("modeSet");
+    QTest::addColumn<QString>("written");
+
+    // A version made in the program (a seeded showcase) holds the default mode until it is shown.
+    QTest::addRow("six eggs, never set") << 6.0 << QString() << false << "freshEggs";
+    QTest::addRow("egg powder line, never set") << 0.0 << "Whole Egg Powder" << false << "wholeEggPowder";
+    QTest::addRow("eggs and egg compound, never set") << 3.0 << "Egg Compound" << false << "mixed";
+    QTest::addRow("nothing of egg, never set") << 0.0 << "Semolina" << false << "none";
+    // A stored or chosen "none" is the user's word and stays.
+    QTest::addRow("six eggs, none stored") << 6.0 << QString() << true << "none";
+}
+
+void TestRecipeVersionJson::eggSourceNeverSetWrittenAsItsContents()
+{
+    QFETCH(double, eggsPerKg);
+    QFETCH(QString, dryLine);
+    QFETCH(bool, modeSet);
+    QFETCH(QString, written);
+    RecipeVersion version;
+    version.eggsPerKg = eggsPerKg;
+    version.eggSourceModeSet = modeSet;
+    if (!dryLine.isEmpty())
+        version.items.append(RecipeLine{-1, dryLine, RecipeLineType::Dry, 40.0, QString()});
+    const QJsonObject object = version.toJson();
+    QCOMPARE(object.value("eggSourceMode").toString(), written);
+    // Read back, the written word is the source a reader of the version without it derives.
+    QCOMPARE(eggSourceModeWord(RecipeVersion::fromJson(object).eggSourceMode), written);
 }
 
 void TestRecipeVersionJson::mistypedValuesFallBack()

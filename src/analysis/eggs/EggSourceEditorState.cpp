@@ -105,7 +105,7 @@ EggSourceEditorState RecipeMath::evaluateEggSourceMode(const Recipe &recipe, con
     const bool dry = state.hasDryEgg;
     const EggSourceSelection inferred = inferEggSourceSelection(state.eggsPerKg, dry);
     state.inferredMode = inferred.mode;
-    state.effectiveMode = state.modeSet || state.explicitlySelected ? recipe.eggSourceMode : state.inferredMode;
+    state.effectiveMode = RecipeMath::settledEggSource(recipe, dry).mode;
 
     // The validation sees the recipe's own value so that an invalid one is reported.
     EggSourceSelection effective;

@@ -19,18 +19,40 @@ EggSourceSelection inferEggSourceSelection(double eggsPerKg, bool dryEggPresent)
     return selection;
 }
 
+namespace {
+
+bool linesHoldDryEgg(const QList<RecipeLine> &lines)
+{
+    for (const RecipeLine &line : lines) {
+        if (line.type == RecipeLineType::Dry && lineIsWholeEggReplacement(line))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 namespace RecipeMath {
 
 EggSourceMode inferEggSourceMode(double eggsPerKg, const QList<RecipeLine> &lines)
 {
-    bool dryEgg = false;
-    for (const RecipeLine &line : lines) {
-        if (line.type == RecipeLineType::Dry && lineIsWholeEggReplacement(line)) {
-            dryEgg = true;
-            break;
-        }
-    }
-    return inferEggSourceSelection(eggsPerKg, dryEgg).mode;
+    return inferEggSourceSelection(eggsPerKg, linesHoldDryEgg(lines)).mode;
+}
+
+EggSourceSelection settledEggSource(const RecipeContent &content, bool dryEggPresent)
+{
+    if (!content.eggSourceModeSet && !content.eggSourceExplicitlySelected)
+        return inferEggSourceSelection(content.eggsPerKg, dryEggPresent);
+    EggSourceSelection stored;
+    stored.mode = content.eggSourceMode;
+    stored.explicitlySelected = content.eggSourceExplicitlySelected;
+    stored.reviewRequired = content.eggSourceReviewRequired;
+    return stored;
+}
+
+EggSourceSelection settledEggSource(const RecipeContent &content)
+{
+    return settledEggSource(content, linesHoldDryEgg(content.items));
 }
 
 } // namespace RecipeMath

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecipeContent.h"
 #include "core/RecipeEnums.h"
 #include "core/RecipeLine.h"
 
@@ -33,5 +34,21 @@ namespace RecipeMath {
  * WholeEggPowder, neither None.
  */
 EggSourceMode inferEggSourceMode(double eggsPerKg, const QList<RecipeLine> &lines);
+
+/**
+ * The egg source a recipe or a stored version stands for: the one rule every screen, the
+ * analysis and every file writer read it by. A mode that was stored or chosen
+ * (`eggSourceModeSet` or `eggSourceExplicitlySelected`) is taken with its flags; a mode never
+ * set is what the fresh eggs and `dryEggPresent` imply (`inferEggSourceSelection`), so a version
+ * nobody opened reads as what it holds, never as the default "none".
+ */
+EggSourceSelection settledEggSource(const RecipeContent &content, bool dryEggPresent);
+
+/**
+ * `settledEggSource` with the dry egg read from the dry lines, as `inferEggSourceMode` reads
+ * it: what a file reader derives for a version stored without a mode, so a writer that
+ * derives by it writes what the reader would have derived.
+ */
+EggSourceSelection settledEggSource(const RecipeContent &content);
 
 } // namespace RecipeMath

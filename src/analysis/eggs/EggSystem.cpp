@@ -340,19 +340,14 @@ EggSystemState RecipeMath::computeEggSystem(const Recipe &recipe, const AppSetti
     state.totalEggSolidsG = state.eggSolids;
     state.effectiveWholeEggPowderG = std::max(0.0, state.wholeEggPowderG);
 
-    if (recipe.eggSourceModeSet) {
-        state.sourceMode = recipe.eggSourceMode;
-        state.explicitlySelected = recipe.eggSourceExplicitlySelected;
-        state.reviewRequired = recipe.eggSourceReviewRequired;
-        if (!state.explicitlySelected && state.sourceMode == EggSourceMode::Mixed && EggSystem::hasDryEgg(state)
-            && recipe.eggsPerKg > kPresence)
-            state.reviewRequired = true;
-    } else {
-        const EggSourceSelection inferred = inferEggSourceSelection(recipe.eggsPerKg, EggSystem::hasDryEgg(state));
-        state.sourceMode = inferred.mode;
-        state.explicitlySelected = inferred.explicitlySelected;
-        state.reviewRequired = inferred.reviewRequired;
-    }
+    const EggSourceSelection source = RecipeMath::settledEggSource(recipe, EggSystem::hasDryEgg(state));
+    state.sourceMode = source.mode;
+    state.explicitlySelected = source.explicitlySelected;
+    state.reviewRequired = source.reviewRequired;
+    // A Mixed mode nobody chose, over fresh eggs and a dry egg, asks for a look whatever was stored.
+    if (!state.explicitlySelected && state.sourceMode == EggSourceMode::Mixed && EggSystem::hasDryEgg(state)
+        && recipe.eggsPerKg > kPresence)
+        state.reviewRequired = true;
 
     state.hasFreshEggs = state.freshEggCount > kPresence;
     state.hasDryEggReplacement = EggSystem::hasDryEgg(state);

@@ -22,13 +22,9 @@ Recipe snapshotRecipe(const RecipeFamily &family, const RecipeVersion &version, 
     const RecipeType familyType = family.type;
     Recipe recipe = Recipe::fromVersion(version, familyType);
     recipe.name = name;
-    // The egg source and mass accounting are decided by the receiving tab's own analysis.
-    const Recipe defaults;
-    recipe.eggSourceMode = defaults.eggSourceMode;
-    recipe.eggSourceExplicitlySelected = defaults.eggSourceExplicitlySelected;
-    recipe.eggSourceReviewRequired = defaults.eggSourceReviewRequired;
-    recipe.eggSourceModeSet = defaults.eggSourceModeSet;
-    recipe.massAccountingMode = defaults.massAccountingMode;
+    // The egg source and mass accounting travel as the version holds them, so the receiving
+    // tab's analysis settles them by the rule the recipes tab's does: cleared here, a source
+    // the user chose (or a stored one) was inferred again and the same version graded twice.
     recipe.runtimeSessionId = family.recipeId;
     applyVersionUsageFields(recipe, version, familyType, target);
     return recipe;
@@ -82,6 +78,11 @@ RecipeVersionSnapshot RecipeSnapshots::versionBase(const RecipeVersion &version)
     snapshot.usagePurpose = version.usagePurpose;
     snapshot.referenceProfileSelection = version.referenceProfileSelection;
     snapshot.goalProfileId = version.goalProfileId.trimmed();
+    snapshot.eggSourceMode = version.eggSourceMode;
+    snapshot.eggSourceExplicitlySelected = version.eggSourceExplicitlySelected;
+    snapshot.eggSourceReviewRequired = version.eggSourceReviewRequired;
+    snapshot.eggSourceModeStored = version.eggSourceModeSet;
+    snapshot.massAccountingMode = version.massAccountingMode;
     return snapshot;
 }
 
@@ -90,11 +91,6 @@ RecipeVersionSnapshot RecipeSnapshots::familyBatch(const RecipeFamily &family, c
     RecipeVersionSnapshot snapshot = versionBase(version);
     snapshot.familyId = family.familyId.trimmed();
     snapshot.baitType = family.type;
-    snapshot.eggSourceMode = version.eggSourceMode;
-    snapshot.eggSourceExplicitlySelected = version.eggSourceExplicitlySelected;
-    snapshot.eggSourceReviewRequired = version.eggSourceReviewRequired;
-    snapshot.eggSourceModeStored = version.eggSourceModeSet;
-    snapshot.massAccountingMode = version.massAccountingMode;
 
     // The version's own lines, shared: only a line resolved here makes the snapshot a copy of
     // them (the batches tab holds one snapshot a family, 25 lines each in a big collection).

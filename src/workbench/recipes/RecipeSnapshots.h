@@ -70,7 +70,7 @@ public:
     int insightsIndexOf(RecipeWorkspace workspace, int family) const;
 
 private:
-    /** The fields every snapshot of a version carries: names, eggs, water, batch, usage and profiles. */
+    /** The fields every snapshot of a version carries: names, eggs and their source, water, batch, usage and profiles. */
     RecipeVersionSnapshot versionBase(const RecipeVersion &version) const;
     /** A batch snapshot of `version`, stamped with its family's id and bait type. */
     RecipeVersionSnapshot familyBatch(const RecipeFamily &family, const RecipeVersion &version) const;
