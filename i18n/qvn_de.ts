@@ -2946,10 +2946,10 @@ unvollständig</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="342"/>
         <source>Finished bait: %1 kg
 Yield: %2
-%3 / %4</source>
+Texture: %3 / %4</source>
         <translation>Fertiger Köder: %1 kg
 Ausbeute: %2
-%3 / %4</translation>
+Textur: %3 / %4</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
@@ -2960,8 +2960,8 @@ Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="347"/>
-        <source>Hydration: %1%</source>
-        <translation>Befeuchtung: %1%</translation>
+        <source>Liquid to dry mix: %1%</source>
+        <translation>Flüssigkeit zum Trockenmix: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
@@ -3016,6 +3016,13 @@ Feuchte (geschätzt): %1%</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="353"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Frische Eier: %1  •  Eiflüssigkeit: %2 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="345"/>
+        <source>Rolling hydration: %1% (%2)
+%3</source>
+        <translation>Befeuchtung zum Rollen: %1% (%2)
+%3</translation>
     </message>
 </context>
 <context>
@@ -3115,9 +3122,9 @@ Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
-        <source>Hydration
+        <source>Rolling hydration
 —</source>
-        <translation>Befeuchtung
+        <translation>Befeuchtung zum Rollen
 —</translation>
     </message>
     <message>
@@ -3606,13 +3613,13 @@ Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</transla
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
-        <source>Hydration: %1%</source>
-        <translation>Befeuchtung: %1%</translation>
+        <source>Liquid to dry mix: %1%</source>
+        <translation>Flüssigkeit zum Trockenmix: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
-        <source>Hydration: —</source>
-        <translation>Befeuchtung: —</translation>
+        <source>Liquid to dry mix: —</source>
+        <translation>Flüssigkeit zum Trockenmix: —</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
@@ -18403,6 +18410,16 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="161"/>
         <source>Watch-outs:</source>
         <translation>Worauf zu achten ist:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="60"/>
+        <source>Rolling hydration: %1%</source>
+        <translation>Befeuchtung zum Rollen: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="61"/>
+        <source>Rolling dough: %1</source>
+        <translation>Teig zum Rollen: %1</translation>
     </message>
 </context>
 <context>
@@ -36365,8 +36382,8 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
-        <source>Hydration (%)</source>
-        <translation>Befeuchtung (%)</translation>
+        <source>Liquid to dry mix (%)</source>
+        <translation>Flüssigkeit zum Trockenmix (%)</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
@@ -40194,8 +40211,8 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
-        <source>Hydration</source>
-        <translation>Befeuchtung</translation>
+        <source>Rolling hydration</source>
+        <translation>Befeuchtung zum Rollen</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
@@ -40367,13 +40384,13 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
-        <source>Dough texture: %1</source>
-        <translation>Teigtextur: %1</translation>
+        <source>Dough firmness: %1</source>
+        <translation>Teigfestigkeit: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
-        <source>Rolling behaviour: %1</source>
-        <translation>Rollverhalten: %1</translation>
+        <source>Rolling effort: %1</source>
+        <translation>Rollaufwand: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>

@@ -2946,10 +2946,10 @@ incompleto</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="342"/>
         <source>Finished bait: %1 kg
 Yield: %2
-%3 / %4</source>
+Texture: %3 / %4</source>
         <translation>Cebo terminado: %1 kg
 Rendimiento: %2
-%3 / %4</translation>
+Textura: %3 / %4</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
@@ -2960,8 +2960,8 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="347"/>
-        <source>Hydration: %1%</source>
-        <translation>Hidratación: %1%</translation>
+        <source>Liquid to dry mix: %1%</source>
+        <translation>Líquido sobre mix seco: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
@@ -3016,6 +3016,13 @@ Humedad (est.): %1%</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="353"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Huevos frescos: %1  •  Líquido de huevo: %2 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="345"/>
+        <source>Rolling hydration: %1% (%2)
+%3</source>
+        <translation>Hidratación para el rodado: %1% (%2)
+%3</translation>
     </message>
 </context>
 <context>
@@ -3115,9 +3122,9 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
-        <source>Hydration
+        <source>Rolling hydration
 —</source>
-        <translation>Hidratación
+        <translation>Hidratación para el rodado
 —</translation>
     </message>
     <message>
@@ -3606,13 +3613,13 @@ El historial incluye perfil de secado, rendimiento, coste y operario.</translati
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
-        <source>Hydration: %1%</source>
-        <translation>Hidratación: %1%</translation>
+        <source>Liquid to dry mix: %1%</source>
+        <translation>Líquido sobre mix seco: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
-        <source>Hydration: —</source>
-        <translation>Hidratación: —</translation>
+        <source>Liquid to dry mix: —</source>
+        <translation>Líquido sobre mix seco: —</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
@@ -18403,6 +18410,16 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="161"/>
         <source>Watch-outs:</source>
         <translation>A tener en cuenta:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="60"/>
+        <source>Rolling hydration: %1%</source>
+        <translation>Hidratación para el rodado: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="61"/>
+        <source>Rolling dough: %1</source>
+        <translation>Masa para rodar: %1</translation>
     </message>
 </context>
 <context>
@@ -36365,8 +36382,8 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
-        <source>Hydration (%)</source>
-        <translation>Hidratación (%)</translation>
+        <source>Liquid to dry mix (%)</source>
+        <translation>Líquido sobre mix seco (%)</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
@@ -40194,8 +40211,8 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
-        <source>Hydration</source>
-        <translation>Hidratación</translation>
+        <source>Rolling hydration</source>
+        <translation>Hidratación para el rodado</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
@@ -40367,13 +40384,13 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
-        <source>Dough texture: %1</source>
-        <translation>Textura de la masa: %1</translation>
+        <source>Dough firmness: %1</source>
+        <translation>Firmeza de la masa: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
-        <source>Rolling behaviour: %1</source>
-        <translation>Comportamiento al rodar: %1</translation>
+        <source>Rolling effort: %1</source>
+        <translation>Esfuerzo al rodar: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>

@@ -2946,10 +2946,10 @@ incomplet</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="342"/>
         <source>Finished bait: %1 kg
 Yield: %2
-%3 / %4</source>
+Texture: %3 / %4</source>
         <translation>Appât fini : %1 kg
 Rendement : %2
-%3 / %4</translation>
+Texture : %3 / %4</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
@@ -2960,8 +2960,8 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="347"/>
-        <source>Hydration: %1%</source>
-        <translation>Hydratation : %1%</translation>
+        <source>Liquid to dry mix: %1%</source>
+        <translation>Liquide sur mix sec : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
@@ -3016,6 +3016,13 @@ Humidité (est.) : %1%</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="353"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Œufs frais : %1  •  Liquide d&apos;œuf : %2 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="345"/>
+        <source>Rolling hydration: %1% (%2)
+%3</source>
+        <translation>Hydratation au roulage : %1% (%2)
+%3</translation>
     </message>
 </context>
 <context>
@@ -3115,9 +3122,9 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
-        <source>Hydration
+        <source>Rolling hydration
 —</source>
-        <translation>Hydratation
+        <translation>Hydratation au roulage
 —</translation>
     </message>
     <message>
@@ -3606,13 +3613,13 @@ L&apos;historique comprend le profil de séchage, le rendement, le coût et l&ap
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
-        <source>Hydration: %1%</source>
-        <translation>Hydratation : %1%</translation>
+        <source>Liquid to dry mix: %1%</source>
+        <translation>Liquide sur mix sec : %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
-        <source>Hydration: —</source>
-        <translation>Hydratation : —</translation>
+        <source>Liquid to dry mix: —</source>
+        <translation>Liquide sur mix sec : —</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
@@ -18403,6 +18410,16 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="161"/>
         <source>Watch-outs:</source>
         <translation>Points de vigilance :</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="60"/>
+        <source>Rolling hydration: %1%</source>
+        <translation>Hydratation au roulage : %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="61"/>
+        <source>Rolling dough: %1</source>
+        <translation>Pâte à rouler : %1</translation>
     </message>
 </context>
 <context>
@@ -36365,8 +36382,8 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
-        <source>Hydration (%)</source>
-        <translation>Hydratation (%)</translation>
+        <source>Liquid to dry mix (%)</source>
+        <translation>Liquide sur mix sec (%)</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
@@ -40194,8 +40211,8 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
-        <source>Hydration</source>
-        <translation>Hydratation</translation>
+        <source>Rolling hydration</source>
+        <translation>Hydratation au roulage</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
@@ -40367,13 +40384,13 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
-        <source>Dough texture: %1</source>
-        <translation>Texture de la pâte : %1</translation>
+        <source>Dough firmness: %1</source>
+        <translation>Fermeté de la pâte : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
-        <source>Rolling behaviour: %1</source>
-        <translation>Comportement au roulage : %1</translation>
+        <source>Rolling effort: %1</source>
+        <translation>Effort de roulage : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>

@@ -2950,10 +2950,10 @@ nepotpuno</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="342"/>
         <source>Finished bait: %1 kg
 Yield: %2
-%3 / %4</source>
+Texture: %3 / %4</source>
         <translation>Gotov mamac: %1 kg
 Prinos: %2
-%3 / %4</translation>
+Tekstura: %3 / %4</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
@@ -2964,8 +2964,8 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="347"/>
-        <source>Hydration: %1%</source>
-        <translation>Hidratacija: %1%</translation>
+        <source>Liquid to dry mix: %1%</source>
+        <translation>Tekućina prema suhoj smjesi: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
@@ -3020,6 +3020,13 @@ Vlaga (procjena): %1%</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="353"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Svježa jaja: %1  •  Tekućina jaja: %2 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="345"/>
+        <source>Rolling hydration: %1% (%2)
+%3</source>
+        <translation>Hidratacija za valjanje: %1% (%2)
+%3</translation>
     </message>
 </context>
 <context>
@@ -3119,9 +3126,9 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
-        <source>Hydration
+        <source>Rolling hydration
 —</source>
-        <translation>Hidratacija
+        <translation>Hidratacija za valjanje
 —</translation>
     </message>
     <message>
@@ -3610,13 +3617,13 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
-        <source>Hydration: %1%</source>
-        <translation>Hidratacija: %1%</translation>
+        <source>Liquid to dry mix: %1%</source>
+        <translation>Tekućina prema suhoj smjesi: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
-        <source>Hydration: —</source>
-        <translation>Hidratacija: —</translation>
+        <source>Liquid to dry mix: —</source>
+        <translation>Tekućina prema suhoj smjesi: —</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
@@ -18408,6 +18415,16 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="161"/>
         <source>Watch-outs:</source>
         <translation>Na što paziti:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="60"/>
+        <source>Rolling hydration: %1%</source>
+        <translation>Hidratacija za valjanje: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="61"/>
+        <source>Rolling dough: %1</source>
+        <translation>Valjanje tijesta: %1</translation>
     </message>
 </context>
 <context>
@@ -36429,8 +36446,8 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
-        <source>Hydration (%)</source>
-        <translation>Hidratacija (%)</translation>
+        <source>Liquid to dry mix (%)</source>
+        <translation>Tekućina prema suhoj smjesi (%)</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
@@ -40266,8 +40283,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
-        <source>Hydration</source>
-        <translation>Hidratacija</translation>
+        <source>Rolling hydration</source>
+        <translation>Hidratacija za valjanje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
@@ -40439,13 +40456,13 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
-        <source>Dough texture: %1</source>
-        <translation>Tekstura tijesta: %1</translation>
+        <source>Dough firmness: %1</source>
+        <translation>Čvrstoća tijesta: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
-        <source>Rolling behaviour: %1</source>
-        <translation>Ponašanje pri valjanju: %1</translation>
+        <source>Rolling effort: %1</source>
+        <translation>Napor pri valjanju: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>

@@ -2946,10 +2946,10 @@ incompleto</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="342"/>
         <source>Finished bait: %1 kg
 Yield: %2
-%3 / %4</source>
+Texture: %3 / %4</source>
         <translation>Esca finita: %1 kg
 Resa: %2
-%3 / %4</translation>
+Consistenza: %3 / %4</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
@@ -2960,8 +2960,8 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="347"/>
-        <source>Hydration: %1%</source>
-        <translation>Idratazione: %1%</translation>
+        <source>Liquid to dry mix: %1%</source>
+        <translation>Liquido sul mix secco: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
@@ -3016,6 +3016,13 @@ Umidità (stima): %1%</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="353"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Uova fresche: %1  •  Liquido d&apos;uovo: %2 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="345"/>
+        <source>Rolling hydration: %1% (%2)
+%3</source>
+        <translation>Idratazione di rullatura: %1% (%2)
+%3</translation>
     </message>
 </context>
 <context>
@@ -3115,9 +3122,9 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
-        <source>Hydration
+        <source>Rolling hydration
 —</source>
-        <translation>Idratazione
+        <translation>Idratazione di rullatura
 —</translation>
     </message>
     <message>
@@ -3606,13 +3613,13 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
-        <source>Hydration: %1%</source>
-        <translation>Idratazione: %1%</translation>
+        <source>Liquid to dry mix: %1%</source>
+        <translation>Liquido sul mix secco: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
-        <source>Hydration: —</source>
-        <translation>Idratazione: —</translation>
+        <source>Liquid to dry mix: —</source>
+        <translation>Liquido sul mix secco: —</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
@@ -18403,6 +18410,16 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="161"/>
         <source>Watch-outs:</source>
         <translation>Punti di attenzione:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="60"/>
+        <source>Rolling hydration: %1%</source>
+        <translation>Idratazione di rullatura: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="61"/>
+        <source>Rolling dough: %1</source>
+        <translation>Impasto da rullare: %1</translation>
     </message>
 </context>
 <context>
@@ -36365,8 +36382,8 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
-        <source>Hydration (%)</source>
-        <translation>Idratazione (%)</translation>
+        <source>Liquid to dry mix (%)</source>
+        <translation>Liquido sul mix secco (%)</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
@@ -40194,8 +40211,8 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
-        <source>Hydration</source>
-        <translation>Idratazione</translation>
+        <source>Rolling hydration</source>
+        <translation>Idratazione di rullatura</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
@@ -40367,13 +40384,13 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
-        <source>Dough texture: %1</source>
-        <translation>Consistenza dell&apos;impasto: %1</translation>
+        <source>Dough firmness: %1</source>
+        <translation>Compattezza dell&apos;impasto: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
-        <source>Rolling behaviour: %1</source>
-        <translation>Comportamento in rullatura: %1</translation>
+        <source>Rolling effort: %1</source>
+        <translation>Sforzo di rullatura: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>

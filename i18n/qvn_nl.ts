@@ -2946,10 +2946,10 @@ onvolledig</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="342"/>
         <source>Finished bait: %1 kg
 Yield: %2
-%3 / %4</source>
+Texture: %3 / %4</source>
         <translation>Afgewerkt aas: %1 kg
 Opbrengst: %2
-%3 / %4</translation>
+Textuur: %3 / %4</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
@@ -2960,8 +2960,8 @@ Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="347"/>
-        <source>Hydration: %1%</source>
-        <translation>Hydratatie: %1%</translation>
+        <source>Liquid to dry mix: %1%</source>
+        <translation>Vloeistof t.o.v. droge mix: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
@@ -3016,6 +3016,13 @@ Vocht (schatting): %1%</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="353"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Verse eieren: %1  •  Eivloeistof: %2 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="345"/>
+        <source>Rolling hydration: %1% (%2)
+%3</source>
+        <translation>Rolhydratatie: %1% (%2)
+%3</translation>
     </message>
 </context>
 <context>
@@ -3115,9 +3122,9 @@ Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
-        <source>Hydration
+        <source>Rolling hydration
 —</source>
-        <translation>Hydratatie
+        <translation>Rolhydratatie
 —</translation>
     </message>
     <message>
@@ -3606,13 +3613,13 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
-        <source>Hydration: %1%</source>
-        <translation>Hydratatie: %1%</translation>
+        <source>Liquid to dry mix: %1%</source>
+        <translation>Vloeistof t.o.v. droge mix: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
-        <source>Hydration: —</source>
-        <translation>Hydratatie: —</translation>
+        <source>Liquid to dry mix: —</source>
+        <translation>Vloeistof t.o.v. droge mix: —</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
@@ -18403,6 +18410,16 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="161"/>
         <source>Watch-outs:</source>
         <translation>Aandachtspunten:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="60"/>
+        <source>Rolling hydration: %1%</source>
+        <translation>Rolhydratatie: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="61"/>
+        <source>Rolling dough: %1</source>
+        <translation>Rolbaar deeg: %1</translation>
     </message>
 </context>
 <context>
@@ -36365,8 +36382,8 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
-        <source>Hydration (%)</source>
-        <translation>Hydratatie (%)</translation>
+        <source>Liquid to dry mix (%)</source>
+        <translation>Vloeistof t.o.v. droge mix (%)</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
@@ -40194,8 +40211,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
-        <source>Hydration</source>
-        <translation>Hydratatie</translation>
+        <source>Rolling hydration</source>
+        <translation>Rolhydratatie</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
@@ -40367,13 +40384,13 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
-        <source>Dough texture: %1</source>
-        <translation>Textuur van het deeg: %1</translation>
+        <source>Dough firmness: %1</source>
+        <translation>Stevigheid van het deeg: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
-        <source>Rolling behaviour: %1</source>
-        <translation>Rolgedrag: %1</translation>
+        <source>Rolling effort: %1</source>
+        <translation>Rolinspanning: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>

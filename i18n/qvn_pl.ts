@@ -2950,10 +2950,10 @@ niekompletny</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="342"/>
         <source>Finished bait: %1 kg
 Yield: %2
-%3 / %4</source>
+Texture: %3 / %4</source>
         <translation>Gotowa przynęta: %1 kg
 Wydajność: %2
-%3 / %4</translation>
+Tekstura: %3 / %4</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
@@ -2964,8 +2964,8 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="347"/>
-        <source>Hydration: %1%</source>
-        <translation>Nawodnienie: %1%</translation>
+        <source>Liquid to dry mix: %1%</source>
+        <translation>Płyn do suchej mieszanki: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
@@ -3020,6 +3020,13 @@ Wilgotność (szac.): %1%</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="353"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Świeże jajka: %1  •  Płyn z jajek: %2 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="345"/>
+        <source>Rolling hydration: %1% (%2)
+%3</source>
+        <translation>Nawodnienie do wałkowania: %1% (%2)
+%3</translation>
     </message>
 </context>
 <context>
@@ -3119,9 +3126,9 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
-        <source>Hydration
+        <source>Rolling hydration
 —</source>
-        <translation>Nawodnienie
+        <translation>Nawodnienie do wałkowania
 —</translation>
     </message>
     <message>
@@ -3610,13 +3617,13 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
-        <source>Hydration: %1%</source>
-        <translation>Nawodnienie: %1%</translation>
+        <source>Liquid to dry mix: %1%</source>
+        <translation>Płyn do suchej mieszanki: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
-        <source>Hydration: —</source>
-        <translation>Nawodnienie: —</translation>
+        <source>Liquid to dry mix: —</source>
+        <translation>Płyn do suchej mieszanki: —</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
@@ -18408,6 +18415,16 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="161"/>
         <source>Watch-outs:</source>
         <translation>Na co uważać:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="60"/>
+        <source>Rolling hydration: %1%</source>
+        <translation>Nawodnienie do wałkowania: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="61"/>
+        <source>Rolling dough: %1</source>
+        <translation>Wałkowanie ciasta: %1</translation>
     </message>
 </context>
 <context>
@@ -36429,8 +36446,8 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
-        <source>Hydration (%)</source>
-        <translation>Nawodnienie (%)</translation>
+        <source>Liquid to dry mix (%)</source>
+        <translation>Płyn do suchej mieszanki (%)</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
@@ -40266,8 +40283,8 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
-        <source>Hydration</source>
-        <translation>Nawodnienie</translation>
+        <source>Rolling hydration</source>
+        <translation>Nawodnienie do wałkowania</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
@@ -40439,13 +40456,13 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
-        <source>Dough texture: %1</source>
-        <translation>Tekstura ciasta: %1</translation>
+        <source>Dough firmness: %1</source>
+        <translation>Twardość ciasta: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
-        <source>Rolling behaviour: %1</source>
-        <translation>Zachowanie przy wałkowaniu: %1</translation>
+        <source>Rolling effort: %1</source>
+        <translation>Wysiłek przy wałkowaniu: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>

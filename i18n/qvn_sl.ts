@@ -2954,10 +2954,10 @@ nepopolno</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="342"/>
         <source>Finished bait: %1 kg
 Yield: %2
-%3 / %4</source>
+Texture: %3 / %4</source>
         <translation>Končana vaba: %1 kg
 Izkoristek: %2
-%3 / %4</translation>
+Tekstura: %3 / %4</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
@@ -2968,8 +2968,8 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="347"/>
-        <source>Hydration: %1%</source>
-        <translation>Hidracija: %1%</translation>
+        <source>Liquid to dry mix: %1%</source>
+        <translation>Tekočina glede na suho mešanico: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
@@ -3024,6 +3024,13 @@ Vlaga (ocena): %1%</translation>
         <location filename="../src/production/BatchPlanning.cpp" line="353"/>
         <source>Fresh eggs: %1  •  Egg liquid: %2 ml</source>
         <translation>Sveža jajca: %1  •  Jajčna tekočina: %2 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="345"/>
+        <source>Rolling hydration: %1% (%2)
+%3</source>
+        <translation>Hidracija za valjanje: %1% (%2)
+%3</translation>
     </message>
 </context>
 <context>
@@ -3123,9 +3130,9 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
-        <source>Hydration
+        <source>Rolling hydration
 —</source>
-        <translation>Hidracija
+        <translation>Hidracija za valjanje
 —</translation>
     </message>
     <message>
@@ -3614,13 +3621,13 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
-        <source>Hydration: %1%</source>
-        <translation>Hidracija: %1%</translation>
+        <source>Liquid to dry mix: %1%</source>
+        <translation>Tekočina glede na suho mešanico: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
-        <source>Hydration: —</source>
-        <translation>Hidracija: —</translation>
+        <source>Liquid to dry mix: —</source>
+        <translation>Tekočina glede na suho mešanico: —</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
@@ -18413,6 +18420,16 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="161"/>
         <source>Watch-outs:</source>
         <translation>Pozor:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="60"/>
+        <source>Rolling hydration: %1%</source>
+        <translation>Hidracija za valjanje: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/insights/cards/InsightsShelfCards.cpp" line="61"/>
+        <source>Rolling dough: %1</source>
+        <translation>Valjanje testa: %1</translation>
     </message>
 </context>
 <context>
@@ -36493,8 +36510,8 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="352"/>
-        <source>Hydration (%)</source>
-        <translation>Hidracija (%)</translation>
+        <source>Liquid to dry mix (%)</source>
+        <translation>Tekočina glede na suho mešanico (%)</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="353"/>
@@ -40338,8 +40355,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="303"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="304"/>
-        <source>Hydration</source>
-        <translation>Hidracija</translation>
+        <source>Rolling hydration</source>
+        <translation>Hidracija za valjanje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
@@ -40511,13 +40528,13 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
-        <source>Dough texture: %1</source>
-        <translation>Tekstura testa: %1</translation>
+        <source>Dough firmness: %1</source>
+        <translation>Čvrstost testa: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
-        <source>Rolling behaviour: %1</source>
-        <translation>Obnašanje pri valjanju: %1</translation>
+        <source>Rolling effort: %1</source>
+        <translation>Napor pri valjanju: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>

@@ -94,7 +94,7 @@ RecipeComparison computeRecipeComparison(const RecipeComparisonRequest &request)
     result.explanationHtml =
         RecipeCompareExplanation::html(result.explanation) + RecipeChangeAnalysis::html(result.changeAnalysis);
     result.insightDelta = RecipeInsightDeltaTable::compute(result.insightA, result.insightB, a, b,
-                                                           request.inventoryRows, request.settings);
+                                                           request.inventoryRows, request.settings, request.catalog);
     result.hookbait = HookbaitComparePresentationBuilder::build(
         HookbaitCompareSides::buildSide(result.recipeA, result.insightA, request.intelligence, request.profiles),
         HookbaitCompareSides::buildSide(result.recipeB, result.insightB, request.intelligence, request.profiles));

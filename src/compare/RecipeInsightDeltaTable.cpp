@@ -9,7 +9,6 @@
 #include "compare/RecipeComparisonEngine.h"
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
-#include "core/BatchRecipeSnapshot.h"
 #include "core/CurrencyFormat.h"
 #include "core/Recipe.h"
 #include "core/RecipeVersionSnapshot.h"
@@ -236,7 +235,7 @@ InsightDeltaResult RecipeInsightDeltaTable::compute(const RecipeCompositionInsig
                                                     const RecipeVersionSnapshot &entryA,
                                                     const RecipeVersionSnapshot &entryB,
                                                     const QList<InventoryIngredientRow> &inventoryRows,
-                                                    const AppSettings &settings)
+                                                    const AppSettings &settings, const QList<Ingredient> *catalog)
 {
     InsightDeltaResult result;
     if (entryA.items.isEmpty() || entryB.items.isEmpty()) {
@@ -296,13 +295,16 @@ InsightDeltaResult RecipeInsightDeltaTable::compute(const RecipeCompositionInsig
               MetricComparison::informational(QStringLiteral("digestibility"), digestA, digestB,
                                               tr("Digestibility"), QString()));
 
-    const BatchRecipeSnapshot physicalA = physicalSnapshotOf(entryA);
-    const BatchRecipeSnapshot physicalB = physicalSnapshotOf(entryB);
-    const double hydrationA = RecipeMath::scaledHydrationTotals(physicalA, 1.0, settings).hydrationPct;
-    const double hydrationB = RecipeMath::scaledHydrationTotals(physicalB, 1.0, settings).hydrationPct;
-    appendRow(result, QStringLiteral("hydration"), tr("Hydration"), hydrationA, hydrationB, QStringLiteral("pp"), 1,
-              MetricComparison::informational(QStringLiteral("hydration"), hydrationA, hydrationB, tr("Hydration"),
-                                              QString()));
+    // The rolling hydration the recipes tab and the batch plan show and judge the dough by, under their
+    // name: the totals' hydration (every gram of liquid) under the same word read as a second figure.
+    const double hydrationA =
+        RecipeMath::doughWorkability(recipeA, settings, inventoryRows, catalog, typeA).state.effectiveHydrationPct;
+    const double hydrationB =
+        RecipeMath::doughWorkability(recipeB, settings, inventoryRows, catalog, typeB).state.effectiveHydrationPct;
+    appendRow(result, QStringLiteral("hydration"), tr("Rolling hydration"), hydrationA, hydrationB,
+              QStringLiteral("pp"), 1,
+              MetricComparison::informational(QStringLiteral("hydration"), hydrationA, hydrationB,
+                                              tr("Rolling hydration"), QString()));
 
     const VersionCost costA = versionCost(entryA, inventoryRows, settings.eggCostPerUnit);
     const VersionCost costB = versionCost(entryB, inventoryRows, settings.eggCostPerUnit);

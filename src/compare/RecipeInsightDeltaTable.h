@@ -11,6 +11,7 @@
 
 struct AppSettings;
 struct EggPreparationSummary;
+struct Ingredient;
 struct InventoryIngredientRow;
 struct RecipeCompositionInsight;
 struct RecipeVersionSnapshot;
@@ -30,13 +31,14 @@ public:
     /**
      * Seven metric rows (the cost row only when both costs are complete), the
      * egg-system rows, the summary and the state. `Unavailable` when either
-     * version has no lines.
+     * version has no lines. The rolling hydration is the recipes tab's (`RecipeMath::doughWorkability`
+     * over `inventoryRows` and `catalog`, which may be null).
      */
     static InsightDeltaResult compute(const RecipeCompositionInsight &insightA,
                                       const RecipeCompositionInsight &insightB, const RecipeVersionSnapshot &entryA,
                                       const RecipeVersionSnapshot &entryB,
                                       const QList<InventoryIngredientRow> &inventoryRows,
-                                      const AppSettings &settings);
+                                      const AppSettings &settings, const QList<Ingredient> *catalog = nullptr);
 
     /** The rich text of the result; a default result gives the no-selection paragraph. */
     static QString tableHtml(const InsightDeltaResult &result, const AppSettings &settings);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -302,15 +303,17 @@ PlanState buildPlan(const PlanRequest &request)
     if (dryPerKg > 0.0 && std::abs(dryPerKg - 1000.0) > 5.0)
         plan.notes << Text::tr("The recipe's dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.")
                           .arg(fixed(dryPerKg, 0), fixed(batchKg, 2), fixed(totals.dryGrams / 1000.0, 2));
+    // The dough verdict is the recipes tab's: the rolling hydration, where a flavour or an oil wets the
+    // dough less than its grams, not the mix hydration printed beside it.
+    std::optional<DoughWorkability> rolling;
     if (totals.dryGrams > 0.0) {
-        // The dough verdict is the recipes tab's: the rolling hydration, where a flavour or an oil wets the
-        // dough less than its grams, not the mix hydration printed beside it.
         double workableFromPct = 0.0;
         double workableToPct = 0.0;
         RecipeMath::normalHydrationRange(snapshot.baitType, &workableFromPct, &workableToPct);
         const DoughWorkability dough = RecipeMath::doughWorkability(
             recipeFromBatchSnapshot(snapshot), request.settings, request.inventoryRows, request.catalog,
             snapshot.baitType);
+        rolling = dough;
         if (dough.band == 0)
             // The rolling hydration, as the recipes tab names it: the totals' hydration beside it counts
             // every gram of liquid, so an unnamed second percentage read as a contradiction.
@@ -339,12 +342,19 @@ PlanState buildPlan(const PlanRequest &request)
     plan.dryingHours = RecipeMath::dryingTimeHours(physical);
 
     plan.dryingTimeText = Text::tr("Drying time\n%1 h").arg(plan.dryingHours);
-    plan.finishedBaitText = Text::tr("Finished bait: %1 kg\nYield: %2\n%3 / %4")
+    // The finished bait's softness by its oil, glycol and liquids, named so: unnamed beside the rolling
+    // dough's verdict it read as a second verdict on the dough.
+    plan.finishedBaitText = Text::tr("Finished bait: %1 kg\nYield: %2\nTexture: %3 / %4")
                                 .arg(fixed(plan.finishedKg, 2), yieldText, RecipeMath::gradeText(texture.softness),
                                      RecipeMath::gradeText(texture.level));
     if (moisture.valid)
         plan.finishedBaitText += Text::tr("\nMoisture (est.): %1%").arg(fixed(moisture.residualMoisturePct, 1));
-    plan.hydrationText = Text::tr("Hydration: %1%").arg(fixed(totals.hydrationPct, 1));
+    // Both hydrations under their own names: the rolling one and its verdict as the recipes tab shows
+    // them, and the totals' one (every gram of liquid over the dry mix) that the batch record keeps.
+    const QString liquidShare = Text::tr("Liquid to dry mix: %1%").arg(fixed(totals.hydrationPct, 1));
+    plan.hydrationText = rolling ? Text::tr("Rolling hydration: %1% (%2)\n%3")
+                                       .arg(fixed(rolling->state.effectiveHydrationPct, 1), rolling->label, liquidShare)
+                                 : liquidShare;
     plan.dryMixText = Text::tr("Dry mix\n%1 g").arg(fixed(totals.dryGrams, 1));
     plan.liquidPhaseText = Text::tr("Liquid phase\n%1 ml").arg(fixed(totals.eggs * eggLiquid + totals.liquidGrams, 0));
     const QString eggsText = snapshot.eggsPerKg > 0.0 ? fixed(totals.eggs, 1) : QStringLiteral("0");

@@ -265,7 +265,8 @@ void TestBatchPlanning::scaledPlan()
     QCOMPARE(plan.ingredientRows.at(3).amountText, QStringLiteral("1100 ml (20.0 pcs)"));
     QCOMPARE(plan.dryMixText, QStringLiteral("Dry mix\n1400.0 g"));
     QCOMPARE(plan.liquidPhaseText, QStringLiteral("Liquid phase\n1440 ml"));
-    QCOMPARE(plan.hydrationText, QStringLiteral("Hydration: 102.9%"));
+    // Without an oil or a flavour every gram of liquid wets the dough: both hydrations agree, each under its name.
+    QCOMPARE(plan.hydrationText, QStringLiteral("Rolling hydration: 102.9% (Wet / sticky)\nLiquid to dry mix: 102.9%"));
     QCOMPARE(plan.freshEggsText, QStringLiteral("Fresh eggs: 20.0  •  Egg liquid: 1100 ml"));
     // 1400 × 0.002 + 300 × 0.01 + 20 eggs × 0.25
     QVERIFY2(qAbs(plan.totalCost - 10.8) < 1e-9, qPrintable(QString::number(plan.totalCost)));
@@ -378,6 +379,7 @@ void TestBatchPlanning::oneFigurePerName()
     const QList<std::tuple<const char *, double>> figures{
         {R"((?<![Rr]olling )[Hh]ydration:? ([0-9.]+) ?%)", 53.0},
         {R"([Rr]olling hydration:? ([0-9.]+) ?%)", 43.0},
+        {R"(Liquid to dry mix:? ([0-9.]+) ?%)", 53.0},
         {R"(Liquid phase\n([0-9.]+) ml)", 2650.0},
         {R"((?<!Egg )(?<!phase)[Ll]iquid:? ([0-9.]+) ml)", 2650.0},
         {R"(Egg liquid:? ([0-9.]+) ml)", 1650.0},
@@ -392,6 +394,10 @@ void TestBatchPlanning::oneFigurePerName()
         }
     }
     QVERIFY2(screen.contains(QLatin1String("rolling hydration 43.0 %")), qPrintable(screen));
+    // The totals' hydration is shown, under a name of its own beside the rolling one and its verdict.
+    QVERIFY2(plan.hydrationText.contains(QLatin1String("Liquid to dry mix: 53.0%"))
+                 && plan.hydrationText.startsWith(QLatin1String("Rolling hydration: 43.0% (Too dry)")),
+             qPrintable(plan.hydrationText));
 }
 
 void TestBatchPlanning::notesSayWhatTheFiguresMean_data()
@@ -484,7 +490,7 @@ void TestBatchPlanning::textureGradeInTheInterfaceLanguage()
     MarkingTranslator translator("RecipeGrade");
     translator.install();
     const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
-    QVERIFY2(plan.finishedBaitText.contains(QLatin1Char('\n') + grade), qPrintable(plan.finishedBaitText));
+    QVERIFY2(plan.finishedBaitText.contains(QStringLiteral("\nTexture: ") + grade), qPrintable(plan.finishedBaitText));
 }
 
 void TestBatchPlanning::recipeOfACommittedBatch()

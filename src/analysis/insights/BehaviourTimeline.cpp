@@ -192,8 +192,8 @@ void buildBehaviourTimeline(RecipeCompositionInsight &insight, const Recipe &rec
                                                                              phase.text);
     insight.behaviourInsights << RecipeInsightsText::tr(
         "Timeline estimates attraction release and softening, not guaranteed physical disintegration.");
-    insight.structureDetails << RecipeInsightsText::tr("Dough texture: %1").arg(dough.doughTexture);
-    insight.behaviourInsights << RecipeInsightsText::tr("Rolling behaviour: %1").arg(dough.rollingBehaviour);
+    insight.structureDetails << RecipeInsightsText::tr("Dough firmness: %1").arg(dough.doughTexture);
+    insight.behaviourInsights << RecipeInsightsText::tr("Rolling effort: %1").arg(dough.rollingBehaviour);
     // The boilie's firmness after boiling is its hardness, in the Hardness row's words.
     insight.structureDetails << RecipeInsightsText::tr("Boilie firmness after boiling: %1").arg(insight.hardnessText);
     insight.structureDetails << eggStructureLines(recommendation, eggSystem, recipe.extraWaterMlPerKg);

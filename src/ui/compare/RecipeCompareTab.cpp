@@ -349,7 +349,7 @@ void RecipeCompareTab::buildUi()
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 0);
     grid->setColumnMinimumWidth(1, 88);
-    const QStringList totalLabels{tr("Dry (g)"), tr("Liquid (ml)"), tr("Eggs (count)"), tr("Hydration (%)"),
+    const QStringList totalLabels{tr("Dry (g)"), tr("Liquid (ml)"), tr("Eggs (count)"), tr("Liquid to dry mix (%)"),
                                   tr("Cost / kg")};
     for (int row = 0; row < totalLabels.size(); ++row) {
         grid->addWidget(new QLabel(totalLabels.at(row), differences), row, 0);

@@ -211,7 +211,8 @@ void BatchesTab::buildUi()
     m_freshEggs = new QLabel(tr("Fresh eggs\n—"), totalsBox);
     m_freshEggs->setWordWrap(true);
     m_freshEggs->setMinimumWidth(230);
-    m_hydration = new QLabel(tr("Hydration\n—"), totalsBox);
+    m_hydration = new QLabel(tr("Rolling hydration\n—"), totalsBox);
+    m_hydration->setObjectName(QStringLiteral("batchHydrationLabel"));
     m_shelfInfo = new QToolButton(totalsBox);
     m_shelfInfo->setObjectName(QStringLiteral("batchShelfLifeInfo"));
     m_shelfInfo->setAutoRaise(true);
@@ -225,6 +226,7 @@ void BatchesTab::buildUi()
     hydrationRow->addWidget(m_shelfInfo);
     hydrationRow->addStretch(1);
     m_finishedBait = new QLabel(tr("Finished bait\n—"), totalsBox);
+    m_finishedBait->setObjectName(QStringLiteral("batchFinishedBaitLabel"));
     m_dryingTime = new QLabel(tr("Drying time\n—"), totalsBox);
     m_totalCost = new QLabel(tr("Total cost\n—"), totalsBox);
     m_totalCost->setProperty("role", "total-cost");

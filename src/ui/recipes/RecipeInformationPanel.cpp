@@ -123,6 +123,7 @@ RecipeInformationPanel::RecipeInformationPanel(QWidget *valueParent)
     m_yield = new QLabel(valueParent);
     prepareInfoValue(m_yield);
     m_rollingHydration = animatedValue();
+    m_rollingHydration->setObjectName(QStringLiteral("recipeRollingHydrationValue"));
     m_totalCost = animatedValue();
     m_totalCost->setObjectName(QStringLiteral("recipeTotalCostValue"));
 

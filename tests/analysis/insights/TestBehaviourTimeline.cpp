@@ -241,7 +241,7 @@ private slots:
         buildBehaviourTimeline(insight, recipe, {}, config, QStringLiteral("moderate"));
         QCOMPARE(insight.structureDetails.contains(kAdvisory), advisory);
         QCOMPARE(insight.structureDetails.contains(kExcess), excess);
-        QVERIFY2(insight.structureDetails.first().startsWith(QStringLiteral("Dough texture: ")),
+        QVERIFY2(insight.structureDetails.first().startsWith(QStringLiteral("Dough firmness: ")),
                  qPrintable(insight.structureDetails.first()));
         QVERIFY(insight.structureDetails.at(1).startsWith(QStringLiteral("Boilie firmness after boiling: ")));
     }
@@ -306,7 +306,7 @@ private slots:
                                              "water conditions"));
         QCOMPARE(lines.at(7), QStringLiteral("Timeline estimates attraction release and softening, not guaranteed "
                                              "physical disintegration."));
-        QVERIFY(lines.at(8).startsWith(QStringLiteral("Rolling behaviour: ")));
+        QVERIFY(lines.at(8).startsWith(QStringLiteral("Rolling effort: ")));
         QCOMPARE(insight.structureDetails.first(), QStringLiteral("earlier"));
     }
 
@@ -434,7 +434,7 @@ private slots:
         qsizetype texture = -1;
         qsizetype matrix = -1;
         for (qsizetype i = 0; i < insight.structureDetails.size(); ++i) {
-            if (texture < 0 && insight.structureDetails.at(i).startsWith(QStringLiteral("Dough texture: ")))
+            if (texture < 0 && insight.structureDetails.at(i).startsWith(QStringLiteral("Dough firmness: ")))
                 texture = i;
             if (matrix < 0 && insight.structureDetails.at(i).startsWith(QStringLiteral("Binding & matrix: ")))
                 matrix = i;

@@ -1041,13 +1041,15 @@ void TestRecipesTabLifecycle::snapshotsUseTheSettingsEggLiquid()
     QCOMPARE(m_tab->workbench()->snapshots().batches().at(0).mlPerEgg, 55.0);
     QCOMPARE(m_tab->workbench()->snapshots().batchForVersion(0, 0).mlPerEgg, 55.0);
     QCOMPARE(m_tab->workbench()->snapshots().compares().at(0).mlPerEgg, 55.0);
-    // Batch snapshots carry the egg source, compare snapshots and recipes do not.
+    // Every snapshot carries the chosen egg source: the batches, the comparison and the insights
+    // analyse the version with the source the recipes tab analyses it with.
     QCOMPARE(m_tab->workbench()->snapshots().batches().at(0).eggSourceMode, EggSourceMode::Mixed);
-    QCOMPARE(m_tab->workbench()->snapshots().compares().at(0).eggSourceMode, EggSourceMode::None);
+    QCOMPARE(m_tab->workbench()->snapshots().compares().at(0).eggSourceMode, EggSourceMode::Mixed);
+    QVERIFY(m_tab->workbench()->snapshots().compares().at(0).eggSourceExplicitlySelected);
     const Recipe recipe = m_tab->workbench()->snapshots().recipes().at(0);
     QCOMPARE(recipe.mlPerEgg, 60.0);
-    QCOMPARE(recipe.eggSourceMode, EggSourceMode::None);
-    QVERIFY(!recipe.eggSourceExplicitlySelected);
+    QCOMPARE(recipe.eggSourceMode, EggSourceMode::Mixed);
+    QVERIFY(recipe.eggSourceExplicitlySelected);
 
     m_settings.eggLiquidMl = 48.0;
     applySettings();

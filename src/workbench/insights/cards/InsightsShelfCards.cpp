@@ -1,8 +1,11 @@
 #include "workbench/insights/cards/InsightsShelfCards.h"
 
+#include "analysis/insights/FinishedBaitStage.h"
 #include "analysis/preservation/ShelfState.h"
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
+#include "analysis/water/HydrationModel.h"
+#include "core/AppSettings.h"
 #include "analysis/water/LineGramSums.h"
 #include "core/AnalyticalCoverage.h"
 #include "core/EvidencePresentation.h"
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -48,17 +52,28 @@ QString nutrientCoverageLine(double coverage01, const QString &label)
     return Text::tr("Coverage: %1 — %2").arg(percent, AnalyticalCoverage::stateLabel(coverage.state));
 }
 
-QString finishedBaitText(const RecipeCompositionInsight &insight)
+QString finishedBaitText(const RecipeCompositionInsight &insight, const std::optional<FinishedBaitDough> &dough)
 {
     if (insight.finishedMoisturePct < 0.0)
         return unavailableText();
     QStringList lines = {Text::tr("Air dried (informational only; does not affect scores)."),
                          Text::tr("Protein, fat and fibre use finished-bait mass basis.")};
-    // The shelf model's refinement, when it has one, is the better moisture figure.
-    const double moisture = insight.shelfMoisturePct >= 0.0 ? insight.shelfMoisturePct : insight.finishedMoisturePct;
+    // The dough the bait is rolled from, by the recipes tab's verdict and under its names.
+    if (dough) {
+        lines.append(
+            Text::tr("Rolling hydration: %1%").arg(displayNumber(dough->workability.state.effectiveHydrationPct, 1)));
+        lines.append(Text::tr("Rolling dough: %1").arg(dough->workability.label));
+    }
+    // The dough as made gives the moisture the recipes tab and the plan show; without it the shelf
+    // model's refinement, when it has one, is the better figure.
+    const bool asMade = dough && dough->moisture.valid;
+    const double moisture = asMade                            ? dough->moisture.residualMoisturePct
+                            : insight.shelfMoisturePct >= 0.0 ? insight.shelfMoisturePct
+                                                              : insight.finishedMoisturePct;
+    const double yield = asMade ? dough->moisture.yieldFactorEquivalent : insight.finishedYieldFactor;
     lines.append(Text::tr("Residual moisture: %1%").arg(displayNumber(moisture, 1)));
-    if (insight.finishedYieldFactor >= 0.0)
-        lines.append(Text::tr("Yield: %1%").arg(displayNumber(insight.finishedYieldFactor * 100.0, 1)));
+    if (yield >= 0.0)
+        lines.append(Text::tr("Yield: %1%").arg(displayNumber(yield * 100.0, 1)));
     const struct
     {
         double value;
@@ -90,7 +105,16 @@ InsightsShelfCards buildInsightsShelfCards(const InsightsShelfInput &input)
         return cards;
     const Recipe &recipe = *input.workingCopy;
     const RecipeCompositionInsight &insight = *input.insight;
-    cards.finishedBait = finishedBaitText(insight);
+    std::optional<FinishedBaitDough> dough;
+    if (input.inventoryRows) {
+        dough.emplace();
+        AppSettings settings;
+        settings.eggLiquidMl = input.config.eggLiquidMl;
+        dough->workability = RecipeMath::doughWorkability(recipe, settings, *input.inventoryRows,
+                                                          input.config.catalog, recipe.baitType);
+        dough->moisture = RecipeInsightsService::finishedBaitMoisture(recipe, *input.inventoryRows, input.config).result;
+    }
+    cards.finishedBait = finishedBaitText(insight, dough);
     cards.dryingProfile = shelfDryingProfile(input.legacyOptimizationProfile);
 
     const double dryWeight = RecipeMath::dryGramsOfRecipe(recipe);

@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextDocumentFragment>
@@ -26,6 +27,42 @@
 namespace {
 
 const QString kNewRecipe = QStringLiteral("Tench Spring");
+const QString kHandMade = QStringLiteral("Spring Fishmeal");
+const QString kShowcase = QStringLiteral("QVN Showcase - Creamy Birdfood Nut Boilie");
+
+/**
+ * A boilie made by hand and saved earlier: 980 g of dry lines, six fresh eggs chosen in the
+ * egg card (so its egg system is split from the Base Mix) and a little oil, which wets the
+ * dough less than its grams: its rolling hydration sits below the hydration of its totals.
+ */
+const char kHandMadeFamilies[] = R"([
+ {"familyName": "Spring Fishmeal", "type": "boilie", "activeVersionIndex": 0,
+  "versions": [{"versionNumber": 1, "name": "Spring Fishmeal", "isActive": true, "createdAt": "2027-01-02T08:00:00Z",
+                "eggsPerKg": 6, "mlPerEgg": 55, "extraWaterMlPerKg": 20,
+                "eggSourceMode": "freshEggs", "eggSourceExplicitlySelected": true,
+                "massAccountingMode": "base_plus_egg_system",
+                "items": [{"ingredientIndex": -1, "ingredientId": "lt94_fishmeal", "name": "LT94 Fishmeal", "type": "dry", "gramsPerKg": 300},
+                          {"ingredientIndex": -1, "ingredientId": "semolina", "name": "Semolina", "type": "dry", "gramsPerKg": 300},
+                          {"ingredientIndex": -1, "ingredientId": "soya_flour_full_fat", "name": "Soya Flour Full Fat", "type": "dry", "gramsPerKg": 200},
+                          {"ingredientIndex": -1, "ingredientId": "wheat_flour", "name": "Wheat Flour", "type": "dry", "gramsPerKg": 180},
+                          {"ingredientIndex": -1, "ingredientId": "fish_oil", "name": "Fish Oil", "type": "liquid", "gramsPerKg": 15}]}]}
+])";
+
+/** The first decimal number in `text` after `label` ("Rolling hydration: 35.3%" → "35.3"); empty without one. */
+QString figureAfter(const QString &text, const QString &label)
+{
+    const QRegularExpression pattern(QRegularExpression::escape(label) + QStringLiteral("[^0-9\\n]*([0-9]+\\.[0-9])"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+/** The words after `label` up to the end of its line or an opening bracket; empty without the label. */
+QString wordsAfter(const QString &text, const QString &label)
+{
+    const QRegularExpression pattern(QRegularExpression::escape(label) + QStringLiteral("\\s*([^\\n(]+)"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
 
 /** The score the recipes tab's quality indicator reads out ("…, 76.9 out of 100"); empty before one shows. */
 QString recipesScore(const QWidget *indicator)
@@ -84,6 +121,8 @@ class TestJourneyOneFact : public QObject
 private slots:
     void initTestCase();
     void showcasesGradedAlikeAfterTheFirstStart();
+    void doughFiguresAlikeOnEveryScreen_data();
+    void doughFiguresAlikeOnEveryScreen();
 };
 
 void TestJourneyOneFact::initTestCase()
@@ -194,6 +233,128 @@ void TestJourneyOneFact::showcasesGradedAlikeAfterTheFirstStart()
         QVERIFY2(!onRecipes.value(name).isEmpty(), qPrintable(seen));
         QVERIFY2(onRecipes.value(name) == onInsights.value(name) && onRecipes.value(name) == onCompare.value(name),
                  qPrintable(seen));
+    }
+}
+
+void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen_data()
+{
+    QTest::addColumn<QString>("recipe");
+    QTest::addRow("made by hand") << kHandMade;
+    QTest::addRow("showcase") << kShowcase;
+}
+
+/**
+ * One recipe's dough figures as each screen shows them: the rolling hydration and the dough
+ * verdict of Recipes on Insights, on Batches' plan and (the hydration) on Compare; the
+ * residual moisture of Recipes on Insights and the plan (all air dried); the totals' hydration
+ * under one name of its own on the plan and on Compare.
+ */
+void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
+{
+    QFETCH(QString, recipe);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    {
+        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kHandMadeFamilies);
+    }
+    MainWindow *window = journey.start(1280, 800);
+    QVERIFY(window);
+    QMap<QString, QMap<QString, QString>> shown;
+
+    // Recipes: the family picked in the list, its information panel read once it has settled.
+    JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    const QList<RecipeFamily> &families = journey.session()->myRecipeFamilies();
+    QTableWidget *list = JourneyRecipes::recipeListOf(parts.tab, families.size());
+    QVERIFY(list);
+    int row = -1;
+    for (int i = 0; i < list->rowCount() && row < 0; ++i) {
+        if (list->item(i, 0)->text().contains(recipe))
+            row = i;
+    }
+    QVERIFY2(row >= 0, qPrintable(recipe));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 0)).center());
+    QTRY_COMPARE(RecipeFamilyRows(*parts.tab->workbench()).pickedRow(), row);
+    auto *rolling = parts.tab->findChild<QLabel *>(QStringLiteral("recipeRollingHydrationValue"));
+    auto *verdict = parts.tab->findChild<QLabel *>(QStringLiteral("recipeInterpretedValueLabel"));
+    auto *moisture = parts.tab->findChild<QLabel *>(QStringLiteral("recipeResidualMoistureValueLabel"));
+    QVERIFY(rolling && verdict && moisture);
+    const QString panel = JourneyWindow::steadyText([&] {
+        return rolling->text() + QLatin1Char('|') + verdict->text() + QLatin1Char('|') + moisture->text();
+    });
+    shown[QStringLiteral("rolling hydration")][QStringLiteral("Recipes")] = figureAfter(panel.section(QLatin1Char('|'), 0, 0), QString());
+    shown[QStringLiteral("dough verdict")][QStringLiteral("Recipes")] = panel.section(QLatin1Char('|'), 1, 1).trimmed();
+    shown[QStringLiteral("residual moisture")][QStringLiteral("Recipes")] = figureAfter(panel.section(QLatin1Char('|'), 2, 2), QString());
+
+    // Insights: the finished-bait card.
+    journey.openTab(MainWindow::InsightsTab);
+    InsightsTab *insights = window->insightsTab();
+    QComboBox *selector = insights->recipeSelector();
+    const int index = selector->findText(recipe, Qt::MatchContains);
+    QVERIFY2(index >= 0, qPrintable(recipe));
+    QVERIFY(JourneyRecipes::chooseByKeyboard(selector, selector->itemText(index)));
+    const QString card = JourneyWindow::steadyText([&] { return insights->grid().finishedBaitBody->text(); });
+    shown[QStringLiteral("rolling hydration")][QStringLiteral("Insights")] = figureAfter(card, QStringLiteral("Rolling hydration:"));
+    shown[QStringLiteral("dough verdict")][QStringLiteral("Insights")] = wordsAfter(card, QStringLiteral("Rolling dough:"));
+    shown[QStringLiteral("residual moisture")][QStringLiteral("Insights")] = figureAfter(card, QStringLiteral("Residual moisture:"));
+
+    // Batches: the plan of a 1 kg batch, air dried.
+    QWidget *batches = journey.openTab(MainWindow::BatchesTab);
+    auto *recipes = batches->findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
+    auto *hydration = batches->findChild<QLabel *>(QStringLiteral("batchHydrationLabel"));
+    auto *finished = batches->findChild<QLabel *>(QStringLiteral("batchFinishedBaitLabel"));
+    QVERIFY(recipes && hydration && finished);
+    const int batchRow = recipes->findText(recipe, Qt::MatchContains);
+    QVERIFY2(batchRow >= 0, qPrintable(recipe));
+    QVERIFY(JourneyRecipes::chooseByKeyboard(recipes, recipes->itemText(batchRow)));
+    const QString plan = JourneyWindow::steadyText([&] { return hydration->text() + QLatin1Char('\n') + finished->text(); });
+    shown[QStringLiteral("rolling hydration")][QStringLiteral("Batches")] = figureAfter(plan, QStringLiteral("Rolling hydration:"));
+    shown[QStringLiteral("dough verdict")][QStringLiteral("Batches")] =
+        QRegularExpression(QStringLiteral("Rolling hydration: [0-9.]+% \\(([^)]+)\\)")).match(plan).captured(1);
+    shown[QStringLiteral("residual moisture")][QStringLiteral("Batches")] = figureAfter(plan, QStringLiteral("Moisture (est.):"));
+    shown[QStringLiteral("liquid to dry mix")][QStringLiteral("Batches")] = figureAfter(plan, QStringLiteral("Liquid to dry mix:"));
+
+    // Compare: the recipe on the left beside another on the right.
+    QWidget *compare = journey.openTab(MainWindow::CompareTab);
+    auto *left = compare->findChild<QComboBox *>(QStringLiteral("compareLeftRecipe"));
+    auto *right = compare->findChild<QComboBox *>(QStringLiteral("compareRightRecipe"));
+    auto *delta = compare->findChild<QLabel *>(QStringLiteral("compareInsightDelta"));
+    QVERIFY(left && right && delta);
+    const QString other = recipe == kShowcase ? kHandMade : kShowcase;
+    QVERIFY(JourneyRecipes::chooseByKeyboard(right, right->itemText(right->findText(other, Qt::MatchContains))));
+    QVERIFY(JourneyRecipes::chooseByKeyboard(left, left->itemText(left->findText(recipe, Qt::MatchContains))));
+    const QString deltaHydration = JourneyWindow::steadyText([&] {
+        for (const QStringList &cells : deltaRows(delta->text())) {
+            if (cells.size() >= 3 && cells.first() == QLatin1String("Rolling hydration"))
+                return cells.at(1);
+        }
+        return QString();
+    });
+    shown[QStringLiteral("rolling hydration")][QStringLiteral("Compare")] = figureAfter(deltaHydration, QString());
+    // The totals show B − A of the totals' hydration, under the plan's name for it: "Hydration" there
+    // stood beside the rolling hydration above it as a second value of one figure.
+    QStringList totalsNames;
+    for (QLabel *label : compare->findChildren<QLabel *>())
+        totalsNames << label->text();
+    QVERIFY2(totalsNames.contains(QLatin1String("Liquid to dry mix (%)")) && !totalsNames.contains(QLatin1String("Hydration (%)")),
+             qPrintable(totalsNames.join(QLatin1String(" | "))));
+
+    QStringList table;
+    for (auto figure = shown.cbegin(); figure != shown.cend(); ++figure) {
+        QStringList cells;
+        for (auto screen = figure->cbegin(); screen != figure->cend(); ++screen)
+            cells << screen.key() + QLatin1Char(' ') + screen.value();
+        table << figure.key() + QLatin1String(": ") + cells.join(QLatin1String(", "));
+    }
+    const QString seen = recipe + QLatin1String(" | ") + table.join(QLatin1String(" | "));
+    qInfo().noquote() << seen;
+    for (auto figure = shown.cbegin(); figure != shown.cend(); ++figure) {
+        const QString first = figure->first();
+        QVERIFY2(!first.isEmpty(), qPrintable(seen));
+        for (const QString &value : *figure)
+            QVERIFY2(value == first, qPrintable(seen));
     }
 }
 

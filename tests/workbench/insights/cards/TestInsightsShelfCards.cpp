@@ -60,18 +60,28 @@ void TestInsightsShelfCards::finishedBaitLines()
     insight.finishedFatPct = 9.0;
     insight.finishedFatCoverage01 = -1.0; // unknown: no coverage line
     insight.finishedFiberPct = -1.0;      // missing: no line at all
-    const QStringList lines = finishedBaitText(insight).split(QLatin1Char('\n'));
+    const QStringList lines = finishedBaitText(insight, std::nullopt).split(QLatin1Char('\n'));
     QCOMPARE(lines, (QStringList{"Air dried (informational only; does not affect scores).",
                                  "Protein, fat and fibre use finished-bait mass basis.", "Residual moisture: 12.0%",
                                  "Yield: 71.3%", "Protein: 38.5%", "Coverage: 50% — Partial data", "Fat: 9.0%"}));
+    // The dough as made: its rolling figures, and its moisture and yield over the analysis's.
+    FinishedBaitDough dough;
+    dough.workability.state.effectiveHydrationPct = 35.26;
+    dough.workability.label = QStringLiteral("Too dry");
+    dough.moisture.valid = true;
+    dough.moisture.residualMoisturePct = 19.94;
+    dough.moisture.yieldFactorEquivalent = 0.9;
+    const QStringList made = finishedBaitText(insight, dough).split(QLatin1Char('\n'));
+    QCOMPARE(made.mid(2, 4), (QStringList{"Rolling hydration: 35.3%", "Rolling dough: Too dry",
+                                          "Residual moisture: 19.9%", "Yield: 90.0%"}));
     // Without the shelf model's refinement the drying model's moisture stands.
     insight.shelfMoisturePct = -1.0;
-    QVERIFY(finishedBaitText(insight).contains(QStringLiteral("Residual moisture: 14.3%")));
+    QVERIFY(finishedBaitText(insight, std::nullopt).contains(QStringLiteral("Residual moisture: 14.3%")));
 }
 
 void TestInsightsShelfCards::finishedBaitUnavailable()
 {
-    QCOMPARE(finishedBaitText(RecipeCompositionInsight()), QStringLiteral("—\n(Estimate unavailable for this recipe.)"));
+    QCOMPARE(finishedBaitText(RecipeCompositionInsight(), std::nullopt), QStringLiteral("—\n(Estimate unavailable for this recipe.)"));
 }
 
 void TestInsightsShelfCards::noLinesGiveNoShelfEstimate()
