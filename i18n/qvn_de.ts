@@ -31519,8 +31519,8 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
-        <source>Cold water suitability</source>
-        <translation>Eignung für kaltes Wasser</translation>
+        <source>Cold water suitability by oil, alcohol and sweetener</source>
+        <translation>Eignung für kaltes Wasser nach Öl, Alkohol und Süßstoff</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
@@ -41242,8 +41242,8 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="75"/>
-        <source>Slow attraction release</source>
-        <translation>Langsame Freisetzung der Lockwirkung</translation>
+        <source>Slow attraction diffusion</source>
+        <translation>Langsame Diffusion der Lockstoffe</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="80"/>
@@ -41257,8 +41257,8 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="96"/>
-        <source>Controlled sustained attraction release</source>
-        <translation>Kontrollierte anhaltende Freisetzung der Lockwirkung</translation>
+        <source>Controlled sustained attraction diffusion</source>
+        <translation>Kontrollierte anhaltende Diffusion der Lockstoffe</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
@@ -41517,8 +41517,8 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="98"/>
-        <source>Fast attraction release</source>
-        <translation>Schnelle Freisetzung der Lockwirkung</translation>
+        <source>Fast attraction diffusion</source>
+        <translation>Schnelle Diffusion der Lockstoffe</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>

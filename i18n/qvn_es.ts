@@ -31519,8 +31519,8 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
-        <source>Cold water suitability</source>
-        <translation>Idoneidad para agua fría</translation>
+        <source>Cold water suitability by oil, alcohol and sweetener</source>
+        <translation>Idoneidad para agua fría según aceite, alcohol y edulcorante</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
@@ -41242,8 +41242,8 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="75"/>
-        <source>Slow attraction release</source>
-        <translation>Liberación lenta de la atracción</translation>
+        <source>Slow attraction diffusion</source>
+        <translation>Difusión lenta de la atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="80"/>
@@ -41257,8 +41257,8 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="96"/>
-        <source>Controlled sustained attraction release</source>
-        <translation>Liberación sostenida y controlada de la atracción</translation>
+        <source>Controlled sustained attraction diffusion</source>
+        <translation>Difusión sostenida y controlada de la atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
@@ -41517,8 +41517,8 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="98"/>
-        <source>Fast attraction release</source>
-        <translation>Liberación rápida de la atracción</translation>
+        <source>Fast attraction diffusion</source>
+        <translation>Difusión rápida de la atracción</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>

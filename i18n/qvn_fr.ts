@@ -31519,8 +31519,8 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
-        <source>Cold water suitability</source>
-        <translation>Adaptation à l&apos;eau froide</translation>
+        <source>Cold water suitability by oil, alcohol and sweetener</source>
+        <translation>Adaptation à l&apos;eau froide selon huile, alcool et édulcorant</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
@@ -41242,8 +41242,8 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="75"/>
-        <source>Slow attraction release</source>
-        <translation>Libération lente de l&apos;attraction</translation>
+        <source>Slow attraction diffusion</source>
+        <translation>Diffusion lente de l&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="80"/>
@@ -41257,8 +41257,8 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="96"/>
-        <source>Controlled sustained attraction release</source>
-        <translation>Libération maîtrisée et soutenue de l&apos;attraction</translation>
+        <source>Controlled sustained attraction diffusion</source>
+        <translation>Diffusion maîtrisée et soutenue de l&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
@@ -41517,8 +41517,8 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="98"/>
-        <source>Fast attraction release</source>
-        <translation>Libération rapide de l&apos;attraction</translation>
+        <source>Fast attraction diffusion</source>
+        <translation>Diffusion rapide de l&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>

@@ -31582,8 +31582,8 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
-        <source>Cold water suitability</source>
-        <translation>Prikladnost za hladnu vodu</translation>
+        <source>Cold water suitability by oil, alcohol and sweetener</source>
+        <translation>Prikladnost za hladnu vodu prema ulju, alkoholu i sladilu</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
@@ -41314,8 +41314,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="75"/>
-        <source>Slow attraction release</source>
-        <translation>Sporo ispuštanje privlačnosti</translation>
+        <source>Slow attraction diffusion</source>
+        <translation>Spora difuzija privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="80"/>
@@ -41329,8 +41329,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="96"/>
-        <source>Controlled sustained attraction release</source>
-        <translation>Kontrolirano, trajno ispuštanje privlačnosti</translation>
+        <source>Controlled sustained attraction diffusion</source>
+        <translation>Kontrolirana, trajna difuzija privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
@@ -41589,8 +41589,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="98"/>
-        <source>Fast attraction release</source>
-        <translation>Brzo ispuštanje privlačnosti</translation>
+        <source>Fast attraction diffusion</source>
+        <translation>Brza difuzija privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>

@@ -31519,8 +31519,8 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
-        <source>Cold water suitability</source>
-        <translation>Idoneità all&apos;acqua fredda</translation>
+        <source>Cold water suitability by oil, alcohol and sweetener</source>
+        <translation>Idoneità all&apos;acqua fredda per olio, alcol e dolcificante</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
@@ -41242,8 +41242,8 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="75"/>
-        <source>Slow attraction release</source>
-        <translation>Rilascio lento dell&apos;attrazione</translation>
+        <source>Slow attraction diffusion</source>
+        <translation>Diffusione lenta dell&apos;attrazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="80"/>
@@ -41257,8 +41257,8 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="96"/>
-        <source>Controlled sustained attraction release</source>
-        <translation>Rilascio controllato e prolungato dell&apos;attrazione</translation>
+        <source>Controlled sustained attraction diffusion</source>
+        <translation>Diffusione controllata e prolungata dell&apos;attrazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
@@ -41517,8 +41517,8 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="98"/>
-        <source>Fast attraction release</source>
-        <translation>Rilascio rapido dell&apos;attrazione</translation>
+        <source>Fast attraction diffusion</source>
+        <translation>Diffusione rapida dell&apos;attrazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>

@@ -31519,8 +31519,8 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
-        <source>Cold water suitability</source>
-        <translation>Geschiktheid voor koud water</translation>
+        <source>Cold water suitability by oil, alcohol and sweetener</source>
+        <translation>Geschiktheid voor koud water naar olie, alcohol en zoetstof</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
@@ -41242,8 +41242,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="75"/>
-        <source>Slow attraction release</source>
-        <translation>Langzame afgifte van lokstoffen</translation>
+        <source>Slow attraction diffusion</source>
+        <translation>Langzame verspreiding van lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="80"/>
@@ -41257,8 +41257,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="96"/>
-        <source>Controlled sustained attraction release</source>
-        <translation>Gecontroleerde, aanhoudende afgifte van lokstoffen</translation>
+        <source>Controlled sustained attraction diffusion</source>
+        <translation>Gecontroleerde, aanhoudende verspreiding van lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
@@ -41517,8 +41517,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="98"/>
-        <source>Fast attraction release</source>
-        <translation>Snelle afgifte van lokstoffen</translation>
+        <source>Fast attraction diffusion</source>
+        <translation>Snelle verspreiding van lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>

@@ -31582,8 +31582,8 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
-        <source>Cold water suitability</source>
-        <translation>Przydatność do zimnej wody</translation>
+        <source>Cold water suitability by oil, alcohol and sweetener</source>
+        <translation>Przydatność do zimnej wody wg oleju, alkoholu i słodzika</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
@@ -41314,8 +41314,8 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="75"/>
-        <source>Slow attraction release</source>
-        <translation>Powolne uwalnianie atraktorów</translation>
+        <source>Slow attraction diffusion</source>
+        <translation>Powolna dyfuzja atraktorów</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="80"/>
@@ -41329,8 +41329,8 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="96"/>
-        <source>Controlled sustained attraction release</source>
-        <translation>Kontrolowane, długotrwałe uwalnianie atraktorów</translation>
+        <source>Controlled sustained attraction diffusion</source>
+        <translation>Kontrolowana, długotrwała dyfuzja atraktorów</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
@@ -41589,8 +41589,8 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="98"/>
-        <source>Fast attraction release</source>
-        <translation>Szybkie uwalnianie atraktorów</translation>
+        <source>Fast attraction diffusion</source>
+        <translation>Szybka dyfuzja atraktorów</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>

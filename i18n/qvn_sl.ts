@@ -31645,8 +31645,8 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
-        <source>Cold water suitability</source>
-        <translation>Primernost za hladno vodo</translation>
+        <source>Cold water suitability by oil, alcohol and sweetener</source>
+        <translation>Primernost za hladno vodo glede na olje, alkohol in sladilo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
@@ -41386,8 +41386,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="75"/>
-        <source>Slow attraction release</source>
-        <translation>Počasno sproščanje privlačnosti</translation>
+        <source>Slow attraction diffusion</source>
+        <translation>Počasna difuzija privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="80"/>
@@ -41401,8 +41401,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="96"/>
-        <source>Controlled sustained attraction release</source>
-        <translation>Nadzorovano trajno sproščanje privlačnosti</translation>
+        <source>Controlled sustained attraction diffusion</source>
+        <translation>Nadzorovana trajna difuzija privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
@@ -41661,8 +41661,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="98"/>
-        <source>Fast attraction release</source>
-        <translation>Hitro sproščanje privlačnosti</translation>
+        <source>Fast attraction diffusion</source>
+        <translation>Hitra difuzija privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>

@@ -123,7 +123,7 @@ QList<ProductionSheetSummaryEntry> summaryEntries(const ProductionSheetWorkbookD
     out << line(Text::tr("Behaviour")) << pair(Text::tr("Breakdown speed"), textOrNotAvailable(f.breakdownSpeed))
         << pair(Text::tr("Leakage profile"), textOrNotAvailable(f.leakageProfile))
         << pair(Text::tr("Hardness"), textOrNotAvailable(f.hardness))
-        << pair(Text::tr("Cold water suitability"), textOrNotAvailable(f.coldWaterText))
+        << pair(Text::tr("Cold water suitability by oil, alcohol and sweetener"), textOrNotAvailable(f.coldWaterText))
         << pair(Text::tr("Summer stability"), textOrNotAvailable(f.summerText))
         << pair(Text::tr("Rolling behaviour"), interpretation) << empty();
 

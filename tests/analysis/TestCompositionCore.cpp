@@ -184,7 +184,7 @@ void TestCompositionCore::workedExampleTexts()
                           "Timeline estimates attraction release and softening, not guaranteed physical "
                           "disintegration."}));
     QCOMPARE(i.attractionDetails,
-             (QStringList{"Whey Protein contributes to solubility", "Attraction diffusion: Slow attraction release",
+             (QStringList{"Whey Protein contributes to solubility", "Attraction diffusion: Slow attraction diffusion",
                           "Soluble trigger density: Low soluble trigger density",
                           "Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)"}));
     QCOMPARE(i.nutritionDetails,

@@ -115,24 +115,20 @@ private slots:
 
     void boilieWords_data()
     {
-        QTest::addColumn<QList<double>>("scores"); // binding, solubility, leakage, oil, digestibility
+        QTest::addColumn<QList<double>>("scores"); // attraction release, binding, oil
         QTest::addColumn<QStringList>("words");
-        QTest::addRow("soluble soft bait") << QList<double>{0.1, 0.9, 0.8, 0.0, 0.9}
-                                           << QStringList{"Fast", "Very high leakage", "Excellent", "Moderate"};
-        QTest::addRow("hard bound bait") << QList<double>{1.0, 0.0, 0.25, 0.5, 0.3}
-                                         << QStringList{"Slow", "Low leakage", "Poor", "Very stable"};
-        QTest::addRow("balanced") << QList<double>{0.5, 0.5, 0.5, 0.1, 0.5}
-                                  << QStringList{"Slow", "High leakage", "Good", "Moderate"};
-        QTest::addRow("medium leakage") << QList<double>{0.5, 0.5, 0.45, 0.1, 0.5}
-                                        << QStringList{"Slow", "Balanced leakage", "Good", "Moderate"};
+        QTest::addRow("fast release, soft bait") << QList<double>{0.8, 0.1, 0.0} << QStringList{"Fast", "Moderate"};
+        QTest::addRow("release at the fast edge") << QList<double>{0.65, 0.5, 0.1} << QStringList{"Moderate", "Moderate"};
+        QTest::addRow("release at the slow edge") << QList<double>{0.4, 0.5, 0.1} << QStringList{"Slow", "Moderate"};
+        QTest::addRow("hard bound oily bait") << QList<double>{0.1, 1.0, 0.5} << QStringList{"Slow", "Very stable"};
+        QTest::addRow("no profile texts") << QList<double>{-1.0, 0.5, 0.1} << QStringList{"—", "Moderate"};
     }
     void boilieWords()
     {
         QFETCH(QList<double>, scores);
         QFETCH(QStringList, words);
-        const BoiliePerformanceProfile p =
-            BoiliePerformanceEngine::describe(scores.at(0), scores.at(1), scores.at(2), scores.at(3), scores.at(4));
-        QCOMPARE((QStringList{p.releaseSpeed, p.leakage, p.rating, p.stability}), words);
+        const BoiliePerformanceProfile p = BoiliePerformanceEngine::describe(scores.at(0), scores.at(1), scores.at(2));
+        QCOMPARE((QStringList{p.releaseSpeed, p.stability}), words);
     }
 };
 

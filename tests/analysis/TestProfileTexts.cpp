@@ -158,19 +158,19 @@ void TestProfileTexts::diffusion_data()
     QTest::addColumn<QString>("diffusion");
     QTest::addRow("factor 1.16") << 1.16 << 0.3 << 0.4 << 0.0 << 0 << true << "Very fast amino diffusion";
     QTest::addRow("factor exactly 1.15") << 1.15 << 0.3 << 0.4 << 0.0 << 0 << true << "Balanced attraction diffusion";
-    QTest::addRow("factor 0.95") << 0.95 << 0.3 << 0.4 << 0.0 << 0 << true << "Slow attraction release";
+    QTest::addRow("factor 0.95") << 0.95 << 0.3 << 0.4 << 0.0 << 0 << true << "Slow attraction diffusion";
     // Leakage 0.6 reads "High" on the Leakage row: a slow release beside it would contradict it.
-    QTest::addRow("soluble, no trigger") << 0.5 << 0.7 << 0.6 << 0.0 << 0 << true << "Fast attraction release";
-    QTest::addRow("soluble, medium leakage") << 0.5 << 0.7 << 0.45 << 0.0 << 0 << true << "Slow attraction release";
+    QTest::addRow("soluble, no trigger") << 0.5 << 0.7 << 0.6 << 0.0 << 0 << true << "Fast attraction diffusion";
+    QTest::addRow("soluble, medium leakage") << 0.5 << 0.7 << 0.45 << 0.0 << 0 << true << "Slow attraction diffusion";
     QTest::addRow("soluble with krill") << 0.5 << 0.7 << 0.6 << 0.02 << 0 << true
-                                        << "Controlled sustained attraction release";
+                                        << "Controlled sustained attraction diffusion";
     // The timeline then says leakage is rapid after 30 minutes: not controlled.
     QTest::addRow("soluble with krill, loose matrix") << 0.5 << 0.7 << 0.6 << 0.02 << 0 << false
-                                                      << "Fast attraction release";
+                                                      << "Fast attraction diffusion";
     // 0.8 reads "Very High": not controlled.
     QTest::addRow("very high leakage with krill") << 0.5 << 0.7 << 0.8 << 0.02 << 0 << true
-                                                  << "Fast attraction release";
-    QTest::addRow("wafter keeps slow") << 0.5 << 0.7 << 0.6 << 0.02 << 1 << true << "Slow attraction release";
+                                                  << "Fast attraction diffusion";
+    QTest::addRow("wafter keeps slow") << 0.5 << 0.7 << 0.6 << 0.02 << 1 << true << "Slow attraction diffusion";
 }
 
 void TestProfileTexts::diffusion()

@@ -6,6 +6,7 @@
 #include "analysis/insights/CompositionWarnings.h"
 #include "analysis/insights/InsightLabels.h"
 #include "analysis/insights/RecipeInsightsText.h"
+#include "analysis/metrics/PerformanceEngines.h"
 #include "analysis/metrics/PropertyMetricSemantics.h"
 
 #include <algorithm>
@@ -64,15 +65,19 @@ void writeProfileTexts(CompositionCoreState &state)
     // 5. Release.
     const double r =
         std::clamp(0.35 * state.leakageSum + 0.5 * state.solubilityScore - 0.25 * state.hardnessScore, 0.0, 1.0);
-    if (r > 0.65)
+    // The page's one release figure: the behaviour card's release speed is this one, in its bands.
+    insight.attractionRelease = r;
+    const int releaseBand = BoiliePerformanceEngine::releaseBand(r);
+    if (releaseBand == 2)
         state.releaseText = RecipeInsightsText::tr("Attraction release is fast. Bait may leak signals quickly.");
-    else if (r > 0.4)
+    else if (releaseBand == 1)
         state.releaseText = RecipeInsightsText::tr("Attraction release is moderate. Release profile looks balanced.");
     else
         state.releaseText = RecipeInsightsText::tr("Attraction release is slow. Durable structure may hold signals longer.");
 
-    // 6-8. Diffusion, with the sustained-release reading of soluble boilies.
-    const QString slow = RecipeInsightsText::tr("Slow attraction release");
+    // 6-8. Diffusion, with the sustained-release reading of soluble boilies. Worded as diffusion: the
+    // page's release figure is the one above, and a second "release" here read as its contradiction.
+    const QString slow = RecipeInsightsText::tr("Slow attraction diffusion");
     QString diffusion = slow;
     if (state.diffusionSpeedFactor.weight > 0.0) {
         const double d = state.diffusionSpeedFactor.sum / state.diffusionSpeedFactor.weight;
@@ -93,9 +98,9 @@ void writeProfileTexts(CompositionCoreState &state)
             || state.leakageSum > kVeryHighIngredientLeakage || state.releaseSpeed > 0.75 || r > 0.65
             || timeline == TimelineMode::SoftFastRelease;
         if (state.solubilityScore >= 0.65 && insight.leakageScore >= 0.58 && anyTrigger && !fastStatement)
-            diffusion = RecipeInsightsText::tr("Controlled sustained attraction release");
+            diffusion = RecipeInsightsText::tr("Controlled sustained attraction diffusion");
         else if (leakageBand(insight) >= kHighBand)
-            diffusion = RecipeInsightsText::tr("Fast attraction release");
+            diffusion = RecipeInsightsText::tr("Fast attraction diffusion");
     }
     if (state.scoreAudit)
         qCDebug(lcAnalysis).noquote().nospace()

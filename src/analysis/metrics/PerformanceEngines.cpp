@@ -9,24 +9,21 @@
 #include <algorithm>
 #include <cmath>
 
-BoiliePerformanceProfile BoiliePerformanceEngine::describe(double binding, double solubility, double leakage,
-                                                           double oil, double digestibility)
+BoiliePerformanceProfile BoiliePerformanceEngine::describe(double attractionRelease, double binding, double oil)
 {
     BoiliePerformanceProfile p;
-    const double release = 0.55 * solubility + 0.35 * leakage - 0.4 * binding + 0.1 * digestibility;
-    p.releaseSpeed = release > 0.7 ? tr("Fast") : release > 0.4 ? tr("Moderate") : tr("Slow");
-    // The leakage row's bands: a chip that said "High leakage" where the row reads "Very High" (or
-    // "Balanced" where it reads "High") would be a second verdict on the same figure.
-    static const char *const leakageWords[] = {
-        QT_TRANSLATE_NOOP("BoiliePerformanceEngine", "Low leakage"), QT_TRANSLATE_NOOP("BoiliePerformanceEngine", "Low leakage"),
-        QT_TRANSLATE_NOOP("BoiliePerformanceEngine", "Balanced leakage"),
-        QT_TRANSLATE_NOOP("BoiliePerformanceEngine", "High leakage"),
-        QT_TRANSLATE_NOOP("BoiliePerformanceEngine", "Very high leakage")};
-    p.leakage = tr(leakageWords[PropertyMetricSemantics::bandIndex(PropertyMetric::Leakage, 100.0 * leakage)]);
-    const double rating = 0.35 * solubility + 0.55 * digestibility - 0.15 * oil;
-    p.rating = rating > 0.6 ? tr("Excellent") : rating > 0.4 ? tr("Good") : tr("Poor");
+    static const char *const releaseWords[] = {QT_TRANSLATE_NOOP("BoiliePerformanceEngine", "Slow"),
+                                               QT_TRANSLATE_NOOP("BoiliePerformanceEngine", "Moderate"),
+                                               QT_TRANSLATE_NOOP("BoiliePerformanceEngine", "Fast")};
+    // An analysis that wrote no profile texts has no release to word.
+    p.releaseSpeed = attractionRelease < 0.0 ? QStringLiteral("—") : tr(releaseWords[releaseBand(attractionRelease)]);
     p.stability = binding > 0.6 && oil > 0.1 ? tr("Very stable") : tr("Moderate");
     return p;
+}
+
+int BoiliePerformanceEngine::releaseBand(double attractionRelease)
+{
+    return attractionRelease > 0.65 ? 2 : attractionRelease > 0.4 ? 1 : 0;
 }
 
 FishingPerformance FishingPerformanceEngine::evaluate(double solubility, double leakage, double oil,

@@ -7,16 +7,16 @@ struct Recipe;
 struct RecipeCompositionInsight;
 
 /**
- * Four fishing words for a boilie (context "BoiliePerformanceEngine"). Its hardness is the
- * analysis's own hardness label: a second word worked out from binding and solubility read
- * "Medium" beside a hardness row of "Hard".
+ * The fishing words of a boilie that no other figure gives (context "BoiliePerformanceEngine").
+ * Its hardness, leakage and cold-water words are those figures' own (the hardness and leakage
+ * labels of the analysis, `FishingPerformance::coldWaterLabel`): a second word worked out by a
+ * formula of its own read "Medium" beside a hardness row of "Hard", "Balanced leakage" beside a
+ * leakage of "Medium", and "Good" for cold water beside a cold-water suitability of "Poor".
  */
 struct BoiliePerformanceProfile
 {
+    /** The word of the analysis's attraction release (`releaseBand`); "—" without one. */
     QString releaseSpeed;
-    /** In the bands of the leakage score's label. */
-    QString leakage;
-    QString rating;
     QString stability;
 };
 
@@ -45,9 +45,18 @@ struct BoiliePerformanceEngine
     Q_DECLARE_TR_FUNCTIONS(BoiliePerformanceEngine)
 
 public:
-    /** All scores 0..1; out-of-range values are used as they are. */
-    static BoiliePerformanceProfile describe(double binding, double solubility, double leakage, double oil,
-                                             double digestibility);
+    /**
+     * `attractionRelease` is the analysis's (`RecipeCompositionInsight::attractionRelease`), the
+     * other scores 0..1; out-of-range values are used as they are.
+     */
+    static BoiliePerformanceProfile describe(double attractionRelease, double binding, double oil);
+
+    /**
+     * The band of an attraction release (0..1): 0 slow up to 0.4, 1 moderate up to 0.65, 2 fast
+     * above. The one band table of the release figure: the "Release profile" line and the
+     * behaviour card's "Release Speed" both read it.
+     */
+    static int releaseBand(double attractionRelease);
 };
 
 /** The fishing sub-scores and the carp attraction (fishing) score of an analysis. Pure. */

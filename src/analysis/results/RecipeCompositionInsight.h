@@ -57,6 +57,11 @@ struct RecipeCompositionInsight
     QString digestibilityText;
     QString oilText;
     double leakageScore = 0.0;
+    /**
+     * The attraction release of the "Release profile" line (0..1, by leakage, solubility and
+     * hardness): the one release figure the insights page words. -1 where no profile texts ran.
+     */
+    double attractionRelease = -1.0;
     QString hardnessText;
     QString leakageText;
     double porosityScore = 0.0;

@@ -353,11 +353,13 @@ void fillFishingPerformance(InsightsMetricCards &cards, const InsightsMetricInpu
 {
     const RecipeCompositionInsight &insight = *input.insight;
     const bool lines = input.hasLines;
-    const BoiliePerformanceProfile words = BoiliePerformanceEngine::describe(
-        insight.bindingScore, insight.solubilityScore, insight.leakageScore, insight.oilScore, insight.digestibilityScore);
-    cards.behaviourChips = {words.releaseSpeed, words.leakage, insight.hardnessText, words.rating, words.stability};
+    const BoiliePerformanceProfile words =
+        BoiliePerformanceEngine::describe(insight.attractionRelease, insight.bindingScore, insight.oilScore);
     const FishingPerformance sub = FishingPerformanceEngine::evaluate(
         insight.solubilityScore, insight.leakageScore, insight.oilScore, insight.digestibilityScore, insight.bindingScore);
+    // One figure, one word on the card: the leakage and the cold water as their bars below say them.
+    cards.behaviourChips = {words.releaseSpeed, insight.leakageText, insight.hardnessText, sub.coldWaterLabel,
+                            words.stability};
     cards.subScores = {{sub.attractionStrength, sub.attractionLabel},
                        {sub.leakageSpeed, insight.leakageText},
                        {sub.sessionLongevity, sub.longevityLabel},

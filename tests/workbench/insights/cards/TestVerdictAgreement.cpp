@@ -68,18 +68,16 @@ const QList<Verdict> &verdicts()
         // Leakage score.
         {re("^(?:⚠ )?Very high leakage — soluble signals"), Figure::Leakage, {4}, Tone::Fast},
         {re("^(?:⚠ )?Low leakage profile detected"), Figure::Leakage, {0, 1}, Tone::Slow},
-        {re("^chip: Low leakage$"), Figure::Leakage, {0, 1}, Tone::Slow},
-        {re("^chip: Balanced leakage$"), Figure::Leakage, {2}, Tone::None},
-        {re("^chip: High leakage$"), Figure::Leakage, {3}, Tone::None},
-        {re("^chip: Very high leakage$"), Figure::Leakage, {4}, Tone::Fast},
+        {re("^release chip: Fast$"), Figure::Other, {}, Tone::Fast},
+        {re("^release chip: Slow$"), Figure::Other, {}, Tone::Slow},
         {re("^leakage speed: Slow$"), Figure::Leakage, {0, 1}, Tone::Slow},
         {re("^leakage speed: Medium$"), Figure::Leakage, {2}, Tone::None},
         {re("^leakage speed: Fast$"), Figure::Leakage, {3, 4}, Tone::Fast},
         {re("Instant attraction bait with strong leakage"), Figure::Leakage, {3, 4}, Tone::Fast},
-        {re("^Attraction diffusion: Slow attraction release$"), Figure::Leakage, {0, 1, 2}, Tone::Slow},
-        {re("^Attraction diffusion: Controlled sustained attraction release$"), Figure::Leakage, {2, 3},
+        {re("^Attraction diffusion: Slow attraction diffusion$"), Figure::Leakage, {0, 1, 2}, Tone::Slow},
+        {re("^Attraction diffusion: Controlled sustained attraction diffusion$"), Figure::Leakage, {2, 3},
          Tone::Controlled},
-        {re("^Attraction diffusion: Fast attraction release$"), Figure::Leakage, {3, 4}, Tone::Fast},
+        {re("^Attraction diffusion: Fast attraction diffusion$"), Figure::Leakage, {3, 4}, Tone::Fast},
         // Leakage and release statements that name their own figure.
         {re("^(?:⚠ )?Leakage potential of the ingredients: very high"), Figure::Other, {}, Tone::Fast},
         {re("^(?:⚠ )?Leakage potential of the ingredients: low"), Figure::Other, {}, Tone::Slow},
@@ -138,6 +136,10 @@ struct Screen
     QStringList unread;
     // The level words shown for each graded figure, with where they stand.
     QList<std::tuple<Figure, QString, QString>> levels;
+    // The behaviour card's release and cold-water words, and the cold-water bar's.
+    QString releaseChip;
+    QString coldWaterChip;
+    QString coldWaterBar;
     double leakage = 0.0;
     double structure = 0.0;
     double binding = 0.0;
@@ -212,13 +214,19 @@ private:
         screen.levels.append({Figure::Leakage, cards.leakage.barText, QStringLiteral("leakage card")});
         screen.levels.append({Figure::Hardness, cards.hardness.barText, QStringLiteral("hardness card")});
         if (cards.behaviourChips.size() == 5) {
-            screen.statements << QStringLiteral("chip: ") + cards.behaviourChips.at(1);
+            screen.statements << QStringLiteral("release chip: ") + cards.behaviourChips.at(0);
+            // The leakage chip words the leakage in the card's own word set: one set per band table.
+            screen.levels.append({Figure::Leakage, cards.behaviourChips.at(1), QStringLiteral("leakage chip")});
             screen.levels.append({Figure::Hardness, cards.behaviourChips.at(2), QStringLiteral("hardness chip")});
+            screen.releaseChip = cards.behaviourChips.at(0);
+            screen.coldWaterChip = cards.behaviourChips.at(3);
         } else {
             screen.unread << QStringLiteral("%1 behaviour chips, five expected").arg(cards.behaviourChips.size());
         }
         if (cards.subScores.size() <= 1)
             screen.unread << QStringLiteral("%1 sub-scores, the leakage one expected second").arg(cards.subScores.size());
+        if (cards.subScores.size() > 3)
+            screen.coldWaterBar = cards.subScores.at(3).text;
         if (cards.subScores.size() > 1) {
             const QString word = cards.subScores.at(1).text;
             if (levelWords().contains(word))
@@ -337,6 +345,26 @@ private slots:
         QVERIFY2(screen.unread.isEmpty(), qPrintable(screen.unread.join(QStringLiteral("; "))));
         const QStringList found = contradictions(screen);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
+    }
+
+    // One release figure and one cold-water figure on the page: the behaviour card's words are
+    // those of the "Release profile" line and of the cold-water suitability bar.
+    void onePageOneReleaseOneColdWater_data() { statementsAgree_data(); }
+    void onePageOneReleaseOneColdWater()
+    {
+        QFETCH(Recipe, recipe);
+        const Screen screen = screenOf(recipe);
+        static const QRegularExpression line(QStringLiteral("^Release profile: Attraction release is (\\w+)\\."));
+        QString released;
+        for (const QString &statement : screen.statements) {
+            const QRegularExpressionMatch m = line.match(statement);
+            if (m.hasMatch())
+                released = m.captured(1);
+        }
+        QVERIFY2(!released.isEmpty(), qPrintable(screen.statements.join(QStringLiteral("\n"))));
+        QCOMPARE(screen.releaseChip.toLower(), released);
+        QVERIFY(!screen.coldWaterBar.isEmpty());
+        QCOMPARE(screen.coldWaterChip, screen.coldWaterBar);
     }
 };
 
