@@ -34,7 +34,10 @@ struct RecipeVersionSnapshot
     /** The egg liquid of the settings, not the version's own value. */
     double mlPerEgg = 0.0;
     double extraWaterMlPerKg = 0.0;
-    /** The version's egg source as stored (its mode, flags and whether it was set), settled by each receiver's analysis by the one rule. */
+    /**
+     * The version's egg source as stored (its mode, its flags and whether it was set), which each
+     * receiver's analysis settles by the one rule (`RecipeMath::settledEggSource`).
+     */
     EggSourceMode eggSourceMode = EggSourceMode::None;
     bool eggSourceExplicitlySelected = false;
     bool eggSourceReviewRequired = false;

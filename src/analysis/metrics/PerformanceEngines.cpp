@@ -1,7 +1,6 @@
 #include "PerformanceEngines.h"
 
 #include "analysis/AnalysisLog.h"
-#include "analysis/metrics/PropertyMetricSemantics.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/BaitType.h"
 #include "core/Recipe.h"
@@ -23,6 +22,8 @@ BoiliePerformanceProfile BoiliePerformanceEngine::describe(double attractionRele
 
 int BoiliePerformanceEngine::releaseBand(double attractionRelease)
 {
+    // 0.4 and 0.65: the edges of the release profile's sentences, kept so that its words stay as
+    // they were; the card's own formula, with edges of 0.4 and 0.7, is the one that went.
     return attractionRelease > 0.65 ? 2 : attractionRelease > 0.4 ? 1 : 0;
 }
 

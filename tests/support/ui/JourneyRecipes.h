@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 /** What journeys read back about recipes: a family by name, the score an optimization preview promises. */
 namespace JourneyRecipes {
@@ -57,6 +58,30 @@ inline bool chooseByKeyboard(QComboBox *box, const QString &text)
     for (int step = 0; step < box->count() && box->currentIndex() != wanted; ++step)
         QTest::keyClick(box, box->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
     return box->currentIndex() == wanted;
+}
+
+/** Chooses the first entry of `box` whose text contains `text`, from the keyboard; false without one. */
+inline bool chooseContaining(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text, Qt::MatchContains);
+    return index >= 0 && chooseByKeyboard(box, box->itemText(index));
+}
+
+/** The rows of the comparison's insight delta as the user reads them: each row's cells, tags taken off. */
+inline QList<QStringList> compareDeltaRows(const QString &html)
+{
+    static const QRegularExpression row(QStringLiteral("<tr[^>]*>(.*?)</tr>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QList<QStringList> rows;
+    for (auto r = row.globalMatch(html); r.hasNext();) {
+        QStringList cells;
+        for (auto c = cell.globalMatch(r.next().captured(1)); c.hasNext();)
+            cells << QTextDocumentFragment::fromHtml(c.next().captured(1)).toPlainText().trimmed();
+        rows << cells;
+    }
+    return rows;
 }
 
 } // namespace JourneyRecipes

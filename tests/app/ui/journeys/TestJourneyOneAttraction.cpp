@@ -16,23 +16,6 @@ namespace {
 const QString kElite = QStringLiteral("Elite Balanced Fishmeal");
 const QString kCreamy = QStringLiteral("Creamy Birdfood");
 
-/** The rows of the performance delta as the user reads them: each row's cells, tags taken off. */
-QList<QStringList> deltaRows(const QString &html)
-{
-    static const QRegularExpression row(QStringLiteral("<tr[^>]*>(.*?)</tr>"),
-                                        QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"),
-                                         QRegularExpression::DotMatchesEverythingOption);
-    QList<QStringList> rows;
-    for (auto r = row.globalMatch(html); r.hasNext();) {
-        QStringList cells;
-        for (auto c = cell.globalMatch(r.next().captured(1)); c.hasNext();)
-            cells << QTextDocumentFragment::fromHtml(c.next().captured(1)).toPlainText().trimmed();
-        rows << cells;
-    }
-    return rows;
-}
-
 } // namespace
 
 /**
@@ -69,7 +52,7 @@ void TestJourneyOneAttraction::compareAndInsightsShowOneAttraction()
     QVERIFY(delta);
     QStringList attraction;
     const auto attractionRow = [&] {
-        for (const QStringList &cells : deltaRows(delta->text())) {
+        for (const QStringList &cells : JourneyRecipes::compareDeltaRows(delta->text())) {
             if (cells.size() >= 5 && cells.first().contains(QLatin1String("Attraction"))) {
                 attraction = cells;
                 return true;

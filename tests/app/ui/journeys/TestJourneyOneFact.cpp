@@ -21,7 +21,6 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QTableWidget>
-#include <QTextDocumentFragment>
 #include <QtTest>
 
 namespace {
@@ -72,23 +71,6 @@ QString recipesScore(const QWidget *indicator)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-/** The cells of each row of the comparison's delta table, as the user reads them. */
-QList<QStringList> deltaRows(const QString &html)
-{
-    static const QRegularExpression row(QStringLiteral("<tr[^>]*>(.*?)</tr>"),
-                                        QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"),
-                                         QRegularExpression::DotMatchesEverythingOption);
-    QList<QStringList> rows;
-    for (auto r = row.globalMatch(html); r.hasNext();) {
-        QStringList cells;
-        for (auto c = cell.globalMatch(r.next().captured(1)); c.hasNext();)
-            cells << QTextDocumentFragment::fromHtml(c.next().captured(1)).toPlainText().trimmed();
-        rows << cells;
-    }
-    return rows;
-}
-
 /** The egg-source word and eggs of each version the recipe file holds, by family name. */
 QHash<QString, QPair<QString, double>> writtenEggSources(const QString &path)
 {
@@ -106,6 +88,50 @@ QHash<QString, QPair<QString, double>> writtenEggSources(const QString &path)
         }
     }
     return written;
+}
+
+/** Clicks the family whose list row names `name` in the recipes tab's list; false without one. */
+bool pickOnRecipes(JourneyWindow &journey, const JourneyWindow::RecipesParts &parts, const QString &name)
+{
+    QTableWidget *list = JourneyRecipes::recipeListOf(parts.tab, journey.session()->myRecipeFamilies().size());
+    int row = -1;
+    for (int i = 0; list && i < list->rowCount() && row < 0; ++i) {
+        if (list->item(i, 0)->text().contains(name))
+            row = i;
+    }
+    if (row < 0)
+        return false;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 0)).center());
+    return JourneyWindow::waitFor([&] {
+        const RecipeVersion *shown = parts.tab->workbench()->selection().version();
+        return RecipeFamilyRows(*parts.tab->workbench()).pickedRow() == row && shown && shown->name.contains(name);
+    });
+}
+
+/** The score row's A column of the comparison of `left` with `right`, once it is steady. */
+QString compareRow(QWidget *compare, const QString &left, const QString &right, const QString &rowName)
+{
+    auto *leftBox = compare->findChild<QComboBox *>(QStringLiteral("compareLeftRecipe"));
+    auto *rightBox = compare->findChild<QComboBox *>(QStringLiteral("compareRightRecipe"));
+    auto *delta = compare->findChild<QLabel *>(QStringLiteral("compareInsightDelta"));
+    if (!leftBox || !rightBox || !delta || !JourneyRecipes::chooseContaining(rightBox, right)
+        || !JourneyRecipes::chooseContaining(leftBox, left))
+        return QString();
+    return JourneyWindow::steadyText([&] {
+        for (const QStringList &cells : JourneyRecipes::compareDeltaRows(delta->text())) {
+            if (cells.size() >= 3 && cells.first() == rowName)
+                return cells.at(1);
+        }
+        return QString();
+    });
+}
+
+/** What the insights tab's `label` shows for the recipe named `name`, once it is steady. */
+QString onInsights(InsightsTab *insights, const QString &name, const QLabel *label)
+{
+    if (!JourneyRecipes::chooseContaining(insights->recipeSelector(), name))
+        return QString();
+    return JourneyWindow::steadyText([label] { return label->text(); });
 }
 
 } // namespace
@@ -175,63 +201,31 @@ void TestJourneyOneFact::showcasesGradedAlikeAfterTheFirstStart()
     QVERIFY(parts.complete());
     auto *quality = parts.tab->findChild<QWidget *>(QStringLiteral("recipeQualityIndicator"));
     QVERIFY(quality);
-    const QList<RecipeFamily> &families = journey.session()->myRecipeFamilies();
-    QTableWidget *list = JourneyRecipes::recipeListOf(parts.tab, families.size());
-    QVERIFY(list);
     for (const QString &name : showcases) {
-        int row = -1;
-        for (int i = 0; i < list->rowCount() && row < 0; ++i) {
-            if (list->item(i, 0)->text().contains(name))
-                row = i;
-        }
-        QVERIFY2(row >= 0, qPrintable(name));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 0)).center());
-        QTRY_COMPARE(RecipeFamilyRows(*parts.tab->workbench()).pickedRow(), row);
-        QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->workbench()->selection().version()
-                                                    && parts.tab->workbench()->selection().version()->name == name; }));
+        QVERIFY2(pickOnRecipes(journey, parts, name), qPrintable(name));
         onRecipes.insert(name, JourneyWindow::steadyText([quality] { return recipesScore(quality); }));
     }
 
     // Insights: each picked in its selector.
-    QHash<QString, QString> onInsights;
+    QHash<QString, QString> insightsScores;
     journey.openTab(MainWindow::InsightsTab);
     InsightsTab *insights = window->insightsTab();
-    for (const QString &name : showcases) {
-        QComboBox *selector = insights->recipeSelector();
-        const int index = selector->findText(name, Qt::MatchContains);
-        QVERIFY2(index >= 0, qPrintable(name));
-        QVERIFY(JourneyRecipes::chooseByKeyboard(selector, selector->itemText(index)));
-        const QString shown = JourneyWindow::steadyText([&] { return insights->grid().qualityScoreLabel->text(); });
-        onInsights.insert(name, shown.section(QLatin1Char(' '), 0, 0));
-    }
+    for (const QString &name : showcases)
+        insightsScores.insert(name, onInsights(insights, name, insights->grid().qualityScoreLabel).section(QLatin1Char(' '), 0, 0));
 
     // Compare: each showcase on the left beside the next one on the right; the score row's A column.
     QHash<QString, QString> onCompare;
     QWidget *compare = journey.openTab(MainWindow::CompareTab);
-    auto *left = compare->findChild<QComboBox *>(QStringLiteral("compareLeftRecipe"));
-    auto *right = compare->findChild<QComboBox *>(QStringLiteral("compareRightRecipe"));
-    auto *delta = compare->findChild<QLabel *>(QStringLiteral("compareInsightDelta"));
-    QVERIFY(left && right && delta);
-    for (int i = 0; i < showcases.size(); ++i) {
-        const QString &name = showcases.at(i);
-        const QString &other = showcases.at((i + 1) % showcases.size());
-        QVERIFY(JourneyRecipes::chooseByKeyboard(right, right->itemText(right->findText(other, Qt::MatchContains))));
-        QVERIFY(JourneyRecipes::chooseByKeyboard(left, left->itemText(left->findText(name, Qt::MatchContains))));
-        const QString score = JourneyWindow::steadyText([&] {
-            for (const QStringList &cells : deltaRows(delta->text())) {
-                if (cells.size() >= 3 && cells.first() == QLatin1String("Recipe Quality Score"))
-                    return cells.at(1);
-            }
-            return QString();
-        });
-        onCompare.insert(name, score);
-    }
+    for (int i = 0; i < showcases.size(); ++i)
+        onCompare.insert(showcases.at(i), compareRow(compare, showcases.at(i), showcases.at((i + 1) % showcases.size()),
+                                                     QStringLiteral("Recipe Quality Score")));
 
     for (const QString &name : showcases) {
         const QString seen = QStringLiteral("%1: Recipes %2, Insights %3, Compare %4")
-                                 .arg(name, onRecipes.value(name), onInsights.value(name), onCompare.value(name));
+                                 .arg(name, onRecipes.value(name), insightsScores.value(name), onCompare.value(name));
+        qInfo().noquote() << seen;
         QVERIFY2(!onRecipes.value(name).isEmpty(), qPrintable(seen));
-        QVERIFY2(onRecipes.value(name) == onInsights.value(name) && onRecipes.value(name) == onCompare.value(name),
+        QVERIFY2(onRecipes.value(name) == insightsScores.value(name) && onRecipes.value(name) == onCompare.value(name),
                  qPrintable(seen));
     }
 }
@@ -266,17 +260,7 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
     // Recipes: the family picked in the list, its information panel read once it has settled.
     JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
-    const QList<RecipeFamily> &families = journey.session()->myRecipeFamilies();
-    QTableWidget *list = JourneyRecipes::recipeListOf(parts.tab, families.size());
-    QVERIFY(list);
-    int row = -1;
-    for (int i = 0; i < list->rowCount() && row < 0; ++i) {
-        if (list->item(i, 0)->text().contains(recipe))
-            row = i;
-    }
-    QVERIFY2(row >= 0, qPrintable(recipe));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 0)).center());
-    QTRY_COMPARE(RecipeFamilyRows(*parts.tab->workbench()).pickedRow(), row);
+    QVERIFY2(pickOnRecipes(journey, parts, recipe), qPrintable(recipe));
     auto *rolling = parts.tab->findChild<QLabel *>(QStringLiteral("recipeRollingHydrationValue"));
     auto *verdict = parts.tab->findChild<QLabel *>(QStringLiteral("recipeInterpretedValueLabel"));
     auto *moisture = parts.tab->findChild<QLabel *>(QStringLiteral("recipeResidualMoistureValueLabel"));
@@ -290,12 +274,7 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
 
     // Insights: the finished-bait card.
     journey.openTab(MainWindow::InsightsTab);
-    InsightsTab *insights = window->insightsTab();
-    QComboBox *selector = insights->recipeSelector();
-    const int index = selector->findText(recipe, Qt::MatchContains);
-    QVERIFY2(index >= 0, qPrintable(recipe));
-    QVERIFY(JourneyRecipes::chooseByKeyboard(selector, selector->itemText(index)));
-    const QString card = JourneyWindow::steadyText([&] { return insights->grid().finishedBaitBody->text(); });
+    const QString card = onInsights(window->insightsTab(), recipe, window->insightsTab()->grid().finishedBaitBody);
     shown[QStringLiteral("rolling hydration")][QStringLiteral("Insights")] = figureAfter(card, QStringLiteral("Rolling hydration:"));
     shown[QStringLiteral("dough verdict")][QStringLiteral("Insights")] = wordsAfter(card, QStringLiteral("Rolling dough:"));
     shown[QStringLiteral("residual moisture")][QStringLiteral("Insights")] = figureAfter(card, QStringLiteral("Residual moisture:"));
@@ -306,9 +285,7 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
     auto *hydration = batches->findChild<QLabel *>(QStringLiteral("batchHydrationLabel"));
     auto *finished = batches->findChild<QLabel *>(QStringLiteral("batchFinishedBaitLabel"));
     QVERIFY(recipes && hydration && finished);
-    const int batchRow = recipes->findText(recipe, Qt::MatchContains);
-    QVERIFY2(batchRow >= 0, qPrintable(recipe));
-    QVERIFY(JourneyRecipes::chooseByKeyboard(recipes, recipes->itemText(batchRow)));
+    QVERIFY2(JourneyRecipes::chooseContaining(recipes, recipe), qPrintable(recipe));
     const QString plan = JourneyWindow::steadyText([&] { return hydration->text() + QLatin1Char('\n') + finished->text(); });
     shown[QStringLiteral("rolling hydration")][QStringLiteral("Batches")] = figureAfter(plan, QStringLiteral("Rolling hydration:"));
     shown[QStringLiteral("dough verdict")][QStringLiteral("Batches")] =
@@ -318,20 +295,8 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
 
     // Compare: the recipe on the left beside another on the right.
     QWidget *compare = journey.openTab(MainWindow::CompareTab);
-    auto *left = compare->findChild<QComboBox *>(QStringLiteral("compareLeftRecipe"));
-    auto *right = compare->findChild<QComboBox *>(QStringLiteral("compareRightRecipe"));
-    auto *delta = compare->findChild<QLabel *>(QStringLiteral("compareInsightDelta"));
-    QVERIFY(left && right && delta);
-    const QString other = recipe == kShowcase ? kHandMade : kShowcase;
-    QVERIFY(JourneyRecipes::chooseByKeyboard(right, right->itemText(right->findText(other, Qt::MatchContains))));
-    QVERIFY(JourneyRecipes::chooseByKeyboard(left, left->itemText(left->findText(recipe, Qt::MatchContains))));
-    const QString deltaHydration = JourneyWindow::steadyText([&] {
-        for (const QStringList &cells : deltaRows(delta->text())) {
-            if (cells.size() >= 3 && cells.first() == QLatin1String("Rolling hydration"))
-                return cells.at(1);
-        }
-        return QString();
-    });
+    const QString deltaHydration =
+        compareRow(compare, recipe, recipe == kShowcase ? kHandMade : kShowcase, QStringLiteral("Rolling hydration"));
     shown[QStringLiteral("rolling hydration")][QStringLiteral("Compare")] = figureAfter(deltaHydration, QString());
     // The totals show B − A of the totals' hydration, under the plan's name for it: "Hydration" there
     // stood beside the rolling hydration above it as a second value of one figure.
