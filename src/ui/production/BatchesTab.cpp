@@ -213,6 +213,8 @@ void BatchesTab::buildUi()
     m_freshEggs->setMinimumWidth(230);
     m_hydration = new QLabel(tr("Rolling hydration\n—"), totalsBox);
     m_hydration->setObjectName(QStringLiteral("batchHydrationLabel"));
+    // Two hydrations and a verdict: wrapped, the longer names of some languages keep to the column.
+    m_hydration->setWordWrap(true);
     m_shelfInfo = new QToolButton(totalsBox);
     m_shelfInfo->setObjectName(QStringLiteral("batchShelfLifeInfo"));
     m_shelfInfo->setAutoRaise(true);
