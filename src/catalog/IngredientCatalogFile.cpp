@@ -34,7 +34,8 @@ struct IngredientCatalogFileText
  * they read from a number or from a text holding one.
  */
 constexpr JsonFieldShape kIngredientShape[] = {
-    {"name", JsonFieldKind::Text},           {"id", JsonFieldKind::Text},
+    {"name", JsonFieldKind::Text},
+    {.key = "id", .kind = JsonFieldKind::Text, .need = JsonFieldNeed::Unique},
     {"category", JsonFieldKind::Text},       {"tab", JsonFieldKind::Text},
     {"unit", JsonFieldKind::Text},           {"functionalTags", JsonFieldKind::Text},
     {"functionalRole", JsonFieldKind::Text}, {"seasonal", JsonFieldKind::Text},
@@ -293,7 +294,7 @@ OperationStatus loadIngredientCatalogJson(const QString &path, IngredientCatalog
     QJsonDocument doc;
     const OperationStatus read = readJsonFileWithinLimits(path, kIngredientCatalogFileLimits, &doc);
     if (read.code == QLatin1String("file_unreadable") || read.code == QLatin1String("file_too_large")
-        || read.code == QLatin1String("json_too_deep"))
+        || read.code == QLatin1String("json_too_deep") || read.code == kRecordDamagedCode)
         return read;
     if (!doc.isObject())
         return OperationStatus::failure(QStringLiteral("not_json_object"),

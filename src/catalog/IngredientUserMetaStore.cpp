@@ -79,8 +79,11 @@ OperationStatus IngredientUserMetaStore::load(const QString &path)
     QJsonDocument doc;
     // Without its "ingredients" object the file is another store's: read as no
     // marks, the next mark change would save over it.
-    if (!parseJsonWithinLimit(bytes, kFileLimits.maxJsonDepth, &doc) || !doc.isObject()
-        || !doc.object().value(QLatin1String("ingredients")).isObject())
+    const OperationStatus parsed = parseJsonWithinLimit(bytes, kFileLimits.maxJsonDepth, &doc);
+    // A key written twice (an ingredient's marks twice) is named as a record's field is.
+    if (parsed.code == kRecordDamagedCode)
+        return parsed;
+    if (!parsed || !doc.isObject() || !doc.object().value(QLatin1String("ingredients")).isObject())
         return OperationStatus::failure(
             QStringLiteral("user_meta_not_object"),
             IngredientUserMetaStoreText::tr("The ingredient preferences file is damaged."));

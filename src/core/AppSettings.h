@@ -2,6 +2,9 @@
 
 #include <QString>
 
+/** The most decimals an amount is shown with: the settings tab offers 0 to 6. */
+inline constexpr int kSettingsPrecisionMaximum = 6;
+
 /**
  * The user's preferences as kept in "settings.json". One instance is owned by
  * the main window and passed by reference to the tabs.

@@ -6,6 +6,14 @@
 #include <QString>
 
 /**
+ * The smallest and the largest batch a commit takes, in kilograms of dry mix:
+ * 1000 kg is a tonne of mix, more than any bait maker rolls at once. A stored
+ * batch larger than that (or below zero) was never committed: its file is damaged.
+ */
+inline constexpr double kBatchKgMinimum = 0.1;
+inline constexpr double kBatchKgMaximum = 1000.0;
+
+/**
  * One committed production batch of the batch history. Masses are in kg,
  * liquids in ml, money in the user's currency. A has-flag that is false means
  * the value beside it was not recorded: the value is then 0 and must never be

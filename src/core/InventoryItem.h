@@ -10,6 +10,17 @@
 inline constexpr double kInventoryAmountMaximum = 1000000.0;
 
 /**
+ * An amount the inventory can hold: a number from 0 to `kInventoryAmountMaximum`.
+ * A NaN, an infinity, a negative stock or 1e308 g is damage or a typing slip,
+ * never something to store or round to 0; the import and the stock file's
+ * reader refuse the same values.
+ */
+constexpr bool isInventoryAmount(double value)
+{
+    return value >= 0.0 && value <= kInventoryAmountMaximum;
+}
+
+/**
  * Stock of one catalog ingredient. Quantity, minimum stock and cost are kept
  * per base unit (gram or millilitre); `unit` is the catalog ingredient's unit.
  */

@@ -44,18 +44,11 @@ namespace InventoryImport {
 
 namespace {
 
-// An amount the inventory can hold: a NaN, an infinity, a negative stock or
-// 1e308 g is damage or a typing slip, never something to store or round to 0.
-bool amountInRange(double value)
-{
-    return std::isfinite(value) && value >= 0.0 && value <= kInventoryAmountMaximum;
-}
-
 // Index lines are the program's old form: a point as decimal sign, whatever the language.
 bool parseCNumber(const QString &text, double *value)
 {
     const NumberReading read = readNumber(text, fileNumberConvention(QLatin1Char('.')));
-    if (!read.ok() || !amountInRange(read.value))
+    if (!read.ok() || !isInventoryAmount(read.value))
         return false;
     *value = read.value;
     return true;
@@ -559,7 +552,7 @@ OperationStatus readTable(const XlsxSheet &sheet, int headerRow, const TableOpti
                                       ? dateKind == XlsxDateKind::None && (value = cell.number, true)
                                       : text.ok() && (value = text.value, true);
             value = value * multiplier / divisor;
-            if (readable && amountInRange(value))
+            if (readable && isInventoryAmount(value))
                 return value;
             if (!refusal.isEmpty())
                 return 0.0;

@@ -3,12 +3,14 @@
 #include "inventory/InventoryLog.h"
 #include "inventory/InventoryLotStoreJson.h"
 #include "storage/InventoryLotUsageJson.h"
+#include "storage/StoredValueRanges.h"
 #include "platform/JsonTextScanner.h"
 #include "inventory/JsonTextWriter.h"
 #include "platform/CheckedNumber.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QLatin1StringView>
 
 #include <algorithm>
@@ -681,6 +683,39 @@ QList<InventoryLotUsage> readUsageArray(QByteArrayView text, int maxDepth, qsize
     return usages;
 }
 
+/**
+ * Whether what the text held is a store this program could have written: every
+ * ledger entry with an id of its own, every lot id once, every amount within the
+ * ranges the document road checks (`StoredValueRanges`). Anything else is for the
+ * document road, whose verdict names the record and its field.
+ */
+bool heldAsWritten(const InventoryLotFileContent &content)
+{
+    QSet<QString> ids;
+    for (const Entry &entry : content.ledger) {
+        if (entry.transactionId.trimmed().isEmpty() || ids.contains(entry.transactionId))
+            return false;
+        ids.insert(entry.transactionId);
+        for (const Line &line : entry.lines) {
+            if (!isWithin(line.quantityDelta, kStoredStockChange))
+                return false;
+        }
+        for (const Snapshot &snapshot : entry.balanceSnapshots) {
+            if (!isWithin(snapshot.previousAggregate, kStoredStockAmount)
+                || !isWithin(snapshot.newAggregate, kStoredStockAmount))
+                return false;
+        }
+    }
+    ids.clear();
+    for (const Lot &lot : content.store.lots) {
+        if (lot.lotId.trimmed().isEmpty() || ids.contains(lot.lotId)
+            || !isWithin(lot.initialQuantity, kStoredStockAmount) || !isWithin(lot.remainingQuantity, kStoredStockAmount))
+            return false;
+        ids.insert(lot.lotId);
+    }
+    return true;
+}
+
 } // namespace
 
 bool readInventoryLotFileText(QByteArrayView text, int maxDepth, InventoryLotFileContent *out)
@@ -767,5 +802,5 @@ bool readInventoryLotFileText(QByteArrayView text, int maxDepth, InventoryLotFil
     if ((seen & (Lots | Ledger)) == 0)
         return false;
     out->hasLedger = (seen & Ledger) != 0;
-    return s.ok() && s.atEnd();
+    return s.ok() && s.atEnd() && heldAsWritten(*out);
 }

@@ -1,5 +1,7 @@
 #include "platform/InputLimits.h"
 
+#include "platform/JsonRecordShape.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,6 +9,8 @@
 #include <QJsonParseError>
 #include <QLocale>
 #include <QResource>
+
+#include <vector>
 
 namespace {
 
@@ -42,6 +46,50 @@ qsizetype firstControlByteInString(QByteArrayView text)
             inString = false;
     }
     return -1;
+}
+
+JsonRepeatedKey firstRepeatedKey(QByteArrayView text)
+{
+    // The keys of every open object, innermost last: an object holds a few dozen
+    // keys at most, so a look along its own keys costs less than a set per object.
+    struct Level
+    {
+        bool object;
+        bool expectKey;
+        size_t firstKey;
+    };
+    std::vector<Level> levels;
+    std::vector<QByteArrayView> keys;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            const qsizetype start = i + 1;
+            qsizetype end = start;
+            while (end < n && text[end] != '"')
+                end += text[end] == '\\' ? 2 : 1;
+            if (!levels.empty() && levels.back().object && levels.back().expectKey) {
+                levels.back().expectKey = false;
+                const QByteArrayView key = text.sliced(start, qMin(end, n) - start);
+                for (size_t k = levels.back().firstKey; k < keys.size(); ++k) {
+                    if (keys[k] == key)
+                        return {i, QString::fromUtf8(key)};
+                }
+                keys.push_back(key);
+            }
+            i = end;
+        } else if (c == '{' || c == '[') {
+            levels.push_back({c == '{', c == '{', keys.size()});
+        } else if (c == '}' || c == ']') {
+            if (levels.empty())
+                break;
+            keys.resize(levels.back().firstKey);
+            levels.pop_back();
+        } else if (c == ',' && !levels.empty() && levels.back().object) {
+            levels.back().expectKey = true;
+        }
+    }
+    return {};
 }
 
 OperationStatus readFileWithinLimit(const QString &path, qint64 maxBytes, QByteArray *bytes)
@@ -140,6 +188,13 @@ OperationStatus parseJsonWithinLimit(const QByteArray &bytes, int maxDepth, QJso
                                         InputLimitsText::tr("The file holds a control character inside a text "
                                                             "at byte %1, which JSON does not allow.")
                                             .arg(place.firstByte + at + 1));
+    // One of the two values would be lost without a word: the file is damaged where it says two things.
+    if (const JsonRepeatedKey repeated = firstRepeatedKey(bytes); repeated.at >= 0)
+        return OperationStatus::failure(kRecordDamagedCode,
+                                        InputLimitsText::tr("The key \"%1\" is written twice in one group of fields "
+                                                            "(at byte %2); only one of its values could be read.")
+                                            .arg(repeated.key)
+                                            .arg(place.firstByte + repeated.at + 1));
     *document = std::move(parsed);
     return OperationStatus::success();
 }

@@ -48,10 +48,28 @@ int jsonNestingDepth(QByteArrayView text, int stopAbove);
  */
 qsizetype firstControlByteInString(QByteArrayView text);
 
+/** A key written twice in one object of a JSON text. */
+struct JsonRepeatedKey
+{
+    /** The offset of the second key's opening quote, or -1 when no key repeats. */
+    qsizetype at = -1;
+    /** The key as written between its quotes. */
+    QString key;
+};
+
+/**
+ * The first key that `text` (well-formed JSON) writes twice in one object. Qt's
+ * parser keeps the last of the two values without a word, so a file holding
+ * one would read as one of them and be saved back without the other. Keys are
+ * compared as written, escapes and all.
+ */
+JsonRepeatedKey firstRepeatedKey(QByteArrayView text);
+
 /**
  * Parses `bytes` as JSON into `document` when its nesting stays within
- * `maxDepth`. Fails with "json_too_deep" or "not_json" (the parser's reason),
- * leaving `document` null.
+ * `maxDepth`. Fails with "json_too_deep" or "not_json" (the parser's reason, a
+ * raw control byte inside a text), or with "record_damaged" naming a key that
+ * one object writes twice, leaving `document` null.
  */
 [[nodiscard]] OperationStatus parseJsonWithinLimit(const QByteArray &bytes, int maxDepth, QJsonDocument *document);
 

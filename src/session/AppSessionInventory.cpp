@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "session/ShowcaseStock.h"
 #include "session/StockLedgerCheck.h"
+#include "storage/DataFileTable.h"
 #include "storage/InventoryFile.h"
 #include "storage/PersistenceManager.h"
 #include "storage/ShowcaseRecipes.h"
@@ -48,10 +49,29 @@ void AppSession::checkStockAgainstLedger()
     const QList<StockLedgerDisagreement> disagreements = compareStockWithLedger(m_inventoryItems, m_inventory.ledger());
     if (disagreements.isEmpty())
         return;
-    QList<InventoryTransaction> ledger = m_inventory.ledger();
-    ledger.append(stockLedgerMendingEntry(disagreements, Clock::instance().currentUtc()));
-    m_inventory.adopt(m_inventory.lotStore(), ledger);
-    m_ledgerMendedAtStart = true;
+    // A stock file found damaged at this start was put back from an older copy:
+    // the difference is the damage's, not a change, and recorded as a correction
+    // it would give back stock a batch used. The history holds every change
+    // since, so the stock is brought to where it ends.
+    const bool stockRecovered =
+        m_persistence->recoveredFromDamage(DataFileTable::pathIn(dataDirectory(), DataFile::InventoryItems));
+    if (stockRecovered) {
+        for (const StockLedgerDisagreement &disagreement : disagreements) {
+            for (InventoryItem &item : m_inventoryItems) {
+                if (item.ingredientIndex == disagreement.ingredientIndex
+                    && isInventoryAmount(disagreement.ledgerQuantity))
+                    item.quantity = disagreement.ledgerQuantity;
+            }
+        }
+        ++m_inventoryRevision;
+        rebuildInventoryRows();
+        m_persistence->saveInventoryAutosave();
+    } else {
+        QList<InventoryTransaction> ledger = m_inventory.ledger();
+        ledger.append(stockLedgerMendingEntry(disagreements, Clock::instance().currentUtc()));
+        m_inventory.adopt(m_inventory.lotStore(), ledger);
+        m_ledgerMendedAtStart = true;
+    }
     QStringList lines;
     const auto amount = [](double value, const QString &unit) {
         // As many decimals as the amount has, up to the check's thousandth.
@@ -73,6 +93,15 @@ void AppSession::checkStockAgainstLedger()
             << " stock=" << disagreement.stockQuantity << " ledger=" << disagreement.ledgerQuantity;
     }
     // Short lines: a message box elides a long one to its ends.
+    if (stockRecovered) {
+        raiseNotice({SessionNotice::Severity::Warning, tr("Stock and history did not agree"),
+                     tr("The inventory file was put back from an older copy, so its stock was older than its "
+                        "history.\nThese items now hold what their history ends with; nothing was recorded as a "
+                        "correction:\n%1\n\nCheck these amounts in the inventory.")
+                         .arg(lines.join(QLatin1Char('\n'))),
+                     QString()});
+        return;
+    }
     raiseNotice({SessionNotice::Severity::Warning, tr("Stock and history did not agree"),
                  tr("The stock and its history did not agree: a change was saved in one of them only.\n"
                     "The stock was kept as the inventory shows it; the history now records the difference:\n"

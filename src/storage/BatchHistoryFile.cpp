@@ -7,6 +7,7 @@
 #include "platform/JsonRecordShape.h"
 #include "platform/SharedTexts.h"
 #include "storage/StorageLog.h"
+#include "storage/StoredValueRanges.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -131,8 +132,9 @@ BatchRecord readRecord(const QJsonObject &o)
 
 constexpr JsonFieldShape kItemShape[] = {
     {"ingredientIndex", JsonFieldKind::Number}, {"ingredientId", JsonFieldKind::Text},
-    {"ingredientName", JsonFieldKind::Text},    {"amount", JsonFieldKind::Number},
-    {"cost", JsonFieldKind::Number},
+    {"ingredientName", JsonFieldKind::Text},
+    {.key = "amount", .kind = JsonFieldKind::Number, .range = kStoredStockAmount},
+    {.key = "cost", .kind = JsonFieldKind::Number, .range = kStoredMoney},
 };
 
 /** Every key `readRecord` reads (its older spellings included), with the kind it reads. */
@@ -149,11 +151,11 @@ constexpr JsonFieldShape kBatchShape[] = {
     {"lotNote", JsonFieldKind::Text},
     {"recipeVersionDateUtc", JsonFieldKind::Text},
     {"recipeWasLocked", JsonFieldKind::Bool},
-    {"batchKg", JsonFieldKind::Number},
-    {"dryKg", JsonFieldKind::Number},
-    {"dryMixKg", JsonFieldKind::Number},
+    {.key = "batchKg", .kind = JsonFieldKind::Number, .range = kStoredBatchKg},
+    {.key = "dryKg", .kind = JsonFieldKind::Number, .range = kStoredBatchKg},
+    {.key = "dryMixKg", .kind = JsonFieldKind::Number, .range = kStoredBatchKg},
     {"timestampUtc", JsonFieldKind::Text},
-    {"totalCost", JsonFieldKind::Number},
+    {.key = "totalCost", .kind = JsonFieldKind::Number, .range = kStoredMoney},
     {"costComplete", JsonFieldKind::Bool},
     {"wetMixKg", JsonFieldKind::Number},
     {"wetKg", JsonFieldKind::Number},
@@ -166,7 +168,7 @@ constexpr JsonFieldShape kBatchShape[] = {
     {"costPerKg", JsonFieldKind::Number},
     {"dryingProfile", JsonFieldKind::Text},
     {"dryingYieldFactor", JsonFieldKind::Number},
-    {"batchId", JsonFieldKind::Text},
+    {.key = "batchId", .kind = JsonFieldKind::Text, .need = JsonFieldNeed::UniqueId},
     {"producedBy", JsonFieldKind::Text},
     {"productionNotes", JsonFieldKind::Text},
     {"appVersion", JsonFieldKind::Text},
@@ -219,11 +221,11 @@ bool parseBatchByBatch(const QByteArray &bytes, QList<BatchRecord> &records)
     QList<BatchRecord> read;
     read.reserve(pieces->size());
     SharedTexts texts;
+    JsonRecordIds ids(kBatchShape);
     for (qsizetype i = 0; i < pieces->size(); ++i) {
         QJsonObject object;
-        // A batch of the wrong shape: the whole document's read names it.
-        if (!pieces->object(i, &object)
-            || !checkJsonRecord(object, QString(), kBatchShape))
+        // A batch of the wrong shape, or one with another's id: the whole document's read names it.
+        if (!pieces->object(i, &object) || !checkJsonRecord(object, QString(), kBatchShape) || ids.repeats(object))
             return false;
         read.append(readRecord(object));
         shareRepeatedTexts(read.last(), texts);
@@ -328,6 +330,9 @@ OperationStatus parseBatchHistoryJson(const QByteArray &bytes, QList<BatchRecord
     if (!parseBatchByBatch(bytes, records)) {
         QJsonDocument doc;
         const OperationStatus parsed = parseJsonWithinLimit(bytes, kBatchHistoryFileLimits.maxJsonDepth, &doc);
+        // A key written twice is named as a record's field is.
+        if (parsed.code == kRecordDamagedCode)
+            return parsed;
         // Without its "batches" list the object is another store's file: read as
         // an empty history, the next save would put that over it.
         if (!parsed || !doc.isObject() || !doc.object().value(QLatin1String("batches")).isArray()) {

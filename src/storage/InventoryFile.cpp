@@ -225,7 +225,13 @@ OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes)
     if (bytes.contains('\0') || !QUtf8StringView(bytes).isValidUtf8())
         return damaged(QCoreApplication::translate("InventoryFile", "It is not text."));
     int badIndex = 0;
+    int row = 0;
+    // The first row that holds what no save of the program writes: an ingredient
+    // a second time, or an amount the inventory cannot hold.
+    QString impossible;
+    QHash<QString, int> rowOfIngredient;
     const RowLoss loss = readRows(inventoryText(bytes), [&](const QStringList &fields) {
+        ++row;
         bool isIndex = false;
         fields.at(0).trimmed().toInt(&isIndex);
         // The quantity, cost and minimum are written as numbers: one that does not
@@ -236,12 +242,46 @@ OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes)
             const double value = QLocale::c().toDouble(text, &ok);
             return !text.isEmpty() && !(ok && std::isfinite(value));
         };
-        if (!isIndex || unreadableNumber(1) || unreadableNumber(3) || unreadableNumber(4))
+        if (!isIndex || unreadableNumber(1) || unreadableNumber(3) || unreadableNumber(4)) {
             ++badIndex;
+            return;
+        }
+        if (!impossible.isEmpty())
+            return;
+        const QString id = fields.size() > 8 ? fields.at(8).trimmed() : QString();
+        const QString ingredient =
+            id.isEmpty() ? QCoreApplication::translate("InventoryFile", "index %1").arg(fields.at(0).trimmed()) : id;
+        // Rows find their ingredient by id, case aside, else by index (`CatalogIdLookup`).
+        const QString key = id.isEmpty() ? QLatin1Char('#') + fields.at(0).trimmed() : id.toLower();
+        if (const auto first = rowOfIngredient.constFind(key); first != rowOfIngredient.constEnd()) {
+            impossible = QCoreApplication::translate("InventoryFile", "Row %1 repeats the ingredient %2 of row %3.")
+                             .arg(row)
+                             .arg(ingredient)
+                             .arg(first.value());
+            return;
+        }
+        rowOfIngredient.insert(key, row);
+        const char *const columns[] = {QT_TRANSLATE_NOOP("InventoryFile", "quantity"),
+                                       QT_TRANSLATE_NOOP("InventoryFile", "cost"),
+                                       QT_TRANSLATE_NOOP("InventoryFile", "minimum")};
+        const int columnAt[] = {1, 3, 4};
+        for (int c = 0; c < 3; ++c) {
+            const QString text = fields.at(columnAt[c]).trimmed();
+            if (text.isEmpty() || isInventoryAmount(QLocale::c().toDouble(text)))
+                continue;
+            impossible = QCoreApplication::translate("InventoryFile",
+                                                     "Row %1 (%2): the %3 %4 is not a number from 0 to %5.")
+                             .arg(row)
+                             .arg(ingredient, QCoreApplication::translate("InventoryFile", columns[c]), text,
+                                  QLocale().toString(kInventoryAmountMaximum, 'f', 0));
+            return;
+        }
     });
     const int unreadable = loss.total() + badIndex;
     if (unreadable > 0)
         return damaged(QCoreApplication::translate("InventoryFile", "%n row(s) cannot be read.", nullptr, unreadable));
+    if (!impossible.isEmpty())
+        return damaged(impossible);
     // Every row is written with its line break: a file that stops without one
     // was cut off inside its last row, which would read as a shorter, wrong one.
     if (!bytes.endsWith('\n'))

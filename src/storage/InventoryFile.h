@@ -68,7 +68,11 @@ InventoryAutosaveReadResult parseInventoryAutosaveCsv(const QByteArray &bytes,
  * closed, or a non-blank row over `kInventoryRowLimits`, with fewer than six
  * fields, without a whole-number index or with a quantity, cost or minimum
  * that is not empty and reads as no finite number, or a last row without its line
- * break (what a cut off or overwritten file leaves). The message says how many rows cannot be read. A file of zero
+ * break (what a cut off or overwritten file leaves). The message says how many rows cannot be read.
+ * A row that names an ingredient an earlier row named (by id, else by index), or
+ * holds a quantity, cost or minimum outside what the inventory holds
+ * (`isInventoryAmount`, the import's rule), is damage too: the message names the
+ * first such row, its ingredient and the value. A file of zero
  * bytes is damage too (a cut-off write); the empty inventory is written as
  * one line break, which reads as sound and empty.
  */

@@ -1,6 +1,7 @@
 #include "storage/LotAndPriceFiles.h"
 
 #include "platform/JsonRecordShape.h"
+#include "storage/StoredValueRanges.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,7 +47,7 @@ constexpr JsonFieldShape kUsageShape[] = {
 };
 
 constexpr JsonFieldShape kLotShape[] = {
-    {"lotId", JsonFieldKind::Text},
+    {.key = "lotId", .kind = JsonFieldKind::Text, .need = JsonFieldNeed::UniqueId},
     {"inventoryItemId", JsonFieldKind::Text},
     {"canonicalIngredientIndex", JsonFieldKind::Number},
     {"canonicalIngredientId", JsonFieldKind::Text},
@@ -60,8 +61,8 @@ constexpr JsonFieldShape kLotShape[] = {
     {"openedDate", JsonFieldKind::Text},
     {"hasExpiryDate", JsonFieldKind::Bool},
     {"expiryDate", JsonFieldKind::Text},
-    {"initialQuantity", JsonFieldKind::Number},
-    {"remainingQuantity", JsonFieldKind::Number},
+    {.key = "initialQuantity", .kind = JsonFieldKind::Number, .range = kStoredStockAmount},
+    {.key = "remainingQuantity", .kind = JsonFieldKind::Number, .range = kStoredStockAmount},
     {"reservedQuantity", JsonFieldKind::Number},
     {"unit", JsonFieldKind::Text},
     {"hasUnitCost", JsonFieldKind::Bool},
@@ -104,7 +105,7 @@ constexpr JsonFieldShape kLedgerLineShape[] = {
     {"ingredientIndex", JsonFieldKind::Number},
     {"inventoryItemId", JsonFieldKind::Text},
     {"ingredientId", JsonFieldKind::Text},
-    {"quantityDelta", JsonFieldKind::Number},
+    {.key = "quantityDelta", .kind = JsonFieldKind::Number, .range = kStoredStockChange},
     {"unit", JsonFieldKind::Text},
     {"lotUsages", JsonFieldKind::List, kUsageShape},
 };
@@ -112,14 +113,14 @@ constexpr JsonFieldShape kLedgerLineShape[] = {
 constexpr JsonFieldShape kBalanceSnapshotShape[] = {
     {"ingredientIndex", JsonFieldKind::Number},
     {"inventoryItemId", JsonFieldKind::Text},
-    {"previousAggregate", JsonFieldKind::Number},
-    {"newAggregate", JsonFieldKind::Number},
+    {.key = "previousAggregate", .kind = JsonFieldKind::Number, .range = kStoredStockAmount},
+    {.key = "newAggregate", .kind = JsonFieldKind::Number, .range = kStoredStockAmount},
     {"previousLotBalances", JsonFieldKind::List, kLotBalanceShape},
     {"newLotBalances", JsonFieldKind::List, kLotBalanceShape},
 };
 
 constexpr JsonFieldShape kLedgerEntryShape[] = {
-    {"transactionId", JsonFieldKind::Text},
+    {.key = "transactionId", .kind = JsonFieldKind::Text, .need = JsonFieldNeed::UniqueId},
     {"transactionType", JsonFieldKind::Text},
     {"batchId", JsonFieldKind::Text},
     {"productionRecordId", JsonFieldKind::Text},
@@ -142,14 +143,17 @@ constexpr JsonFieldShape kLotFileListsShape[] = {
 };
 
 constexpr JsonFieldShape kPriceLinkShape[] = {
-    {"linkId", JsonFieldKind::Text},      {"supplierName", JsonFieldKind::Text},
+    {.key = "linkId", .kind = JsonFieldKind::Text, .need = JsonFieldNeed::Unique},
+    {"supplierName", JsonFieldKind::Text},
     {"productUrl", JsonFieldKind::Text},  {"currency", JsonFieldKind::Text},
-    {"preferred", JsonFieldKind::Bool},   {"lastSuccessfulPrice", JsonFieldKind::Number},
+    {"preferred", JsonFieldKind::Bool},
+    {.key = "lastSuccessfulPrice", .kind = JsonFieldKind::Number, .range = kStoredMoney},
 };
 
 constexpr JsonFieldShape kPriceObservationShape[] = {
     {"supplier", JsonFieldKind::Text},    {"productUrl", JsonFieldKind::Text},
-    {"packagePrice", JsonFieldKind::Number}, {"currency", JsonFieldKind::Text},
+    {.key = "packagePrice", .kind = JsonFieldKind::Number, .range = kStoredMoney},
+    {"currency", JsonFieldKind::Text},
     {"timestamp", JsonFieldKind::Text},
 };
 
@@ -158,7 +162,7 @@ constexpr JsonFieldShape kPriceEntryShape[] = {
     {"ingredientId", JsonFieldKind::Text},
     {"preferredLinkId", JsonFieldKind::Text},
     {"links", JsonFieldKind::List, kPriceLinkShape},
-    {"observations", JsonFieldKind::List, kPriceObservationShape},
+    {"observations", JsonFieldKind::List, kPriceObservationShape, JsonFieldNeed::DistinctElements},
 };
 
 /**

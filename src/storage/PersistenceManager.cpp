@@ -421,6 +421,13 @@ void PersistenceManager::noteReadOutcome(const QString &path, const DataFileReco
         m_notReadTooLarge.insert(path, result.status.message);
     else
         m_notReadTooLarge.remove(path);
+    const bool recovered = result.outcome == DataFileRecoveryOutcome::RestoredFromBackup
+                           || result.outcome == DataFileRecoveryOutcome::BackupUnreadable
+                           || result.outcome == DataFileRecoveryOutcome::SetAsideWithoutBackup;
+    if (recovered)
+        m_recoveredFromDamage.insert(path);
+    else
+        m_recoveredFromDamage.remove(path);
 }
 
 void PersistenceManager::reportRecovery(const QString &path, const DataFileRecoveryResult &recovery)

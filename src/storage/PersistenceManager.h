@@ -474,6 +474,12 @@ public slots:
      */
     bool notReadTooLarge(const QString &path) const { return m_notReadTooLarge.contains(path); }
     /**
+     * True when the data file at `path` was found damaged at its last read and
+     * put back from an older copy or moved aside (at this start or at one that
+     * ended before its notice): what its store holds is older than the file was.
+     */
+    bool recoveredFromDamage(const QString &path) const { return m_recoveredFromDamage.contains(path); }
+    /**
      * Writes `records` to "production_log.json" with a rolling copy. Refused and
      * reported while a damaged log could not be set aside.
      */
@@ -618,6 +624,7 @@ private:
     bool m_settingsWriteBlocked = false;
     /** The data files left unread at their last read, being over their read limits, with the read's words. */
     QHash<QString, QString> m_notReadTooLarge;
+    QSet<QString> m_recoveredFromDamage;
     /** Settings values that did not read and were named: their defaults are written once loading ends. */
     bool m_settingsDefaultsOwed = false;
     bool m_sealed = false;

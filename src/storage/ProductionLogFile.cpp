@@ -7,6 +7,7 @@
 #include "platform/JsonRecordShape.h"
 #include "platform/SharedTexts.h"
 #include "storage/RecipeVersionJson.h"
+#include "storage/StoredValueRanges.h"
 #include "platform/JsonFields.h"
 
 #include <QCoreApplication>
@@ -211,14 +212,16 @@ QJsonObject writeFrozen(const Frozen &f, const QString &batchId, const Productio
 constexpr JsonFieldShape kItemShape[] = {
     {"ingredientIndex", JsonFieldKind::Number}, {"name", JsonFieldKind::Text},
     {"type", JsonFieldKind::Text},              {"gramsPerKg", JsonFieldKind::Number},
-    {"totalGramsUsed", JsonFieldKind::Number},  {"costAtProduction", JsonFieldKind::Number},
+    {.key = "totalGramsUsed", .kind = JsonFieldKind::Number, .range = kStoredStockAmount},
+    {.key = "costAtProduction", .kind = JsonFieldKind::Number, .range = kStoredMoney},
     {"lotsUsed", JsonFieldKind::List},
 };
 
 constexpr JsonFieldShape kFrozenShape[] = {
     {"recipeName", JsonFieldKind::Text},      {"versionNumber", JsonFieldKind::Text},
     {"lotId", JsonFieldKind::Text},           {"dryingProfile", JsonFieldKind::Text},
-    {"batchKg", JsonFieldKind::Number},       {"wetMixKg", JsonFieldKind::Number},
+    {.key = "batchKg", .kind = JsonFieldKind::Number, .range = kStoredBatchKg},
+    {"wetMixKg", JsonFieldKind::Number},
     {"yieldFactor", JsonFieldKind::Number},   {"costPerKg", JsonFieldKind::Number},
     {"costTotal", JsonFieldKind::Number},     {"costComplete", JsonFieldKind::Bool},
     {"eggsPerKg", JsonFieldKind::Number},     {"totalEggs", JsonFieldKind::Number},     {"hydrationPercent", JsonFieldKind::Number},
@@ -227,7 +230,7 @@ constexpr JsonFieldShape kFrozenShape[] = {
 
 /** The keys of a record `readProductionRecordJson` reads itself, with the kind it reads. */
 constexpr JsonFieldShape kRecordShape[] = {
-    {"batchId", JsonFieldKind::Text},
+    {.key = "batchId", .kind = JsonFieldKind::Text, .need = JsonFieldNeed::UniqueId},
     {"lotId", JsonFieldKind::Text},
     {"recipeName", JsonFieldKind::Text},
     {"operatorName", JsonFieldKind::Text},
@@ -237,7 +240,7 @@ constexpr JsonFieldShape kRecordShape[] = {
     {"compositionFingerprint", JsonFieldKind::Text},
     {"productionRecordId", JsonFieldKind::Text},
     {"recipeVersion", JsonFieldKind::Number},
-    {"batchKg", JsonFieldKind::Number},
+    {.key = "batchKg", .kind = JsonFieldKind::Number, .range = kStoredBatchKg},
     {"producedAtUtc", JsonFieldKind::Text},
     {"frozen", JsonFieldKind::Object, kFrozenShape},
 };
@@ -342,12 +345,12 @@ bool isNoForeignObject(const QJsonValue &entry)
  * Each object of the stream made a record, its texts and evidence shared through
  * `sharing`; `foreign` is set when one of them is no record (the caller then declines the read).
  */
-auto recordReader(RecordSharing &sharing, const ProductionEvidenceRules &rules, bool &foreign)
+auto recordReader(RecordSharing &sharing, const ProductionEvidenceRules &rules, bool &foreign, JsonRecordIds &ids)
 {
-    return [&sharing, &rules, &foreign](const QJsonObject &object) {
-        // A record of the wrong shape declines too: the whole document's read names it.
+    return [&sharing, &rules, &foreign, &ids](const QJsonObject &object) {
+        // A record of the wrong shape, or with another's id, declines too: the whole document's read names it.
         foreign = foreign || !object.contains(QLatin1String("batchId"))
-                  || !checkJsonRecord(object, QString(), kRecordShape).ok;
+                  || !checkJsonRecord(object, QString(), kRecordShape).ok || ids.repeats(object);
         ProductionRecord record = readProductionRecordJson(object, rules);
         sharing.share(record);
         return record;
@@ -360,8 +363,9 @@ bool readRecordsInStream(Stream stream, QList<ProductionRecord> &records, const 
 {
     RecordSharing sharing;
     bool foreign = false;
+    JsonRecordIds ids(kRecordShape);
     QList<ProductionRecord> read;
-    if (!stream(read, recordReader(sharing, rules, foreign)) || foreign)
+    if (!stream(read, recordReader(sharing, rules, foreign, ids)) || foreign)
         return false;
     records = std::move(read);
     return true;
@@ -374,6 +378,9 @@ OperationStatus parseWholeDocumentReleasingBytes(QByteArray &bytes, QList<Produc
     QJsonDocument doc;
     const OperationStatus parsed = parseJsonWithinLimit(bytes, kProductionLogFileLimits.maxJsonDepth, &doc);
     bytes = QByteArray();
+    // A key written twice is named as a record's field is.
+    if (parsed.code == kRecordDamagedCode)
+        return parsed;
     const QJsonArray entries = doc.array();
     if (!parsed || !doc.isArray() || !std::all_of(entries.begin(), entries.end(), isNoForeignObject)) {
         return OperationStatus::failure(QStringLiteral("production_log_invalid"),

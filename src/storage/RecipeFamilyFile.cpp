@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 
 namespace {
 
@@ -49,7 +50,7 @@ constexpr JsonFieldShape kVersionShape[] = {
 /** A family as its object's reader reads it: its name, id and versions with their lines. */
 constexpr JsonFieldShape kFamilyShape[] = {
     {"familyName", JsonFieldKind::Text},
-    {"familyId", JsonFieldKind::Text},
+    {.key = "familyId", .kind = JsonFieldKind::Text, .need = JsonFieldNeed::Unique},
     {"activeVersionIndex", JsonFieldKind::Number},
     {"versions", JsonFieldKind::List, kVersionShape},
 };
@@ -102,18 +103,28 @@ bool isFamilyObject(const QJsonObject &object)
  * read straight from its text, or, where that reader declines, from its parsed
  * object; empty when it is neither, or no family (the caller then declines the read).
  */
-auto familyReader(SharedTexts &texts)
+auto familyReader(SharedTexts &texts, QSet<QString> &ids)
 {
-    return [&texts](QByteArrayView element) -> std::optional<RecipeFamily> {
+    // A second family with one id declines too: the whole document's read names both.
+    const auto firstWithId = [&ids](const QString &id) {
+        if (id.isEmpty())
+            return true;
+        if (ids.contains(id))
+            return false;
+        ids.insert(id);
+        return true;
+    };
+    return [&texts, firstWithId](QByteArrayView element) -> std::optional<RecipeFamily> {
         bool isFamily = false;
         if (std::optional<RecipeFamily> read = readRecipeFamilyFromText(element, &isFamily)) {
-            if (!isFamily)
+            if (!isFamily || !firstWithId(read->familyId))
                 return std::nullopt;
             return settledFamily(std::move(*read), texts);
         }
         const std::optional<QJsonObject> object = parsedJsonElement(element);
         // A family of the wrong shape declines too: the whole document's read names it.
-        if (!object || !isFamilyObject(*object) || !checkJsonRecord(*object, QString(), kFamilyShape))
+        if (!object || !isFamilyObject(*object) || !checkJsonRecord(*object, QString(), kFamilyShape)
+            || !firstWithId(object->value(QLatin1String("familyId")).toString()))
             return std::nullopt;
         return familyFrom(*object, texts);
     };
@@ -124,7 +135,8 @@ template<typename Stream>
 bool readFamiliesInStream(Stream stream, QList<RecipeFamily> &families)
 {
     SharedTexts texts;
-    return stream(families, familyReader(texts));
+    QSet<QString> ids;
+    return stream(families, familyReader(texts, ids));
 }
 
 /** The whole document's read: the road of a text the stream declines, which says what is wrong with it. */
@@ -132,6 +144,9 @@ OperationStatus parseWholeDocument(const QByteArray &bytes, QList<RecipeFamily> 
 {
     QJsonDocument document;
     const OperationStatus parsed = parseJsonWithinLimit(bytes, kRecipeFamilyFileLimits.maxJsonDepth, &document);
+    // A key written twice is named as a record's field is.
+    if (parsed.code == kRecordDamagedCode)
+        return parsed;
     if (!parsed)
         return RecipeFamilyFile::notAList(parsed.message);
     if (!document.isArray())
@@ -139,21 +154,22 @@ OperationStatus parseWholeDocument(const QByteArray &bytes, QList<RecipeFamily> 
 
     QList<RecipeFamily> loaded;
     const QJsonArray array = document.array();
-    loaded.reserve(array.size());
-    SharedTexts texts;
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QJsonValue value = array.at(i);
         // A list of numbers or lists is some other file's content: skipping its
         // entries would load it as an empty workspace and save that over it.
         if (!value.isObject() || !isFamilyObject(value.toObject()))
             return RecipeFamilyFile::notAList(RecipeFamilyFile::notARecipe(i));
-        // Read with defaults, a family of the wrong shape would be saved back changed.
-        const QJsonObject object = value.toObject();
-        const QString name = jsonRecordName(RecipeFamilyFile::tr("Recipe"), i, object, "familyName");
-        if (const OperationStatus shaped = checkJsonRecord(object, name, kFamilyShape); !shaped)
-            return shaped;
-        loaded.append(familyFrom(object, texts));
     }
+    // Read with defaults, a family of the wrong shape would be saved back changed;
+    // two families with one id would be one recipe twice to the versions that name it.
+    if (const OperationStatus shaped = checkJsonRecords(array, RecipeFamilyFile::tr("Recipe"), "familyName", kFamilyShape);
+        !shaped)
+        return shaped;
+    loaded.reserve(array.size());
+    SharedTexts texts;
+    for (const QJsonValue &value : array)
+        loaded.append(familyFrom(value.toObject(), texts));
     families = std::move(loaded);
     return OperationStatus::success();
 }

@@ -6,6 +6,7 @@
 
 #include "storage/StorageLog.h"
 #include "platform/JsonFields.h"
+#include "platform/JsonRecordShape.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,6 +98,28 @@ struct SettingsFileText
     Q_DECLARE_TR_FUNCTIONS(SettingsFile)
 };
 
+/**
+ * The settings whose numbers have a range. A value of another kind is only not
+ * read (`unreadSettingValues`); a number outside the range is none this program
+ * writes, so the file is damaged where it holds it.
+ */
+constexpr JsonFieldShape kRangedSettings[] = {
+    {.key = "precision", .kind = JsonFieldKind::Number, .range = {0.0, double(kSettingsPrecisionMaximum)}},
+};
+
+OperationStatus checkSettingRanges(const QJsonObject &object)
+{
+    for (const JsonFieldShape &field : kRangedSettings) {
+        if (!object.value(QLatin1String(field.key)).isDouble())
+            continue;
+        if (const OperationStatus ranged =
+                checkJsonRecord(object, SettingsFileText::tr("The settings"), std::span(&field, 1));
+            !ranged)
+            return ranged;
+    }
+    return OperationStatus::success();
+}
+
 constexpr DataFileRecoveryTexts kSettingsRecoveryTexts = {
     "SettingsFile",
     QT_TRANSLATE_NOOP("SettingsFile", "Settings recovered"),
@@ -183,7 +206,7 @@ OperationStatus readSettingsJsonNamingUnread(const QString &path, AppSettings &s
                    : read;
     QJsonDocument document;
     const OperationStatus parsed = parseJsonWithinLimit(bytes, kSettingsFileLimits.maxJsonDepth, &document);
-    if (parsed.code == QLatin1String("json_too_deep"))
+    if (parsed.code == QLatin1String("json_too_deep") || parsed.code == kRecordDamagedCode)
         return parsed;
     if (!parsed || !document.isObject())
         return OperationStatus::failure(QStringLiteral("settings_damaged"),
@@ -198,6 +221,8 @@ OperationStatus readSettingsJsonNamingUnread(const QString &path, AppSettings &s
     if (!document.object().value(QLatin1String("settings")).isObject())
         qCInfo(lcStorage).noquote() << "[SETTINGS] read without the settings wrapper path=" + path;
 
+    if (const OperationStatus ranged = checkSettingRanges(object); !ranged)
+        return ranged;
     if (unread)
         *unread = unreadSettingValues(object);
     settings.theme = JsonFields::text(object, "theme", settings.theme);
@@ -231,7 +256,7 @@ OperationStatus loadSettingsJson(const QString &path, AppSettings &settings)
     QJsonDocument document;
     const OperationStatus read = readJsonFileWithinLimits(path, kSettingsFileLimits, &document);
     if (read.code == QLatin1String("file_unreadable") || read.code == QLatin1String("file_too_large")
-        || read.code == QLatin1String("json_too_deep"))
+        || read.code == QLatin1String("json_too_deep") || read.code == kRecordDamagedCode)
         return read;
     const std::optional<QJsonObject> found = settingsObjectOf(document.object());
     if (!found || found->isEmpty())

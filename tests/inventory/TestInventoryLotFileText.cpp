@@ -45,6 +45,16 @@ double awkwardNumber(int i)
     return numbers[i % int(std::size(numbers))];
 }
 
+/**
+ * Awkward numbers a lot's quantity can hold: a stock from 0 to 1,000,000 (a value
+ * outside is damage, which the text reader leaves to the document's read).
+ */
+double awkwardStock(int i)
+{
+    static const double numbers[] = {0.0, -0.0, 1.0, 25000.0, 0.003, 2.0 / 3.0, 1.5e-7, 123.456, 999999.999, 1e6};
+    return numbers[i % int(std::size(numbers))];
+}
+
 InventoryLotUsage usage(int i)
 {
     InventoryLotUsage u;
@@ -109,8 +119,8 @@ InventoryLotFileContent fixture()
         lot.hasExpiryDate = i % 4 != 1;
         if (i % 5 != 0)
             lot.expiryDate = QDate(2026, 6, 10 + i);
-        lot.initialQuantity = awkwardNumber(i);
-        lot.remainingQuantity = awkwardNumber(i + 1);
+        lot.initialQuantity = awkwardStock(i);
+        lot.remainingQuantity = awkwardStock(i + 1);
         lot.reservedQuantity = awkwardNumber(i + 2);
         lot.unit = i % 2 ? QStringLiteral("g") : QStringLiteral("ml");
         lot.hasUnitCost = i % 2 == 0;
@@ -291,10 +301,10 @@ void TestInventoryLotFileText::readsWhatTheDocumentReads_data()
     } )");
     QTest::addRow("null values read as defaults") << QByteArray(R"({
         "itemStates": [{"ingredientIndex": null, "mode": null, "unallocatedLegacyQuantity": null}],
-        "lots": [{"lotId": null, "initialQuantity": null, "hasUnitCost": null, "receivedDate": null,
+        "lots": [{"lotId": "lot-1", "initialQuantity": null, "hasUnitCost": null, "receivedDate": null,
                   "status": null, "unit": null}],
         "transactions": null,
-        "inventoryTransactions": [{"transactionType": "BatchCommit", "lines": [{"lotUsages": null}],
+        "inventoryTransactions": [{"transactionId": "tx-1", "transactionType": "BatchCommit", "lines": [{"lotUsages": null}],
                                    "balanceSnapshots": null, "reversed": null}]
     })");
     QTest::addRow("escapes in values") << QByteArray(R"({"lots": [{"lotId": "a\"b\\c\/d\b\f\n\r\t\u00e9\u20AC\ud83c\udfa3",

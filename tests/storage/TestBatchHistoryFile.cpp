@@ -14,7 +14,12 @@ namespace {
 BatchRecord readOne(const QByteArray &batchJson)
 {
     QList<BatchRecord> records;
-    const QByteArray doc = "{\"schemaVersion\":2,\"batches\":[" + batchJson + "]}";
+    // Every batch is written with its id; one without it is damage of the file.
+    QByteArray batch = batchJson;
+    if (!batch.contains("\"batchId\""))
+        batch.insert(1, batch.trimmed() == "{}" ? QByteArray("\"batchId\":\"B-fixture\"")
+                                                : QByteArray("\"batchId\":\"B-fixture\","));
+    const QByteArray doc = "{\"schemaVersion\":2,\"batches\":[" + batch + "]}";
     const OperationStatus status = parseBatchHistoryJson(doc, records);
     if (!status.ok || records.size() != 1)
         qFatal("fixture did not parse: %s", doc.constData());
@@ -319,7 +324,9 @@ void TestBatchHistoryFile::fullRoundTrip()
                BatchItem{-1, QString(), QStringLiteral("Gone"), 5, 0}};
 
     QList<BatchRecord> back;
-    QVERIFY(parseBatchHistoryJson(batchHistoryJson({r, BatchRecord()}), back).ok);
+    BatchRecord second;
+    second.batchId = QStringLiteral("B-second");
+    QVERIFY(parseBatchHistoryJson(batchHistoryJson({r, second}), back).ok);
     QCOMPARE(back.size(), 2);
     const BatchRecord &b = back.at(0);
     QCOMPARE(b.recipeName, r.recipeName);
@@ -415,16 +422,16 @@ void TestBatchHistoryFile::documentLevel_data()
     QTest::addRow("the settings file") << QByteArray(R"({"schemaVersion":1,"settings":{"theme":"light"}})") << false
                                        << 0 << invalid;
     QTest::addRow("empty list") << QByteArray(R"({"schemaVersion":2,"batches":[]})") << true << 0 << QString();
-    QTest::addRow("any schema version") << QByteArray(R"({"schemaVersion":99,"batches":[{},{}]})") << true << 2
+    QTest::addRow("any schema version") << QByteArray(R"({"schemaVersion":99,"batches":[{"batchId":"B1"},{"batchId":"B2"}]})") << true << 2
                                         << QString();
-    QTest::addRow("no schema version") << QByteArray(R"({"batches":[{}]})") << true << 1 << QString();
+    QTest::addRow("no schema version") << QByteArray(R"({"batches":[{"batchId":"B1"}]})") << true << 1 << QString();
     // A batch that does not read as one: read with defaults, the next save would write it back changed.
     QTest::addRow("a batch that is no object") << QByteArray(R"({"batches":[{"batchId":"B1"},5]})") << false << 0
                                                << record;
-    QTest::addRow("a mistyped recorded value") << QByteArray(R"({"batches":[{"extraWaterMlUsed":"x"}]})") << false
+    QTest::addRow("a mistyped recorded value") << QByteArray(R"({"batches":[{"batchId":"B1","extraWaterMlUsed":"x"}]})") << false
                                                << 0 << record;
     QTest::addRow("a mistyped first key of a group")
-        << QByteArray(R"({"batches":[{"batchKg":"2.5","dryKg":3}]})") << false << 0 << record;
+        << QByteArray(R"({"batches":[{"batchId":"B1","batchKg":"2.5","dryKg":3}]})") << false << 0 << record;
     // Read as complete, an incomplete cost written as a word would show its priced part as the cost.
     QTest::addRow("cost completeness a word")
         << QByteArray(R"({"batches":[{"batchId":"B1","costComplete":"no"}]})") << false << 0 << record;
@@ -438,6 +445,33 @@ void TestBatchHistoryFile::documentLevel_data()
     QTest::addRow("a raw NUL inside a name")
         << QByteArray(R"({"batches":[{"batchId":"B1","recipeName":"Kr)") + '\0' + QByteArray(R"(ill"}]})") << false
         << 0 << invalid;
+    // A batch the program could not have written: without its id, with another's, or
+    // with an amount no commit makes.
+    QTest::addRow("a batch without its id")
+        << QByteArray(R"({"batches":[{"batchId":"B1"},{"recipeName":"Krill","batchKg":2}]})") << false << 0 << record;
+    QTest::addRow("a blank id") << QByteArray(R"({"batches":[{"batchId":"  ","batchKg":2}]})") << false << 0 << record;
+    QTest::addRow("one id twice") << QByteArray(R"({"batches":[{"batchId":"B1"},{"batchId":"B2"},{"batchId":"B1"}]})")
+                                  << false << 0 << record;
+    QTest::addRow("a batch size of 1e300") << QByteArray(R"({"batches":[{"batchId":"B1","batchKg":1e300}]})") << false
+                                           << 0 << record;
+    QTest::addRow("a batch size of -500") << QByteArray(R"({"batches":[{"batchId":"B1","batchKg":-500}]})") << false
+                                          << 0 << record;
+    QTest::addRow("an older spelling of the size past a tonne")
+        << QByteArray(R"({"batches":[{"batchId":"B1","dryMixKg":1000.5}]})") << false << 0 << record;
+    QTest::addRow("a line amount of 1e300")
+        << QByteArray(R"({"batches":[{"batchId":"B1","items":[{"ingredientName":"Krill","amount":1e300}]}]})")
+        << false << 0 << record;
+    QTest::addRow("a line amount of -500")
+        << QByteArray(R"({"batches":[{"batchId":"B1","items":[{"ingredientName":"Krill","amount":-500}]}]})")
+        << false << 0 << record;
+    QTest::addRow("a negative line cost")
+        << QByteArray(R"({"batches":[{"batchId":"B1","items":[{"ingredientName":"Krill","cost":-1}]}]})") << false
+        << 0 << record;
+    QTest::addRow("a key written twice")
+        << QByteArray(R"({"batches":[{"batchId":"B1","batchKg":2,"batchKg":3}]})") << false << 0 << record;
+    QTest::addRow("the largest batch and line") << QByteArray(
+        R"({"batches":[{"batchId":"B1","batchKg":1000,"items":[{"ingredientName":"Krill","amount":1000000}]}]})")
+                                                << true << 1 << QString();
     QTest::addRow("null values read as absent")
         << QByteArray(R"({"batches":[{"batchId":"B1","batchKg":null,"items":null}]})") << true << 1 << QString();
 }
@@ -502,7 +536,11 @@ void TestBatchHistoryFile::fileThatCannotBeOpenedFails()
 
     QFile file(dir.filePath(QStringLiteral("batches.json")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(batchHistoryJson({BatchRecord(), BatchRecord()}));
+    BatchRecord first;
+    first.batchId = QStringLiteral("B1");
+    BatchRecord second;
+    second.batchId = QStringLiteral("B2");
+    file.write(batchHistoryJson({first, second}));
     file.close();
     QVERIFY(loadBatchHistoryJson(file.fileName(), records).ok);
     QCOMPARE(records.size(), 2);

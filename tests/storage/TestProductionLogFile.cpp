@@ -973,7 +973,10 @@ void TestProductionLogFile::fileLoadSaveAndRecovery()
     r.batchId = QStringLiteral("B1");
     QVERIFY(saveProductionLogFile(path, {r}).ok);
     m_clock.advanceMs(1000);
-    QVERIFY(saveProductionLogFile(path, {r, r}).ok); // the newest rolling copy holds this save
+    ProductionRecord second = r;
+    second.batchId = r.batchId + QStringLiteral("-2");
+    second.productionRecordId = second.batchId;
+    QVERIFY(saveProductionLogFile(path, {r, second}).ok); // the newest rolling copy holds this save
 
     QFile damaged(path);
     QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));

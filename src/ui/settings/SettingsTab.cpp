@@ -237,7 +237,7 @@ void SettingsTab::buildUi()
         kWholeText));
 
     m_precisionSpin = new QSpinBox(left);
-    m_precisionSpin->setRange(0, 6);
+    m_precisionSpin->setRange(0, kSettingsPrecisionMaximum);
     m_precisionSpin->setSingleStep(1);
     m_precisionSpin->setValue(s.precision);
     rows->addWidget(makeSettingsRow(

@@ -232,8 +232,8 @@ public:
     /** The translated title of a refused commit, as the tab and the window show it. */
     static QString commitRefusedTitle();
     /** The smallest and the largest batch, in kilograms. */
-    static constexpr double kMinBatchKg = 0.1;
-    static constexpr double kMaxBatchKg = 1000.0;
+    static constexpr double kMinBatchKg = kBatchKgMinimum;
+    static constexpr double kMaxBatchKg = kBatchKgMaximum;
 
 signals:
     /** The history or the production log changed: the rows and a shown batch may read differently. */
