@@ -127,6 +127,8 @@ private:
     void checkDamageKept(const DamageCase &target, const QByteArray &damaged, bool withCopy,
                          const QStringList &named = {});
     const DamageCase &damageCase(const char *name) const;
+    /** The rows of `damagedRecord` for records no save writes (their id, twice, out of range). */
+    void addImpossibleRecords();
 
     QTemporaryDir m_seedDir;
     QList<DamageCase> m_files;
@@ -387,6 +389,155 @@ void TestRecoveryEndToEnd::damagedRecord_data()
     QTest::addRow("ingredients.json, ingredient 1 the number 42")
         << "ingredients.json" << QJsonDocument(catalog).toJson(QJsonDocument::Compact)
         << QStringList{QStringLiteral("Ingredient 1")};
+    addImpossibleRecords();
+}
+
+void TestRecoveryEndToEnd::addImpossibleRecords()
+{
+    // Records the program could not have written: without their id, with another's,
+    // a key written twice, a number outside what its reader allows. Each is damage
+    // of its store, as a record of the wrong type is: kept, said once, naming the
+    // record and the field, and nothing else written (the lot file's ledger included:
+    // no correction is recorded for it).
+    const QStringList id{QStringLiteral("\"batchId\"")};
+    QTest::addRow("batches.json, a batch without its id")
+        << "batches.json" << QByteArray(R"({"schemaVersion":2,"batches":[{"recipeName":"Krill","batchKg":1.5}]})")
+        << QStringList{QStringLiteral("Batch 1"), QStringLiteral("\"batchId\"")};
+    QTest::addRow("batches.json, one batch twice")
+        << "batches.json"
+        << QByteArray(R"({"schemaVersion":2,"batches":[{"batchId":"B1","batchKg":1.5},{"batchId":"B1","batchKg":1.5}]})")
+        << QStringList{QStringLiteral("Batch 2 (B1)"), QStringLiteral("Batch 1 (B1)")};
+    QTest::addRow("batches.json, a batch size of 1e300")
+        << "batches.json" << QByteArray(R"({"schemaVersion":2,"batches":[{"batchId":"B1","batchKg":1e300}]})")
+        << QStringList{QStringLiteral("B1"), QStringLiteral("\"batchKg\""), QStringLiteral("1e+300")};
+    QTest::addRow("batches.json, a line amount of -500")
+        << "batches.json"
+        << QByteArray(R"({"schemaVersion":2,"batches":[{"batchId":"B1","batchKg":1.5,"items":[{"ingredientName":"Krill",)"
+                      R"("amount":-500}]}]})")
+        << QStringList{QStringLiteral("B1"), QStringLiteral("\"amount\""), QStringLiteral("-500")};
+    QTest::addRow("batches.json, a key written twice")
+        << "batches.json"
+        << QByteArray(R"({"schemaVersion":2,"batches":[{"batchId":"B1","batchKg":1.5,"batchKg":15}]})")
+        << QStringList{QStringLiteral("\"batchKg\""), QStringLiteral("twice")};
+    QTest::addRow("production_log.json, a record without its id")
+        << "production_log.json" << QByteArray(R"([{"lotId":"L1","recipeName":"Krill","batchKg":2.5}])")
+        << QStringList{};
+    QTest::addRow("production_log.json, one record twice")
+        << "production_log.json"
+        << QByteArray(R"([{"batchId":"P1","lotId":"L1","recipeName":"Krill","batchKg":2.5},)"
+                      R"({"batchId":"P1","lotId":"L1","recipeName":"Krill","batchKg":2.5}])")
+        << QStringList{QStringLiteral("(P1)"), QStringLiteral("\"batchId\"")};
+    QTest::addRow("production_log.json, a batch size of -500")
+        << "production_log.json" << QByteArray(R"([{"batchId":"P1","lotId":"L1","recipeName":"Krill","batchKg":-500}])")
+        << QStringList{QStringLiteral("P1"), QStringLiteral("\"batchKg\""), QStringLiteral("-500")};
+
+    const QJsonObject lots = QJsonDocument::fromJson(damageCase("inventory_lots.json").sound).object();
+    const auto lotsWith = [&lots](const char *key, const QJsonArray &records) {
+        QJsonObject changed = lots;
+        changed.insert(QLatin1String(key), records);
+        return QJsonDocument(changed).toJson(QJsonDocument::Compact);
+    };
+    const QJsonObject commit{{QStringLiteral("transactionId"), QStringLiteral("tx-commit")},
+                             {QStringLiteral("transactionType"), QStringLiteral("BatchCommit")},
+                             {QStringLiteral("batchId"), QStringLiteral("B1")}};
+    QJsonObject withoutId = commit;
+    withoutId.remove(QStringLiteral("transactionId"));
+    QTest::addRow("inventory_lots.json, a ledger entry without its id")
+        << "inventory_lots.json" << lotsWith("inventoryTransactions", {commit, withoutId})
+        << QStringList{QStringLiteral("Stock history entry 2"), QStringLiteral("\"transactionId\"")};
+    QTest::addRow("inventory_lots.json, one BatchCommit twice")
+        << "inventory_lots.json" << lotsWith("inventoryTransactions", {commit, commit})
+        << QStringList{QStringLiteral("tx-commit"), QStringLiteral("\"transactionId\"")};
+    const QJsonObject lot{{QStringLiteral("lotId"), QStringLiteral("lot-krill")},
+                          {QStringLiteral("remainingQuantity"), 500}};
+    QTest::addRow("inventory_lots.json, one lot twice")
+        << "inventory_lots.json" << lotsWith("lots", {lot, lot}) << QStringList{QStringLiteral("lot-krill")};
+    QJsonObject drained = lot;
+    drained.insert(QStringLiteral("remainingQuantity"), -500);
+    QTest::addRow("inventory_lots.json, a lot of -500 g")
+        << "inventory_lots.json" << lotsWith("lots", {drained})
+        << QStringList{QStringLiteral("lot-krill"), QStringLiteral("\"remainingQuantity\""), QStringLiteral("-500")};
+
+    QJsonObject prices = QJsonDocument::fromJson(damageCase("supplier_price_intelligence.json").sound).object();
+    const QJsonObject observation{{QStringLiteral("supplier"), QStringLiteral("Bait Shop")},
+                                  {QStringLiteral("packagePrice"), 12.5},
+                                  {QStringLiteral("timestamp"), QStringLiteral("2025-03-01T12:00:00Z")}};
+    const auto pricesWith = [&prices](const QJsonArray &observations) {
+        QJsonObject changed = prices;
+        QJsonObject ingredients = changed.value(QStringLiteral("ingredients")).toObject();
+        ingredients.insert(QStringLiteral("krill_meal"),
+                           QJsonObject{{QStringLiteral("ingredientId"), QStringLiteral("krill_meal")},
+                                       {QStringLiteral("observations"), observations}});
+        changed.insert(QStringLiteral("ingredients"), ingredients);
+        return QJsonDocument(changed).toJson(QJsonDocument::Compact);
+    };
+    QTest::addRow("supplier_price_intelligence.json, a price observation twice")
+        << "supplier_price_intelligence.json" << pricesWith({observation, observation})
+        << QStringList{QStringLiteral("krill_meal"), QStringLiteral("entry 2"), QStringLiteral("entry 1")};
+    QJsonObject negative = observation;
+    negative.insert(QStringLiteral("packagePrice"), -12.5);
+    QTest::addRow("supplier_price_intelligence.json, a negative price")
+        << "supplier_price_intelligence.json" << pricesWith({negative})
+        << QStringList{QStringLiteral("krill_meal"), QStringLiteral("\"packagePrice\"")};
+
+    QTest::addRow("recipes_autosave.json, two recipes with one id")
+        << "recipes_autosave.json"
+        << QByteArray(R"([{"familyName":"Krill","familyId":"f1","versions":[]},)"
+                      R"({"familyName":"Krill copy","familyId":"f1","versions":[]}])")
+        << QStringList{QStringLiteral("Krill copy"), QStringLiteral("\"familyId\"")};
+    QTest::addRow("recipe_lab_autosave.json, two recipes with one id")
+        << "recipe_lab_autosave.json"
+        << QByteArray(R"([{"familyName":"Trial","familyId":"t1","versions":[]},)"
+                      R"({"familyName":"Trial 2","familyId":"t1","versions":[]}])")
+        << QStringList{QStringLiteral("Trial 2"), QStringLiteral("\"familyId\"")};
+
+    QJsonObject catalog = QJsonDocument::fromJson(damageCase("ingredients.json").sound).object();
+    QJsonArray ingredients = catalog.value(QStringLiteral("ingredients")).toArray();
+    QVERIFY(ingredients.size() > 2);
+    const QString firstId = ingredients.at(0).toObject().value(QStringLiteral("id")).toString();
+    QVERIFY(!firstId.isEmpty());
+    QJsonObject second = ingredients.at(1).toObject();
+    second.insert(QStringLiteral("id"), firstId);
+    ingredients.replace(1, second);
+    catalog.insert(QStringLiteral("ingredients"), ingredients);
+    QTest::addRow("ingredients.json, an ingredient id twice")
+        << "ingredients.json" << QJsonDocument(catalog).toJson(QJsonDocument::Compact)
+        << QStringList{QStringLiteral("Ingredient 2"), QStringLiteral("\"id\"")};
+
+    QTest::addRow("ingredient_user_meta.json, an ingredient's marks twice")
+        << "ingredient_user_meta.json"
+        << QByteArray(R"({"schemaVersion":1,"ingredients":{"krill_meal":{"favourite":true},)"
+                      R"("krill_meal":{"favourite":false}}})")
+        << QStringList{QStringLiteral("\"krill_meal\"")};
+    QTest::addRow("settings.json, precision written twice")
+        << "settings.json" << QByteArray(R"({"schemaVersion":1,"settings":{"precision":7,"theme":"light","precision":2}})")
+        << QStringList{QStringLiteral("\"precision\""), QStringLiteral("twice")};
+    QTest::addRow("settings.json, a negative precision")
+        << "settings.json" << QByteArray(R"({"schemaVersion":1,"settings":{"precision":-2,"theme":"light"}})")
+        << QStringList{QStringLiteral("\"precision\""), QStringLiteral("-2")};
+
+    QList<QByteArray> stockRows = damageCase("inventory_autosave.csv").sound.split('\n');
+    stockRows.removeAll(QByteArray());
+    QVERIFY(stockRows.size() > 1);
+    const QList<QByteArray> firstRow = stockRows.first().split(',');
+    QVERIFY(firstRow.size() >= 9);
+    const QString stockedId = QString::fromUtf8(firstRow.at(8));
+    QTest::addRow("inventory_autosave.csv, a row copied below")
+        << "inventory_autosave.csv" << (stockRows + QList<QByteArray>{stockRows.first()}).join('\n') + '\n'
+        << QStringList{QStringLiteral("repeats the ingredient %1 of row 1").arg(stockedId)};
+    const auto stockWithQuantity = [&](const QByteArray &quantity) {
+        QList<QByteArray> row = firstRow;
+        row[1] = quantity;
+        QList<QByteArray> rows = stockRows;
+        rows[0] = row.join(',');
+        return rows.join('\n') + '\n';
+    };
+    QTest::addRow("inventory_autosave.csv, a quantity of -500")
+        << "inventory_autosave.csv" << stockWithQuantity("-500")
+        << QStringList{QStringLiteral("Row 1 (%1)").arg(stockedId), QStringLiteral("quantity -500")};
+    QTest::addRow("inventory_autosave.csv, a quantity of 1e300")
+        << "inventory_autosave.csv" << stockWithQuantity("1e300")
+        << QStringList{QStringLiteral("Row 1 (%1)").arg(stockedId), QStringLiteral("quantity 1e300")};
 }
 
 void TestRecoveryEndToEnd::damagedRecord()

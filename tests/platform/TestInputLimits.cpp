@@ -1,6 +1,7 @@
 #include "platform/InputLimits.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,6 +14,8 @@ private slots:
     void readsWithinTheLimit();
     void nestingDepth_data();
     void nestingDepth();
+    void repeatedKeys_data();
+    void repeatedKeys();
 
 private:
     QTemporaryDir m_dir;
@@ -76,6 +79,47 @@ void TestInputLimits::nestingDepth()
     QFETCH(QByteArray, text);
     QFETCH(int, depth);
     QCOMPARE(jsonNestingDepth(text, 8), depth);
+}
+
+void TestInputLimits::repeatedKeys_data()
+{
+    // The parser keeps the last of two values of one key without a word: the
+    // settings' "precision" 7 then 2 would read as 2 and be saved back so.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<qsizetype>("at");
+    QTest::addRow("none") << QByteArray(R"({"a":1,"b":{"a":2},"c":[{"a":3},{"a":4}]})") << QString() << qsizetype(-1);
+    QTest::addRow("at the top") << QByteArray(R"({"precision":7,"theme":"dark","precision":2})")
+                                << QStringLiteral("precision") << qsizetype(30);
+    QTest::addRow("in a record of a list") << QByteArray(R"({"batches":[{"batchId":"B1"},{"batchId":"B2","batchId":"B3"}]})")
+                                           << QStringLiteral("batchId") << qsizetype(45);
+    QTest::addRow("after a nested object closed") << QByteArray(R"({"a":{"b":1},"a":2})") << QStringLiteral("a")
+                                                  << qsizetype(13);
+    QTest::addRow("a value that reads as the key") << QByteArray(R"({"a":"a","b":["a","a"]})") << QString()
+                                                   << qsizetype(-1);
+    QTest::addRow("an escaped quote inside a key") << QByteArray(R"({"a\"b":1,"a\"b":2})") << QStringLiteral("a\\\"b")
+                                                   << qsizetype(10);
+    QTest::addRow("one key in each of two objects") << QByteArray(R"([{"id":"x"},{"id":"x"}])") << QString()
+                                                    << qsizetype(-1);
+}
+
+void TestInputLimits::repeatedKeys()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, key);
+    QFETCH(qsizetype, at);
+    const JsonRepeatedKey repeated = firstRepeatedKey(text);
+    QCOMPARE(repeated.at, at);
+    QCOMPARE(repeated.key, key);
+    // The one parser of the data files refuses it as damage, naming the key.
+    QJsonDocument document;
+    const OperationStatus parsed = parseJsonWithinLimit(text, 8, &document);
+    QCOMPARE(parsed.ok, at < 0);
+    if (at >= 0) {
+        QCOMPARE(parsed.code, QStringLiteral("record_damaged"));
+        QVERIFY2(parsed.message.contains(QLatin1Char('"') + key + QLatin1Char('"')), qPrintable(parsed.message));
+        QVERIFY(document.isNull());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestInputLimits)

@@ -59,6 +59,8 @@ private slots:
     void lowStockRule();
     void unreadableNumberIsDamage_data();
     void unreadableNumberIsDamage();
+    void impossibleRowIsDamage_data();
+    void impossibleRowIsDamage();
     void everyLostRowIsCounted_data();
     void everyLostRowIsCounted();
     void oversizedFileIsRefusedUnread();
@@ -323,6 +325,50 @@ void TestInventoryFile::unreadableNumberIsDamage()
     QCOMPARE(check.ok, sound);
     if (!sound)
         QVERIFY2(check.message.endsWith(QLatin1String("1 row(s) cannot be read.")), qPrintable(check.message));
+}
+
+void TestInventoryFile::impossibleRowIsDamage_data()
+{
+    // What no save writes: the stock of one ingredient twice (a copied row), or an
+    // amount the inventory cannot hold, as the import refuses it. Read as stock, a
+    // commit would deduct from one row and save both, and the start's agreement
+    // check would record the stale one as a correction.
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QStringList>("named");
+    const QByteArray fishmeal = "3,855,g,0.012,0,,,,lt94_fishmeal\n";
+    QTest::addRow("a row copied below") << fishmeal + "0,500,g,0,0,,,,ing_0\n" + "3,710,g,0.012,0,,,,lt94_fishmeal\n"
+                                        << QStringList{"Row 3", "lt94_fishmeal", "row 1"};
+    QTest::addRow("one id in other letters") << fishmeal + "3,710,g,0,0,,,,LT94_Fishmeal\n"
+                                             << QStringList{"Row 2", "LT94_Fishmeal", "row 1"};
+    QTest::addRow("rows without an id at one index") << QByteArray("4,100,g,0,0,n\n4,200,g,0,0,n\n")
+                                                     << QStringList{"Row 2", "index 4", "row 1"};
+    QTest::addRow("a quantity of -500") << QByteArray("3,-500,g,0,0,,,,lt94_fishmeal\n")
+                                        << QStringList{"Row 1", "lt94_fishmeal", "quantity -500", "not a number from 0 to"};
+    QTest::addRow("a quantity of 1e300") << QByteArray("3,1e300,g,0,0,,,,lt94_fishmeal\n")
+                                         << QStringList{"Row 1", "lt94_fishmeal", "quantity 1e300"};
+    QTest::addRow("a tonne and a gram") << QByteArray("3,1000001,g,0,0,,,,lt94_fishmeal\n")
+                                        << QStringList{"quantity 1000001"};
+    QTest::addRow("a negative cost") << QByteArray("3,855,g,-0.01,0,,,,lt94_fishmeal\n")
+                                     << QStringList{"Row 1", "cost -0.01"};
+    QTest::addRow("a minimum past the limit") << QByteArray("3,855,g,0,2e6,,,,lt94_fishmeal\n")
+                                              << QStringList{"minimum 2e6"};
+    // The limits themselves are stock, and two ingredients are two rows.
+    QTest::addRow("a tonne exactly") << QByteArray("3,1000000,g,0,0,,,,lt94_fishmeal\n") << QStringList();
+    QTest::addRow("nothing in stock") << QByteArray("3,0,g,0,0,,,,lt94_fishmeal\n") << QStringList();
+    QTest::addRow("two ingredients") << fishmeal + "4,855,g,0.012,0,,,,krill_meal\n" << QStringList();
+}
+
+void TestInventoryFile::impossibleRowIsDamage()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(QStringList, named);
+    const OperationStatus check = checkInventoryAutosaveCsv(rows);
+    QCOMPARE(check.ok, named.isEmpty());
+    if (check.ok)
+        return;
+    QCOMPARE(check.code, QStringLiteral("inventory_damaged"));
+    for (const QString &word : named)
+        QVERIFY2(check.message.contains(word), qPrintable(word + QStringLiteral(" in: ") + check.message));
 }
 
 void TestInventoryFile::everyLostRowIsCounted_data()
