@@ -1839,6 +1839,19 @@ Prüfen Sie diese Mengen im Lager.</translation>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>Bestandsverlauf, Chargenverlauf und Produktionsprotokoll stimmen bei diesen Chargen nicht überein:</translation>
     </message>
+    <message>
+        <location filename="../src/session/AppSessionInventory.cpp" line="98"/>
+        <source>The inventory file was put back from an older copy, so its stock was older than its history.
+These items now hold what their history ends with; nothing was recorded as a correction:
+%1
+
+Check these amounts in the inventory.</source>
+        <translation>Die Lagerdatei wurde aus einer älteren Kopie wiederhergestellt, daher war ihr Bestand älter als ihr Verlauf.
+Diese Artikel haben jetzt den Stand, mit dem ihr Verlauf endet; nichts wurde als Korrektur festgehalten:
+%1
+
+Prüfen Sie diese Mengen im Lager.</translation>
+    </message>
 </context>
 <context>
     <name>ArchivedDataFile</name>
@@ -17068,6 +17081,11 @@ Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigen
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>Die Datei enthält bei Byte %1 ein Steuerzeichen in einem Text, was JSON nicht erlaubt.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/InputLimits.cpp" line="190"/>
+        <source>The key &quot;%1&quot; is written twice in one group of fields (at byte %2); only one of its values could be read.</source>
+        <translation>Der Schlüssel „%1“ steht zweimal in einer Gruppe von Feldern (bei Byte %2); nur einer seiner Werte konnte gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>InsightsAminoCards</name>
@@ -20066,6 +20084,26 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <source>It ends in the middle of a row.</source>
         <translation>Sie endet mitten in einer Zeile.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="257"/>
+        <source>Row %1 repeats the ingredient %2 of row %3.</source>
+        <translation>Zeile %1 wiederholt die Zutat %2 aus Zeile %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="266"/>
+        <source>Row %1 (%2): the quantity %3 is not a number from 0 to %4.</source>
+        <translation>Zeile %1 (%2): Die Menge %3 ist keine Zahl von 0 bis %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="267"/>
+        <source>Row %1 (%2): the cost %3 is not a number from 0 to %4.</source>
+        <translation>Zeile %1 (%2): Die Kosten %3 sind keine Zahl von 0 bis %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="268"/>
+        <source>Row %1 (%2): the minimum %3 is not a number from 0 to %4.</source>
+        <translation>Zeile %1 (%2): Der Mindestbestand %3 ist keine Zahl von 0 bis %4.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryHistoryRows</name>
@@ -22215,6 +22253,31 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
         <source>%1 is not a record.</source>
         <translation>%1 ist kein Datensatz.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="70"/>
+        <source>%1: the field &quot;%2&quot; is missing; it holds the record&apos;s id.</source>
+        <translation>%1: Das Feld „%2“ fehlt; es enthält die Kennung des Eintrags.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="82"/>
+        <source>%1: the field &quot;%2&quot; holds %3, less than %4.</source>
+        <translation>%1: Das Feld „%2“ enthält %3, weniger als %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="84"/>
+        <source>%1: the field &quot;%2&quot; holds %3, not a number from %4 to %5.</source>
+        <translation>%1: Das Feld „%2“ enthält %3, keine Zahl von %4 bis %5.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="152"/>
+        <source>%1: the field &quot;%2&quot; holds the id of %3 as well.</source>
+        <translation>%1: Das Feld „%2“ enthält auch die Kennung von %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="160"/>
+        <source>%1 is entry %2 again.</source>
+        <translation>%1 ist eine Wiederholung von Eintrag %2.</translation>
     </message>
 </context>
 <context>
@@ -48102,6 +48165,11 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
         <translation>Diese Einstellungen in %1 konnten nicht gelesen werden; ihre Standardwerte werden verwendet:
 
 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="102"/>
+        <source>The settings</source>
+        <translation>Die Einstellungen</translation>
     </message>
 </context>
 <context>

@@ -1839,6 +1839,19 @@ Compruebe estas cantidades en el inventario.</translation>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>El historial del stock, el historial de lotes de fabricación y el registro de producción no coinciden en estos lotes de fabricación:</translation>
     </message>
+    <message>
+        <location filename="../src/session/AppSessionInventory.cpp" line="98"/>
+        <source>The inventory file was put back from an older copy, so its stock was older than its history.
+These items now hold what their history ends with; nothing was recorded as a correction:
+%1
+
+Check these amounts in the inventory.</source>
+        <translation>El archivo de inventario se repuso desde una copia más antigua, así que su stock era más antiguo que su historial.
+Estos artículos tienen ahora la cantidad con la que termina su historial; no se registró nada como corrección:
+%1
+
+Compruebe estas cantidades en el inventario.</translation>
+    </message>
 </context>
 <context>
     <name>ArchivedDataFile</name>
@@ -17068,6 +17081,11 @@ El ingrediente personalizado se conserva. El análisis vuelve al comportamiento 
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>El archivo contiene un carácter de control dentro de un texto en el byte %1, algo que JSON no permite.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/InputLimits.cpp" line="190"/>
+        <source>The key &quot;%1&quot; is written twice in one group of fields (at byte %2); only one of its values could be read.</source>
+        <translation>La clave «%1» está escrita dos veces en un mismo grupo de campos (en el byte %2); solo se pudo leer uno de sus valores.</translation>
+    </message>
 </context>
 <context>
     <name>InsightsAminoCards</name>
@@ -20066,6 +20084,26 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <source>It ends in the middle of a row.</source>
         <translation>Termina a mitad de una fila.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="257"/>
+        <source>Row %1 repeats the ingredient %2 of row %3.</source>
+        <translation>La fila %1 repite el ingrediente %2 de la fila %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="266"/>
+        <source>Row %1 (%2): the quantity %3 is not a number from 0 to %4.</source>
+        <translation>Fila %1 (%2): la cantidad %3 no es un número de 0 a %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="267"/>
+        <source>Row %1 (%2): the cost %3 is not a number from 0 to %4.</source>
+        <translation>Fila %1 (%2): el coste %3 no es un número de 0 a %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="268"/>
+        <source>Row %1 (%2): the minimum %3 is not a number from 0 to %4.</source>
+        <translation>Fila %1 (%2): el mínimo %3 no es un número de 0 a %4.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryHistoryRows</name>
@@ -22215,6 +22253,31 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
         <source>%1 is not a record.</source>
         <translation>%1 no es un registro.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="70"/>
+        <source>%1: the field &quot;%2&quot; is missing; it holds the record&apos;s id.</source>
+        <translation>%1: falta el campo «%2»; contiene el identificador del registro.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="82"/>
+        <source>%1: the field &quot;%2&quot; holds %3, less than %4.</source>
+        <translation>%1: el campo «%2» contiene %3, menos de %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="84"/>
+        <source>%1: the field &quot;%2&quot; holds %3, not a number from %4 to %5.</source>
+        <translation>%1: el campo «%2» contiene %3, no un número de %4 a %5.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="152"/>
+        <source>%1: the field &quot;%2&quot; holds the id of %3 as well.</source>
+        <translation>%1: el campo «%2» contiene también el identificador de %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="160"/>
+        <source>%1 is entry %2 again.</source>
+        <translation>%1 repite la entrada %2.</translation>
     </message>
 </context>
 <context>
@@ -48102,6 +48165,11 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
         <translation>No se pudieron leer estos ajustes de %1; se usan sus valores por defecto:
 
 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="102"/>
+        <source>The settings</source>
+        <translation>Los ajustes</translation>
     </message>
 </context>
 <context>

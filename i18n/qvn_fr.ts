@@ -1839,6 +1839,19 @@ Vérifiez ces quantités dans le stock.</translation>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>L&apos;historique du stock, l&apos;historique des lots de fabrication et le journal de production ne concordent pas pour ces lots de fabrication :</translation>
     </message>
+    <message>
+        <location filename="../src/session/AppSessionInventory.cpp" line="98"/>
+        <source>The inventory file was put back from an older copy, so its stock was older than its history.
+These items now hold what their history ends with; nothing was recorded as a correction:
+%1
+
+Check these amounts in the inventory.</source>
+        <translation>Le fichier d’inventaire a été remis à partir d’une copie plus ancienne : son stock était plus ancien que son historique.
+Ces articles ont maintenant la quantité par laquelle se termine leur historique ; rien n’a été enregistré comme correction :
+%1
+
+Vérifiez ces quantités dans l’inventaire.</translation>
+    </message>
 </context>
 <context>
     <name>ArchivedDataFile</name>
@@ -17068,6 +17081,11 @@ L&apos;ingrédient personnalisé est conservé. L&apos;analyse revient au compor
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>Le fichier contient un caractère de contrôle dans un texte à l&apos;octet %1, ce que JSON n&apos;autorise pas.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/InputLimits.cpp" line="190"/>
+        <source>The key &quot;%1&quot; is written twice in one group of fields (at byte %2); only one of its values could be read.</source>
+        <translation>La clé « %1 » est écrite deux fois dans un même groupe de champs (à l’octet %2) ; une seule de ses valeurs a pu être lue.</translation>
+    </message>
 </context>
 <context>
     <name>InsightsAminoCards</name>
@@ -20066,6 +20084,26 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <source>It ends in the middle of a row.</source>
         <translation>Il s&apos;arrête au milieu d&apos;une ligne.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="257"/>
+        <source>Row %1 repeats the ingredient %2 of row %3.</source>
+        <translation>La ligne %1 répète l’ingrédient %2 de la ligne %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="266"/>
+        <source>Row %1 (%2): the quantity %3 is not a number from 0 to %4.</source>
+        <translation>Ligne %1 (%2) : la quantité %3 n’est pas un nombre de 0 à %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="267"/>
+        <source>Row %1 (%2): the cost %3 is not a number from 0 to %4.</source>
+        <translation>Ligne %1 (%2) : le coût %3 n’est pas un nombre de 0 à %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="268"/>
+        <source>Row %1 (%2): the minimum %3 is not a number from 0 to %4.</source>
+        <translation>Ligne %1 (%2) : le minimum %3 n’est pas un nombre de 0 à %4.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryHistoryRows</name>
@@ -22215,6 +22253,31 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
         <source>%1 is not a record.</source>
         <translation>%1 n&apos;est pas un enregistrement.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="70"/>
+        <source>%1: the field &quot;%2&quot; is missing; it holds the record&apos;s id.</source>
+        <translation>%1 : le champ « %2 » manque ; il contient l’identifiant de l’enregistrement.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="82"/>
+        <source>%1: the field &quot;%2&quot; holds %3, less than %4.</source>
+        <translation>%1 : le champ « %2 » contient %3, moins que %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="84"/>
+        <source>%1: the field &quot;%2&quot; holds %3, not a number from %4 to %5.</source>
+        <translation>%1 : le champ « %2 » contient %3, pas un nombre de %4 à %5.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="152"/>
+        <source>%1: the field &quot;%2&quot; holds the id of %3 as well.</source>
+        <translation>%1 : le champ « %2 » contient aussi l’identifiant de %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="160"/>
+        <source>%1 is entry %2 again.</source>
+        <translation>%1 répète l’entrée %2.</translation>
     </message>
 </context>
 <context>
@@ -48102,6 +48165,11 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
         <translation>Ces paramètres de %1 n&apos;ont pas pu être lus ; leurs valeurs par défaut sont utilisées :
 
 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="102"/>
+        <source>The settings</source>
+        <translation>Les réglages</translation>
     </message>
 </context>
 <context>

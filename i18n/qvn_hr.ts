@@ -1839,6 +1839,19 @@ Provjerite te količine u zalihi.</translation>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>Povijest zalihe, povijest proizvodnih serija i dnevnik proizvodnje ne slažu se za ove proizvodne serije:</translation>
     </message>
+    <message>
+        <location filename="../src/session/AppSessionInventory.cpp" line="98"/>
+        <source>The inventory file was put back from an older copy, so its stock was older than its history.
+These items now hold what their history ends with; nothing was recorded as a correction:
+%1
+
+Check these amounts in the inventory.</source>
+        <translation>Datoteka zaliha vraćena je iz starije kopije, pa su njezine zalihe bile starije od njezine povijesti.
+Ove stavke sada imaju količinu kojom završava njihova povijest; ništa nije zabilježeno kao ispravak:
+%1
+
+Provjerite ove količine u zalihama.</translation>
+    </message>
 </context>
 <context>
     <name>ArchivedDataFile</name>
@@ -17073,6 +17086,11 @@ Prilagođeni sastojak se zadržava. Analiza se vraća na ponašanje za prilagođ
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>Datoteka sadrži kontrolni znak unutar teksta na bajtu %1, što JSON ne dopušta.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/InputLimits.cpp" line="190"/>
+        <source>The key &quot;%1&quot; is written twice in one group of fields (at byte %2); only one of its values could be read.</source>
+        <translation>Ključ „%1” zapisan je dvaput u istoj skupini polja (na bajtu %2); mogla se pročitati samo jedna od njegovih vrijednosti.</translation>
+    </message>
 </context>
 <context>
     <name>InsightsAminoCards</name>
@@ -20072,6 +20090,26 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <source>It ends in the middle of a row.</source>
         <translation>Završava usred retka.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="257"/>
+        <source>Row %1 repeats the ingredient %2 of row %3.</source>
+        <translation>Redak %1 ponavlja sastojak %2 iz retka %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="266"/>
+        <source>Row %1 (%2): the quantity %3 is not a number from 0 to %4.</source>
+        <translation>Redak %1 (%2): količina %3 nije broj od 0 do %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="267"/>
+        <source>Row %1 (%2): the cost %3 is not a number from 0 to %4.</source>
+        <translation>Redak %1 (%2): trošak %3 nije broj od 0 do %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="268"/>
+        <source>Row %1 (%2): the minimum %3 is not a number from 0 to %4.</source>
+        <translation>Redak %1 (%2): minimum %3 nije broj od 0 do %4.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryHistoryRows</name>
@@ -22249,6 +22287,31 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
         <source>%1 is not a record.</source>
         <translation>%1 nije zapis.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="70"/>
+        <source>%1: the field &quot;%2&quot; is missing; it holds the record&apos;s id.</source>
+        <translation>%1: nedostaje polje „%2”; ono sadrži oznaku zapisa.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="82"/>
+        <source>%1: the field &quot;%2&quot; holds %3, less than %4.</source>
+        <translation>%1: polje „%2” sadrži %3, manje od %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="84"/>
+        <source>%1: the field &quot;%2&quot; holds %3, not a number from %4 to %5.</source>
+        <translation>%1: polje „%2” sadrži %3, a ne broj od %4 do %5.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="152"/>
+        <source>%1: the field &quot;%2&quot; holds the id of %3 as well.</source>
+        <translation>%1: polje „%2” sadrži i oznaku od %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="160"/>
+        <source>%1 is entry %2 again.</source>
+        <translation>%1 ponavlja stavku %2.</translation>
     </message>
 </context>
 <context>
@@ -48180,6 +48243,11 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
         <translation>Ove postavke u %1 nisu se mogle pročitati; koriste se njihove zadane vrijednosti:
 
 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="102"/>
+        <source>The settings</source>
+        <translation>Postavke</translation>
     </message>
 </context>
 <context>

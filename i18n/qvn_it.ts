@@ -1839,6 +1839,19 @@ Controlla queste quantità nel magazzino.</translation>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>Lo storico del magazzino, lo storico dei lotti di produzione e il registro di produzione non coincidono per questi lotti di produzione:</translation>
     </message>
+    <message>
+        <location filename="../src/session/AppSessionInventory.cpp" line="98"/>
+        <source>The inventory file was put back from an older copy, so its stock was older than its history.
+These items now hold what their history ends with; nothing was recorded as a correction:
+%1
+
+Check these amounts in the inventory.</source>
+        <translation>Il file dell’inventario è stato ripristinato da una copia più vecchia, quindi la sua giacenza era più vecchia della sua cronologia.
+Questi articoli hanno ora la quantità con cui termina la loro cronologia; nulla è stato registrato come correzione:
+%1
+
+Controlla queste quantità nell’inventario.</translation>
+    </message>
 </context>
 <context>
     <name>ArchivedDataFile</name>
@@ -17068,6 +17081,11 @@ L&apos;ingrediente personalizzato viene mantenuto. L&apos;analisi torna al compo
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>Il file contiene un carattere di controllo all&apos;interno di un testo al byte %1, cosa che JSON non consente.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/InputLimits.cpp" line="190"/>
+        <source>The key &quot;%1&quot; is written twice in one group of fields (at byte %2); only one of its values could be read.</source>
+        <translation>La chiave «%1» è scritta due volte in uno stesso gruppo di campi (al byte %2); si è potuto leggere solo uno dei suoi valori.</translation>
+    </message>
 </context>
 <context>
     <name>InsightsAminoCards</name>
@@ -20066,6 +20084,26 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <source>It ends in the middle of a row.</source>
         <translation>Finisce a metà di una riga.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="257"/>
+        <source>Row %1 repeats the ingredient %2 of row %3.</source>
+        <translation>La riga %1 ripete l’ingrediente %2 della riga %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="266"/>
+        <source>Row %1 (%2): the quantity %3 is not a number from 0 to %4.</source>
+        <translation>Riga %1 (%2): la quantità %3 non è un numero da 0 a %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="267"/>
+        <source>Row %1 (%2): the cost %3 is not a number from 0 to %4.</source>
+        <translation>Riga %1 (%2): il costo %3 non è un numero da 0 a %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="268"/>
+        <source>Row %1 (%2): the minimum %3 is not a number from 0 to %4.</source>
+        <translation>Riga %1 (%2): il minimo %3 non è un numero da 0 a %4.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryHistoryRows</name>
@@ -22215,6 +22253,31 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
         <source>%1 is not a record.</source>
         <translation>%1 non è un record.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="70"/>
+        <source>%1: the field &quot;%2&quot; is missing; it holds the record&apos;s id.</source>
+        <translation>%1: manca il campo «%2»; contiene l’identificativo del record.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="82"/>
+        <source>%1: the field &quot;%2&quot; holds %3, less than %4.</source>
+        <translation>%1: il campo «%2» contiene %3, meno di %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="84"/>
+        <source>%1: the field &quot;%2&quot; holds %3, not a number from %4 to %5.</source>
+        <translation>%1: il campo «%2» contiene %3, non un numero da %4 a %5.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="152"/>
+        <source>%1: the field &quot;%2&quot; holds the id of %3 as well.</source>
+        <translation>%1: il campo «%2» contiene anche l’identificativo di %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="160"/>
+        <source>%1 is entry %2 again.</source>
+        <translation>%1 ripete la voce %2.</translation>
     </message>
 </context>
 <context>
@@ -48102,6 +48165,11 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
         <translation>Non è stato possibile leggere queste impostazioni in %1; si usano i loro valori predefiniti:
 
 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="102"/>
+        <source>The settings</source>
+        <translation>Le impostazioni</translation>
     </message>
 </context>
 <context>

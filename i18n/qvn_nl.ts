@@ -1839,6 +1839,19 @@ Controleer deze hoeveelheden in de voorraad.</translation>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>De voorraadgeschiedenis, de batchgeschiedenis en het productielogboek komen voor deze batches niet overeen:</translation>
     </message>
+    <message>
+        <location filename="../src/session/AppSessionInventory.cpp" line="98"/>
+        <source>The inventory file was put back from an older copy, so its stock was older than its history.
+These items now hold what their history ends with; nothing was recorded as a correction:
+%1
+
+Check these amounts in the inventory.</source>
+        <translation>Het voorraadbestand is teruggezet vanuit een oudere kopie, dus de voorraad was ouder dan de geschiedenis.
+Deze artikelen hebben nu de hoeveelheid waarmee hun geschiedenis eindigt; er is niets als correctie vastgelegd:
+%1
+
+Controleer deze hoeveelheden in de voorraad.</translation>
+    </message>
 </context>
 <context>
     <name>ArchivedDataFile</name>
@@ -17068,6 +17081,11 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>Het bestand bevat op byte %1 een stuurteken in een tekst, wat JSON niet toestaat.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/InputLimits.cpp" line="190"/>
+        <source>The key &quot;%1&quot; is written twice in one group of fields (at byte %2); only one of its values could be read.</source>
+        <translation>De sleutel ‘%1’ staat twee keer in één groep velden (bij byte %2); maar één van de waarden kon worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>InsightsAminoCards</name>
@@ -20066,6 +20084,26 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <source>It ends in the middle of a row.</source>
         <translation>Het houdt midden in een regel op.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="257"/>
+        <source>Row %1 repeats the ingredient %2 of row %3.</source>
+        <translation>Rij %1 herhaalt het ingrediënt %2 van rij %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="266"/>
+        <source>Row %1 (%2): the quantity %3 is not a number from 0 to %4.</source>
+        <translation>Rij %1 (%2): de hoeveelheid %3 is geen getal van 0 tot %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="267"/>
+        <source>Row %1 (%2): the cost %3 is not a number from 0 to %4.</source>
+        <translation>Rij %1 (%2): de kosten %3 zijn geen getal van 0 tot %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="268"/>
+        <source>Row %1 (%2): the minimum %3 is not a number from 0 to %4.</source>
+        <translation>Rij %1 (%2): het minimum %3 is geen getal van 0 tot %4.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryHistoryRows</name>
@@ -22215,6 +22253,31 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
         <source>%1 is not a record.</source>
         <translation>%1 is geen record.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="70"/>
+        <source>%1: the field &quot;%2&quot; is missing; it holds the record&apos;s id.</source>
+        <translation>%1: het veld ‘%2’ ontbreekt; het bevat de id van het record.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="82"/>
+        <source>%1: the field &quot;%2&quot; holds %3, less than %4.</source>
+        <translation>%1: het veld ‘%2’ bevat %3, minder dan %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="84"/>
+        <source>%1: the field &quot;%2&quot; holds %3, not a number from %4 to %5.</source>
+        <translation>%1: het veld ‘%2’ bevat %3, geen getal van %4 tot %5.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="152"/>
+        <source>%1: the field &quot;%2&quot; holds the id of %3 as well.</source>
+        <translation>%1: het veld ‘%2’ bevat ook de id van %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="160"/>
+        <source>%1 is entry %2 again.</source>
+        <translation>%1 herhaalt item %2.</translation>
     </message>
 </context>
 <context>
@@ -48102,6 +48165,11 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
         <translation>Deze instellingen in %1 konden niet worden gelezen; hun standaardwaarden worden gebruikt:
 
 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="102"/>
+        <source>The settings</source>
+        <translation>De instellingen</translation>
     </message>
 </context>
 <context>

@@ -1839,6 +1839,19 @@ Sprawdź te ilości w magazynie.</translation>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>Historia magazynu, historia partii produkcyjnych i dziennik produkcji nie są zgodne dla tych partii produkcyjnych:</translation>
     </message>
+    <message>
+        <location filename="../src/session/AppSessionInventory.cpp" line="98"/>
+        <source>The inventory file was put back from an older copy, so its stock was older than its history.
+These items now hold what their history ends with; nothing was recorded as a correction:
+%1
+
+Check these amounts in the inventory.</source>
+        <translation>Plik magazynu przywrócono ze starszej kopii, więc jego stan był starszy niż jego historia.
+Te pozycje mają teraz ilość, na której kończy się ich historia; nic nie zapisano jako korekty:
+%1
+
+Sprawdź te ilości w magazynie.</translation>
+    </message>
 </context>
 <context>
     <name>ArchivedDataFile</name>
@@ -17073,6 +17086,11 @@ Własny składnik zostanie zachowany. Analiza wróci do zachowania dla składnik
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>Plik zawiera znak sterujący wewnątrz tekstu w bajcie %1, na co JSON nie pozwala.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/InputLimits.cpp" line="190"/>
+        <source>The key &quot;%1&quot; is written twice in one group of fields (at byte %2); only one of its values could be read.</source>
+        <translation>Klucz „%1” jest zapisany dwa razy w jednej grupie pól (w bajcie %2); można było odczytać tylko jedną z jego wartości.</translation>
+    </message>
 </context>
 <context>
     <name>InsightsAminoCards</name>
@@ -20072,6 +20090,26 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <source>It ends in the middle of a row.</source>
         <translation>Kończy się w połowie wiersza.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="257"/>
+        <source>Row %1 repeats the ingredient %2 of row %3.</source>
+        <translation>Wiersz %1 powtarza składnik %2 z wiersza %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="266"/>
+        <source>Row %1 (%2): the quantity %3 is not a number from 0 to %4.</source>
+        <translation>Wiersz %1 (%2): ilość %3 nie jest liczbą od 0 do %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="267"/>
+        <source>Row %1 (%2): the cost %3 is not a number from 0 to %4.</source>
+        <translation>Wiersz %1 (%2): koszt %3 nie jest liczbą od 0 do %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="268"/>
+        <source>Row %1 (%2): the minimum %3 is not a number from 0 to %4.</source>
+        <translation>Wiersz %1 (%2): minimum %3 nie jest liczbą od 0 do %4.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryHistoryRows</name>
@@ -22249,6 +22287,31 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
         <source>%1 is not a record.</source>
         <translation>%1 nie jest rekordem.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="70"/>
+        <source>%1: the field &quot;%2&quot; is missing; it holds the record&apos;s id.</source>
+        <translation>%1: brakuje pola „%2”; zawiera ono identyfikator rekordu.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="82"/>
+        <source>%1: the field &quot;%2&quot; holds %3, less than %4.</source>
+        <translation>%1: pole „%2” zawiera %3, mniej niż %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="84"/>
+        <source>%1: the field &quot;%2&quot; holds %3, not a number from %4 to %5.</source>
+        <translation>%1: pole „%2” zawiera %3, a nie liczbę od %4 do %5.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="152"/>
+        <source>%1: the field &quot;%2&quot; holds the id of %3 as well.</source>
+        <translation>%1: pole „%2” zawiera także identyfikator %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="160"/>
+        <source>%1 is entry %2 again.</source>
+        <translation>%1 powtarza pozycję %2.</translation>
     </message>
 </context>
 <context>
@@ -48180,6 +48243,11 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
         <translation>Nie udało się odczytać tych ustawień w %1; używane są ich wartości domyślne:
 
 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="102"/>
+        <source>The settings</source>
+        <translation>Ustawienia</translation>
     </message>
 </context>
 <context>

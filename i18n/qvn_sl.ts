@@ -1839,6 +1839,19 @@ Preverite te količine v zalogi.</translation>
         <source>The stock history, the batch history and the production log do not agree on these batches:</source>
         <translation>Zgodovina zaloge, zgodovina proizvodnih serij in dnevnik proizvodnje se pri teh proizvodnih serijah ne ujemajo:</translation>
     </message>
+    <message>
+        <location filename="../src/session/AppSessionInventory.cpp" line="98"/>
+        <source>The inventory file was put back from an older copy, so its stock was older than its history.
+These items now hold what their history ends with; nothing was recorded as a correction:
+%1
+
+Check these amounts in the inventory.</source>
+        <translation>Datoteka zalog je bila obnovljena iz starejše kopije, zato je bila njena zaloga starejša od njene zgodovine.
+Ti artikli imajo zdaj količino, s katero se konča njihova zgodovina; nič ni bilo zabeleženo kot popravek:
+%1
+
+Preverite te količine v zalogi.</translation>
+    </message>
 </context>
 <context>
     <name>ArchivedDataFile</name>
@@ -17078,6 +17091,11 @@ Sestavina po meri se ohrani. Analiza se vrne na vedenje po meri/nerazrešeno.</t
         <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
         <translation>Datoteka vsebuje krmilni znak znotraj besedila na bajtu %1, česar JSON ne dovoljuje.</translation>
     </message>
+    <message>
+        <location filename="../src/platform/InputLimits.cpp" line="190"/>
+        <source>The key &quot;%1&quot; is written twice in one group of fields (at byte %2); only one of its values could be read.</source>
+        <translation>Ključ »%1« je zapisan dvakrat v isti skupini polj (pri bajtu %2); prebrati je bilo mogoče le eno od njegovih vrednosti.</translation>
+    </message>
 </context>
 <context>
     <name>InsightsAminoCards</name>
@@ -20078,6 +20096,26 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <source>It ends in the middle of a row.</source>
         <translation>Konča se sredi vrstice.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="257"/>
+        <source>Row %1 repeats the ingredient %2 of row %3.</source>
+        <translation>Vrstica %1 ponavlja sestavino %2 iz vrstice %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="266"/>
+        <source>Row %1 (%2): the quantity %3 is not a number from 0 to %4.</source>
+        <translation>Vrstica %1 (%2): količina %3 ni število od 0 do %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="267"/>
+        <source>Row %1 (%2): the cost %3 is not a number from 0 to %4.</source>
+        <translation>Vrstica %1 (%2): strošek %3 ni število od 0 do %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/InventoryFile.cpp" line="268"/>
+        <source>Row %1 (%2): the minimum %3 is not a number from 0 to %4.</source>
+        <translation>Vrstica %1 (%2): najmanjša zaloga %3 ni število od 0 do %4.</translation>
+    </message>
 </context>
 <context>
     <name>InventoryHistoryRows</name>
@@ -22283,6 +22321,31 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <location filename="../src/platform/JsonRecordShape.cpp" line="112"/>
         <source>%1 is not a record.</source>
         <translation>%1 ni zapis.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="70"/>
+        <source>%1: the field &quot;%2&quot; is missing; it holds the record&apos;s id.</source>
+        <translation>%1: manjka polje »%2«; vsebuje oznako zapisa.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="82"/>
+        <source>%1: the field &quot;%2&quot; holds %3, less than %4.</source>
+        <translation>%1: polje »%2« vsebuje %3, manj kot %4.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="84"/>
+        <source>%1: the field &quot;%2&quot; holds %3, not a number from %4 to %5.</source>
+        <translation>%1: polje »%2« vsebuje %3, ne število od %4 do %5.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="152"/>
+        <source>%1: the field &quot;%2&quot; holds the id of %3 as well.</source>
+        <translation>%1: polje »%2« vsebuje tudi oznako od %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/JsonRecordShape.cpp" line="160"/>
+        <source>%1 is entry %2 again.</source>
+        <translation>%1 ponavlja vnos %2.</translation>
     </message>
 </context>
 <context>
@@ -48258,6 +48321,11 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
         <translation>Teh nastavitev v %1 ni bilo mogoče prebrati; uporabijo se njihove privzete vrednosti:
 
 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/SettingsFile.cpp" line="102"/>
+        <source>The settings</source>
+        <translation>Nastavitve</translation>
     </message>
 </context>
 <context>

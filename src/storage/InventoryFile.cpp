@@ -261,19 +261,20 @@ OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes)
             return;
         }
         rowOfIngredient.insert(key, row);
-        const char *const columns[] = {QT_TRANSLATE_NOOP("InventoryFile", "quantity"),
-                                       QT_TRANSLATE_NOOP("InventoryFile", "cost"),
-                                       QT_TRANSLATE_NOOP("InventoryFile", "minimum")};
+        // One sentence each, so that every language words the column as it must.
+        const char *const outside[] = {
+            QT_TRANSLATE_NOOP("InventoryFile", "Row %1 (%2): the quantity %3 is not a number from 0 to %4."),
+            QT_TRANSLATE_NOOP("InventoryFile", "Row %1 (%2): the cost %3 is not a number from 0 to %4."),
+            QT_TRANSLATE_NOOP("InventoryFile", "Row %1 (%2): the minimum %3 is not a number from 0 to %4."),
+        };
         const int columnAt[] = {1, 3, 4};
         for (int c = 0; c < 3; ++c) {
             const QString text = fields.at(columnAt[c]).trimmed();
             if (text.isEmpty() || isInventoryAmount(QLocale::c().toDouble(text)))
                 continue;
-            impossible = QCoreApplication::translate("InventoryFile",
-                                                     "Row %1 (%2): the %3 %4 is not a number from 0 to %5.")
+            impossible = QCoreApplication::translate("InventoryFile", outside[c])
                              .arg(row)
-                             .arg(ingredient, QCoreApplication::translate("InventoryFile", columns[c]), text,
-                                  QLocale().toString(kInventoryAmountMaximum, 'f', 0));
+                             .arg(ingredient, text, QLocale().toString(kInventoryAmountMaximum, 'f', 0));
             return;
         }
     });

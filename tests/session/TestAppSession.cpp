@@ -245,6 +245,7 @@ void TestAppSession::loadFillsEveryStoreFromItsFile()
     recipesFile.close();
     QVERIFY(saveRecipeFamiliesJson(path("recipe_lab_autosave.json"), {family("Lab A"), family("Lab B")}).ok);
     BatchRecord batch;
+    batch.batchId = QStringLiteral("B1");
     batch.recipeName = QStringLiteral("Krill");
     QVERIFY(saveBatchHistoryJson(path("batches.json"), {batch}).ok);
     QVERIFY(writeFile(path("inventory_autosave.csv"), "0,2500,g,3,0.5,,Mill,,\n"));
