@@ -93,21 +93,16 @@ void AppSession::checkStockAgainstLedger()
             << " stock=" << disagreement.stockQuantity << " ledger=" << disagreement.ledgerQuantity;
     }
     // Short lines: a message box elides a long one to its ends.
-    if (stockRecovered) {
-        raiseNotice({SessionNotice::Severity::Warning, tr("Stock and history did not agree"),
-                     tr("The inventory file was put back from an older copy, so its stock was older than its "
-                        "history.\nThese items now hold what their history ends with; nothing was recorded as a "
-                        "correction:\n%1\n\nCheck these amounts in the inventory.")
-                         .arg(lines.join(QLatin1Char('\n'))),
-                     QString()});
-        return;
-    }
+    const QString text =
+        stockRecovered
+            ? tr("The inventory file was put back from an older copy, so its stock was older than its "
+                 "history.\nThese items now hold what their history ends with; nothing was recorded as a "
+                 "correction:\n%1\n\nCheck these amounts in the inventory.")
+            : tr("The stock and its history did not agree: a change was saved in one of them only.\n"
+                 "The stock was kept as the inventory shows it; the history now records the difference:\n"
+                 "%1\n\nCheck these amounts in the inventory.");
     raiseNotice({SessionNotice::Severity::Warning, tr("Stock and history did not agree"),
-                 tr("The stock and its history did not agree: a change was saved in one of them only.\n"
-                    "The stock was kept as the inventory shows it; the history now records the difference:\n"
-                    "%1\n\nCheck these amounts in the inventory.")
-                     .arg(lines.join(QLatin1Char('\n'))),
-                 QString()});
+                 text.arg(lines.join(QLatin1Char('\n'))), QString()});
 }
 
 void AppSession::seedShowcaseStock()

@@ -516,6 +516,17 @@ void TestRecoveryEndToEnd::addImpossibleRecords()
         << "settings.json" << QByteArray(R"({"schemaVersion":1,"settings":{"precision":-2,"theme":"light"}})")
         << QStringList{QStringLiteral("\"precision\""), QStringLiteral("-2")};
 
+    // The two stores whose notices name no record: the layout (its panel sizes) and the profile store.
+    QTest::addRow("recipes_workspace_layout.json, a key written twice")
+        << "recipes_workspace_layout.json"
+        << QByteArray(damageCase("recipes_workspace_layout.json").sound)
+               .replace("\"editorRatio\":0.5,", "\"editorRatio\":0.5,\"editorRatio\":0.9,")
+        << QStringList{};
+    QTest::addRow("reference_profiles/user_profiles.json, a key written twice")
+        << "reference_profiles/user_profiles.json"
+        << QByteArray(R"({"schemaVersion":1,"profiles":[{"profileId":"mine","displayName":"Mine","displayName":"Theirs"}]})")
+        << QStringList{};
+
     QList<QByteArray> stockRows = damageCase("inventory_autosave.csv").sound.split('\n');
     stockRows.removeAll(QByteArray());
     QVERIFY(stockRows.size() > 1);

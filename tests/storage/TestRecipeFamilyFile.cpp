@@ -57,6 +57,8 @@ private slots:
     void repeatedTextsShareOneString();
     void notAListKeepsCallerFamilies_data();
     void notAListKeepsCallerFamilies();
+    void impossibleFamiliesAreDamage_data();
+    void impossibleFamiliesAreDamage();
     void saveLoadRoundTrip();
     void failedSaveReportsStatus();
     void missingFileReportsUnreadable();
@@ -262,6 +264,43 @@ void TestRecipeFamilyFile::notAListKeepsCallerFamilies()
     QVERIFY(!status.ok);
     QCOMPARE(status.code, QStringLiteral("not_a_family_list"));
     QVERIFY(!status.message.isEmpty());
+    QCOMPARE(families.size(), 1);
+    QCOMPARE(families[0].familyName, QStringLiteral("Kept"));
+}
+
+void TestRecipeFamilyFile::impossibleFamiliesAreDamage_data()
+{
+    // Two families with one id would be one recipe twice to every version and batch
+    // that names it; a key written twice would read as its last value alone. Both are
+    // damage on either road: the workspace's own indented text (its fast reader) and
+    // any other form (the document's read).
+    QTest::addColumn<QByteArray>("content");
+    RecipeFamily first;
+    first.familyName = QStringLiteral("Krill");
+    first.familyId = QStringLiteral("f1");
+    RecipeFamily copy = first;
+    copy.familyName = QStringLiteral("Krill copy");
+    const QByteArray written = serializeRecipeFamiliesJson({first, copy});
+    QVERIFY(written.contains("\"familyId\": \"f1\""));
+    QTest::addRow("one id twice, as written") << written;
+    QTest::addRow("one id twice, compact") << QJsonDocument::fromJson(written).toJson(QJsonDocument::Compact);
+    QTest::addRow("a family's name written twice")
+        << QByteArray(R"([{"familyName":"Krill","familyId":"f1","familyName":"Squid","versions":[]}])");
+    QTest::addRow("a version's name written twice")
+        << QByteArray(R"([{"familyName":"Krill","familyId":"f1","versions":[{"name":"v1","name":"v2"}]}])");
+}
+
+void TestRecipeFamilyFile::impossibleFamiliesAreDamage()
+{
+    QFETCH(QByteArray, content);
+    RecipeFamily kept;
+    kept.familyName = QStringLiteral("Kept");
+    QList<RecipeFamily> families = {kept};
+    const OperationStatus status = parseRecipeFamiliesJson(content, families);
+    QVERIFY(!status.ok);
+    QCOMPARE(status.code, QStringLiteral("record_damaged"));
+    QVERIFY2(status.message.contains(QLatin1String("\"familyId\"")) || status.message.contains(QLatin1String("twice")),
+             qPrintable(status.message));
     QCOMPARE(families.size(), 1);
     QCOMPARE(families[0].familyName, QStringLiteral("Kept"));
 }

@@ -248,11 +248,11 @@ void TestSplashScreen::theLoopTurnsWhileABigStoreIsRead_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");
     QTest::addRow("lot file") << AppSession::LoadStage::Inventory << "inventory_lots.json" << TestSupport::oneLotFile();
-    // A key given twice: the text reader declines it and the document reads it (the last wins).
+    // A key written with an escape: the text reader declines it and the document reads it.
     QByteArray document = TestSupport::oneLotFile();
     const qsizetype lotId = document.indexOf("\"lotId\": \"L\"");
     QVERIFY(lotId >= 0);
-    document.insert(lotId, "\"lotId\": \"X\", ");
+    document.replace(lotId, 7, "\"lot\\u0049d\"");
     QTest::addRow("lot file read as a document") << AppSession::LoadStage::Inventory << "inventory_lots.json" << document;
     QTest::addRow("My Recipes") << AppSession::LoadStage::Recipes << "recipes_autosave.json" << recipeFile("Read");
     QTest::addRow("Recipe Lab") << AppSession::LoadStage::Recipes << "recipe_lab_autosave.json" << recipeFile("Read");
@@ -311,6 +311,12 @@ void TestSplashScreen::aLotFileItCannotKeepIsKeptWholeOffTheThread_data()
         deep += '[';
     deep += QByteArray(70, ']') + "]}";
     QTest::addRow("nested 72 levels") << deep << qint64(0) << QStringLiteral("Inventory lots not recovered") << true;
+    // A key given twice: read, one of its two values would be lost without a word.
+    QByteArray twice = TestSupport::oneLotFile();
+    const qsizetype lotId = twice.indexOf("\"lotId\": \"L\"");
+    QVERIFY(lotId >= 0);
+    twice.insert(lotId, "\"lotId\": \"X\", ");
+    QTest::addRow("a key given twice") << twice << qint64(0) << QStringLiteral("Inventory lots not recovered") << true;
     // 1 GiB and one byte, written sparse: refused by its size before it is read, and left where it is.
     QTest::addRow("1 GiB and a byte") << QByteArray() << qint64(1024) * 1024 * 1024 + 1
                                       << QStringLiteral("Data file not read") << false;
