@@ -254,18 +254,29 @@ void TestRecipeFamilyFile::notAListKeepsCallerFamilies_data()
         << QByteArray(R"([{"familyName":"A","versions":[]}, {"batchId":"P1","batchKg":1}])");
 }
 
-void TestRecipeFamilyFile::notAListKeepsCallerFamilies()
+namespace {
+
+/** The status of reading `content` over a caller's list of one family, which must stay as it was. */
+OperationStatus refusedKeepingCallerFamilies(const QByteArray &content)
 {
-    QFETCH(QByteArray, content);
     RecipeFamily kept;
     kept.familyName = QStringLiteral("Kept");
     QList<RecipeFamily> families = {kept};
     const OperationStatus status = parseRecipeFamiliesJson(content, families);
+    if (families.size() != 1 || families[0].familyName != QLatin1String("Kept"))
+        return OperationStatus::failure(QStringLiteral("caller_families_changed"), QString());
+    return status;
+}
+
+} // namespace
+
+void TestRecipeFamilyFile::notAListKeepsCallerFamilies()
+{
+    QFETCH(QByteArray, content);
+    const OperationStatus status = refusedKeepingCallerFamilies(content);
     QVERIFY(!status.ok);
     QCOMPARE(status.code, QStringLiteral("not_a_family_list"));
     QVERIFY(!status.message.isEmpty());
-    QCOMPARE(families.size(), 1);
-    QCOMPARE(families[0].familyName, QStringLiteral("Kept"));
 }
 
 void TestRecipeFamilyFile::impossibleFamiliesAreDamage_data()
@@ -293,16 +304,11 @@ void TestRecipeFamilyFile::impossibleFamiliesAreDamage_data()
 void TestRecipeFamilyFile::impossibleFamiliesAreDamage()
 {
     QFETCH(QByteArray, content);
-    RecipeFamily kept;
-    kept.familyName = QStringLiteral("Kept");
-    QList<RecipeFamily> families = {kept};
-    const OperationStatus status = parseRecipeFamiliesJson(content, families);
+    const OperationStatus status = refusedKeepingCallerFamilies(content);
     QVERIFY(!status.ok);
     QCOMPARE(status.code, QStringLiteral("record_damaged"));
     QVERIFY2(status.message.contains(QLatin1String("\"familyId\"")) || status.message.contains(QLatin1String("twice")),
              qPrintable(status.message));
-    QCOMPARE(families.size(), 1);
-    QCOMPARE(families[0].familyName, QStringLiteral("Kept"));
 }
 
 void TestRecipeFamilyFile::saveLoadRoundTrip()
