@@ -233,7 +233,7 @@ OperationStatus parseIndexText(const QString &text, qsizetype catalogSize, const
             item.quantity *= unit.factor;
             item.costPerUnit /= unit.factor;
             item.minStock *= unit.factor;
-            if (!amountInRange(item.quantity) || !amountInRange(item.minStock)) {
+            if (!isInventoryAmount(item.quantity) || !isInventoryAmount(item.minStock)) {
                 read.skippedLines.append(listed);
                 return;
             }
