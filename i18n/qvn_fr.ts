@@ -30511,7 +30511,7 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="247"/>
         <source>No frozen QVN release prediction available for this production.</source>
-        <translation>Aucune prédiction de diffusion QVN figée n&apos;est disponible pour cette production.</translation>
+        <translation>Aucune prédiction de libération QVN figée n&apos;est disponible pour cette production.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="251"/>
@@ -31078,12 +31078,12 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
     <message>
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="314"/>
         <source>QVN release prediction</source>
-        <translation>Prédiction de diffusion QVN</translation>
+        <translation>Prédiction de libération QVN</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="315"/>
         <source>Release vs QVN prediction</source>
-        <translation>Diffusion par rapport à la prédiction QVN</translation>
+        <translation>Libération par rapport à la prédiction QVN</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="320"/>

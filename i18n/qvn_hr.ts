@@ -2000,7 +2000,7 @@ Provjerite ove količine u zalihama.</translation>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="91"/>
         <source>Lower moisture → may reduce leakage and attraction</source>
-        <translation>Manja vlaga → može smanjiti otpuštanje i privlačnost</translation>
+        <translation>Manja vlaga → može smanjiti istjecanje i privlačnost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="93"/>
@@ -3765,17 +3765,17 @@ Prinos: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="23"/>
         <source>High leakage</source>
-        <translation>Veliko otpuštanje</translation>
+        <translation>Veliko istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Balanced leakage</source>
-        <translation>Uravnoteženo otpuštanje</translation>
+        <translation>Uravnoteženo istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
         <source>Low leakage</source>
-        <translation>Malo otpuštanje</translation>
+        <translation>Malo istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
@@ -3800,7 +3800,7 @@ Prinos: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Very high leakage</source>
-        <translation>Vrlo veliko otpuštanje</translation>
+        <translation>Vrlo veliko istjecanje</translation>
     </message>
 </context>
 <context>
@@ -4707,7 +4707,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Leakage</source>
-        <translation>Otpuštanje</translation>
+        <translation>Istjecanje</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
@@ -6198,7 +6198,7 @@ Datoteka: %2</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="72"/>
         <source>Leakage &amp; release</source>
-        <translation>Otpuštanje &amp; ispuštanje</translation>
+        <translation>Istjecanje i otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
@@ -6914,7 +6914,7 @@ Datoteka: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="216"/>
         <source>Prioritizes solubility and leakage during optimization.</source>
-        <translation>Tijekom optimizacije daje prednost topljivosti i otpuštanju.</translation>
+        <translation>Tijekom optimizacije daje prednost topljivosti i istjecanju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
@@ -6939,7 +6939,7 @@ Datoteka: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="235"/>
         <source>Attraction prioritizes Solubility and Leakage.</source>
-        <translation>Privlačnost daje prednost topljivosti i otpuštanju.</translation>
+        <translation>Privlačnost daje prednost topljivosti i istjecanju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
@@ -6954,7 +6954,7 @@ Datoteka: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="242"/>
         <source>Hardness prioritizes Hardness and Binding while preferring lower Leakage.</source>
-        <translation>Tvrdoća daje prednost tvrdoći i vezanju uz preferiranje manjeg otpuštanja.</translation>
+        <translation>Tvrdoća daje prednost tvrdoći i vezanju uz preferiranje manjeg istjecanja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
@@ -7438,7 +7438,7 @@ Datoteka: %2</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="20"/>
         <source>Fits the selected leakage preference</source>
-        <translation>Odgovara odabranoj sklonosti otpuštanju</translation>
+        <translation>Odgovara odabranoj sklonosti istjecanju</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="21"/>
@@ -8435,7 +8435,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>Fast leakage</source>
-        <translation>Brzo otpuštanje</translation>
+        <translation>Brzo istjecanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
@@ -8443,7 +8443,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>Slow leakage</source>
-        <translation>Sporo otpuštanje</translation>
+        <translation>Sporo istjecanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
@@ -8509,7 +8509,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>Low leakage</source>
-        <translation>Malo otpuštanje</translation>
+        <translation>Malo istjecanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
@@ -8517,7 +8517,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>High leakage</source>
-        <translation>Veliko otpuštanje</translation>
+        <translation>Veliko istjecanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
@@ -9015,7 +9015,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
         <source>Solubility / leakage</source>
-        <translation>Topljivost / otpuštanje</translation>
+        <translation>Topljivost / istjecanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
@@ -9820,7 +9820,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
         <source>Low-leakage structure</source>
-        <translation>Struktura s malim otpuštanjem</translation>
+        <translation>Struktura s malim istjecanjem</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
@@ -9842,12 +9842,12 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="302"/>
         <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
-        <translation>Struktura tvrdog mamca za udicu u sukobu je s brzim otpuštanjem. Dodaci za otpuštanje su ograničeni.</translation>
+        <translation>Struktura tvrdog mamca za udicu u sukobu je s brzim istjecanjem. Dodaci za istjecanje su ograničeni.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="307"/>
         <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
-        <translation>Visoka privlačnost i malo otpuštanje vuku u suprotnim smjerovima. Prijedlozi su uravnoteženi oprezno.</translation>
+        <translation>Visoka privlačnost i malo istjecanje vuku u suprotnim smjerovima. Prijedlozi su uravnoteženi oprezno.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="312"/>
@@ -10223,7 +10223,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="164"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="230"/>
         <source>Oil / Leakage</source>
-        <translation>Ulje / otpuštanje</translation>
+        <translation>Ulje / istjecanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="180"/>
@@ -10356,7 +10356,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
         <source>moderate leakage</source>
-        <translation>umjereno otpuštanje</translation>
+        <translation>umjereno istjecanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
@@ -10404,7 +10404,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
         <source>controlled leakage</source>
-        <translation>kontrolirano otpuštanje</translation>
+        <translation>kontrolirano istjecanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
@@ -10454,7 +10454,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
         <source>fast leakage</source>
-        <translation>brzo otpuštanje</translation>
+        <translation>brzo istjecanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
@@ -10464,7 +10464,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
         <source>avoid unbalanced leakage</source>
-        <translation>izbjegavajte neuravnoteženo otpuštanje</translation>
+        <translation>izbjegavajte neuravnoteženo istjecanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
@@ -10565,7 +10565,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
         <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
-        <translation>Smjer plovnog mamca za udicu s laganom strukturom i kontroliranim otpuštanjem.</translation>
+        <translation>Smjer plovnog mamca za udicu s laganom strukturom i kontroliranim istjecanjem.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
@@ -10682,7 +10682,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
         <source>low-leakage structure</source>
-        <translation>struktura s malim otpuštanjem</translation>
+        <translation>struktura s malim istjecanjem</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
@@ -10707,7 +10707,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
         <source>hardness should not kill all leakage</source>
-        <translation>tvrdoća ne bi trebala ukloniti svo otpuštanje</translation>
+        <translation>tvrdoća ne bi trebala ukloniti svo istjecanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
@@ -10752,7 +10752,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
         <source>keep leakage predictable</source>
-        <translation>održavajte predvidljivo otpuštanje</translation>
+        <translation>održavajte predvidljivo istjecanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
@@ -10833,7 +10833,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
         <source>Balanced buoyant hookbait with controlled leakage.</source>
-        <translation>Uravnotežen plovni mamac za udicu s kontroliranim otpuštanjem.</translation>
+        <translation>Uravnotežen plovni mamac za udicu s kontroliranim istjecanjem.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
@@ -10904,7 +10904,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
         <source>subtle leakage</source>
-        <translation>suptilno otpuštanje</translation>
+        <translation>suptilno istjecanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
@@ -10979,7 +10979,7 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
         <source>sustained leakage</source>
-        <translation>produljeno otpuštanje</translation>
+        <translation>produljeno istjecanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
@@ -11544,7 +11544,7 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="45"/>
         <source>A compact overview of the key recipe metrics: protein, structure, binding, solubility, leakage, hardness, digestibility and energy.</source>
-        <translation>Sažet pregled ključnih pokazatelja recepta: proteini, struktura, vezanje, topljivost, otpuštanje, tvrdoća, probavljivost i energija.</translation>
+        <translation>Sažet pregled ključnih pokazatelja recepta: proteini, struktura, vezanje, topljivost, istjecanje, tvrdoća, probavljivost i energija.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="47"/>
@@ -16193,7 +16193,7 @@ Prilagođeni sastojak se zadržava. Analiza se vraća na ponašanje za prilagođ
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="39"/>
         <source>Leakage support</source>
-        <translation>Podrška otpuštanju</translation>
+        <translation>Podrška istjecanju</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="40"/>
@@ -17361,7 +17361,7 @@ Pouzdanost: %3</translation>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="273"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation>Profili hidrolizata koriste smanjenu pouzdanost ograničavajućih aminokiselina; za signal otpuštanja pogledajte Privlačnost slobodnih aminokiselina.</translation>
+        <translation>Profili hidrolizata koriste smanjenu pouzdanost ograničavajućih aminokiselina; za signal istjecanja pogledajte Privlačnost slobodnih aminokiselina.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="276"/>
@@ -17382,7 +17382,7 @@ Pouzdanost: %3</translation>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="284"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation>Dio doprinosa aminokiselina dolazi iz procjena hidrolizata sa smanjenom pouzdanošću; za signal usmjeren na otpuštanje pogledajte Privlačnost slobodnih aminokiselina.</translation>
+        <translation>Dio doprinosa aminokiselina dolazi iz procjena hidrolizata sa smanjenom pouzdanošću; za signal usmjeren na istjecanje pogledajte Privlačnost slobodnih aminokiselina.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="290"/>
@@ -17456,12 +17456,12 @@ Stanje pokrivenosti: %2</translation>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="338"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation>Procijenjeni signal privlačnosti/otpuštanja iz topljivih proteina, hidrolizata, peptida i slobodnih aminokiselinskih spojeva.</translation>
+        <translation>Procijenjeni signal privlačnosti/istjecanja iz topljivih proteina, hidrolizata, peptida i slobodnih aminokiselinskih spojeva.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="341"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation>Vrlo jak topljivi aminokiselinski signal može povećati otpuštanje, ali smanjiti postojanost.</translation>
+        <translation>Vrlo jak topljivi aminokiselinski signal može povećati istjecanje, ali smanjiti postojanost.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="344"/>
@@ -17507,7 +17507,7 @@ Stanje pokrivenosti: %2</translation>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Leakage</source>
-        <translation>Otpuštanje</translation>
+        <translation>Istjecanje</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="40"/>
@@ -17662,7 +17662,7 @@ Stanje pokrivenosti: %2</translation>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="318"/>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Leakage</source>
-        <translation>Otpuštanje</translation>
+        <translation>Istjecanje</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="329"/>
@@ -17738,7 +17738,7 @@ Stanje pokrivenosti: %2</translation>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
-        <translation>Iako je matrica prilično zatvorena, recept i dalje ima dovoljno topljivih/otpuštajućih sastojaka za otpuštanje privlačnosti.</translation>
+        <translation>Iako je matrica prilično zatvorena, recept i dalje ima dovoljno topljivih sastojaka sklonih istjecanju za otpuštanje privlačnosti.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
@@ -18600,7 +18600,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
-        <translation>• Sastav / struktura: vezanje (kohezija matrice smjese/kuhanja — nije konačna tvrdoća), topljivost (potencijal topljivosti/otpuštanja), probavljivost, opterećenje uljem (funkcionalni lipidni pritisak — nije isto što i nutritivni postotak masti gotovog mamca), tvrdoća, otpuštanje (izlazak iz matrice — povezano s topljivošću, ali nije isto).</translation>
+        <translation>• Sastav / struktura: vezanje (kohezija matrice smjese/kuhanja — nije konačna tvrdoća), topljivost (potencijal topljivosti/otpuštanja), probavljivost, opterećenje uljem (funkcionalni lipidni pritisak — nije isto što i nutritivni postotak masti gotovog mamca), tvrdoća, istjecanje (izlazak iz matrice — povezano s topljivošću, ali nije isto).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
@@ -18640,7 +18640,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
-        <translation>• Visoko opterećenje uljem mijenja ponašanje u hladnoj vodi i otpuštanje; to je signal kompromisa formulacije, a ne automatski neuspjeh recepta.</translation>
+        <translation>• Visoko opterećenje uljem mijenja ponašanje u hladnoj vodi i istjecanje; to je signal kompromisa formulacije, a ne automatski neuspjeh recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
@@ -18819,7 +18819,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
         <source>Leakage Profile</source>
-        <translation>Profil otpuštanja</translation>
+        <translation>Profil istjecanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
@@ -18997,7 +18997,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
         <source>Leakage Speed</source>
-        <translation>Brzina otpuštanja</translation>
+        <translation>Brzina istjecanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
@@ -19047,7 +19047,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="459"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
-        <translation>Objašnjava tvrdoću, otpuštanje i strukturu pomoću postojećih analitičkih evidencija.</translation>
+        <translation>Objašnjava tvrdoću, istjecanje i strukturu pomoću postojećih analitičkih evidencija.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="463"/>
@@ -19067,7 +19067,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="498"/>
         <source>Leakage</source>
-        <translation>Otpuštanje</translation>
+        <translation>Istjecanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="508"/>
@@ -24073,17 +24073,17 @@ Putanja:
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="298"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="315"/>
         <source>Leakage</source>
-        <translation>Otpuštanje</translation>
+        <translation>Istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="299"/>
         <source>The recipes use different bait types, so leakage quality targets are not directly comparable.</source>
-        <translation>Recepti koriste različite vrste mamaca, pa ciljevi kvalitete otpuštanja nisu izravno usporedivi.</translation>
+        <translation>Recepti koriste različite vrste mamaca, pa ciljevi kvalitete istjecanja nisu izravno usporedivi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="316"/>
         <source>Leakage is informational for this recipe type because no approved target is active. Higher leakage is not treated as better.</source>
-        <translation>Otpuštanje je za ovu vrstu recepta informativno jer nije aktivan odobreni cilj. Veće otpuštanje ne smatra se boljim.</translation>
+        <translation>Istjecanje je za ovu vrstu recepta informativno jer nije aktivan odobreni cilj. Veće istjecanje ne smatra se boljim.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
@@ -24457,12 +24457,12 @@ Putanja:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="96"/>
         <source>Leakage</source>
-        <translation>Otpuštanje</translation>
+        <translation>Istjecanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="98"/>
         <source>Leakage speed</source>
-        <translation>Brzina otpuštanja</translation>
+        <translation>Brzina istjecanja</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="100"/>
@@ -24660,7 +24660,7 @@ Putanja:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="421"/>
         <source>Leakage ledger combines soluble, openness, hydration, and retention evidence.</source>
-        <translation>Evidencija otpuštanja kombinira dokaze o topljivosti, otvorenosti, hidrataciji i zadržavanju.</translation>
+        <translation>Evidencija istjecanja kombinira dokaze o topljivosti, otvorenosti, hidrataciji i zadržavanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="425"/>
@@ -25106,11 +25106,11 @@ Putanja:
 WHY: %1
 
 CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
-        <translation>UČINAK: otpuštanje — povećava
+        <translation>UČINAK: istjecanje — povećava
 
 ZAŠTO: %1
 
-KONTEKST: smjer znači da povećava otpuštanje, a ne da je veće otpuštanje poželjno.</translation>
+KONTEKST: smjer znači da povećava istjecanje, a ne da je veće istjecanje poželjno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="162"/>
@@ -25128,7 +25128,7 @@ PRIPISIVANJE: ovo pokazuje smjer utjecaja, a ne je li veća topljivost bolja za 
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="173"/>
         <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
-        <translation>Ulje može mijenjati otpuštanje putem zadržavanja / uljnih članova na razini recepta. Model tu razliku ne pripisuje isključivo ovom sastojku.</translation>
+        <translation>Ulje može mijenjati istjecanje putem zadržavanja / uljnih članova na razini recepta. Model tu razliku ne pripisuje isključivo ovom sastojku.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="204"/>
@@ -25260,12 +25260,12 @@ PRIPISIVANJE: točni zbrojevi faza kvalitete recepta ne raspodjeljuju se na poje
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage</source>
-        <translation>Otpuštanje</translation>
+        <translation>Istjecanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage Effect</source>
-        <translation>Učinak na otpuštanje</translation>
+        <translation>Učinak na istjecanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
@@ -25325,12 +25325,12 @@ PRIPISIVANJE: točni zbrojevi faza kvalitete recepta ne raspodjeljuju se na poje
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="144"/>
         <source>Raises Leakage</source>
-        <translation>Povećava otpuštanje</translation>
+        <translation>Povećava istjecanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
         <source>Slightly raises Leakage</source>
-        <translation>Blago povećava otpuštanje</translation>
+        <translation>Blago povećava istjecanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="150"/>
@@ -25741,7 +25741,7 @@ PRIPISIVANJE: točni zbrojevi faza kvalitete recepta ne raspodjeljuju se na poje
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
         <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
-        <translation>Otpuštanje je potencijal ispiranja / ispuštanja. Povećanje otpuštanja pokazuje smjer i nije automatski poželjno.</translation>
+        <translation>Istjecanje je potencijal ispiranja / otpuštanja. Povećanje istjecanja pokazuje smjer i nije automatski poželjno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
@@ -25781,12 +25781,12 @@ PRIPISIVANJE: točni zbrojevi faza kvalitete recepta ne raspodjeljuju se na poje
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="240"/>
         <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
-        <translation>Ulje mijenja ponašanje otpuštanja na razini recepta (ukupni utjecaj).</translation>
+        <translation>Ulje mijenja ponašanje istjecanja na razini recepta (ukupni utjecaj).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="243"/>
         <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
-        <translation>Utjecaji sastojaka na otpuštanje pokazuju smjer. Zadržavanje matrice i prilagodbe za ulje ostaju ukupni učinci na razini recepta.</translation>
+        <translation>Utjecaji sastojaka na istjecanje pokazuju smjer. Zadržavanje matrice i prilagodbe za ulje ostaju ukupni učinci na razini recepta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="253"/>
@@ -25966,7 +25966,7 @@ PRIPISIVANJE: točni zbrojevi faza kvalitete recepta ne raspodjeljuju se na poje
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="257"/>
         <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
-        <translation>Povećava topljivi/pokretni materijal i potencijal ispuštanja. Smjer znači da povećava otpuštanje, a ne da je otpuštanje poželjno.</translation>
+        <translation>Povećava topljivi/pokretni materijal i potencijal otpuštanja. Smjer znači da povećava istjecanje, a ne da je istjecanje poželjno.</translation>
     </message>
 </context>
 <context>
@@ -26397,17 +26397,17 @@ Veličina: %1</translation>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="448"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="453"/>
         <source>Leakage</source>
-        <translation>Otpuštanje</translation>
+        <translation>Istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="441"/>
         <source>Leakage is shown as informational magnitude for this recipe type. No approved target-quality policy applies. Higher leakage is not treated as better.</source>
-        <translation>Otpuštanje se za ovu vrstu recepta prikazuje kao informativna veličina. Ne primjenjuje se odobrena politika ciljne kvalitete. Veće otpuštanje ne smatra se boljim.</translation>
+        <translation>Istjecanje se za ovu vrstu recepta prikazuje kao informativna veličina. Ne primjenjuje se odobrena politika ciljne kvalitete. Veće istjecanje ne smatra se boljim.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="447"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation>Podaci o otpuštanju nisu dostupni za ovaj doprinos.</translation>
+        <translation>Podaci o istjecanju nisu dostupni za ovaj doprinos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="468"/>
@@ -26423,7 +26423,7 @@ Recommended range: %4 – %5
 Recipe type: Wafter
 Target source: %6
 %7</source>
-        <translation>Otpuštanje waftera: %1
+        <translation>Istjecanje waftera: %1
 Stanje: %2
 Ciljna točka: %3
 Preporučeni raspon: %4 – %5
@@ -26994,7 +26994,7 @@ Izvor cilja: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="120"/>
         <source>Leakage</source>
-        <translation>Otpuštanje</translation>
+        <translation>Istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="122"/>
@@ -29075,7 +29075,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="87"/>
         <source>Leakage: %1</source>
-        <translation>Otpuštanje: %1</translation>
+        <translation>Istjecanje: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="89"/>
@@ -30578,7 +30578,7 @@ Promijenite filtre ili raspon datuma.</translation>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="253"/>
         <source>Leakage %1</source>
-        <translation>Otpuštanje %1</translation>
+        <translation>Istjecanje %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="259"/>
@@ -31636,7 +31636,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
         <source>Leakage profile</source>
-        <translation>Profil otpuštanja</translation>
+        <translation>Profil istjecanja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
@@ -32467,7 +32467,7 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="624"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
-        <translation>DNK analiza: otvorena matrica predvođena hranom za ptice — otpuštanje čestica i vizualni volumen odgovaraju aktivnom hranjenju.</translation>
+        <translation>DNK analiza: otvorena matrica predvođena hranom za ptice — istjecanje čestica i vizualni volumen odgovaraju aktivnom hranjenju.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="626"/>
@@ -32512,7 +32512,7 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="643"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
-        <translation>Umjeren topljivi sloj — ravnomjerno otpuštanje bez potpunog ponašanja instant smjese.</translation>
+        <translation>Umjeren topljivi sloj — ravnomjerno istjecanje bez potpunog ponašanja instant smjese.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="645"/>
@@ -34010,7 +34010,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="345"/>
         <source>Leakage</source>
-        <translation>Otpuštanje</translation>
+        <translation>Istjecanje</translation>
     </message>
     <message>
         <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="346"/>
@@ -35650,7 +35650,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="324"/>
         <source>Fast leakage</source>
-        <translation>Brzo otpuštanje</translation>
+        <translation>Brzo istjecanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="325"/>
@@ -35787,17 +35787,17 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="59"/>
         <source>Improve leakage and solubility</source>
-        <translation>Poboljšajte otpuštanje i topljivost</translation>
+        <translation>Poboljšajte istjecanje i topljivost</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="60"/>
         <source>Performance Breakdown shows reduced leakage contribution.</source>
-        <translation>Raščlamba performansi pokazuje smanjen doprinos otpuštanja.</translation>
+        <translation>Raščlamba performansi pokazuje smanjen doprinos istjecanja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="61"/>
         <source>Leakage is limiting recipe performance.</source>
-        <translation>Otpuštanje ograničava performanse recepta.</translation>
+        <translation>Istjecanje ograničava performanse recepta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="65"/>
@@ -35857,12 +35857,12 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="88"/>
         <source>Improve leakage system</source>
-        <translation>Poboljšajte sustav otpuštanja</translation>
+        <translation>Poboljšajte sustav istjecanja</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="89"/>
         <source>Functional systems indicate leakage or solubility is limited.</source>
-        <translation>Funkcionalni sustavi pokazuju da su otpuštanje ili topljivost ograničeni.</translation>
+        <translation>Funkcionalni sustavi pokazuju da su istjecanje ili topljivost ograničeni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>
@@ -36143,7 +36143,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
-        <translation>Veća tekuća faza — provjerite rizik pri sušenju i otpuštanju.</translation>
+        <translation>Veća tekuća faza — provjerite rizik pri sušenju i istjecanju.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
@@ -36158,7 +36158,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
         <source>Oil increase may affect shelf and leakage.</source>
-        <translation>Povećanje ulja može utjecati na trajnost i otpuštanje.</translation>
+        <translation>Povećanje ulja može utjecati na trajnost i istjecanje.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
@@ -37017,7 +37017,7 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="318"/>
         <source>Leakage</source>
-        <translation>Otpuštanje</translation>
+        <translation>Istjecanje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="323"/>
@@ -37614,7 +37614,7 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
-        <translation>Otpuštanje</translation>
+        <translation>Istjecanje</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="76"/>
@@ -37721,17 +37721,17 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="217"/>
         <source>Leakage is below the preferred Wafter range.</source>
-        <translation>Otpuštanje je ispod preferiranog raspona za wafter.</translation>
+        <translation>Istjecanje je ispod preferiranog raspona za wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="220"/>
         <source>Leakage is within the preferred Wafter range.</source>
-        <translation>Otpuštanje je unutar preferiranog raspona za wafter.</translation>
+        <translation>Istjecanje je unutar preferiranog raspona za wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="223"/>
         <source>Very high leakage exceeds the preferred Wafter range.</source>
-        <translation>Vrlo veliko otpuštanje premašuje preferirani raspon za wafter.</translation>
+        <translation>Vrlo veliko istjecanje premašuje preferirani raspon za wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="301"/>
@@ -37858,7 +37858,7 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
-        <translation>Ravnoteža smjese prikazuje profil recepta kroz strukturu, otpuštanje, indeks probavljivosti i opterećenje mastima i uljem. Šareni segmenti označavaju relativnu razinu profila — ne ukupnu ocjenu prolaz/pad.</translation>
+        <translation>Ravnoteža smjese prikazuje profil recepta kroz strukturu, istjecanje, indeks probavljivosti i opterećenje mastima i uljem. Šareni segmenti označavaju relativnu razinu profila — ne ukupnu ocjenu prolaz/pad.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="57"/>
@@ -38459,7 +38459,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
         <source>High leakage</source>
-        <translation>Veliko otpuštanje</translation>
+        <translation>Veliko istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
@@ -38625,7 +38625,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="215"/>
         <source>Qualification: leakage/release expression is restricted, so increasing soluble attraction may not fully express without addressing matrix release constraints.</source>
-        <translation>Ograda: izraženost otpuštanja/ispuštanja je ograničena, pa se povećanje topljive privlačnosti možda neće u potpunosti izraziti bez rješavanja ograničenja ispuštanja iz matrice.</translation>
+        <translation>Ograda: izraženost istjecanja/otpuštanja je ograničena, pa se povećanje topljive privlačnosti možda neće u potpunosti izraziti bez rješavanja ograničenja otpuštanja iz matrice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="218"/>
@@ -39329,12 +39329,12 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Balance buoyancy and leakage</source>
-        <translation>Uravnoteži plovnost i otpuštanje</translation>
+        <translation>Uravnoteži plovnost i istjecanje</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="78"/>
         <source>Fine-tune buoyancy and leakage</source>
-        <translation>Fino podesi plovnost i otpuštanje</translation>
+        <translation>Fino podesi plovnost i istjecanje</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="131"/>
@@ -39364,7 +39364,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="179"/>
         <source>System note: leakage/release expression appears restricted by the binding or structure system. Address expression before increasing soluble load.</source>
-        <translation>Napomena o sustavu: izraženost otpuštanja/ispuštanja čini se ograničenom zbog sustava vezanja ili strukture. Riješite izraženost prije povećanja topljivog opterećenja.</translation>
+        <translation>Napomena o sustavu: izraženost istjecanja/otpuštanja čini se ograničenom zbog sustava vezanja ili strukture. Riješite izraženost prije povećanja topljivog opterećenja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="192"/>
@@ -39572,7 +39572,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="79"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
-        <translation>Prilagodba plovnosti i otpuštanja može izoštriti prezentaciju, ali promjene mogu pomaknuti ravnotežu strukture i ispuštanja.</translation>
+        <translation>Prilagodba plovnosti i istjecanja može izoštriti prezentaciju, ali promjene mogu pomaknuti ravnotežu strukture i otpuštanja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="97"/>
@@ -39697,7 +39697,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
-        <translation>Veće opterećenje uljem može usporiti otpuštanje u hladnijoj vodi, ali razina Visoko nije automatski nedostatak — tumačite je zajedno s otpuštanjem topljivih tvari, probavljivošću, strukturom i namjenom.</translation>
+        <translation>Veće opterećenje uljem može usporiti istjecanje u hladnijoj vodi, ali razina Visoko nije automatski nedostatak — tumačite je zajedno s otpuštanjem, probavljivošću, strukturom i namjenom.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="179"/>
@@ -39762,7 +39762,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="333"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
-        <translation>Dodavanje ulja može povećati energetsku gustoću, ali previše ulja može usporiti otpuštanje u hladnoj vodi.</translation>
+        <translation>Dodavanje ulja može povećati energetsku gustoću, ali previše ulja može usporiti istjecanje u hladnoj vodi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="434"/>
@@ -39838,7 +39838,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="250"/>
         <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
-        <translation>Smanjenje tvrdih veziva može poboljšati otpuštanje, ali preveliko smanjenje može smanjiti izdržljivost.</translation>
+        <translation>Smanjenje tvrdih veziva može poboljšati istjecanje, ali preveliko smanjenje može smanjiti izdržljivost.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="261"/>
@@ -39893,12 +39893,12 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="313"/>
         <source>Leakage / matrix escape looks low for early attraction.</source>
-        <translation>Otpuštanje / izlazak iz matrice čini se niskim za ranu privlačnost.</translation>
+        <translation>Istjecanje / izlazak iz matrice čini se niskim za ranu privlačnost.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="314"/>
         <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
-        <translation>Poboljšanje otpuštanja može pojačati rani signal, ali pretjerano može smanjiti izdržljivost.</translation>
+        <translation>Poboljšanje istjecanja može pojačati rani signal, ali pretjerano može smanjiti izdržljivost.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="326"/>
@@ -39918,17 +39918,17 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="347"/>
         <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
-        <translation>Predviđeno smanjenje topljivosti za %1 (simulirana analiza cijelog recepta). Otpuštanje je ostalo stabilno.</translation>
+        <translation>Predviđeno smanjenje topljivosti za %1 (simulirana analiza cijelog recepta). Istjecanje je ostalo stabilno.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="353"/>
         <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
-        <translation>Predviđeno smanjenje otpuštanja za %1 (simulirana analiza cijelog recepta). Topljivost je ostala stabilna.</translation>
+        <translation>Predviđeno smanjenje istjecanja za %1 (simulirana analiza cijelog recepta). Topljivost je ostala stabilna.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="358"/>
         <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
-        <translation>Predviđena stabilizacija otpuštanja (poboljšane su i topljivost i brzina otpuštanja; simulirana analiza cijelog recepta).</translation>
+        <translation>Predviđena stabilizacija otpuštanja (poboljšani su i topljivost i istjecanje; simulirana analiza cijelog recepta).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="363"/>
@@ -39953,7 +39953,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="417"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
-        <translation>Dodavanje veziva može poboljšati valjanje i izdržljivost, ali previše može usporiti otpuštanje.</translation>
+        <translation>Dodavanje veziva može poboljšati valjanje i izdržljivost, ali previše može usporiti istjecanje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="425"/>
@@ -40053,7 +40053,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="257"/>
         <source>Reducing egg may improve texture and leakage, but can reduce binding and durability.</source>
-        <translation>Smanjenje jaja može poboljšati teksturu i otpuštanje, ali može smanjiti vezanje i izdržljivost.</translation>
+        <translation>Smanjenje jaja može poboljšati teksturu i istjecanje, ali može smanjiti vezanje i izdržljivost.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
@@ -40073,7 +40073,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="268"/>
         <source>Longer drying can reduce leakage and make the bait harder.</source>
-        <translation>Dulje sušenje može smanjiti otpuštanje i učiniti mamac tvrđim.</translation>
+        <translation>Dulje sušenje može smanjiti istjecanje i učiniti mamac tvrđim.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="269"/>
@@ -40335,7 +40335,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="288"/>
         <source>Leakage</source>
-        <translation>Otpuštanje</translation>
+        <translation>Istjecanje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
@@ -40365,7 +40365,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="80"/>
         <source>Slow initial leakage</source>
-        <translation>Sporo početno otpuštanje</translation>
+        <translation>Sporo početno istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="81"/>
@@ -40390,7 +40390,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="77"/>
         <source>Initial leakage phase</source>
-        <translation>Početna faza otpuštanja</translation>
+        <translation>Početna faza istjecanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="78"/>
@@ -40415,7 +40415,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="74"/>
         <source>Rapid leakage begins</source>
-        <translation>Počinje brzo otpuštanje</translation>
+        <translation>Počinje brzo istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="75"/>
@@ -40736,7 +40736,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="140"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
-        <translation>Topljivost je niska. Otpuštanje privlačnosti može biti ograničeno.</translation>
+        <translation>Topljivost je niska. Istjecanje privlačnosti može biti ograničeno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="143"/>
@@ -40756,7 +40756,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
-        <translation>Smanjite jaka veziva za približno %1% kako biste poboljšali otpuštanje</translation>
+        <translation>Smanjite jaka veziva za približno %1% kako biste poboljšali istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="156"/>
@@ -40771,7 +40771,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="166"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
-        <translation>Jako vezanje u kombinaciji s niskom topljivošću može smanjiti otpuštanje mamca</translation>
+        <translation>Jako vezanje u kombinaciji s niskom topljivošću može smanjiti istjecanje mamca</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="169"/>
@@ -40806,7 +40806,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="136"/>
         <source>Birdfood + Oil synergy improves leakage</source>
-        <translation>Sinergija hrane za ptice i ulja poboljšava otpuštanje</translation>
+        <translation>Sinergija hrane za ptice i ulja poboljšava istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="138"/>
@@ -40821,7 +40821,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="207"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
-        <translation>Sastojci bogati uljem sa škrobnim vezivima mogu smanjiti otpuštanje</translation>
+        <translation>Sastojci bogati uljem sa škrobnim vezivima mogu smanjiti istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="210"/>
@@ -40841,7 +40841,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="222"/>
         <source>Birdfood with solubles increases leakage</source>
-        <translation>Hrana za ptice s topljivim sastojcima povećava otpuštanje</translation>
+        <translation>Hrana za ptice s topljivim sastojcima povećava istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="290"/>
@@ -40867,7 +40867,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="308"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
-        <translation>Otkriven energetski kompleks otpuštanja (hrana za ptice + ulje + topljivi sastojci)</translation>
+        <translation>Otkriven energetski kompleks istjecanja (hrana za ptice + ulje + topljivi sastojci)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="318"/>
@@ -40902,7 +40902,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="193"/>
         <source>Very strong binding may reduce leakage</source>
-        <translation>Vrlo jako vezanje može smanjiti otpuštanje</translation>
+        <translation>Vrlo jako vezanje može smanjiti istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="195"/>
@@ -40932,7 +40932,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="205"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
-        <translation>Razmislite o topljivim sastojcima za bolje otpuštanje (npr. jetra u prahu, kvasac, hidrolizati)</translation>
+        <translation>Razmislite o topljivim sastojcima za bolje istjecanje (npr. jetra u prahu, kvasac, hidrolizati)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="209"/>
@@ -40957,7 +40957,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="271"/>
         <source>Binder density is high and may restrict leakage</source>
-        <translation>Gustoća veziva je visoka i može ograničiti otpuštanje</translation>
+        <translation>Gustoća veziva je visoka i može ograničiti istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="273"/>
@@ -41057,7 +41057,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="388"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
-        <translation>Povećanje sastojka %1 za ~%2 g moglo bi poboljšati otpuštanje</translation>
+        <translation>Povećanje sastojka %1 za ~%2 g moglo bi poboljšati istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
@@ -41273,17 +41273,17 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="255"/>
         <source>Leakage curve: slow — attractors release gradually (longer signal tail)</source>
-        <translation>Krivulja otpuštanja: spora — atraktori se otpuštaju postupno (dulji rep signala)</translation>
+        <translation>Krivulja istjecanja: spora — atraktori se otpuštaju postupno (dulji rep signala)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="258"/>
         <source>Leakage curve: balanced — steady washout for active fishing</source>
-        <translation>Krivulja otpuštanja: uravnotežena — ravnomjerno ispiranje za aktivan ribolov</translation>
+        <translation>Krivulja istjecanja: uravnotežena — ravnomjerno ispiranje za aktivan ribolov</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="261"/>
         <source>Leakage curve: aggressive — fast washout; monitor hookbait durability</source>
-        <translation>Krivulja otpuštanja: agresivna — brzo ispiranje; pratite izdržljivost mamca za udicu</translation>
+        <translation>Krivulja istjecanja: agresivna — brzo ispiranje; pratite izdržljivost mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
@@ -41333,12 +41333,12 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="50"/>
         <source>Instant attraction bait with strong leakage</source>
-        <translation>Mamac za trenutnu privlačnost sa snažnim otpuštanjem</translation>
+        <translation>Mamac za trenutnu privlačnost sa snažnim istjecanjem</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="52"/>
         <source>Active birdfood bait with strong particle leakage</source>
-        <translation>Aktivni mamac od hrane za ptice sa snažnim otpuštanjem čestica</translation>
+        <translation>Aktivni mamac od hrane za ptice sa snažnim istjecanjem čestica</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="54"/>
@@ -41568,7 +41568,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="105"/>
         <source>This recipe is marked as a hookbait and may release signal quickly, but the structure looks weak. Consider balancing leakage with binder or hardening support.</source>
-        <translation>Ovaj recept označen je kao mamac za udicu i može brzo ispuštati signal, ali struktura izgleda slabo. Razmislite o uravnoteženju otpuštanja vezivom ili podrškom za stvrdnjavanje.</translation>
+        <translation>Ovaj recept označen je kao mamac za udicu i može brzo ispuštati signal, ali struktura izgleda slabo. Razmislite o uravnoteženju istjecanja vezivom ili podrškom za stvrdnjavanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="112"/>
@@ -41578,7 +41578,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="117"/>
         <source>This recipe is marked as a hard hookbait, but leakage/solubility appears high. Hard hookbaits usually need controlled release and longer durability.</source>
-        <translation>Ovaj recept označen je kao tvrdi mamac za udicu, ali otpuštanje/topljivost čini se visokim. Tvrdi mamci za udicu obično trebaju kontrolirano ispuštanje i dulju izdržljivost.</translation>
+        <translation>Ovaj recept označen je kao tvrdi mamac za udicu, ali istjecanje/topljivost čini se visokim. Tvrdi mamci za udicu obično trebaju kontrolirano otpuštanje i dulju izdržljivost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="122"/>
@@ -41623,27 +41623,27 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="162"/>
         <source>Leakage curve: conservative — slower soluble trail (wafter-friendly)</source>
-        <translation>Krivulja otpuštanja: umjerena — sporiji topljivi trag (prikladno za wafter)</translation>
+        <translation>Krivulja istjecanja: umjerena — sporiji topljivi trag (prikladno za wafter)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="165"/>
         <source>Leakage curve: balanced — steady attraction without instant blow-out</source>
-        <translation>Krivulja otpuštanja: uravnotežena — ravnomjerna privlačnost bez trenutnog ispuhivanja</translation>
+        <translation>Krivulja istjecanja: uravnotežena — ravnomjerna privlačnost bez trenutnog ispuhivanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="168"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
-        <translation>Krivulja otpuštanja: visoka — brzo ispiranje; može narušiti osjetljivu ravnotežu waftera</translation>
+        <translation>Krivulja istjecanja: visoka — brzo ispiranje; može narušiti osjetljivu ravnotežu waftera</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="61"/>
         <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
-        <translation>Potencijal otpuštanja sastojaka: nizak. Ispuštanje privlačnosti može biti sporo.</translation>
+        <translation>Potencijal istjecanja sastojaka: nizak. Ispuštanje privlačnosti može biti sporo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="64"/>
         <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
-        <translation>Potencijal otpuštanja sastojaka: vrlo visok — topljivi signali mogu se brzo ispustiti.</translation>
+        <translation>Potencijal istjecanja sastojaka: vrlo visok — topljivi signali mogu se brzo ispustiti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
@@ -42258,7 +42258,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="224"/>
         <source>Leakage control</source>
-        <translation>Kontrola otpuštanja</translation>
+        <translation>Kontrola istjecanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="227"/>
@@ -42289,7 +42289,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="139"/>
         <source>Leakage</source>
-        <translation>Otpuštanje</translation>
+        <translation>Istjecanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="159"/>
@@ -42405,7 +42405,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="80"/>
         <source>Oil share appears elevated (at or above 10%). Cold-water leakage may slow (informational; score unchanged).</source>
-        <translation>Udio ulja čini se povišenim (10% ili više). Otpuštanje u hladnoj vodi može se usporiti (informativno; ocjena nepromijenjena).</translation>
+        <translation>Udio ulja čini se povišenim (10% ili više). Istjecanje u hladnoj vodi može se usporiti (informativno; ocjena nepromijenjena).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="83"/>
@@ -42420,7 +42420,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="88"/>
         <source>Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory ranges). Informational; score unchanged.</source>
-        <translation>Profil topljive privlačnosti čini se povišenim (topljivost i otpuštanje iznad preferiranih objasnidbenih raspona). Informativno; ocjena nepromijenjena.</translation>
+        <translation>Profil topljive privlačnosti čini se povišenim (topljivost i istjecanje iznad preferiranih objasnidbenih raspona). Informativno; ocjena nepromijenjena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="113"/>
@@ -42497,7 +42497,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="82"/>
         <source>Balanced leakage</source>
-        <translation>Uravnoteženo otpuštanje</translation>
+        <translation>Uravnoteženo istjecanje</translation>
     </message>
 </context>
 <context>
@@ -42665,7 +42665,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
         <source>High-leakage attraction bait</source>
-        <translation>Mamac visoke privlačnosti s velikim otpuštanjem</translation>
+        <translation>Mamac visoke privlačnosti s velikim istjecanjem</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
@@ -43030,7 +43030,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
         <source>Solid soluble attraction and leakage profile.</source>
-        <translation>Solidan profil topljive privlačnosti i otpuštanja.</translation>
+        <translation>Solidan profil topljive privlačnosti i istjecanja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
@@ -43095,7 +43095,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="98"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
-        <translation>Mala tvrdoća uz veće otpuštanje može uzrokovati brže raspadanje mamca pod tekućim opterećenjem.</translation>
+        <translation>Mala tvrdoća uz veće istjecanje može uzrokovati brže raspadanje mamca pod tekućim opterećenjem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
@@ -43115,7 +43115,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
-        <translation>Opterećenje uljem je visoko; otpuštanje se može usporiti u hladnijoj vodi.</translation>
+        <translation>Opterećenje uljem je visoko; istjecanje se može usporiti u hladnijoj vodi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="112"/>
@@ -44002,12 +44002,12 @@ Izradit će se nova verzija. Postojeća povijest ostaje sačuvana.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="222"/>
         <source>Check whether starch binders and oil level match your intended leakage profile.</source>
-        <translation>Provjerite odgovaraju li škrobna veziva i razina ulja vašem željenom profilu otpuštanja.</translation>
+        <translation>Provjerite odgovaraju li škrobna veziva i razina ulja vašem željenom profilu istjecanja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="224"/>
         <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
-        <translation>Ispitajte tvrdoću gotovog mamca i vrijeme otpuštanja; smanjite tvrda veziva samo ako je otpuštanje presporo.</translation>
+        <translation>Ispitajte tvrdoću gotovog mamca i vrijeme istjecanja; smanjite tvrda veziva samo ako je otpuštanje presporo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="227"/>
@@ -46024,7 +46024,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
         <translation>Otvorite recept u Uvidima i provjerite:
 • Indeks kvalitete recepta
 • Otvorenost matrice
-• Topljivost i otpuštanje
+• Topljivost i istjecanje
 • Probavljivost
 • Strukturu i izdržljivost
 • Procjenu roka trajanja gdje je relevantno
@@ -46424,7 +46424,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="20"/>
         <source>A short-session boilie that works at once: highly soluble and leaky, soft enough to break down quickly, with a strong attraction layer rather than long-term food value.</source>
-        <translation>Boili za kratke sesije koji djeluje odmah: visoko topljiv i s velikim otpuštanjem, dovoljno mekan da se brzo raspadne, sa snažnim slojem privlačnosti umjesto dugoročne hranjive vrijednosti.</translation>
+        <translation>Boili za kratke sesije koji djeluje odmah: visoko topljiv i s velikim istjecanjem, dovoljno mekan da se brzo raspadne, sa snažnim slojem privlačnosti umjesto dugoročne hranjive vrijednosti.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="21"/>
@@ -46626,7 +46626,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="29"/>
         <source>Leakage</source>
-        <translation>Otpuštanje</translation>
+        <translation>Istjecanje</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="30"/>
@@ -48018,12 +48018,12 @@ Provjerite da disk nije pun i da se u mapu podataka može pisati; vaša sljedeć
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="89"/>
         <source>Buoyancy, balanced leakage and structural performance.</source>
-        <translation>Plovnost, uravnoteženo otpuštanje i strukturne performanse.</translation>
+        <translation>Plovnost, uravnoteženo istjecanje i strukturne performanse.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="90"/>
         <source>Overall hookbait performance based on neutral buoyancy, balanced leakage and structure.</source>
-        <translation>Ukupne performanse mamca za udicu na temelju neutralne plovnosti, uravnoteženog otpuštanja i strukture.</translation>
+        <translation>Ukupne performanse mamca za udicu na temelju neutralne plovnosti, uravnoteženog istjecanja i strukture.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="91"/>
@@ -48038,7 +48038,7 @@ Provjerite da disk nije pun i da se u mapu podataka može pisati; vaša sljedeć
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Balanced leakage</source>
-        <translation>Uravnoteženo otpuštanje</translation>
+        <translation>Uravnoteženo istjecanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
@@ -48063,12 +48063,12 @@ Provjerite da disk nije pun i da se u mapu podataka može pisati; vaša sljedeć
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="97"/>
         <source>Buoyancy, stability and controlled leakage for pop-up hookbaits.</source>
-        <translation>Plovnost, stabilnost i kontrolirano otpuštanje za pop-up mamce za udicu.</translation>
+        <translation>Plovnost, stabilnost i kontrolirano istjecanje za pop-up mamce za udicu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="98"/>
         <source>Overall popup performance based on buoyancy, stability, leakage control and solubility weighting.</source>
-        <translation>Ukupne performanse pop-upa na temelju plovnosti, stabilnosti, kontrole otpuštanja i ponderiranja topljivosti.</translation>
+        <translation>Ukupne performanse pop-upa na temelju plovnosti, stabilnosti, kontrole istjecanja i ponderiranja topljivosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="100"/>
@@ -48088,7 +48088,7 @@ Provjerite da disk nije pun i da se u mapu podataka može pisati; vaša sljedeć
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Leakage control</source>
-        <translation>Kontrola otpuštanja</translation>
+        <translation>Kontrola istjecanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -48131,27 +48131,27 @@ To utječe na pripremu i ponašanje tijesta, ali nije izravno uključeno u ocjen
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="156"/>
         <source>Leakage is below the preferred balanced-release range for a wafter. Increasing balanced release may improve Hookbait Performance.</source>
-        <translation>Otpuštanje je ispod preferiranog raspona uravnoteženog otpuštanja za wafter. Povećanje uravnoteženog otpuštanja može poboljšati performanse mamca za udicu.</translation>
+        <translation>Istjecanje je ispod preferiranog raspona uravnoteženog otpuštanja za wafter. Povećanje uravnoteženog otpuštanja može poboljšati performanse mamca za udicu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="159"/>
         <source>Balanced leakage contribution sits near the preferred balanced-release range for a wafter. This Hookbait Performance term is not the same metric as Soluble Release Potential %.</source>
-        <translation>Doprinos uravnoteženog otpuštanja blizu je preferiranog raspona uravnoteženog otpuštanja za wafter. Ovaj pojam performansi mamca za udicu nije ista metrika kao potencijal topljivog otpuštanja %.</translation>
+        <translation>Doprinos uravnoteženog istjecanja blizu je preferiranog raspona uravnoteženog otpuštanja za wafter. Ovaj pojam performansi mamca za udicu nije ista metrika kao potencijal topljivog otpuštanja %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="163"/>
         <source>Very high leakage exceeds the preferred balanced-release range. It may improve attraction, but it does not increase Hookbait Performance. This is not Soluble Release Potential %.</source>
-        <translation>Vrlo veliko otpuštanje premašuje preferirani raspon uravnoteženog otpuštanja. Može poboljšati privlačnost, ali ne povećava performanse mamca za udicu. Ovo nije potencijal topljivog otpuštanja %.</translation>
+        <translation>Vrlo veliko istjecanje premašuje preferirani raspon uravnoteženog otpuštanja. Može poboljšati privlačnost, ali ne povećava performanse mamca za udicu. Ovo nije potencijal topljivog otpuštanja %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="165"/>
         <source>Leakage is above the preferred balanced-release range for a wafter. High leakage improves attraction but scores less as balanced release. This Hookbait Performance term is not Soluble Release Potential %.</source>
-        <translation>Otpuštanje je iznad preferiranog raspona uravnoteženog otpuštanja za wafter. Veliko otpuštanje poboljšava privlačnost, ali se kao uravnoteženo otpuštanje boduje manje. Ovaj pojam performansi mamca za udicu nije potencijal topljivog otpuštanja %.</translation>
+        <translation>Istjecanje je iznad preferiranog raspona uravnoteženog otpuštanja za wafter. Veliko istjecanje poboljšava privlačnost, ali se kao uravnoteženo otpuštanje boduje manje. Ovaj pojam performansi mamca za udicu nije potencijal topljivog otpuštanja %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="169"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation>Podaci o otpuštanju nisu dostupni za ovaj doprinos.</translation>
+        <translation>Podaci o istjecanju nisu dostupni za ovaj doprinos.</translation>
     </message>
 </context>
 <context>
@@ -48926,7 +48926,7 @@ This is a premium bait, not a cheap one: the ingredient cost reflects the qualit
 
 Osnova je morski protein: riblje brašno LT94, predprobavljeno morsko brašno i hidrolizirani riblji protein, uz potporu jetre u prahu, ekstrakta kvasca i mliječnog proteina. Zajedno ciljaju na snažan aminokiselinski profil, visoku probavljivost i hranidbeni signal koji traje dugo nakon što mamac padne na dno.
 
-Napravljen je za dulje ribolovne sesije i jako izlovljene vode, gdje ribe uče prepoznati pravi izvor hrane. Sedam jaja po kilogramu i suzdržan tekući sloj daju čvrst, izdržljiv mamac pri uobičajenoj vlažnosti za valjanje. Topljivi udio je visok, pa je otpuštanje snažno od samog početka: mamac rano privlači ribu, a njegovi morski proteini nastavljaju hraniti mjesto i nakon prvih sati. Propilen-glikol i kalijev sorbat, uz malo limunske kiseline koja sorbatu daje blago kiselu smjesu u kojoj djeluje, omogućuju da se mamac za cijelu sesiju izvalja odjednom i čuva na sobnoj temperaturi.
+Napravljen je za dulje ribolovne sesije i jako izlovljene vode, gdje ribe uče prepoznati pravi izvor hrane. Sedam jaja po kilogramu i suzdržan tekući sloj daju čvrst, izdržljiv mamac pri uobičajenoj vlažnosti za valjanje. Topljivi udio je visok, pa je istjecanje snažno od samog početka: mamac rano privlači ribu, a njegovi morski proteini nastavljaju hraniti mjesto i nakon prvih sati. Propilen-glikol i kalijev sorbat, uz malo limunske kiseline koja sorbatu daje blago kiselu smjesu u kojoj djeluje, omogućuju da se mamac za cijelu sesiju izvalja odjednom i čuva na sobnoj temperaturi.
 
 Glavne značajke:
 - Snažan profil morskog proteina
@@ -48934,7 +48934,7 @@ Glavne značajke:
 - Postojano otpuštanje privlačnosti
 - Dobar učinak na dugim ribolovnim izletima
 - Na sobnoj temperaturi drži cijelu sesiju
-- Čvrsta, zatvorena struktura i snažno otpuštanje
+- Čvrsta, zatvorena struktura i snažno istjecanje
 - Za toplu i umjerenu vodu
 - Elitni referentni recept za vlastito ocjenjivanje programa
 
@@ -49016,14 +49016,14 @@ Tijelo mu daju hrana za ptice Red Factor i CLO, brašno od tigrova oraha i kikir
 
 Vlažnost za valjanje dolazi od jaja i dodatne vode, pa je to mamac za zamrzivač: nema ovlaživača ni konzervansa. Za mamac koji se drži na sobnoj temperaturi pogledajte radije trajni ogledni recept s krilom.
 
-Zamišljen je kao praktičan hranidbeni mamac za opću namjenu koji privlači odmah: topljivi sloj je izdašan, pa je otpuštanje snažno i mamac brzo privlači ribu umjesto da hrani polako.
+Zamišljen je kao praktičan hranidbeni mamac za opću namjenu koji privlači odmah: topljivi sloj je izdašan, pa je istjecanje snažno i mamac brzo privlači ribu umjesto da hrani polako.
 
 Glavne značajke:
 - Bez ribljeg brašna
 - Kremast profil hrane za ptice i orašastih plodova
 - Dobra probavljivost
 - Iznimna privlačnost
-- Snažno otpuštanje
+- Snažno istjecanje
 - Praktična struktura za valjanje
 - Za ribiče koji više vole mamce bez morskih sastojaka
 - Vrlo dobro mjerilo od 86 bodova bez ribljeg brašna

@@ -2000,7 +2000,7 @@ Controlla queste quantità nell’inventario.</translation>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="91"/>
         <source>Lower moisture → may reduce leakage and attraction</source>
-        <translation>Umidità più bassa → può ridurre rilascio e attrazione</translation>
+        <translation>Umidità più bassa → può ridurre dilavamento e attrazione</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="93"/>
@@ -3761,17 +3761,17 @@ Resa: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="23"/>
         <source>High leakage</source>
-        <translation>Alto rilascio</translation>
+        <translation>Alto dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Balanced leakage</source>
-        <translation>Rilascio bilanciato</translation>
+        <translation>Dilavamento bilanciato</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
         <source>Low leakage</source>
-        <translation>Basso rilascio</translation>
+        <translation>Basso dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
@@ -3796,7 +3796,7 @@ Resa: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Very high leakage</source>
-        <translation>Rilascio molto alto</translation>
+        <translation>Dilavamento molto alto</translation>
     </message>
 </context>
 <context>
@@ -4703,7 +4703,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Leakage</source>
-        <translation>Rilascio</translation>
+        <translation>Dilavamento</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
@@ -6194,7 +6194,7 @@ File: %2</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="72"/>
         <source>Leakage &amp; release</source>
-        <translation>Rilascio e fuoriuscita</translation>
+        <translation>Dilavamento e rilascio</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
@@ -6910,7 +6910,7 @@ File: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="216"/>
         <source>Prioritizes solubility and leakage during optimization.</source>
-        <translation>Privilegia solubilità e rilascio durante l&apos;ottimizzazione.</translation>
+        <translation>Privilegia solubilità e dilavamento durante l&apos;ottimizzazione.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
@@ -6935,7 +6935,7 @@ File: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="235"/>
         <source>Attraction prioritizes Solubility and Leakage.</source>
-        <translation>Attrazione privilegia solubilità e rilascio.</translation>
+        <translation>Attrazione privilegia solubilità e dilavamento.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
@@ -6950,7 +6950,7 @@ File: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="242"/>
         <source>Hardness prioritizes Hardness and Binding while preferring lower Leakage.</source>
-        <translation>Durezza privilegia durezza e coesione preferendo un rilascio più basso.</translation>
+        <translation>Durezza privilegia durezza e coesione preferendo un dilavamento più basso.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
@@ -7434,7 +7434,7 @@ File: %2</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="20"/>
         <source>Fits the selected leakage preference</source>
-        <translation>Adatto alla preferenza di rilascio selezionata</translation>
+        <translation>Adatto alla preferenza di dilavamento selezionata</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="21"/>
@@ -8431,7 +8431,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>Fast leakage</source>
-        <translation>Rilascio rapido</translation>
+        <translation>Dilavamento rapido</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
@@ -8439,7 +8439,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>Slow leakage</source>
-        <translation>Rilascio lento</translation>
+        <translation>Dilavamento lento</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
@@ -8505,7 +8505,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>Low leakage</source>
-        <translation>Basso rilascio</translation>
+        <translation>Basso dilavamento</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
@@ -8513,7 +8513,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>High leakage</source>
-        <translation>Alto rilascio</translation>
+        <translation>Alto dilavamento</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
@@ -9011,7 +9011,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
         <source>Solubility / leakage</source>
-        <translation>Solubilità / rilascio</translation>
+        <translation>Solubilità / dilavamento</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
@@ -9816,7 +9816,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
         <source>Low-leakage structure</source>
-        <translation>Struttura a basso rilascio</translation>
+        <translation>Struttura a basso dilavamento</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
@@ -9838,12 +9838,12 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="302"/>
         <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
-        <translation>La struttura da innesco duro contrasta con un rilascio rapido. Le aggiunte per il rilascio sono limitate.</translation>
+        <translation>La struttura da innesco duro contrasta con un dilavamento rapido. Le aggiunte per il dilavamento sono limitate.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="307"/>
         <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
-        <translation>Alta attrazione e basso rilascio tirano in direzioni opposte. I suggerimenti sono bilanciati in modo prudente.</translation>
+        <translation>Alta attrazione e basso dilavamento tirano in direzioni opposte. I suggerimenti sono bilanciati in modo prudente.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="312"/>
@@ -10219,7 +10219,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="164"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="230"/>
         <source>Oil / Leakage</source>
-        <translation>Olio / rilascio</translation>
+        <translation>Olio / dilavamento</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="180"/>
@@ -10352,7 +10352,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
         <source>moderate leakage</source>
-        <translation>rilascio moderato</translation>
+        <translation>dilavamento moderato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
@@ -10400,7 +10400,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
         <source>controlled leakage</source>
-        <translation>rilascio controllato</translation>
+        <translation>dilavamento controllato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
@@ -10450,7 +10450,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
         <source>fast leakage</source>
-        <translation>rilascio rapido</translation>
+        <translation>dilavamento rapido</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
@@ -10460,7 +10460,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
         <source>avoid unbalanced leakage</source>
-        <translation>evita un rilascio sbilanciato</translation>
+        <translation>evita un dilavamento sbilanciato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
@@ -10561,7 +10561,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
         <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
-        <translation>Direzione per inneschi galleggianti con struttura leggera e rilascio controllato.</translation>
+        <translation>Direzione per inneschi galleggianti con struttura leggera e dilavamento controllato.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
@@ -10678,7 +10678,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
         <source>low-leakage structure</source>
-        <translation>struttura a basso rilascio</translation>
+        <translation>struttura a basso dilavamento</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
@@ -10703,7 +10703,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
         <source>hardness should not kill all leakage</source>
-        <translation>la durezza non deve annullare tutto il rilascio</translation>
+        <translation>la durezza non deve annullare tutto il dilavamento</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
@@ -10748,7 +10748,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
         <source>keep leakage predictable</source>
-        <translation>mantieni il rilascio prevedibile</translation>
+        <translation>mantieni il dilavamento prevedibile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
@@ -10829,7 +10829,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
         <source>Balanced buoyant hookbait with controlled leakage.</source>
-        <translation>Innesco galleggiante bilanciato con rilascio controllato.</translation>
+        <translation>Innesco galleggiante bilanciato con dilavamento controllato.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
@@ -10900,7 +10900,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
         <source>subtle leakage</source>
-        <translation>rilascio sottile</translation>
+        <translation>dilavamento sottile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
@@ -10975,7 +10975,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
         <source>sustained leakage</source>
-        <translation>rilascio prolungato</translation>
+        <translation>dilavamento prolungato</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
@@ -11540,7 +11540,7 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="45"/>
         <source>A compact overview of the key recipe metrics: protein, structure, binding, solubility, leakage, hardness, digestibility and energy.</source>
-        <translation>Una panoramica compatta delle metriche principali della ricetta: proteine, struttura, coesione, solubilità, rilascio, durezza, digeribilità ed energia.</translation>
+        <translation>Una panoramica compatta delle metriche principali della ricetta: proteine, struttura, coesione, solubilità, dilavamento, durezza, digeribilità ed energia.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="47"/>
@@ -16189,7 +16189,7 @@ L&apos;ingrediente personalizzato viene mantenuto. L&apos;analisi torna al compo
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="39"/>
         <source>Leakage support</source>
-        <translation>Supporto al rilascio</translation>
+        <translation>Supporto al dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="40"/>
@@ -17356,7 +17356,7 @@ Affidabilità: %3</translation>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="273"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation>I profili degli idrolizzati hanno un&apos;affidabilità ridotta sugli amminoacidi limitanti; vedi Attrazione da amminoacidi liberi per il segnale di rilascio.</translation>
+        <translation>I profili degli idrolizzati hanno un&apos;affidabilità ridotta sugli amminoacidi limitanti; vedi Attrazione da amminoacidi liberi per il segnale di dilavamento.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="276"/>
@@ -17377,7 +17377,7 @@ Affidabilità: %3</translation>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="284"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation>Parte del contributo amminoacidico proviene da stime sugli idrolizzati con affidabilità ridotta; vedi Attrazione da amminoacidi liberi per il segnale orientato al rilascio.</translation>
+        <translation>Parte del contributo amminoacidico proviene da stime sugli idrolizzati con affidabilità ridotta; vedi Attrazione da amminoacidi liberi per il segnale orientato al dilavamento.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="290"/>
@@ -17451,12 +17451,12 @@ Stato della copertura: %2</translation>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="338"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation>Segnale stimato di attrazione/rilascio da proteine solubili, idrolizzati, peptidi e composti amminoacidici liberi.</translation>
+        <translation>Segnale stimato di attrazione/dilavamento da proteine solubili, idrolizzati, peptidi e composti amminoacidici liberi.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="341"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation>Un segnale amminoacidico solubile molto alto può aumentare il rilascio ma ridurre la persistenza.</translation>
+        <translation>Un segnale amminoacidico solubile molto alto può aumentare il dilavamento ma ridurre la persistenza.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="344"/>
@@ -17502,7 +17502,7 @@ Stato della copertura: %2</translation>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Leakage</source>
-        <translation>Rilascio</translation>
+        <translation>Dilavamento</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="40"/>
@@ -17657,7 +17657,7 @@ Stato della copertura: %2</translation>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="318"/>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Leakage</source>
-        <translation>Rilascio</translation>
+        <translation>Dilavamento</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="329"/>
@@ -17733,7 +17733,7 @@ Stato della copertura: %2</translation>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
-        <translation>Anche se la matrice è piuttosto chiusa, la ricetta ha ancora abbastanza ingredienti solubili/a rilascio per liberare attrazione.</translation>
+        <translation>Anche se la matrice è piuttosto chiusa, la ricetta ha ancora abbastanza ingredienti solubili/soggetti a dilavamento per rilasciare attrazione.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
@@ -18595,7 +18595,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
-        <translation>• Composizione / Struttura: Coesione (coesione della matrice in miscelazione/cottura — non la durezza finale), solubilità (potenziale solubile/di rilascio), digeribilità, carico di olio (pressione lipidica funzionale — non coincide con la % di grassi nutrizionali dell&apos;esca finita), durezza, rilascio (fuoriuscita dalla matrice — legato alla solubilità ma non identico).</translation>
+        <translation>• Composizione / Struttura: Coesione (coesione della matrice in miscelazione/cottura — non la durezza finale), solubilità (potenziale solubile/di rilascio), digeribilità, carico di olio (pressione lipidica funzionale — non coincide con la % di grassi nutrizionali dell&apos;esca finita), durezza, dilavamento (fuoriuscita dalla matrice — legato alla solubilità ma non identico).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
@@ -18635,7 +18635,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
-        <translation>• Un carico di olio elevato cambia il comportamento in acqua fredda e il rilascio; è un segnale di compromesso nella formulazione, non un difetto automatico della ricetta.</translation>
+        <translation>• Un carico di olio elevato cambia il comportamento in acqua fredda e il dilavamento; è un segnale di compromesso nella formulazione, non un difetto automatico della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
@@ -18814,7 +18814,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
         <source>Leakage Profile</source>
-        <translation>Profilo di rilascio</translation>
+        <translation>Profilo di dilavamento</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
@@ -18992,7 +18992,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
         <source>Leakage Speed</source>
-        <translation>Velocità di rilascio</translation>
+        <translation>Velocità di dilavamento</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
@@ -19042,7 +19042,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="459"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
-        <translation>Spiega durezza, rilascio e struttura con i registri di analisi esistenti.</translation>
+        <translation>Spiega durezza, dilavamento e struttura con i registri di analisi esistenti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="463"/>
@@ -19062,7 +19062,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="498"/>
         <source>Leakage</source>
-        <translation>Rilascio</translation>
+        <translation>Dilavamento</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="508"/>
@@ -24031,17 +24031,17 @@ Percorso:
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="298"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="315"/>
         <source>Leakage</source>
-        <translation>Rilascio</translation>
+        <translation>Dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="299"/>
         <source>The recipes use different bait types, so leakage quality targets are not directly comparable.</source>
-        <translation>Le ricette usano tipi di esca diversi, quindi gli obiettivi di qualità del rilascio non sono direttamente confrontabili.</translation>
+        <translation>Le ricette usano tipi di esca diversi, quindi gli obiettivi di qualità del dilavamento non sono direttamente confrontabili.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="316"/>
         <source>Leakage is informational for this recipe type because no approved target is active. Higher leakage is not treated as better.</source>
-        <translation>Per questo tipo di ricetta il rilascio è informativo perché non è attivo alcun obiettivo approvato. Un rilascio più alto non è considerato migliore.</translation>
+        <translation>Per questo tipo di ricetta il dilavamento è informativo perché non è attivo alcun obiettivo approvato. Un dilavamento più alto non è considerato migliore.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
@@ -24414,12 +24414,12 @@ Percorso:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="96"/>
         <source>Leakage</source>
-        <translation>Rilascio</translation>
+        <translation>Dilavamento</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="98"/>
         <source>Leakage speed</source>
-        <translation>Velocità di rilascio</translation>
+        <translation>Velocità di dilavamento</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="100"/>
@@ -24617,7 +24617,7 @@ Percorso:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="421"/>
         <source>Leakage ledger combines soluble, openness, hydration, and retention evidence.</source>
-        <translation>Il registro del rilascio combina evidenze di solubili, apertura, idratazione e ritenzione.</translation>
+        <translation>Il registro del dilavamento combina evidenze di solubili, apertura, idratazione e ritenzione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="425"/>
@@ -25063,11 +25063,11 @@ Percorso:
 WHY: %1
 
 CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
-        <translation>EFFETTO: rilascio — aumenta
+        <translation>EFFETTO: dilavamento — aumenta
 
 PERCHÉ: %1
 
-CONTESTO: la direzione indica un aumento del rilascio, non che un rilascio più alto sia desiderabile.</translation>
+CONTESTO: la direzione indica un aumento del dilavamento, non che un dilavamento più alto sia desiderabile.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="162"/>
@@ -25085,7 +25085,7 @@ ATTRIBUZIONE: indica la direzione dell&apos;influenza, non se una solubilità pi
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="173"/>
         <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
-        <translation>L&apos;olio può modificare il rilascio tramite i termini di tenuta / olio a livello di ricetta. Il modello non attribuisce in modo univoco quella variazione a questo ingrediente.</translation>
+        <translation>L&apos;olio può modificare il dilavamento tramite i termini di tenuta / olio a livello di ricetta. Il modello non attribuisce in modo univoco quella variazione a questo ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="204"/>
@@ -25217,12 +25217,12 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage</source>
-        <translation>Rilascio</translation>
+        <translation>Dilavamento</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage Effect</source>
-        <translation>Effetto sul rilascio</translation>
+        <translation>Effetto sul dilavamento</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
@@ -25282,12 +25282,12 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="144"/>
         <source>Raises Leakage</source>
-        <translation>Aumenta il rilascio</translation>
+        <translation>Aumenta il dilavamento</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
         <source>Slightly raises Leakage</source>
-        <translation>Aumenta leggermente il rilascio</translation>
+        <translation>Aumenta leggermente il dilavamento</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="150"/>
@@ -25698,7 +25698,7 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
         <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
-        <translation>Il rilascio è il potenziale di dilavamento / fuoriuscita. Aumentare il rilascio è un&apos;indicazione di direzione, non automaticamente desiderabile.</translation>
+        <translation>Il dilavamento è il potenziale di fuoriuscita / rilascio. Aumentare il dilavamento è un&apos;indicazione di direzione, non automaticamente desiderabile.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
@@ -25738,12 +25738,12 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="240"/>
         <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
-        <translation>L&apos;olio modifica il comportamento di rilascio a livello di ricetta (influenza complessiva).</translation>
+        <translation>L&apos;olio modifica il comportamento di dilavamento a livello di ricetta (influenza complessiva).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="243"/>
         <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
-        <translation>Le influenze degli ingredienti sul rilascio sono direzionali. Tenuta della matrice e correzioni per l&apos;olio restano effetti complessivi a livello di ricetta.</translation>
+        <translation>Le influenze degli ingredienti sul dilavamento sono direzionali. Tenuta della matrice e correzioni per l&apos;olio restano effetti complessivi a livello di ricetta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="253"/>
@@ -25863,7 +25863,7 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="108"/>
         <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and therefore raise washout / release potential at %1.</source>
-        <translation>I peptidi idrolizzati marini/di plancton aumentano la frazione solubile e mobile e quindi alzano il potenziale di dilavamento / rilascio al %1.</translation>
+        <translation>I peptidi idrolizzati marini/di plancton aumentano la frazione solubile e mobile e quindi alzano il potenziale di fuoriuscita / rilascio al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="110"/>
@@ -25898,7 +25898,7 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="131"/>
         <source>Soluble/mobile material increases washout and release potential at %1.</source>
-        <translation>Il materiale solubile/mobile aumenta il potenziale di dilavamento e rilascio al %1.</translation>
+        <translation>Il materiale solubile/mobile aumenta il potenziale di fuoriuscita e rilascio al %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="132"/>
@@ -25923,7 +25923,7 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="257"/>
         <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
-        <translation>Aumenta il materiale solubile/mobile e il potenziale di rilascio. La direzione indica un aumento del rilascio, non che il rilascio sia desiderabile.</translation>
+        <translation>Aumenta il materiale solubile/mobile e il potenziale di rilascio. La direzione indica un aumento del dilavamento, non che il dilavamento sia desiderabile.</translation>
     </message>
 </context>
 <context>
@@ -26354,17 +26354,17 @@ Entità: %1</translation>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="448"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="453"/>
         <source>Leakage</source>
-        <translation>Rilascio</translation>
+        <translation>Dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="441"/>
         <source>Leakage is shown as informational magnitude for this recipe type. No approved target-quality policy applies. Higher leakage is not treated as better.</source>
-        <translation>Per questo tipo di ricetta il rilascio è mostrato come entità informativa. Non si applica alcuna regola di qualità approvata. Un rilascio più alto non è considerato migliore.</translation>
+        <translation>Per questo tipo di ricetta il dilavamento è mostrato come entità informativa. Non si applica alcuna regola di qualità approvata. Un dilavamento più alto non è considerato migliore.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="447"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation>Dati sul rilascio non disponibili per questo contributo.</translation>
+        <translation>Dati sul dilavamento non disponibili per questo contributo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="468"/>
@@ -26380,7 +26380,7 @@ Recommended range: %4 – %5
 Recipe type: Wafter
 Target source: %6
 %7</source>
-        <translation>Rilascio del wafter: %1
+        <translation>Dilavamento del wafter: %1
 Stato: %2
 Punto obiettivo: %3
 Intervallo consigliato: %4 – %5
@@ -26951,7 +26951,7 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="120"/>
         <source>Leakage</source>
-        <translation>Rilascio</translation>
+        <translation>Dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="122"/>
@@ -29020,7 +29020,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="87"/>
         <source>Leakage: %1</source>
-        <translation>Rilascio: %1</translation>
+        <translation>Dilavamento: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="89"/>
@@ -30521,7 +30521,7 @@ Modifica i filtri o l&apos;intervallo di date.</translation>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="253"/>
         <source>Leakage %1</source>
-        <translation>Rilascio %1</translation>
+        <translation>Dilavamento %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="259"/>
@@ -31573,7 +31573,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
         <source>Leakage profile</source>
-        <translation>Profilo di rilascio</translation>
+        <translation>Profilo di dilavamento</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
@@ -32404,7 +32404,7 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="624"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
-        <translation>Analisi DNA: matrice aperta a base di pastoncino — il rilascio di particelle e il volume visivo sono adatti a una pasturazione attiva.</translation>
+        <translation>Analisi DNA: matrice aperta a base di pastoncino — il dilavamento di particelle e il volume visivo sono adatti a una pasturazione attiva.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="626"/>
@@ -32449,7 +32449,7 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="643"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
-        <translation>Strato solubile moderato — rilascio costante senza il comportamento di un mix istantaneo.</translation>
+        <translation>Strato solubile moderato — dilavamento costante senza il comportamento di un mix istantaneo.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="645"/>
@@ -33947,7 +33947,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="345"/>
         <source>Leakage</source>
-        <translation>Rilascio</translation>
+        <translation>Dilavamento</translation>
     </message>
     <message>
         <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="346"/>
@@ -35586,7 +35586,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="324"/>
         <source>Fast leakage</source>
-        <translation>Rilascio rapido</translation>
+        <translation>Dilavamento rapido</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="325"/>
@@ -35723,17 +35723,17 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="59"/>
         <source>Improve leakage and solubility</source>
-        <translation>Migliorare rilascio e solubilità</translation>
+        <translation>Migliorare dilavamento e solubilità</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="60"/>
         <source>Performance Breakdown shows reduced leakage contribution.</source>
-        <translation>La ripartizione delle prestazioni mostra un contributo ridotto del rilascio.</translation>
+        <translation>La ripartizione delle prestazioni mostra un contributo ridotto del dilavamento.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="61"/>
         <source>Leakage is limiting recipe performance.</source>
-        <translation>Il rilascio limita le prestazioni della ricetta.</translation>
+        <translation>Il dilavamento limita le prestazioni della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="65"/>
@@ -35793,12 +35793,12 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="88"/>
         <source>Improve leakage system</source>
-        <translation>Migliorare il sistema di rilascio</translation>
+        <translation>Migliorare il sistema di dilavamento</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="89"/>
         <source>Functional systems indicate leakage or solubility is limited.</source>
-        <translation>I sistemi funzionali indicano che il rilascio o la solubilità è limitato.</translation>
+        <translation>I sistemi funzionali indicano che il dilavamento o la solubilità è limitato.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>
@@ -36079,7 +36079,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
-        <translation>Fase liquida più alta — controlla essiccazione e rischio di rilascio.</translation>
+        <translation>Fase liquida più alta — controlla essiccazione e rischio di dilavamento.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
@@ -36094,7 +36094,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
         <source>Oil increase may affect shelf and leakage.</source>
-        <translation>L&apos;aumento di olio può influire su conservazione e rilascio.</translation>
+        <translation>L&apos;aumento di olio può influire su conservazione e dilavamento.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
@@ -36953,7 +36953,7 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="318"/>
         <source>Leakage</source>
-        <translation>Rilascio</translation>
+        <translation>Dilavamento</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="323"/>
@@ -37548,7 +37548,7 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
-        <translation>Rilascio</translation>
+        <translation>Dilavamento</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="76"/>
@@ -37655,17 +37655,17 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="217"/>
         <source>Leakage is below the preferred Wafter range.</source>
-        <translation>Il rilascio è sotto l&apos;intervallo preferito per i wafter.</translation>
+        <translation>Il dilavamento è sotto l&apos;intervallo preferito per i wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="220"/>
         <source>Leakage is within the preferred Wafter range.</source>
-        <translation>Il rilascio è nell&apos;intervallo preferito per i wafter.</translation>
+        <translation>Il dilavamento è nell&apos;intervallo preferito per i wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="223"/>
         <source>Very high leakage exceeds the preferred Wafter range.</source>
-        <translation>Un rilascio molto alto supera l&apos;intervallo preferito per i wafter.</translation>
+        <translation>Un dilavamento molto alto supera l&apos;intervallo preferito per i wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="301"/>
@@ -37792,7 +37792,7 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
-        <translation>Equilibrio del mix mostra il profilo della ricetta per struttura, rilascio, indice di digeribilità e carico di grassi e oli. I segmenti colorati indicano il livello relativo del profilo — non un giudizio complessivo superato/non superato.</translation>
+        <translation>Equilibrio del mix mostra il profilo della ricetta per struttura, dilavamento, indice di digeribilità e carico di grassi e oli. I segmenti colorati indicano il livello relativo del profilo — non un giudizio complessivo superato/non superato.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="57"/>
@@ -38387,7 +38387,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
         <source>High leakage</source>
-        <translation>Alto rilascio</translation>
+        <translation>Alto dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
@@ -38553,7 +38553,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="215"/>
         <source>Qualification: leakage/release expression is restricted, so increasing soluble attraction may not fully express without addressing matrix release constraints.</source>
-        <translation>Precisazione: l&apos;espressione di rilascio/fuoriuscita è limitata, quindi aumentare l&apos;attrazione solubile potrebbe non esprimersi del tutto senza affrontare i vincoli di rilascio della matrice.</translation>
+        <translation>Precisazione: l&apos;espressione di dilavamento/rilascio è limitata, quindi aumentare l&apos;attrazione solubile potrebbe non esprimersi del tutto senza affrontare i vincoli di rilascio della matrice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="218"/>
@@ -39257,12 +39257,12 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Balance buoyancy and leakage</source>
-        <translation>Bilancia galleggiamento e rilascio</translation>
+        <translation>Bilancia galleggiamento e dilavamento</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="78"/>
         <source>Fine-tune buoyancy and leakage</source>
-        <translation>Affina galleggiamento e rilascio</translation>
+        <translation>Affina galleggiamento e dilavamento</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="131"/>
@@ -39292,7 +39292,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="179"/>
         <source>System note: leakage/release expression appears restricted by the binding or structure system. Address expression before increasing soluble load.</source>
-        <translation>Nota sul sistema: l&apos;espressione di rilascio/fuoriuscita sembra limitata dal sistema di coesione o di struttura. Intervieni sull&apos;espressione prima di aumentare il carico solubile.</translation>
+        <translation>Nota sul sistema: l&apos;espressione di dilavamento/rilascio sembra limitata dal sistema di coesione o di struttura. Intervieni sull&apos;espressione prima di aumentare il carico solubile.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="192"/>
@@ -39500,7 +39500,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="79"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
-        <translation>Regolare galleggiamento e rilascio può affinare la presentazione, ma le modifiche possono spostare l&apos;equilibrio tra struttura e rilascio.</translation>
+        <translation>Regolare galleggiamento e dilavamento può affinare la presentazione, ma le modifiche possono spostare l&apos;equilibrio tra struttura e rilascio.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="97"/>
@@ -39625,7 +39625,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
-        <translation>Un carico di olio più alto può rallentare il rilascio in acque più fredde, ma «Alto» non è automaticamente un difetto — interpretalo insieme a rilascio, digeribilità, struttura e uso previsto.</translation>
+        <translation>Un carico di olio più alto può rallentare il dilavamento in acque più fredde, ma «Alto» non è automaticamente un difetto — interpretalo insieme a rilascio, digeribilità, struttura e uso previsto.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="179"/>
@@ -39690,7 +39690,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="333"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
-        <translation>Aggiungere olio può aumentare la densità energetica, ma troppo può rallentare il rilascio in acqua fredda.</translation>
+        <translation>Aggiungere olio può aumentare la densità energetica, ma troppo può rallentare il dilavamento in acqua fredda.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="434"/>
@@ -39766,7 +39766,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="250"/>
         <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
-        <translation>Ridurre i leganti duri può migliorare il rilascio, ma una riduzione eccessiva può ridurre la tenuta.</translation>
+        <translation>Ridurre i leganti duri può migliorare il dilavamento, ma una riduzione eccessiva può ridurre la tenuta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="261"/>
@@ -39821,12 +39821,12 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="313"/>
         <source>Leakage / matrix escape looks low for early attraction.</source>
-        <translation>Il rilascio / la fuoriuscita dalla matrice sembra basso per un&apos;attrazione iniziale.</translation>
+        <translation>Il dilavamento / la fuoriuscita dalla matrice sembra basso per un&apos;attrazione iniziale.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="314"/>
         <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
-        <translation>Migliorare il rilascio può aumentare il segnale iniziale, ma se esagerato può ridurre la tenuta.</translation>
+        <translation>Migliorare il dilavamento può aumentare il segnale iniziale, ma se esagerato può ridurre la tenuta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="326"/>
@@ -39846,17 +39846,17 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="347"/>
         <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
-        <translation>Si prevede che riduca la solubilità di %1 (analisi simulata dell&apos;intera ricetta). Il rilascio è rimasto stabile.</translation>
+        <translation>Si prevede che riduca la solubilità di %1 (analisi simulata dell&apos;intera ricetta). Il dilavamento è rimasto stabile.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="353"/>
         <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
-        <translation>Si prevede che riduca il rilascio di %1 (analisi simulata dell&apos;intera ricetta). La solubilità è rimasta stabile.</translation>
+        <translation>Si prevede che riduca il dilavamento di %1 (analisi simulata dell&apos;intera ricetta). La solubilità è rimasta stabile.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="358"/>
         <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
-        <translation>Si prevede che stabilizzi il rilascio (solubilità e rilascio migliorati; analisi simulata dell&apos;intera ricetta).</translation>
+        <translation>Si prevede che stabilizzi il rilascio (solubilità e dilavamento migliorati; analisi simulata dell&apos;intera ricetta).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="363"/>
@@ -39881,7 +39881,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="417"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
-        <translation>Aggiungere legante può migliorare rullatura e resistenza, ma troppo può rallentare il rilascio.</translation>
+        <translation>Aggiungere legante può migliorare rullatura e resistenza, ma troppo può rallentare il dilavamento.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="425"/>
@@ -39981,7 +39981,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="257"/>
         <source>Reducing egg may improve texture and leakage, but can reduce binding and durability.</source>
-        <translation>Ridurre le uova può migliorare consistenza e rilascio, ma può ridurre coesione e resistenza.</translation>
+        <translation>Ridurre le uova può migliorare consistenza e dilavamento, ma può ridurre coesione e resistenza.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
@@ -40001,7 +40001,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="268"/>
         <source>Longer drying can reduce leakage and make the bait harder.</source>
-        <translation>Un&apos;essiccazione più lunga può ridurre il rilascio e rendere l&apos;esca più dura.</translation>
+        <translation>Un&apos;essiccazione più lunga può ridurre il dilavamento e rendere l&apos;esca più dura.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="269"/>
@@ -40263,7 +40263,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="288"/>
         <source>Leakage</source>
-        <translation>Rilascio</translation>
+        <translation>Dilavamento</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
@@ -40293,7 +40293,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="80"/>
         <source>Slow initial leakage</source>
-        <translation>Rilascio iniziale lento</translation>
+        <translation>Dilavamento iniziale lento</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="81"/>
@@ -40318,7 +40318,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="77"/>
         <source>Initial leakage phase</source>
-        <translation>Fase di rilascio iniziale</translation>
+        <translation>Fase di dilavamento iniziale</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="78"/>
@@ -40343,7 +40343,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="74"/>
         <source>Rapid leakage begins</source>
-        <translation>Inizia un rilascio rapido</translation>
+        <translation>Inizia un dilavamento rapido</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="75"/>
@@ -40664,7 +40664,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="140"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
-        <translation>La solubilità è bassa. Il rilascio dell&apos;attrazione potrebbe essere limitato.</translation>
+        <translation>La solubilità è bassa. Il dilavamento dell&apos;attrazione potrebbe essere limitato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="143"/>
@@ -40684,7 +40684,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
-        <translation>Riduci i leganti forti di circa il %1% per migliorare il rilascio</translation>
+        <translation>Riduci i leganti forti di circa il %1% per migliorare il dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="156"/>
@@ -40699,7 +40699,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="166"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
-        <translation>Una coesione alta unita a una bassa solubilità può ridurre il rilascio dell&apos;esca</translation>
+        <translation>Una coesione alta unita a una bassa solubilità può ridurre il dilavamento dell&apos;esca</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="169"/>
@@ -40734,7 +40734,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="136"/>
         <source>Birdfood + Oil synergy improves leakage</source>
-        <translation>La sinergia pastoncino + olio migliora il rilascio</translation>
+        <translation>La sinergia pastoncino + olio migliora il dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="138"/>
@@ -40749,7 +40749,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="207"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
-        <translation>Ingredienti ricchi di olio con leganti amidacei possono ridurre il rilascio</translation>
+        <translation>Ingredienti ricchi di olio con leganti amidacei possono ridurre il dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="210"/>
@@ -40769,7 +40769,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="222"/>
         <source>Birdfood with solubles increases leakage</source>
-        <translation>Il pastoncino con solubili aumenta il rilascio</translation>
+        <translation>Il pastoncino con solubili aumenta il dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="290"/>
@@ -40795,7 +40795,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="308"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
-        <translation>Rilevato complesso energia-rilascio (pastoncino + olio + ingredienti solubili)</translation>
+        <translation>Rilevato complesso energia-dilavamento (pastoncino + olio + ingredienti solubili)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="318"/>
@@ -40830,7 +40830,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="193"/>
         <source>Very strong binding may reduce leakage</source>
-        <translation>Una coesione molto forte può ridurre il rilascio</translation>
+        <translation>Una coesione molto forte può ridurre il dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="195"/>
@@ -40860,7 +40860,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="205"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
-        <translation>Valuta ingredienti solubili per migliorare il rilascio (ad es. fegato in polvere, lievito, idrolizzati)</translation>
+        <translation>Valuta ingredienti solubili per migliorare il dilavamento (ad es. fegato in polvere, lievito, idrolizzati)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="209"/>
@@ -40885,7 +40885,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="271"/>
         <source>Binder density is high and may restrict leakage</source>
-        <translation>La densità di legante è alta e può limitare il rilascio</translation>
+        <translation>La densità di legante è alta e può limitare il dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="273"/>
@@ -40985,7 +40985,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="388"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
-        <translation>Aumentare %1 di ~%2 g può migliorare il rilascio</translation>
+        <translation>Aumentare %1 di ~%2 g può migliorare il dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
@@ -41201,17 +41201,17 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="255"/>
         <source>Leakage curve: slow — attractors release gradually (longer signal tail)</source>
-        <translation>Curva di rilascio: lenta — gli attrattori si liberano gradualmente (coda di segnale più lunga)</translation>
+        <translation>Curva di dilavamento: lenta — gli attrattori vengono rilasciati gradualmente (coda di segnale più lunga)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="258"/>
         <source>Leakage curve: balanced — steady washout for active fishing</source>
-        <translation>Curva di rilascio: bilanciata — dilavamento costante per la pesca attiva</translation>
+        <translation>Curva di dilavamento: bilanciata — fuoriuscita costante per la pesca attiva</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="261"/>
         <source>Leakage curve: aggressive — fast washout; monitor hookbait durability</source>
-        <translation>Curva di rilascio: aggressiva — dilavamento rapido; tieni d&apos;occhio la resistenza dell&apos;innesco</translation>
+        <translation>Curva di dilavamento: aggressiva — fuoriuscita rapida; tieni d&apos;occhio la resistenza dell&apos;innesco</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
@@ -41261,12 +41261,12 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="50"/>
         <source>Instant attraction bait with strong leakage</source>
-        <translation>Esca ad attrazione immediata con forte rilascio</translation>
+        <translation>Esca ad attrazione immediata con forte dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="52"/>
         <source>Active birdfood bait with strong particle leakage</source>
-        <translation>Esca attiva al pastoncino con forte rilascio di particelle</translation>
+        <translation>Esca attiva al pastoncino con forte dilavamento di particelle</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="54"/>
@@ -41496,7 +41496,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="105"/>
         <source>This recipe is marked as a hookbait and may release signal quickly, but the structure looks weak. Consider balancing leakage with binder or hardening support.</source>
-        <translation>Questa ricetta è indicata come innesco e può rilasciare il segnale rapidamente, ma la struttura sembra debole. Valuta di bilanciare il rilascio con legante o supporto indurente.</translation>
+        <translation>Questa ricetta è indicata come innesco e può rilasciare il segnale rapidamente, ma la struttura sembra debole. Valuta di bilanciare il dilavamento con legante o supporto indurente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="112"/>
@@ -41506,7 +41506,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="117"/>
         <source>This recipe is marked as a hard hookbait, but leakage/solubility appears high. Hard hookbaits usually need controlled release and longer durability.</source>
-        <translation>Questa ricetta è indicata come innesco duro, ma rilascio/solubilità sembrano alti. Gli inneschi duri di solito richiedono un rilascio controllato e una maggiore durata.</translation>
+        <translation>Questa ricetta è indicata come innesco duro, ma dilavamento/solubilità sembrano alti. Gli inneschi duri di solito richiedono un rilascio controllato e una maggiore durata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="122"/>
@@ -41551,27 +41551,27 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="162"/>
         <source>Leakage curve: conservative — slower soluble trail (wafter-friendly)</source>
-        <translation>Curva di rilascio: prudente — scia solubile più lenta (adatta ai wafter)</translation>
+        <translation>Curva di dilavamento: prudente — scia solubile più lenta (adatta ai wafter)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="165"/>
         <source>Leakage curve: balanced — steady attraction without instant blow-out</source>
-        <translation>Curva di rilascio: bilanciata — attrazione costante senza esaurimento immediato</translation>
+        <translation>Curva di dilavamento: bilanciata — attrazione costante senza esaurimento immediato</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="168"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
-        <translation>Curva di rilascio: alta — dilavamento rapido; può alterare il delicato bilanciamento del wafter</translation>
+        <translation>Curva di dilavamento: alta — fuoriuscita rapida; può alterare il delicato bilanciamento del wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="61"/>
         <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
-        <translation>Potenziale di rilascio degli ingredienti: basso. Il rilascio dell&apos;attrazione può essere lento.</translation>
+        <translation>Potenziale di dilavamento degli ingredienti: basso. Il rilascio dell&apos;attrazione può essere lento.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="64"/>
         <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
-        <translation>Potenziale di rilascio degli ingredienti: molto alto — i segnali solubili possono liberarsi rapidamente.</translation>
+        <translation>Potenziale di dilavamento degli ingredienti: molto alto — i segnali solubili possono essere rilasciati rapidamente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
@@ -42186,7 +42186,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="224"/>
         <source>Leakage control</source>
-        <translation>Controllo del rilascio</translation>
+        <translation>Controllo del dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="227"/>
@@ -42217,7 +42217,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="139"/>
         <source>Leakage</source>
-        <translation>Rilascio</translation>
+        <translation>Dilavamento</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="159"/>
@@ -42333,7 +42333,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="80"/>
         <source>Oil share appears elevated (at or above 10%). Cold-water leakage may slow (informational; score unchanged).</source>
-        <translation>La quota di olio sembra elevata (10% o più). Il rilascio in acqua fredda può rallentare (informativo; punteggio invariato).</translation>
+        <translation>La quota di olio sembra elevata (10% o più). Il dilavamento in acqua fredda può rallentare (informativo; punteggio invariato).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="83"/>
@@ -42348,7 +42348,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="88"/>
         <source>Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory ranges). Informational; score unchanged.</source>
-        <translation>Il profilo di attrazione solubile sembra elevato (solubilità e rilascio sopra gli intervalli esplicativi preferiti). Informativo; punteggio invariato.</translation>
+        <translation>Il profilo di attrazione solubile sembra elevato (solubilità e dilavamento sopra gli intervalli esplicativi preferiti). Informativo; punteggio invariato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="113"/>
@@ -42425,7 +42425,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="82"/>
         <source>Balanced leakage</source>
-        <translation>Rilascio bilanciato</translation>
+        <translation>Dilavamento bilanciato</translation>
     </message>
 </context>
 <context>
@@ -42593,7 +42593,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
         <source>High-leakage attraction bait</source>
-        <translation>Esca di attrazione ad alto rilascio</translation>
+        <translation>Esca di attrazione ad alto dilavamento</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
@@ -42958,7 +42958,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
         <source>Solid soluble attraction and leakage profile.</source>
-        <translation>Solido profilo di attrazione solubile e rilascio.</translation>
+        <translation>Solido profilo di attrazione solubile e dilavamento.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
@@ -43023,7 +43023,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="98"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
-        <translation>Una durezza bassa con un rilascio più alto può far disgregare l&apos;esca più rapidamente sotto carico liquido.</translation>
+        <translation>Una durezza bassa con un dilavamento più alto può far disgregare l&apos;esca più rapidamente sotto carico liquido.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
@@ -43043,7 +43043,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
-        <translation>Il carico di olio è alto; il rilascio può rallentare in acqua più fredda.</translation>
+        <translation>Il carico di olio è alto; il dilavamento può rallentare in acqua più fredda.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="112"/>
@@ -43930,12 +43930,12 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="222"/>
         <source>Check whether starch binders and oil level match your intended leakage profile.</source>
-        <translation>Controlla se i leganti amidacei e il livello di olio corrispondono al profilo di rilascio desiderato.</translation>
+        <translation>Controlla se i leganti amidacei e il livello di olio corrispondono al profilo di dilavamento desiderato.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="224"/>
         <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
-        <translation>Verifica durezza e tempo di rilascio dell&apos;esca finita; riduci i leganti duri solo se il rilascio è troppo lento.</translation>
+        <translation>Verifica durezza e tempo di dilavamento dell&apos;esca finita; riduci i leganti duri solo se il rilascio è troppo lento.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="227"/>
@@ -45946,7 +45946,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
         <translation>Apri la ricetta in Approfondimenti per controllare:
 • Indice di qualità della ricetta
 • Apertura della matrice
-• Solubilità e rilascio
+• Solubilità e dilavamento
 • Digeribilità
 • Struttura e resistenza
 • Stima della conservabilità dove pertinente
@@ -46346,7 +46346,7 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="20"/>
         <source>A short-session boilie that works at once: highly soluble and leaky, soft enough to break down quickly, with a strong attraction layer rather than long-term food value.</source>
-        <translation>Una boilie per sessioni brevi che funziona subito: molto solubile e a forte rilascio, abbastanza morbida da disgregarsi in fretta, con un forte strato di attrazione più che un valore alimentare a lungo termine.</translation>
+        <translation>Una boilie per sessioni brevi che funziona subito: molto solubile e a forte dilavamento, abbastanza morbida da disgregarsi in fretta, con un forte strato di attrazione più che un valore alimentare a lungo termine.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="21"/>
@@ -46548,7 +46548,7 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="29"/>
         <source>Leakage</source>
-        <translation>Rilascio</translation>
+        <translation>Dilavamento</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="30"/>
@@ -47940,12 +47940,12 @@ Verifica che il disco non sia pieno e che la cartella dei dati sia scrivibile; l
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="89"/>
         <source>Buoyancy, balanced leakage and structural performance.</source>
-        <translation>Galleggiamento, rilascio bilanciato e prestazioni strutturali.</translation>
+        <translation>Galleggiamento, dilavamento bilanciato e prestazioni strutturali.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="90"/>
         <source>Overall hookbait performance based on neutral buoyancy, balanced leakage and structure.</source>
-        <translation>Prestazioni complessive dell&apos;innesco basate su galleggiamento neutro, rilascio bilanciato e struttura.</translation>
+        <translation>Prestazioni complessive dell&apos;innesco basate su galleggiamento neutro, dilavamento bilanciato e struttura.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="91"/>
@@ -47960,7 +47960,7 @@ Verifica che il disco non sia pieno e che la cartella dei dati sia scrivibile; l
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Balanced leakage</source>
-        <translation>Rilascio bilanciato</translation>
+        <translation>Dilavamento bilanciato</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
@@ -47985,12 +47985,12 @@ Verifica che il disco non sia pieno e che la cartella dei dati sia scrivibile; l
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="97"/>
         <source>Buoyancy, stability and controlled leakage for pop-up hookbaits.</source>
-        <translation>Galleggiamento, stabilità e rilascio controllato per inneschi pop-up.</translation>
+        <translation>Galleggiamento, stabilità e dilavamento controllato per inneschi pop-up.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="98"/>
         <source>Overall popup performance based on buoyancy, stability, leakage control and solubility weighting.</source>
-        <translation>Prestazioni pop-up complessive basate su galleggiamento, stabilità, controllo del rilascio e ponderazione della solubilità.</translation>
+        <translation>Prestazioni pop-up complessive basate su galleggiamento, stabilità, controllo del dilavamento e ponderazione della solubilità.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="100"/>
@@ -48010,7 +48010,7 @@ Verifica che il disco non sia pieno e che la cartella dei dati sia scrivibile; l
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Leakage control</source>
-        <translation>Controllo del rilascio</translation>
+        <translation>Controllo del dilavamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -48053,27 +48053,27 @@ Influisce su preparazione e comportamento dell&apos;impasto, ma non è inclusa d
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="156"/>
         <source>Leakage is below the preferred balanced-release range for a wafter. Increasing balanced release may improve Hookbait Performance.</source>
-        <translation>Il rilascio è sotto l&apos;intervallo di rilascio bilanciato preferito per un wafter. Aumentare il rilascio bilanciato può migliorare le prestazioni dell&apos;innesco.</translation>
+        <translation>Il dilavamento è sotto l&apos;intervallo di rilascio bilanciato preferito per un wafter. Aumentare il rilascio bilanciato può migliorare le prestazioni dell&apos;innesco.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="159"/>
         <source>Balanced leakage contribution sits near the preferred balanced-release range for a wafter. This Hookbait Performance term is not the same metric as Soluble Release Potential %.</source>
-        <translation>Il contributo di rilascio bilanciato è vicino all&apos;intervallo preferito per un wafter. Questo termine delle prestazioni dell&apos;innesco non è la stessa metrica della % di potenziale di rilascio solubile.</translation>
+        <translation>Il contributo del dilavamento bilanciato è vicino all&apos;intervallo di rilascio bilanciato preferito per un wafter. Questo termine delle prestazioni dell&apos;innesco non è la stessa metrica della % di potenziale di rilascio solubile.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="163"/>
         <source>Very high leakage exceeds the preferred balanced-release range. It may improve attraction, but it does not increase Hookbait Performance. This is not Soluble Release Potential %.</source>
-        <translation>Un rilascio molto alto supera l&apos;intervallo di rilascio bilanciato preferito. Può migliorare l&apos;attrazione, ma non aumenta le prestazioni dell&apos;innesco. Non è la % di potenziale di rilascio solubile.</translation>
+        <translation>Un dilavamento molto alto supera l&apos;intervallo di rilascio bilanciato preferito. Può migliorare l&apos;attrazione, ma non aumenta le prestazioni dell&apos;innesco. Non è la % di potenziale di rilascio solubile.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="165"/>
         <source>Leakage is above the preferred balanced-release range for a wafter. High leakage improves attraction but scores less as balanced release. This Hookbait Performance term is not Soluble Release Potential %.</source>
-        <translation>Il rilascio è sopra l&apos;intervallo di rilascio bilanciato preferito per un wafter. Un rilascio alto migliora l&apos;attrazione ma vale meno come rilascio bilanciato. Questo termine delle prestazioni dell&apos;innesco non è la % di potenziale di rilascio solubile.</translation>
+        <translation>Il dilavamento è sopra l&apos;intervallo di rilascio bilanciato preferito per un wafter. Un dilavamento alto migliora l&apos;attrazione ma vale meno come rilascio bilanciato. Questo termine delle prestazioni dell&apos;innesco non è la % di potenziale di rilascio solubile.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="169"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation>Dati sul rilascio non disponibili per questo contributo.</translation>
+        <translation>Dati sul dilavamento non disponibili per questo contributo.</translation>
     </message>
 </context>
 <context>
@@ -48848,7 +48848,7 @@ This is a premium bait, not a cheap one: the ingredient cost reflects the qualit
 
 La base è proteina marina: farina di pesce LT94, una farina marina predigerita e proteina di pesce idrolizzata, sostenute da fegato in polvere, estratto di lievito e proteine del latte. Insieme puntano a un profilo amminoacidico forte, un&apos;alta digeribilità e un segnale nutritivo che dura a lungo dopo che l&apos;esca si è posata.
 
-È fatta per la pesca in sessioni lunghe e nelle acque molto pressate, dove i pesci imparano a riconoscere una vera fonte di cibo. Sette uova per chilogrammo e una fase liquida contenuta danno un&apos;esca soda e resistente a un&apos;idratazione di rollatura normale. La quota solubile è alta, quindi il rilascio è forte fin dall&apos;inizio: l&apos;esca richiama i pesci presto, e le sue proteine marine continuano a nutrire la postazione dopo le prime ore. Il glicole propilenico e il sorbato di potassio, con un po&apos; di acido citrico che dà al sorbato la miscela leggermente acida in cui agisce, permettono di rollare l&apos;esca di un&apos;intera sessione in una volta sola e di conservarla a temperatura ambiente.
+È fatta per la pesca in sessioni lunghe e nelle acque molto pressate, dove i pesci imparano a riconoscere una vera fonte di cibo. Sette uova per chilogrammo e una fase liquida contenuta danno un&apos;esca soda e resistente a un&apos;idratazione di rollatura normale. La quota solubile è alta, quindi il dilavamento è forte fin dall&apos;inizio: l&apos;esca richiama i pesci presto, e le sue proteine marine continuano a nutrire la postazione dopo le prime ore. Il glicole propilenico e il sorbato di potassio, con un po&apos; di acido citrico che dà al sorbato la miscela leggermente acida in cui agisce, permettono di rollare l&apos;esca di un&apos;intera sessione in una volta sola e di conservarla a temperatura ambiente.
 
 Caratteristiche principali:
 - Profilo forte di proteine marine
@@ -48856,7 +48856,7 @@ Caratteristiche principali:
 - Rilascio prolungato dell&apos;attrazione
 - Buona resa nelle lunghe uscite di pesca
 - Si conserva a temperatura ambiente per un&apos;intera sessione
-- Struttura soda e compatta, rilascio forte
+- Struttura soda e compatta, dilavamento forte
 - Adatta ad acque calde e temperate
 - Una ricetta di riferimento élite per il punteggio del programma stesso
 
@@ -48938,14 +48938,14 @@ Il suo corpo viene dai birdfood Red Factor e CLO, dalle farine di cipero dolce e
 
 L&apos;idratazione di rollatura viene dalle uova più acqua aggiunta, il che ne fa un&apos;esca da congelatore: non contiene umettanti né conservanti. Per un&apos;esca che si conservi a temperatura ambiente, vedere invece la ricetta vetrina al krill a lunga conservazione.
 
-È pensata come un&apos;esca alimentare pratica e versatile dal richiamo immediato: lo strato solubile è generoso, quindi il rilascio è forte e l&apos;esca richiama i pesci in fretta invece di nutrire lentamente.
+È pensata come un&apos;esca alimentare pratica e versatile dal richiamo immediato: lo strato solubile è generoso, quindi il dilavamento è forte e l&apos;esca richiama i pesci in fretta invece di nutrire lentamente.
 
 Caratteristiche principali:
 - Senza farina di pesce
 - Profilo cremoso di birdfood e frutta secca
 - Buona digeribilità
 - Attrazione eccezionale
-- Rilascio forte
+- Dilavamento forte
 - Struttura pratica da rollare
 - Per i pescatori che preferiscono esche senza ingredienti marini
 - Un riferimento molto buono da 86 punti senza farina di pesce

@@ -2000,7 +2000,7 @@ Controleer deze hoeveelheden in de voorraad.</translation>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="91"/>
         <source>Lower moisture → may reduce leakage and attraction</source>
-        <translation>Minder vocht → kan afgifte en aantrekkingskracht verlagen</translation>
+        <translation>Minder vocht → kan uitloging en aantrekkingskracht verlagen</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="93"/>
@@ -3761,17 +3761,17 @@ Opbrengst: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="23"/>
         <source>High leakage</source>
-        <translation>Veel afgifte</translation>
+        <translation>Veel uitloging</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Balanced leakage</source>
-        <translation>Gebalanceerde afgifte</translation>
+        <translation>Gebalanceerde uitloging</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
         <source>Low leakage</source>
-        <translation>Weinig afgifte</translation>
+        <translation>Weinig uitloging</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
@@ -3796,7 +3796,7 @@ Opbrengst: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Very high leakage</source>
-        <translation>Zeer veel afgifte</translation>
+        <translation>Zeer veel uitloging</translation>
     </message>
 </context>
 <context>
@@ -4703,7 +4703,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Leakage</source>
-        <translation>Afgifte</translation>
+        <translation>Uitloging</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
@@ -6194,7 +6194,7 @@ Bestand: %2</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="72"/>
         <source>Leakage &amp; release</source>
-        <translation>Afgifte &amp; vrijkomen</translation>
+        <translation>Uitloging &amp; afgifte</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
@@ -6910,7 +6910,7 @@ Bestand: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="216"/>
         <source>Prioritizes solubility and leakage during optimization.</source>
-        <translation>Geeft prioriteit aan oplosbaarheid en afgifte tijdens optimalisatie.</translation>
+        <translation>Geeft prioriteit aan oplosbaarheid en uitloging tijdens optimalisatie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
@@ -6935,7 +6935,7 @@ Bestand: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="235"/>
         <source>Attraction prioritizes Solubility and Leakage.</source>
-        <translation>Aantrekkingskracht geeft prioriteit aan oplosbaarheid en afgifte.</translation>
+        <translation>Aantrekkingskracht geeft prioriteit aan oplosbaarheid en uitloging.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
@@ -6950,7 +6950,7 @@ Bestand: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="242"/>
         <source>Hardness prioritizes Hardness and Binding while preferring lower Leakage.</source>
-        <translation>Hardheid geeft prioriteit aan hardheid en binding en verkiest een lagere afgifte.</translation>
+        <translation>Hardheid geeft prioriteit aan hardheid en binding en verkiest een lagere uitloging.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
@@ -7434,7 +7434,7 @@ Bestand: %2</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="20"/>
         <source>Fits the selected leakage preference</source>
-        <translation>Past bij de gekozen afgiftevoorkeur</translation>
+        <translation>Past bij de gekozen uitlogingsvoorkeur</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="21"/>
@@ -8431,7 +8431,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>Fast leakage</source>
-        <translation>Snelle afgifte</translation>
+        <translation>Snelle uitloging</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="109"/>
@@ -8439,7 +8439,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>Slow leakage</source>
-        <translation>Langzame afgifte</translation>
+        <translation>Langzame uitloging</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="110"/>
@@ -8505,7 +8505,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>Low leakage</source>
-        <translation>Weinig afgifte</translation>
+        <translation>Weinig uitloging</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="117"/>
@@ -8513,7 +8513,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>High leakage</source>
-        <translation>Veel afgifte</translation>
+        <translation>Veel uitloging</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="188"/>
@@ -9011,7 +9011,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="112"/>
         <source>Solubility / leakage</source>
-        <translation>Oplosbaarheid / afgifte</translation>
+        <translation>Oplosbaarheid / uitloging</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
@@ -9816,7 +9816,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="92"/>
         <source>Low-leakage structure</source>
-        <translation>Structuur met weinig afgifte</translation>
+        <translation>Structuur met weinig uitloging</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="42"/>
@@ -9838,12 +9838,12 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="302"/>
         <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
-        <translation>Een harde haakaasstructuur botst met snelle afgifte. Toevoegingen voor afgifte worden beperkt.</translation>
+        <translation>Een harde haakaasstructuur botst met snelle uitloging. Toevoegingen voor uitloging worden beperkt.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="307"/>
         <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
-        <translation>Hoge aantrekkingskracht en weinig afgifte werken tegen elkaar in. Suggesties worden voorzichtig gebalanceerd.</translation>
+        <translation>Hoge aantrekkingskracht en weinig uitloging werken tegen elkaar in. Suggesties worden voorzichtig gebalanceerd.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="312"/>
@@ -10219,7 +10219,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="164"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="230"/>
         <source>Oil / Leakage</source>
-        <translation>Olie / afgifte</translation>
+        <translation>Olie / uitloging</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="180"/>
@@ -10352,7 +10352,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
         <source>moderate leakage</source>
-        <translation>matige afgifte</translation>
+        <translation>matige uitloging</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
@@ -10400,7 +10400,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
         <source>controlled leakage</source>
-        <translation>gecontroleerde afgifte</translation>
+        <translation>gecontroleerde uitloging</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
@@ -10450,7 +10450,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
         <source>fast leakage</source>
-        <translation>snelle afgifte</translation>
+        <translation>snelle uitloging</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
@@ -10460,7 +10460,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
         <source>avoid unbalanced leakage</source>
-        <translation>vermijd onevenwichtige afgifte</translation>
+        <translation>vermijd onevenwichtige uitloging</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
@@ -10561,7 +10561,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
         <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
-        <translation>Drijvende haakaasrichting met lichte structuur en gecontroleerde afgifte.</translation>
+        <translation>Drijvende haakaasrichting met lichte structuur en gecontroleerde uitloging.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
@@ -10678,7 +10678,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
         <source>low-leakage structure</source>
-        <translation>structuur met weinig afgifte</translation>
+        <translation>structuur met weinig uitloging</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
@@ -10703,7 +10703,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
         <source>hardness should not kill all leakage</source>
-        <translation>hardheid mag niet alle afgifte tegenhouden</translation>
+        <translation>hardheid mag niet alle uitloging tegenhouden</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
@@ -10748,7 +10748,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
         <source>keep leakage predictable</source>
-        <translation>houd de afgifte voorspelbaar</translation>
+        <translation>houd de uitloging voorspelbaar</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
@@ -10829,7 +10829,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
         <source>Balanced buoyant hookbait with controlled leakage.</source>
-        <translation>Gebalanceerd drijvend haakaas met gecontroleerde afgifte.</translation>
+        <translation>Gebalanceerd drijvend haakaas met gecontroleerde uitloging.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
@@ -10900,7 +10900,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
         <source>subtle leakage</source>
-        <translation>subtiele afgifte</translation>
+        <translation>subtiele uitloging</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
@@ -10975,7 +10975,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
         <source>sustained leakage</source>
-        <translation>langdurige afgifte</translation>
+        <translation>langdurige uitloging</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
@@ -11540,7 +11540,7 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="45"/>
         <source>A compact overview of the key recipe metrics: protein, structure, binding, solubility, leakage, hardness, digestibility and energy.</source>
-        <translation>Een beknopt overzicht van de belangrijkste receptcijfers: eiwit, structuur, binding, oplosbaarheid, afgifte, hardheid, verteerbaarheid en energie.</translation>
+        <translation>Een beknopt overzicht van de belangrijkste receptcijfers: eiwit, structuur, binding, oplosbaarheid, uitloging, hardheid, verteerbaarheid en energie.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="47"/>
@@ -16189,7 +16189,7 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="39"/>
         <source>Leakage support</source>
-        <translation>Ondersteuning van de afgifte</translation>
+        <translation>Ondersteuning van de uitloging</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="40"/>
@@ -17356,7 +17356,7 @@ Betrouwbaarheid: %3</translation>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="273"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation>Hydrolysaatprofielen hebben een lagere betrouwbaarheid voor beperkende aminozuren; zie Aantrekking door vrije aminozuren voor het afgiftesignaal.</translation>
+        <translation>Hydrolysaatprofielen hebben een lagere betrouwbaarheid voor beperkende aminozuren; zie Aantrekking door vrije aminozuren voor het uitlogingssignaal.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="276"/>
@@ -17377,7 +17377,7 @@ Betrouwbaarheid: %3</translation>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="284"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation>Een deel van de aminobijdrage komt uit schattingen voor hydrolysaten met een lagere betrouwbaarheid; zie Aantrekking door vrije aminozuren voor het afgiftegerichte signaal.</translation>
+        <translation>Een deel van de aminobijdrage komt uit schattingen voor hydrolysaten met een lagere betrouwbaarheid; zie Aantrekking door vrije aminozuren voor het uitlogingsgerichte signaal.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="290"/>
@@ -17451,12 +17451,12 @@ Status dekking: %2</translation>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="338"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation>Geschat aantrekkings-/afgiftesignaal uit oplosbare eiwitten, hydrolysaten, peptiden en vrije aminoverbindingen.</translation>
+        <translation>Geschat aantrekkings-/uitlogingssignaal uit oplosbare eiwitten, hydrolysaten, peptiden en vrije aminoverbindingen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="341"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation>Een zeer hoog oplosbaar aminosignaal kan de afgifte verhogen maar de duurzaamheid verminderen.</translation>
+        <translation>Een zeer hoog oplosbaar aminosignaal kan de uitloging verhogen maar de duurzaamheid verminderen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/amino/InsightsAminoCards.cpp" line="344"/>
@@ -17502,7 +17502,7 @@ Status dekking: %2</translation>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Leakage</source>
-        <translation>Afgifte</translation>
+        <translation>Uitloging</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="40"/>
@@ -17657,7 +17657,7 @@ Status dekking: %2</translation>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="318"/>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="599"/>
         <source>Leakage</source>
-        <translation>Afgifte</translation>
+        <translation>Uitloging</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="329"/>
@@ -17733,7 +17733,7 @@ Status dekking: %2</translation>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="549"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
-        <translation>Hoewel de matrix vrij gesloten is, bevat het recept nog genoeg oplosbare/lekkende ingrediënten om aantrekkingskracht af te geven.</translation>
+        <translation>Hoewel de matrix vrij gesloten is, bevat het recept nog genoeg oplosbare/uitlogende ingrediënten om aantrekkingskracht af te geven.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="552"/>
@@ -18595,7 +18595,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
-        <translation>• Samenstelling / Structuur: binding (cohesie van de matrix bij mengen/koken — niet de hardheid van het afgewerkte aas), oplosbaarheid (oplosbaar/afgiftepotentieel), verteerbaarheid, olielading (functionele vetdruk — niet hetzelfde als het voedingsvet-% van het afgewerkte aas), hardheid, afgifte (ontsnapping uit de matrix — verwant aan maar niet gelijk aan oplosbaarheid).</translation>
+        <translation>• Samenstelling / Structuur: binding (cohesie van de matrix bij mengen/koken — niet de hardheid van het afgewerkte aas), oplosbaarheid (oplosbaar/afgiftepotentieel), verteerbaarheid, olielading (functionele vetdruk — niet hetzelfde als het voedingsvet-% van het afgewerkte aas), hardheid, uitloging (ontsnapping uit de matrix — verwant aan maar niet gelijk aan oplosbaarheid).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="552"/>
@@ -18635,7 +18635,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
-        <translation>• Een hoge olielading verandert het gedrag in koud water en de afgifte; het is een signaal van een afweging in de samenstelling, geen automatisch mislukt recept.</translation>
+        <translation>• Een hoge olielading verandert het gedrag in koud water en de uitloging; het is een signaal van een afweging in de samenstelling, geen automatisch mislukt recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
@@ -18814,7 +18814,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
         <source>Leakage Profile</source>
-        <translation>Afgifteprofiel</translation>
+        <translation>Uitloogprofiel</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
@@ -18992,7 +18992,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
         <source>Leakage Speed</source>
-        <translation>Afgiftesnelheid</translation>
+        <translation>Uitloogsnelheid</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
@@ -19042,7 +19042,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="459"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
-        <translation>Hardheid, afgifte en structuur verklaren met de bestaande analyseoverzichten.</translation>
+        <translation>Hardheid, uitloging en structuur verklaren met de bestaande analyseoverzichten.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="463"/>
@@ -19062,7 +19062,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="498"/>
         <source>Leakage</source>
-        <translation>Afgifte</translation>
+        <translation>Uitloging</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="508"/>
@@ -24031,17 +24031,17 @@ Pad:
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="298"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="315"/>
         <source>Leakage</source>
-        <translation>Afgifte</translation>
+        <translation>Uitloging</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="299"/>
         <source>The recipes use different bait types, so leakage quality targets are not directly comparable.</source>
-        <translation>De recepten gebruiken verschillende aastypen, dus de kwaliteitsdoelen voor afgifte zijn niet direct vergelijkbaar.</translation>
+        <translation>De recepten gebruiken verschillende aastypen, dus de kwaliteitsdoelen voor uitloging zijn niet direct vergelijkbaar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="316"/>
         <source>Leakage is informational for this recipe type because no approved target is active. Higher leakage is not treated as better.</source>
-        <translation>Afgifte is voor dit recepttype informatief omdat er geen goedgekeurd doel actief is. Een hogere afgifte wordt niet als beter beschouwd.</translation>
+        <translation>Uitloging is voor dit recepttype informatief omdat er geen goedgekeurd doel actief is. Een hogere uitloging wordt niet als beter beschouwd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
@@ -24414,12 +24414,12 @@ Pad:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="96"/>
         <source>Leakage</source>
-        <translation>Afgifte</translation>
+        <translation>Uitloging</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="98"/>
         <source>Leakage speed</source>
-        <translation>Afgiftesnelheid</translation>
+        <translation>Uitloogsnelheid</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="100"/>
@@ -24617,7 +24617,7 @@ Pad:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="421"/>
         <source>Leakage ledger combines soluble, openness, hydration, and retention evidence.</source>
-        <translation>Het overzicht van de afgifte combineert bewijs over oplosbaarheid, openheid, hydratatie en vasthouden.</translation>
+        <translation>Het overzicht van de uitloging combineert bewijs over oplosbaarheid, openheid, hydratatie en vasthouden.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="425"/>
@@ -25063,11 +25063,11 @@ Pad:
 WHY: %1
 
 CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
-        <translation>EFFECT: Afgifte — verhoogt
+        <translation>EFFECT: Uitloging — verhoogt
 
 WAAROM: %1
 
-CONTEXT: de richting betekent dat de afgifte toeneemt, niet dat een hogere afgifte wenselijk is.</translation>
+CONTEXT: de richting betekent dat de uitloging toeneemt, niet dat een hogere uitloging wenselijk is.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="162"/>
@@ -25085,7 +25085,7 @@ TOEWIJZING: dit geeft de richting van de invloed aan, niet of een hogere oplosba
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="173"/>
         <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
-        <translation>Olie kan de afgifte aanpassen via termen voor vasthouden / olie op receptniveau. Het model wijst dat verschil niet toe aan dit ingrediënt.</translation>
+        <translation>Olie kan de uitloging aanpassen via termen voor vasthouden / olie op receptniveau. Het model wijst dat verschil niet toe aan dit ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="204"/>
@@ -25217,12 +25217,12 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage</source>
-        <translation>Afgifte</translation>
+        <translation>Uitloging</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage Effect</source>
-        <translation>Effect op afgifte</translation>
+        <translation>Effect op uitloging</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
@@ -25282,12 +25282,12 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="144"/>
         <source>Raises Leakage</source>
-        <translation>Verhoogt de afgifte</translation>
+        <translation>Verhoogt de uitloging</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
         <source>Slightly raises Leakage</source>
-        <translation>Verhoogt de afgifte licht</translation>
+        <translation>Verhoogt de uitloging licht</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="150"/>
@@ -25698,7 +25698,7 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
         <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
-        <translation>Afgifte is het uitwas- / afgiftepotentieel. Een hogere afgifte is een richting, niet automatisch wenselijk.</translation>
+        <translation>Uitloging is het uitwas- / afgiftepotentieel. Een hogere uitloging is een richting, niet automatisch wenselijk.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
@@ -25738,12 +25738,12 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="240"/>
         <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
-        <translation>Olie verandert het afgiftegedrag op receptniveau (totale invloed).</translation>
+        <translation>Olie verandert het uitlogingsgedrag op receptniveau (totale invloed).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="243"/>
         <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
-        <translation>De invloeden van ingrediënten op de afgifte zijn richtinggevend. Het vasthouden door de matrix en de aanpassingen door olie blijven totaaleffecten op receptniveau.</translation>
+        <translation>De invloeden van ingrediënten op de uitloging zijn richtinggevend. Het vasthouden door de matrix en de aanpassingen door olie blijven totaaleffecten op receptniveau.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="253"/>
@@ -25923,7 +25923,7 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="257"/>
         <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
-        <translation>Verhoogt het oplosbare/mobiele materiaal en het afgiftepotentieel. De richting betekent dat de afgifte stijgt, niet dat afgifte wenselijk is.</translation>
+        <translation>Verhoogt het oplosbare/mobiele materiaal en het afgiftepotentieel. De richting betekent dat de uitloging stijgt, niet dat uitloging wenselijk is.</translation>
     </message>
 </context>
 <context>
@@ -26354,17 +26354,17 @@ Grootte: %1</translation>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="448"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="453"/>
         <source>Leakage</source>
-        <translation>Afgifte</translation>
+        <translation>Uitloging</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="441"/>
         <source>Leakage is shown as informational magnitude for this recipe type. No approved target-quality policy applies. Higher leakage is not treated as better.</source>
-        <translation>Afgifte wordt voor dit recepttype als informatieve grootte getoond. Er geldt geen goedgekeurd doelkwaliteitsbeleid. Meer afgifte wordt niet als beter beschouwd.</translation>
+        <translation>Uitloging wordt voor dit recepttype als informatieve grootte getoond. Er geldt geen goedgekeurd doelkwaliteitsbeleid. Meer uitloging wordt niet als beter beschouwd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="447"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation>Voor deze bijdrage zijn geen afgiftegegevens beschikbaar.</translation>
+        <translation>Voor deze bijdrage zijn geen uitlogingsgegevens beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="468"/>
@@ -26380,7 +26380,7 @@ Recommended range: %4 – %5
 Recipe type: Wafter
 Target source: %6
 %7</source>
-        <translation>Wafterafgifte: %1
+        <translation>Wafteruitloging: %1
 Status: %2
 Doelpunt: %3
 Aanbevolen bereik: %4 – %5
@@ -26951,7 +26951,7 @@ Doelbron: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="120"/>
         <source>Leakage</source>
-        <translation>Afgifte</translation>
+        <translation>Uitloging</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="122"/>
@@ -29020,7 +29020,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="87"/>
         <source>Leakage: %1</source>
-        <translation>Afgifte: %1</translation>
+        <translation>Uitloging: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="89"/>
@@ -30521,7 +30521,7 @@ Wijzig de filters of het datumbereik.</translation>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="253"/>
         <source>Leakage %1</source>
-        <translation>Afgifte %1</translation>
+        <translation>Uitloging %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="259"/>
@@ -31573,7 +31573,7 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
         <source>Leakage profile</source>
-        <translation>Afgifteprofiel</translation>
+        <translation>Uitloogprofiel</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
@@ -32404,7 +32404,7 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="624"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
-        <translation>DNA-scan: open matrix gedreven door vogelvoer — deeltjesafgifte en visueel volume passen bij actief voeren.</translation>
+        <translation>DNA-scan: open matrix gedreven door vogelvoer — deeltjesuitloging en visueel volume passen bij actief voeren.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="626"/>
@@ -32449,7 +32449,7 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="643"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
-        <translation>Matige oplosbare laag — gelijkmatige afgifte zonder volledig instant-mixgedrag.</translation>
+        <translation>Matige oplosbare laag — gelijkmatige uitloging zonder volledig instant-mixgedrag.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="645"/>
@@ -33947,7 +33947,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="345"/>
         <source>Leakage</source>
-        <translation>Afgifte</translation>
+        <translation>Uitloging</translation>
     </message>
     <message>
         <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="346"/>
@@ -35586,7 +35586,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="324"/>
         <source>Fast leakage</source>
-        <translation>Snelle afgifte</translation>
+        <translation>Snelle uitloging</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="325"/>
@@ -35723,17 +35723,17 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="59"/>
         <source>Improve leakage and solubility</source>
-        <translation>Afgifte en oplosbaarheid verbeteren</translation>
+        <translation>Uitloging en oplosbaarheid verbeteren</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="60"/>
         <source>Performance Breakdown shows reduced leakage contribution.</source>
-        <translation>De prestatie-uitsplitsing toont een verminderde bijdrage van de afgifte.</translation>
+        <translation>De prestatie-uitsplitsing toont een verminderde bijdrage van de uitloging.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="61"/>
         <source>Leakage is limiting recipe performance.</source>
-        <translation>Afgifte beperkt de receptprestatie.</translation>
+        <translation>Uitloging beperkt de receptprestatie.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="65"/>
@@ -35793,12 +35793,12 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="88"/>
         <source>Improve leakage system</source>
-        <translation>Afgiftesysteem verbeteren</translation>
+        <translation>Uitlogingsysteem verbeteren</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="89"/>
         <source>Functional systems indicate leakage or solubility is limited.</source>
-        <translation>De functionele systemen geven aan dat afgifte of oplosbaarheid beperkt is.</translation>
+        <translation>De functionele systemen geven aan dat uitloging of oplosbaarheid beperkt is.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="91"/>
@@ -36079,7 +36079,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="353"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
-        <translation>Hogere vloeibare fase — controleer het risico bij drogen en afgifte.</translation>
+        <translation>Hogere vloeibare fase — controleer het risico bij drogen en uitloging.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="355"/>
@@ -36094,7 +36094,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="359"/>
         <source>Oil increase may affect shelf and leakage.</source>
-        <translation>Meer olie kan houdbaarheid en afgifte beïnvloeden.</translation>
+        <translation>Meer olie kan houdbaarheid en uitloging beïnvloeden.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
@@ -36953,7 +36953,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="318"/>
         <source>Leakage</source>
-        <translation>Afgifte</translation>
+        <translation>Uitloging</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="323"/>
@@ -37548,7 +37548,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
-        <translation>Afgifte</translation>
+        <translation>Uitloging</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="76"/>
@@ -37655,17 +37655,17 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="217"/>
         <source>Leakage is below the preferred Wafter range.</source>
-        <translation>De afgifte ligt onder het gewenste bereik voor een wafter.</translation>
+        <translation>De uitloging ligt onder het gewenste bereik voor een wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="220"/>
         <source>Leakage is within the preferred Wafter range.</source>
-        <translation>De afgifte ligt binnen het gewenste bereik voor een wafter.</translation>
+        <translation>De uitloging ligt binnen het gewenste bereik voor een wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="223"/>
         <source>Very high leakage exceeds the preferred Wafter range.</source>
-        <translation>Zeer veel afgifte overschrijdt het gewenste bereik voor een wafter.</translation>
+        <translation>Zeer veel uitloging overschrijdt het gewenste bereik voor een wafter.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="301"/>
@@ -37792,7 +37792,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
-        <translation>Mixbalans toont het receptprofiel over structuur, afgifte, verteerbaarheidsindex en vet- en olielading. Gekleurde segmenten geven het relatieve profielniveau aan — geen algemeen oordeel geslaagd/gezakt.</translation>
+        <translation>Mixbalans toont het receptprofiel over structuur, uitloging, verteerbaarheidsindex en vet- en olielading. Gekleurde segmenten geven het relatieve profielniveau aan — geen algemeen oordeel geslaagd/gezakt.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="57"/>
@@ -38387,7 +38387,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
         <source>High leakage</source>
-        <translation>Veel afgifte</translation>
+        <translation>Veel uitloging</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
@@ -38553,7 +38553,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="215"/>
         <source>Qualification: leakage/release expression is restricted, so increasing soluble attraction may not fully express without addressing matrix release constraints.</source>
-        <translation>Kanttekening: de uiting van afgifte/vrijkomen is beperkt, dus meer oplosbare aantrekkingskracht komt mogelijk niet volledig tot uiting zonder de afgiftebeperkingen van de matrix aan te pakken.</translation>
+        <translation>Kanttekening: de uiting van uitloging/afgifte is beperkt, dus meer oplosbare aantrekkingskracht komt mogelijk niet volledig tot uiting zonder de afgiftebeperkingen van de matrix aan te pakken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="218"/>
@@ -39257,12 +39257,12 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Balance buoyancy and leakage</source>
-        <translation>Drijfvermogen en afgifte in balans brengen</translation>
+        <translation>Drijfvermogen en uitloging in balans brengen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="78"/>
         <source>Fine-tune buoyancy and leakage</source>
-        <translation>Drijfvermogen en afgifte verfijnen</translation>
+        <translation>Drijfvermogen en uitloging verfijnen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="131"/>
@@ -39292,7 +39292,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="179"/>
         <source>System note: leakage/release expression appears restricted by the binding or structure system. Address expression before increasing soluble load.</source>
-        <translation>Opmerking over systemen: de uiting van afgifte/vrijkomen lijkt beperkt door het bindings- of structuursysteem. Pak de uiting aan voordat je de oplosbare lading verhoogt.</translation>
+        <translation>Opmerking over systemen: de uiting van uitloging/afgifte lijkt beperkt door het bindings- of structuursysteem. Pak de uiting aan voordat je de oplosbare lading verhoogt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="192"/>
@@ -39500,7 +39500,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="79"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
-        <translation>Drijfvermogen en afgifte aanpassen kan de presentatie verscherpen, maar wijzigingen kunnen de balans tussen structuur en afgifte verschuiven.</translation>
+        <translation>Drijfvermogen en uitloging aanpassen kan de presentatie verscherpen, maar wijzigingen kunnen de balans tussen structuur en afgifte verschuiven.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="97"/>
@@ -39625,7 +39625,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
-        <translation>Een hogere olielading kan de afgifte in kouder water vertragen, maar Hoog is niet automatisch een gebrek — beoordeel het samen met afgifte, verteerbaarheid, structuur en beoogd gebruik.</translation>
+        <translation>Een hogere olielading kan de uitloging in kouder water vertragen, maar Hoog is niet automatisch een gebrek — beoordeel het samen met afgifte, verteerbaarheid, structuur en beoogd gebruik.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="179"/>
@@ -39690,7 +39690,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="333"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
-        <translation>Olie toevoegen kan de energiedichtheid verhogen, maar te veel kan de afgifte in koud water vertragen.</translation>
+        <translation>Olie toevoegen kan de energiedichtheid verhogen, maar te veel kan de uitloging in koud water vertragen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="434"/>
@@ -39766,7 +39766,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="250"/>
         <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
-        <translation>Minder harde bindmiddelen kunnen de afgifte verbeteren, maar te veel verlagen kan de duurzaamheid verminderen.</translation>
+        <translation>Minder harde bindmiddelen kunnen de uitloging verbeteren, maar te veel verlagen kan de duurzaamheid verminderen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="261"/>
@@ -39821,12 +39821,12 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="313"/>
         <source>Leakage / matrix escape looks low for early attraction.</source>
-        <translation>De afgifte / het ontsnappen uit de matrix lijkt laag voor vroege aantrekking.</translation>
+        <translation>De uitloging / het ontsnappen uit de matrix lijkt laag voor vroege aantrekking.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="314"/>
         <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
-        <translation>Meer afgifte kan het vroege signaal versterken, maar kan bij overdrijven de duurzaamheid verlagen.</translation>
+        <translation>Meer uitloging kan het vroege signaal versterken, maar kan bij overdrijven de duurzaamheid verlagen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="326"/>
@@ -39846,17 +39846,17 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="347"/>
         <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
-        <translation>Verlaagt de oplosbaarheid naar verwachting met %1 (gesimuleerde analyse van het hele recept). De afgifte bleef stabiel.</translation>
+        <translation>Verlaagt de oplosbaarheid naar verwachting met %1 (gesimuleerde analyse van het hele recept). De uitloging bleef stabiel.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="353"/>
         <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
-        <translation>Verlaagt de afgifte naar verwachting met %1 (gesimuleerde analyse van het hele recept). De oplosbaarheid bleef stabiel.</translation>
+        <translation>Verlaagt de uitloging naar verwachting met %1 (gesimuleerde analyse van het hele recept). De oplosbaarheid bleef stabiel.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="358"/>
         <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
-        <translation>Stabiliseert de afgifte naar verwachting (oplosbaarheid en afgifte allebei verbeterd; gesimuleerde analyse van het hele recept).</translation>
+        <translation>Stabiliseert de afgifte naar verwachting (oplosbaarheid en uitloging allebei verbeterd; gesimuleerde analyse van het hele recept).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="363"/>
@@ -39881,7 +39881,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="417"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
-        <translation>Bindmiddel toevoegen kan het rollen en de duurzaamheid verbeteren, maar te veel kan de afgifte vertragen.</translation>
+        <translation>Bindmiddel toevoegen kan het rollen en de duurzaamheid verbeteren, maar te veel kan de uitloging vertragen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="425"/>
@@ -39981,7 +39981,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="257"/>
         <source>Reducing egg may improve texture and leakage, but can reduce binding and durability.</source>
-        <translation>Minder ei kan textuur en afgifte verbeteren, maar kan binding en duurzaamheid verlagen.</translation>
+        <translation>Minder ei kan textuur en uitloging verbeteren, maar kan binding en duurzaamheid verlagen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
@@ -40001,7 +40001,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="268"/>
         <source>Longer drying can reduce leakage and make the bait harder.</source>
-        <translation>Langer drogen kan de afgifte verlagen en het aas harder maken.</translation>
+        <translation>Langer drogen kan de uitloging verlagen en het aas harder maken.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="269"/>
@@ -40263,7 +40263,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="288"/>
         <source>Leakage</source>
-        <translation>Afgifte</translation>
+        <translation>Uitloging</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
@@ -40293,7 +40293,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="80"/>
         <source>Slow initial leakage</source>
-        <translation>Langzame beginafgifte</translation>
+        <translation>Langzame beginuitloging</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="81"/>
@@ -40318,7 +40318,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="77"/>
         <source>Initial leakage phase</source>
-        <translation>Beginfase van de afgifte</translation>
+        <translation>Beginfase van de uitloging</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="78"/>
@@ -40343,7 +40343,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="74"/>
         <source>Rapid leakage begins</source>
-        <translation>Snelle afgifte begint</translation>
+        <translation>Snelle uitloging begint</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="75"/>
@@ -40664,7 +40664,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="140"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
-        <translation>De oplosbaarheid is laag. De afgifte van lokstoffen kan beperkt zijn.</translation>
+        <translation>De oplosbaarheid is laag. De uitloging van lokstoffen kan beperkt zijn.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="143"/>
@@ -40684,7 +40684,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
-        <translation>Verlaag sterke bindmiddelen met ongeveer %1% om de afgifte te verbeteren</translation>
+        <translation>Verlaag sterke bindmiddelen met ongeveer %1% om de uitloging te verbeteren</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="156"/>
@@ -40699,7 +40699,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="166"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
-        <translation>Hoge binding gecombineerd met lage oplosbaarheid kan de afgifte van het aas verlagen</translation>
+        <translation>Hoge binding gecombineerd met lage oplosbaarheid kan de uitloging van het aas verlagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="169"/>
@@ -40734,7 +40734,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="136"/>
         <source>Birdfood + Oil synergy improves leakage</source>
-        <translation>Synergie vogelvoer + olie verbetert de afgifte</translation>
+        <translation>Synergie vogelvoer + olie verbetert de uitloging</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="138"/>
@@ -40749,7 +40749,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="207"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
-        <translation>Olierijke ingrediënten met zetmeelbindmiddelen kunnen de afgifte verlagen</translation>
+        <translation>Olierijke ingrediënten met zetmeelbindmiddelen kunnen de uitloging verlagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="210"/>
@@ -40769,7 +40769,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="222"/>
         <source>Birdfood with solubles increases leakage</source>
-        <translation>Vogelvoer met oplosbare stoffen verhoogt de afgifte</translation>
+        <translation>Vogelvoer met oplosbare stoffen verhoogt de uitloging</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="290"/>
@@ -40795,7 +40795,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="308"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
-        <translation>Energie-afgiftecomplex gevonden (vogelvoer + olie + oplosbare ingrediënten)</translation>
+        <translation>Energie-uitlogingscomplex gevonden (vogelvoer + olie + oplosbare ingrediënten)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionSynergies.cpp" line="318"/>
@@ -40830,7 +40830,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="193"/>
         <source>Very strong binding may reduce leakage</source>
-        <translation>Zeer sterke binding kan de afgifte verlagen</translation>
+        <translation>Zeer sterke binding kan de uitloging verlagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="195"/>
@@ -40860,7 +40860,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="205"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
-        <translation>Overweeg oplosbare ingrediënten om de afgifte te verbeteren (bijv. leverpoeder, gist, hydrolysaten)</translation>
+        <translation>Overweeg oplosbare ingrediënten om de uitloging te verbeteren (bijv. leverpoeder, gist, hydrolysaten)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="209"/>
@@ -40885,7 +40885,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="271"/>
         <source>Binder density is high and may restrict leakage</source>
-        <translation>De dichtheid van bindmiddelen is hoog en kan de afgifte beperken</translation>
+        <translation>De dichtheid van bindmiddelen is hoog en kan de uitloging beperken</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="273"/>
@@ -40985,7 +40985,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="388"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
-        <translation>%1 met ~%2 g verhogen kan de afgifte verbeteren</translation>
+        <translation>%1 met ~%2 g verhogen kan de uitloging verbeteren</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
@@ -41201,17 +41201,17 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="255"/>
         <source>Leakage curve: slow — attractors release gradually (longer signal tail)</source>
-        <translation>Afgiftecurve: langzaam — lokstoffen komen geleidelijk vrij (langer signaalspoor)</translation>
+        <translation>Uitloogcurve: langzaam — lokstoffen komen geleidelijk vrij (langer signaalspoor)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="258"/>
         <source>Leakage curve: balanced — steady washout for active fishing</source>
-        <translation>Afgiftecurve: evenwichtig — gelijkmatig uitwassen voor actief vissen</translation>
+        <translation>Uitloogcurve: evenwichtig — gelijkmatig uitwassen voor actief vissen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="261"/>
         <source>Leakage curve: aggressive — fast washout; monitor hookbait durability</source>
-        <translation>Afgiftecurve: agressief — snel uitwassen; let op de duurzaamheid van het haakaas</translation>
+        <translation>Uitloogcurve: agressief — snel uitwassen; let op de duurzaamheid van het haakaas</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
@@ -41261,12 +41261,12 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="50"/>
         <source>Instant attraction bait with strong leakage</source>
-        <translation>Aas met directe aantrekkingskracht en sterke afgifte</translation>
+        <translation>Aas met directe aantrekkingskracht en sterke uitloging</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="52"/>
         <source>Active birdfood bait with strong particle leakage</source>
-        <translation>Actief vogelvoeraas met sterke afgifte van deeltjes</translation>
+        <translation>Actief vogelvoeraas met sterke uitloging van deeltjes</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="54"/>
@@ -41496,7 +41496,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="105"/>
         <source>This recipe is marked as a hookbait and may release signal quickly, but the structure looks weak. Consider balancing leakage with binder or hardening support.</source>
-        <translation>Dit recept is gemarkeerd als haakaas en kan snel signaal afgeven, maar de structuur lijkt zwak. Overweeg de afgifte in balans te brengen met bindmiddel of ondersteuning voor harding.</translation>
+        <translation>Dit recept is gemarkeerd als haakaas en kan snel signaal afgeven, maar de structuur lijkt zwak. Overweeg de uitloging in balans te brengen met bindmiddel of ondersteuning voor harding.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="112"/>
@@ -41506,7 +41506,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="117"/>
         <source>This recipe is marked as a hard hookbait, but leakage/solubility appears high. Hard hookbaits usually need controlled release and longer durability.</source>
-        <translation>Dit recept is gemarkeerd als hard haakaas, maar afgifte/oplosbaarheid lijkt hoog. Hard haakaas heeft meestal een gecontroleerde afgifte en een langere duurzaamheid nodig.</translation>
+        <translation>Dit recept is gemarkeerd als hard haakaas, maar uitloging/oplosbaarheid lijkt hoog. Hard haakaas heeft meestal een gecontroleerde afgifte en een langere duurzaamheid nodig.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="122"/>
@@ -41551,27 +41551,27 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="162"/>
         <source>Leakage curve: conservative — slower soluble trail (wafter-friendly)</source>
-        <translation>Afgiftecurve: voorzichtig — langzamer oplosbaar spoor (geschikt voor wafters)</translation>
+        <translation>Uitloogcurve: voorzichtig — langzamer oplosbaar spoor (geschikt voor wafters)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="165"/>
         <source>Leakage curve: balanced — steady attraction without instant blow-out</source>
-        <translation>Afgiftecurve: evenwichtig — gelijkmatige aantrekking zonder directe uitbarsting</translation>
+        <translation>Uitloogcurve: evenwichtig — gelijkmatige aantrekking zonder directe uitbarsting</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="168"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
-        <translation>Afgiftecurve: hoog — snel uitwassen; kan een gevoelige wafterbalans verstoren</translation>
+        <translation>Uitloogcurve: hoog — snel uitwassen; kan een gevoelige wafterbalans verstoren</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="61"/>
         <source>Leakage potential of the ingredients: low. Attraction release may be slow.</source>
-        <translation>Afgiftepotentieel van de ingrediënten: laag. De afgifte van lokstoffen kan langzaam zijn.</translation>
+        <translation>Uitloogpotentieel van de ingrediënten: laag. De afgifte van lokstoffen kan langzaam zijn.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="64"/>
         <source>Leakage potential of the ingredients: very high — soluble signals may release quickly.</source>
-        <translation>Afgiftepotentieel van de ingrediënten: zeer hoog — oplosbare signalen kunnen snel vrijkomen.</translation>
+        <translation>Uitloogpotentieel van de ingrediënten: zeer hoog — oplosbare signalen kunnen snel vrijkomen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
@@ -42186,7 +42186,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="224"/>
         <source>Leakage control</source>
-        <translation>Afgiftebeheersing</translation>
+        <translation>Uitlogingbeheersing</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="227"/>
@@ -42217,7 +42217,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="139"/>
         <source>Leakage</source>
-        <translation>Afgifte</translation>
+        <translation>Uitloging</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="159"/>
@@ -42333,7 +42333,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="80"/>
         <source>Oil share appears elevated (at or above 10%). Cold-water leakage may slow (informational; score unchanged).</source>
-        <translation>Het olieaandeel lijkt verhoogd (10% of meer). De afgifte in koud water kan vertragen (informatief; score ongewijzigd).</translation>
+        <translation>Het olieaandeel lijkt verhoogd (10% of meer). De uitloging in koud water kan vertragen (informatief; score ongewijzigd).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="83"/>
@@ -42348,7 +42348,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="88"/>
         <source>Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory ranges). Informational; score unchanged.</source>
-        <translation>Het profiel van oplosbare aantrekking lijkt verhoogd (oplosbaarheid en afgifte boven de verklarende voorkeursbereiken). Informatief; score ongewijzigd.</translation>
+        <translation>Het profiel van oplosbare aantrekking lijkt verhoogd (oplosbaarheid en uitloging boven de verklarende voorkeursbereiken). Informatief; score ongewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/PerformanceBreakdownBuild.cpp" line="113"/>
@@ -42425,7 +42425,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="82"/>
         <source>Balanced leakage</source>
-        <translation>Gebalanceerde afgifte</translation>
+        <translation>Gebalanceerde uitloging</translation>
     </message>
 </context>
 <context>
@@ -42593,7 +42593,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
         <source>High-leakage attraction bait</source>
-        <translation>Aantrekkingsaas met veel afgifte</translation>
+        <translation>Aantrekkingsaas met veel uitloging</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
@@ -42958,7 +42958,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
         <source>Solid soluble attraction and leakage profile.</source>
-        <translation>Degelijk profiel van oplosbare aantrekkingskracht en afgifte.</translation>
+        <translation>Degelijk profiel van oplosbare aantrekkingskracht en uitloging.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
@@ -43023,7 +43023,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="98"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
-        <translation>Geringe hardheid met meer afgifte kan het aas onder vloeistoflading sneller doen afbreken.</translation>
+        <translation>Geringe hardheid met meer uitloging kan het aas onder vloeistoflading sneller doen afbreken.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
@@ -43043,7 +43043,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
-        <translation>De olielading is hoog; de afgifte kan in kouder water vertragen.</translation>
+        <translation>De olielading is hoog; de uitloging kan in kouder water vertragen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="112"/>
@@ -43930,12 +43930,12 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="222"/>
         <source>Check whether starch binders and oil level match your intended leakage profile.</source>
-        <translation>Controleer of de zetmeelbindmiddelen en het oliegehalte passen bij het afgifteprofiel dat je wilt.</translation>
+        <translation>Controleer of de zetmeelbindmiddelen en het oliegehalte passen bij het uitloogprofiel dat je wilt.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="224"/>
         <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
-        <translation>Test de hardheid en de afgiftetijd van het afgewerkte aas; verminder harde bindmiddelen alleen als de afgifte te traag is.</translation>
+        <translation>Test de hardheid en de uitlogingstijd van het afgewerkte aas; verminder harde bindmiddelen alleen als de afgifte te traag is.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="227"/>
@@ -45946,7 +45946,7 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
         <translation>Open het recept in Inzichten om te controleren:
 • Receptkwaliteitsindex
 • Openheid van de matrix
-• Oplosbaarheid en afgifte
+• Oplosbaarheid en uitloging
 • Verteerbaarheid
 • Structuur en duurzaamheid
 • Houdbaarheidsschatting waar relevant
@@ -46548,7 +46548,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="29"/>
         <source>Leakage</source>
-        <translation>Afgifte</translation>
+        <translation>Uitloging</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="30"/>
@@ -47940,12 +47940,12 @@ Controleer of de schijf niet vol is en of er in de gegevensmap kan worden geschr
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="89"/>
         <source>Buoyancy, balanced leakage and structural performance.</source>
-        <translation>Drijfvermogen, gebalanceerde afgifte en structurele prestaties.</translation>
+        <translation>Drijfvermogen, gebalanceerde uitloging en structurele prestaties.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="90"/>
         <source>Overall hookbait performance based on neutral buoyancy, balanced leakage and structure.</source>
-        <translation>Algemene haakaasprestaties op basis van neutraal drijfvermogen, gebalanceerde afgifte en structuur.</translation>
+        <translation>Algemene haakaasprestaties op basis van neutraal drijfvermogen, gebalanceerde uitloging en structuur.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="91"/>
@@ -47960,7 +47960,7 @@ Controleer of de schijf niet vol is en of er in de gegevensmap kan worden geschr
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Balanced leakage</source>
-        <translation>Gebalanceerde afgifte</translation>
+        <translation>Gebalanceerde uitloging</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
@@ -47985,12 +47985,12 @@ Controleer of de schijf niet vol is en of er in de gegevensmap kan worden geschr
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="97"/>
         <source>Buoyancy, stability and controlled leakage for pop-up hookbaits.</source>
-        <translation>Drijfvermogen, stabiliteit en gecontroleerde afgifte voor pop-up-haakaas.</translation>
+        <translation>Drijfvermogen, stabiliteit en gecontroleerde uitloging voor pop-up-haakaas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="98"/>
         <source>Overall popup performance based on buoyancy, stability, leakage control and solubility weighting.</source>
-        <translation>Algemene pop-upprestaties op basis van drijfvermogen, stabiliteit, afgiftebeheersing en weging van oplosbaarheid.</translation>
+        <translation>Algemene pop-upprestaties op basis van drijfvermogen, stabiliteit, uitlogingsbeheersing en weging van oplosbaarheid.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="100"/>
@@ -48010,7 +48010,7 @@ Controleer of de schijf niet vol is en of er in de gegevensmap kan worden geschr
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Leakage control</source>
-        <translation>Afgiftebeheersing</translation>
+        <translation>Uitlogingbeheersing</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -48053,27 +48053,27 @@ Dit beïnvloedt de bereiding en het deeggedrag, maar telt niet rechtstreeks mee 
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="156"/>
         <source>Leakage is below the preferred balanced-release range for a wafter. Increasing balanced release may improve Hookbait Performance.</source>
-        <translation>De afgifte ligt onder het gewenste bereik voor gebalanceerde afgifte van een wafter. Meer gebalanceerde afgifte kan de haakaasprestaties verbeteren.</translation>
+        <translation>De uitloging ligt onder het gewenste bereik voor gebalanceerde afgifte van een wafter. Meer gebalanceerde afgifte kan de haakaasprestaties verbeteren.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="159"/>
         <source>Balanced leakage contribution sits near the preferred balanced-release range for a wafter. This Hookbait Performance term is not the same metric as Soluble Release Potential %.</source>
-        <translation>De bijdrage van gebalanceerde afgifte ligt dicht bij het gewenste bereik voor een wafter. Deze term van Haakaasprestaties is niet dezelfde maatstaf als Oplosbaar afgiftepotentieel %.</translation>
+        <translation>De bijdrage van gebalanceerde uitloging ligt dicht bij het gewenste bereik voor gebalanceerde afgifte van een wafter. Deze term van Haakaasprestaties is niet dezelfde maatstaf als Oplosbaar afgiftepotentieel %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="163"/>
         <source>Very high leakage exceeds the preferred balanced-release range. It may improve attraction, but it does not increase Hookbait Performance. This is not Soluble Release Potential %.</source>
-        <translation>Zeer veel afgifte overschrijdt het gewenste bereik voor gebalanceerde afgifte. Het kan de aantrekkingskracht verbeteren, maar verhoogt de haakaasprestaties niet. Dit is niet Oplosbaar afgiftepotentieel %.</translation>
+        <translation>Zeer veel uitloging overschrijdt het gewenste bereik voor gebalanceerde afgifte. Het kan de aantrekkingskracht verbeteren, maar verhoogt de haakaasprestaties niet. Dit is niet Oplosbaar afgiftepotentieel %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="165"/>
         <source>Leakage is above the preferred balanced-release range for a wafter. High leakage improves attraction but scores less as balanced release. This Hookbait Performance term is not Soluble Release Potential %.</source>
-        <translation>De afgifte ligt boven het gewenste bereik voor gebalanceerde afgifte van een wafter. Veel afgifte verbetert de aantrekkingskracht, maar scoort minder als gebalanceerde afgifte. Deze term van Haakaasprestaties is niet Oplosbaar afgiftepotentieel %.</translation>
+        <translation>De uitloging ligt boven het gewenste bereik voor gebalanceerde afgifte van een wafter. Veel uitloging verbetert de aantrekkingskracht, maar scoort minder als gebalanceerde afgifte. Deze term van Haakaasprestaties is niet Oplosbaar afgiftepotentieel %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="169"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation>Voor deze bijdrage zijn geen afgiftegegevens beschikbaar.</translation>
+        <translation>Voor deze bijdrage zijn geen uitlogingsgegevens beschikbaar.</translation>
     </message>
 </context>
 <context>
@@ -48848,7 +48848,7 @@ This is a premium bait, not a cheap one: the ingredient cost reflects the qualit
 
 De basis is marien eiwit: LT94-vismeel, een voorverteerd marien meel en gehydrolyseerd viseiwit, ondersteund door leverpoeder, gistextract en melkeiwit. Samen mikken ze op een sterk aminozuurprofiel, een hoge verteerbaarheid en een voedingssignaal dat lang doorwerkt nadat het aas is neergekomen.
 
-Het is gemaakt voor campagnevissen en zwaar bevist water, waar vissen een echte voedselbron leren herkennen. Zeven eieren per kilogram en een terughoudende vloeibare laag geven een stevig, duurzaam aas bij een normale rolvochtigheid. Het oplosbare deel is hoog, dus de afgifte is vanaf het begin sterk: het aas trekt vissen vroeg aan, en de mariene eiwitten blijven de stek na de eerste uren voeren. Propyleenglycol en kaliumsorbaat, met een beetje citroenzuur dat het sorbaat het licht zure mengsel geeft waarin het werkt, laten het aas voor een hele campagne in één keer rollen en bij kamertemperatuur bewaren.
+Het is gemaakt voor campagnevissen en zwaar bevist water, waar vissen een echte voedselbron leren herkennen. Zeven eieren per kilogram en een terughoudende vloeibare laag geven een stevig, duurzaam aas bij een normale rolvochtigheid. Het oplosbare deel is hoog, dus de uitloging is vanaf het begin sterk: het aas trekt vissen vroeg aan, en de mariene eiwitten blijven de stek na de eerste uren voeren. Propyleenglycol en kaliumsorbaat, met een beetje citroenzuur dat het sorbaat het licht zure mengsel geeft waarin het werkt, laten het aas voor een hele campagne in één keer rollen en bij kamertemperatuur bewaren.
 
 Belangrijkste kenmerken:
 - Sterk marien eiwitprofiel
@@ -48856,7 +48856,7 @@ Belangrijkste kenmerken:
 - Langdurige afgifte van aantrekking
 - Goede prestaties op lange vistrips
 - Blijft een hele campagne goed bij kamertemperatuur
-- Stevige, gesloten structuur en sterke afgifte
+- Stevige, gesloten structuur en sterke uitloging
 - Geschikt voor warm en gematigd water
 - Een elite-referentierecept voor de eigen beoordeling van het programma
 
@@ -48938,14 +48938,14 @@ Het lichaam komt van Red Factor- en CLO-vogelvoer, tijgernoot- en pindameel, gri
 
 De rolvochtigheid komt van eieren plus extra water, wat er een vriesaas van maakt: het bevat geen bevochtigingsmiddelen of conserveermiddelen. Voor aas dat bij kamertemperatuur goed blijft, zie in plaats daarvan het houdbare krill-voorbeeldrecept.
 
-Het is bedoeld als praktisch voeraas voor algemeen gebruik dat meteen trekt: de oplosbare laag is royaal, dus de afgifte is sterk en het aas trekt vissen snel aan in plaats van langzaam te voeren.
+Het is bedoeld als praktisch voeraas voor algemeen gebruik dat meteen trekt: de oplosbare laag is royaal, dus de uitloging is sterk en het aas trekt vissen snel aan in plaats van langzaam te voeren.
 
 Belangrijkste kenmerken:
 - Zonder vismeel
 - Romig vogelvoer- en notenprofiel
 - Goede verteerbaarheid
 - Uitzonderlijke aantrekking
-- Sterke afgifte
+- Sterke uitloging
 - Praktische rolstructuur
 - Voor vissers die aas zonder mariene ingrediënten verkiezen
 - Een zeer goede maatstaf van 86 punten zonder vismeel

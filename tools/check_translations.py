@@ -6,7 +6,9 @@ For every message of each checked language: it is finished (no "unfinished",
 set (%1..%9, %L1.., %n); a source with an & accelerator keeps one; the rich-text
 tags are the source's and are balanced; a plural message has as many forms as
 the language's plural rules need; it uses the terms of the glossary
-(i18n/glossary.json) and none that the glossary avoids; neither the source nor
+(i18n/glossary.json) and none that the glossary avoids; two messages of one context
+(one screen) that name two distinct glossary terms (release and leakage) do not share a
+translation; neither the source nor
 the translation holds a word of unfinished work ("pending", "TODO", "TBD", ...),
 which a user would read on screen. Exit status 0 when all
 holds, 1 otherwise.
@@ -22,7 +24,7 @@ import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from glossary_terms import GLOSSARY_PATH, load_glossary, term_problems  # noqa: E402
+from glossary_terms import GLOSSARY_PATH, load_glossary, shared_translations, term_problems  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 I18N = os.path.join(ROOT, "i18n")
@@ -114,6 +116,7 @@ def check_file(path, lang, terms=()):
     count = 0
     for context in root.iter("context"):
         context_name = context.findtext("name") or ""
+        shown = []
         for message in context.iter("message"):
             count += 1
             source = message.findtext("source") or ""
@@ -134,6 +137,9 @@ def check_file(path, lang, terms=()):
                     check_text(f"{where} form {number}", source, form, problems, lang, terms)
             else:
                 check_text(where, source, translation.text or "", problems, lang, terms)
+                shown.append((source, translation.text or ""))
+        for problem in shared_translations(terms, shown):
+            problems.append(f"{os.path.basename(path)} [{context_name}]: {problem}")
     return problems, count
 
 

@@ -7,6 +7,7 @@ clean files must pass, so a failure comes from the fault and not from the fixtur
 Exit status 0 when every case behaves so, 1 otherwise. Standard library only.
 """
 
+import json
 import os
 import subprocess
 import sys
@@ -51,16 +52,20 @@ GLOSSARY_MESSAGES = {
            ("The set is a little softer.", "Masa ścina się nieco słabiej.")],
     # A supplier's lot is a šarža, a production batch a serija; savoury is slan, spicy pikantan.
     "hr": [("Create lot", "Izradi šaržu"), ("Batch saved.", "Proizvodna serija je spremljena."),
-           ("A savoury fish taste.", "Slan riblji okus."), ("A spicy, savoury note.", "Pikantna, slana nota.")],
+           ("A savoury fish taste.", "Slan riblji okus."), ("A spicy, savoury note.", "Pikantna, slana nota."),
+           ("Release Speed", "Brzina otpuštanja"), ("Leakage Speed", "Brzina istjecanja")],
     "fr": [("Thirsty: add liquid slowly.", "Absorbante : ajouter le liquide peu à peu.")],
-    "nl": [("Beside whey that brings the attraction.", "Naast wei die de aantrekking brengt.")],
+    "nl": [("Beside whey that brings the attraction.", "Naast wei die de aantrekking brengt."),
+           ("Release Profile", "Afgifteprofiel"), ("Leakage Profile", "Uitloogprofiel"),
+           ("Signals may leak quickly.", "Signalen kunnen snel vrijkomen.")],
     "sl": [("A sweet-savoury taste.", "Sladko-slan okus.")],
     # "todo" is Spanish for "all", not a developer's marker.
     "es": [("Enable tooltips", "Activar la información emergente"), ("Select a folder.", "Seleccione una carpeta."),
            ("Show all", "Mostrar todo"), ("Thirsty: add liquid slowly.", "Absorbente: añada el líquido poco a poco.")],
     # Running text keeps the Italian plural; a label says Fibra.
     "it": [("Fiber:", "Fibra:"), ("Protein, fat and fibre", "Proteine, grassi e fibre"),
-           ("For particle baits.", "Per esche a base di granaglie.")],
+           ("For particle baits.", "Per esche a base di granaglie."),
+           ("Release Speed", "Velocità di rilascio"), ("Leakage Speed", "Velocità di dilavamento")],
 }
 
 
@@ -80,8 +85,9 @@ def write(folder, lang, messages):
         f.write(HEADER.format(lang=lang) + "".join(messages) + FOOTER)
 
 
-def run(folder, languages):
-    result = subprocess.run([sys.executable, CHECKER, "--dir", folder, "--languages", languages],
+def run(folder, languages, glossary=None):
+    extra = ["--glossary", glossary] if glossary else []
+    result = subprocess.run([sys.executable, CHECKER, "--dir", folder, "--languages", languages] + extra,
                             capture_output=True, text=True)
     return result.returncode, result.stdout + result.stderr
 
@@ -183,6 +189,15 @@ CASES = [
      "glossary term 'whey in Dutch' avoids 'wei dat'"),
     ("a fibre label in the plural in Italian", "it", replaced(6, message("Fiber:", "Fibre:")),
      "glossary term 'fibre as a label' wants"),
+    # Two figures of one screen under one word: the reader cannot tell them apart.
+    ("release and leakage speed under one word in Italian", "it",
+     replaced(10, message("Leakage Speed", "Velocità di rilascio")),
+     "\"Leakage Speed\" (leakage) and \"Release Speed\" (release) share the translation \"Velocità di rilascio\""),
+    ("release and leakage speed under one word in Croatian", "hr",
+     replaced(10, message("Release Speed", "Brzina istjecanja")), "share the translation \"Brzina istjecanja\""),
+    ("the leakage profile by the release word in Dutch", "nl",
+     replaced(8, message("Leakage Profile", "Afgifteprofiel")),
+     "glossary term 'leakage' is distinct from 'release' and avoids its word 'Afgifte'"),
     ("a style named with a draft word", "de", replaced(0, message(
         "Fruit / sweet fruit (blueprint pending)", "Frucht / süße Frucht (Vorlage folgt)")),
      "the source holds the draft word '(blueprint pending)'"),
@@ -214,6 +229,25 @@ def main():
             if code == 0 or expected not in output:
                 failures.append(f"{name}: exit {code}, expected \"{expected}\" in:\n{output}")
             write(folder, lang, clean_messages(lang))
+        # Two distinct terms that no language has a word for yet: one screen still may not show
+        # them as one, while two screens may.
+        glossary = os.path.join(folder, "distinct.json")
+        with open(glossary, "w", encoding="utf-8") as f:
+            json.dump({"schema": "qvn_glossary_v1", "terms": [
+                {"term": "release", "source": "(?i)\\brelease\\b"},
+                {"term": "leakage", "source": "(?i)\\bleakage\\b", "distinct_from": ["release"]}]}, f)
+        speeds = [message("Release Speed", "Geschwindigkeit"), message("Leakage Speed", "Geschwindigkeit")]
+        write(folder, "de", speeds)
+        code, output = run(folder, "de", glossary)
+        if code == 0 or "share the translation \"Geschwindigkeit\"" not in output:
+            failures.append(f"two distinct terms under one word on one screen passed:\n{output}")
+        with open(os.path.join(folder, "qvn_de.ts"), "w", encoding="utf-8") as f:
+            f.write(HEADER.format(lang="de") + speeds[0] + FOOTER.replace("</TS>", "<context>\n    <name>Other</name>\n"
+                    + speeds[1] + "</context>\n</TS>"))
+        code, output = run(folder, "de", glossary)
+        if code != 0:
+            failures.append(f"two distinct terms under one word on two screens failed:\n{output}")
+        write(folder, "de", clean_messages("de"))
         # A language left out of the list is not checked; an incomplete one in it is.
         write(folder, "pl", [message("Open recipe", "", unfinished=True)])
         code, output = run(folder, "de")
@@ -231,7 +265,7 @@ def main():
             failures.append(f"a missing file passed:\n{output}")
     for failure in failures:
         print(f"FAIL {failure}")
-    print(f"{len(CASES) + 5 - len(failures)} of {len(CASES) + 5} cases behave")
+    print(f"{len(CASES) + 7 - len(failures)} of {len(CASES) + 7} cases behave")
     return 1 if failures else 0
 
 

@@ -22,7 +22,7 @@ TECHNICAL = {
         "limitations[1]": "Une partie de son azote provient d'acides nucléiques, pas de protéines.",
         "comparisons[0].summary":
             "L'extrait de levure est débarrassé des parois cellulaires et entièrement soluble ; "
-            "{{ingredient:autolysed_yeast}} les conserve et diffuse plus lentement.",
+            "{{ingredient:autolysed_yeast}} les conserve et libère plus lentement.",
     },
 }
 

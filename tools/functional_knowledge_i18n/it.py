@@ -17,7 +17,7 @@ TECHNICAL = {
             "La parte solubile si scioglie nelle uova mentre le pareti cellulari assorbono liquido, per cui "
             "l'impasto si rassoda un po' durante il riposo.",
         "cookingEffects.summary": "Cambia poco in bollitura.",
-        "finishedBaitEffects.summary": "Esche sapide, ricche di vitamine del gruppo B, con un rilascio costante.",
+        "finishedBaitEffects.summary": "Esche sapide, ricche di vitamine del gruppo B, con un dilavamento costante.",
         "limitations[0]": "Dal sapore deciso: oltre il 10 per cento circa domina l'esca.",
         "limitations[1]": "Parte del suo azoto è acido nucleico, non proteina.",
         "comparisons[0].summary":
@@ -33,7 +33,7 @@ PLAIN = {
                     "• Usare l'1–10 % del mix secco",
         "inTheDough": "Si rassoda un po' durante il riposo.",
         "duringCooking": "Cambia poco in bollitura.",
-        "finishedBait": "Esche sapide con un rilascio costante.",
+        "finishedBait": "Esche sapide con un dilavamento costante.",
         "watchOut": "• Non esagerare\n• Non tutto il suo azoto è proteina",
         "comparedWith[0].text": "L'estratto di lievito è completamente solubile.",
     },
@@ -47,7 +47,7 @@ TECHNICAL["betaine"] = {
     "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco, mescolata alle polveri o sciolta nelle uova.",
     'doughEffects.summary': "Si scioglie e richiama umidità; l'impasto può ammorbidirsi un po'.",
     'cookingEffects.summary': "Resiste alla bollitura; una parte passa nell'acqua.",
-    'finishedBaitEffects.summary': "Rapido rilascio di gusto in pastura; l'effetto è più forte nelle prime ore.",
+    'finishedBaitEffects.summary': "Rapido dilavamento di gusto in pastura; l'effetto è più forte nelle prime ore.",
     "limitations[0]": "Igroscopica: conservarla ben chiusa.",
     'limitations[1]': "Si dilava in fretta: non resta a lungo nell'esca.",
     "comparisons[0].summary": "La betaina HCl è il sale acido e abbassa il pH; {{ingredient:betaine}} è neutra.",
@@ -76,7 +76,7 @@ TECHNICAL["yeast_extract_powder"] = {
     'practicalUses.summary': "Dall'1 al 5 per cento del mix secco; così come fornito, circa il 60 per cento di proteine e lo 0,5 per cento di grassi.",
     'doughEffects.summary': "La polvere si scioglie nelle uova e rende l'impasto marrone e un po' appiccicoso; dà sapore, non struttura.",
     'cookingEffects.summary': "Una parte passa nell'acqua di bollitura.",
-    "finishedBaitEffects.summary": "Rilascio sapido e forte, soprattutto subito dopo il lancio.",
+    "finishedBaitEffects.summary": "Dilavamento sapido e forte, soprattutto subito dopo il lancio.",
     "limitations[0]": "Igroscopico: conservarlo ben chiuso, altrimenti diventa un blocco duro.",
     "limitations[1]": "Parte del suo azoto è acido nucleico, non proteina.",
     "comparisons[0].summary": "Il lievito di birra rilascia lentamente; {{ingredient:yeast_extract_powder}} si scioglie quasi del tutto.",
@@ -124,7 +124,7 @@ PLAIN["yeast_extract_powder"] = {
     'whyUseIt': "• Attrazione sapida di lievito\n• Aggiunge proteine e vitamine del gruppo B\n• Usare l'1–5 % del mix secco",
     'inTheDough': "Rende l'impasto marrone e un po' appiccicoso; non lega.",
     "duringCooking": "Una parte si dilava in bollitura.",
-    "finishedBait": "Rilascio sapido e forte.",
+    "finishedBait": "Dilavamento sapido e forte.",
     "watchOut": "• Tenerlo chiuso: fa grumi\n• Non tutto il suo azoto è proteina",
     "comparedWith[0].text": "Il lievito di birra rilascia lentamente.",
 }
@@ -157,14 +157,14 @@ TECHNICAL["whey_protein"] = {
 
 TECHNICAL["dextrose"] = {
     'identity.shortDefinition': 'Destrosio (glucosio monoidrato): uno zucchero semplice, dolce circa tre quarti del saccarosio, che si scioglie in fretta.',
-    'primaryFunctions[0]': "Addolcisce l'esca e aggiunge un rilascio che si scioglie in fretta.",
+    'primaryFunctions[0]': "Addolcisce l'esca e aggiunge un dilavamento che si scioglie in fretta.",
     'primaryFunctions[1]': 'Ammorbidisce la consistenza e aiuta a colorire la pelle.',
     'mechanisms[0].summary': "Lo zucchero si scioglie nel liquido dell'impasto, trattiene acqua e plastifica la rete di proteine e amido, ammorbidendo l'esca, ed esce facilmente in acqua.",
     'mechanisms[1].summary': 'Come zucchero riducente reagisce con le proteine in cottura (reazione di Maillard) e scurisce la pelle.',
     'practicalUses.summary': "Dall'1 all'8 per cento del mix secco come dolcificante pulito e rapido a sciogliersi, che nutre anche la nota di lievito dell'esca.",
     'doughEffects.summary': "Il destrosio si scioglie nelle uova e rende l'impasto un po' appiccicoso; in piccole quote cambia poco altro.",
     'cookingEffects.summary': "In parte passa nell'acqua; scurisce leggermente la pelle.",
-    'finishedBaitEffects.summary': "Un rilascio dolce e solubile; le esche sono un po' più morbide.",
+    'finishedBaitEffects.summary': "Un dilavamento dolce e solubile; le esche sono un po' più morbide.",
     'limitations[0]': 'Richiama umidità: le esche che ne contengono molto possono diventare appiccicose in conservazione.',
     'limitations[1]': 'Nutre lieviti e muffe nelle esche umide non conservate.',
     'comparisons[0].summary': "Il saccarosio è più dolce e non partecipa all'imbrunimento finché non si scinde; {{ingredient:dextrose}} imbrunisce più facilmente.",
@@ -174,7 +174,7 @@ TECHNICAL["liver_powder"] = {
     'identity.shortDefinition': 'Fegato in polvere: fegato bovino e suino essiccato e macinato, con circa il 65 per cento di proteine e il 12 per cento di grassi.',
     'primaryFunctions[0]': "Aggiunge un'attrazione ricca, sapida, rosso sangue.",
     'primaryFunctions[1]': 'Aumenta le proteine.',
-    'mechanisms[0].summary': 'Il fegato è ricco di amminoacidi liberi, nucleotidi e ferro, che danno il suo rilascio sapido e rosso sangue.',
+    'mechanisms[0].summary': 'Il fegato è ricco di amminoacidi liberi, nucleotidi e ferro, che danno il suo dilavamento sapido e rosso sangue.',
     'practicalUses.summary': 'Dal 2 al 10 per cento del mix secco in esche a base di farina di pesce e di carne, per un gusto sapido e ricco di ferro che viene rilasciato in modo costante.',
     'doughEffects.summary': "Scurisce l'impasto; il suo grasso lo rende un po' unto.",
     'cookingEffects.summary': 'Si rassoda un poco quando le sue proteine solubili coagulano.',
@@ -260,7 +260,7 @@ TECHNICAL["yeast_extract_brocacel"] = {
     'practicalUses.summary': "Dall'1 al 5 per cento del mix secco; così come fornito, circa il 58 per cento di proteine e l'1 per cento di grassi.",
     'doughEffects.summary': "Una polvere di lievito leggera e scorrevole che si distribuisce senza grumi; scurisce un po' l'impasto e assorbe un po' di liquido.",
     'cookingEffects.summary': "Una parte passa nell'acqua di bollitura.",
-    'finishedBaitEffects.summary': 'Rilascio sapido e forte, soprattutto subito dopo il lancio.',
+    'finishedBaitEffects.summary': 'Dilavamento sapido e forte, soprattutto subito dopo il lancio.',
     'limitations[0]': 'Igroscopico: conservarlo ben chiuso, altrimenti diventa un blocco duro.',
     'limitations[1]': 'Parte del suo azoto è acido nucleico, non proteina.',
     'comparisons[0].summary': "L'estratto generico è lo stesso tipo di prodotto; {{ingredient:yeast_extract_brocacel}} è una qualità di marca.",
@@ -297,7 +297,7 @@ PLAIN["yeast_extract_brocacel"] = {
     'whyUseIt': "• Attrazione sapida di lievito\n• Aggiunge proteine e vitamine del gruppo B\n• Usare l'1–5 % del mix secco",
     'inTheDough': "Si mescola senza grumi e scurisce un po' l'impasto.",
     'duringCooking': 'Una parte si dilava in bollitura.',
-    'finishedBait': 'Rilascio sapido e forte.',
+    'finishedBait': 'Dilavamento sapido e forte.',
     'watchOut': '• Tenerlo chiuso: fa grumi\n• Non tutto il suo azoto è proteina',
     'comparedWith[0].text': "L'estratto di lievito generico è dello stesso tipo.",
 }
@@ -521,7 +521,7 @@ PLAIN["acesulfame_k"] = {
     "whyUseIt": "• Addolcisce molto (circa 200 volte lo zucchero)\n• Arrotonda i sapori fruttati e dolci\n• Usare lo 0,05–0,3 % del mix secco",
     "inTheDough": "L'impasto non cambia.",
     "duringCooking": "Resiste alla bollitura.",
-    "finishedBait": "Rilascio dolce dall'esca.",
+    "finishedBait": "Dilavamento dolce dall'esca.",
     "watchOut": "• Troppo sa di amaro\n• Pesarlo con cura",
     "comparedWith[0].text": "Il sucralosio è più forte e ha un gusto più pulito.",
 }
@@ -848,7 +848,7 @@ TECHNICAL["anchovy_oil"] = {
     "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
     "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
     "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
-    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il dilavamento dell'esca.",
     "limitations[2]": "L'olio grezzo si guasta più in fretta.",
     "comparisons[0].summary": "L'olio di pesce raffinato è più delicato; l'{{ingredient:anchovy_oil}} grezzo è più pungente.",
 }
@@ -1226,7 +1226,7 @@ TECHNICAL["beta_stim"] = {
     "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco, dosato a peso.",
     "doughEffects.summary": "Si scioglie; può ammorbidire leggermente l'impasto.",
     "cookingEffects.summary": "Stabile in bollitura.",
-    "finishedBaitEffects.summary": "Rapido rilascio di gusto.",
+    "finishedBaitEffects.summary": "Rapido dilavamento di gusto.",
     "limitations[0]": "La composizione la decide il produttore e può cambiare.",
     "limitations[1]": "Igroscopico; conservarlo ben chiuso.",
     "comparisons[0].summary": "La betaina semplice è un principio attivo noto; {{ingredient:beta_stim}} è una miscela i cui componenti li decide il produttore.",
@@ -1251,7 +1251,7 @@ TECHNICAL["betaine_hcl"] = {
     "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco.",
     "doughEffects.summary": "Si scioglie facilmente; un impasto molto acido fa presa un po' meno soda.",
     "cookingEffects.summary": "Stabile in bollitura.",
-    "finishedBaitEffects.summary": "Rapido rilascio di gusto con una nota più pungente della betaina semplice.",
+    "finishedBaitEffects.summary": "Rapido dilavamento di gusto con una nota più pungente della betaina semplice.",
     "limitations[0]": "Acida: a dosi alte può indebolire la coesione dell'uovo.",
     "limitations[1]": "Igroscopica; conservarla ben chiusa.",
     "comparisons[0].summary": "La betaina semplice è neutra; la {{ingredient:betaine_hcl}} porta anche acido e dà un po' meno betaina per grammo.",
@@ -1659,7 +1659,7 @@ TECHNICAL["brewers_yeast"] = {
     "practicalUses.summary": "Dall'1 al 10 per cento del mix secco; così come fornito, circa il 45 per cento di proteine e il 2 per cento di grassi.",
     "doughEffects.summary": "Assorbe liquido moderatamente; non lega davvero.",
     "cookingEffects.summary": "Cambia poco in bollitura.",
-    "finishedBaitEffects.summary": "Esche sapide, ricche di vitamine del gruppo B, con un rilascio costante.",
+    "finishedBaitEffects.summary": "Esche sapide, ricche di vitamine del gruppo B, con un dilavamento costante.",
     "limitations[0]": "Dal sapore deciso: oltre il 10 per cento circa domina l'esca.",
     "limitations[1]": "Parte del suo azoto è acido nucleico, non proteina.",
     "comparisons[0].summary": "L'estratto di lievito è la frazione solubile e rilascia molto più in fretta; il {{ingredient:brewers_yeast}} rilascia lentamente.",
@@ -1670,7 +1670,7 @@ PLAIN["brewers_yeast"] = {
     "whyUseIt": "• Attrazione sapida di lievito\n• Aggiunge proteine e vitamine del gruppo B\n• Usare l'1–10 % del mix secco",
     "inTheDough": "Assorbe un po' di liquido.",
     "duringCooking": "Cambia poco in bollitura.",
-    "finishedBait": "Esche sapide con un rilascio costante.",
+    "finishedBait": "Esche sapide con un dilavamento costante.",
     "watchOut": "• Non esagerare\n• Non tutto il suo azoto è proteina",
     "comparedWith[0].text": "L'estratto di lievito rilascia molto più in fretta.",
 }
@@ -1683,7 +1683,7 @@ TECHNICAL["brewers_yeast_excell"] = {
     "practicalUses.summary": "Dall'1 al 10 per cento del mix secco; così come fornito, circa il 48 per cento di proteine e il 2 per cento di grassi.",
     "doughEffects.summary": "Assorbe liquido moderatamente; non lega davvero.",
     "cookingEffects.summary": "Cambia poco in bollitura.",
-    "finishedBaitEffects.summary": "Esche sapide, ricche di vitamine del gruppo B, con un rilascio costante.",
+    "finishedBaitEffects.summary": "Esche sapide, ricche di vitamine del gruppo B, con un dilavamento costante.",
     "limitations[0]": "Dal sapore deciso: oltre il 10 per cento circa domina l'esca.",
     "limitations[1]": "Parte del suo azoto è acido nucleico, non proteina.",
     "comparisons[0].summary": "Il lievito di birra comune è più amaro; il {{ingredient:brewers_yeast_excell}} è più delicato e più fine.",
@@ -1694,7 +1694,7 @@ PLAIN["brewers_yeast_excell"] = {
     "whyUseIt": "• Attrazione sapida di lievito\n• Aggiunge proteine e vitamine del gruppo B\n• Usare l'1–10 % del mix secco",
     "inTheDough": "Assorbe un po' di liquido.",
     "duringCooking": "Cambia poco in bollitura.",
-    "finishedBait": "Esche sapide con un rilascio costante.",
+    "finishedBait": "Esche sapide con un dilavamento costante.",
     "watchOut": "• Non esagerare\n• Non tutto il suo azoto è proteina",
     "comparedWith[0].text": "Il lievito di birra comune è più amaro.",
 }
@@ -2478,7 +2478,7 @@ PLAIN["coconut_oil"] = {
     "whyUseIt": "• Aggiunge una nota dolce di cocco\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
     "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
     "duringCooking": "Resta nell'esca; un po' viene a galla.",
-    "finishedBait": "Esche un po' più morbide con un leggero rilascio d'olio.",
+    "finishedBait": "Esche un po' più morbide con un leggero dilavamento d'olio.",
     "watchOut": "• Solido sotto i 24 °C circa: solo d'estate\n• Scioglierlo prima di impastare",
     "comparedWith[0].text": "L'olio di girasole resta liquido al freddo.",
 }
@@ -2495,7 +2495,7 @@ TECHNICAL["cod_liver_oil"] = {
     "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
     "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
     "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
-    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il dilavamento dell'esca.",
     "limitations[2]": "Ricco di vitamine A e D: restare sulle dosi normali.",
     "comparisons[0].summary": "L'olio di merluzzo raffinato è deodorato e più delicato; l'{{ingredient:cod_liver_oil}} conserva l'odore forte.",
 }
@@ -2741,13 +2741,13 @@ PLAIN["corn_steep_liquor_liquid"] = {
 
 TECHNICAL["corn_steep_liquor_powder"] = {
     "identity.shortDefinition": "Liquido di macerazione del mais in polvere: il liquido di macerazione del mais essiccato, l'acqua di ammollo fermentata della macinazione del mais; acidulo e ricco di azoto solubile, circa il 45 per cento di proteine.",
-    "primaryFunctions[0]": "Aggiunge un rilascio solubile, acidulo e fermentato.",
+    "primaryFunctions[0]": "Aggiunge un dilavamento solubile, acidulo e fermentato.",
     "primaryFunctions[1]": "Funziona bene in acqua fredda.",
     "mechanisms[0].summary": "La fermentazione lattica durante la macerazione libera peptidi, amminoacidi e acidi organici che si sciolgono e vengono rilasciati in fretta.",
     "practicalUses.summary": "Dall'1 al 5 per cento del mix secco.",
     "doughEffects.summary": "Si scioglie e rende l'impasto un po' appiccicoso e acido.",
     "cookingEffects.summary": "Una parte passa nell'acqua di bollitura.",
-    "finishedBaitEffects.summary": "Rilascio acidulo e rapido.",
+    "finishedBaitEffects.summary": "Dilavamento acidulo e rapido.",
     "limitations[0]": "Igroscopico: conservarlo ben chiuso.",
     "limitations[1]": "A dosi alte la sua acidità indebolisce un po' la presa dell'uovo.",
     "comparisons[0].summary": "Il CSL liquido porta gli stessi solubili con acqua; il {{ingredient:corn_steep_liquor_powder}} mantiene secco il mix.",
@@ -2755,10 +2755,10 @@ TECHNICAL["corn_steep_liquor_powder"] = {
 
 PLAIN["corn_steep_liquor_powder"] = {
     "whatIsIt": "Liquido di macerazione del mais essiccato: solubili di mais fermentati e aciduli.",
-    "whyUseIt": "• Rilascio acidulo e rapido\n• Buono in acqua fredda\n• Usare l'1–5 % del mix secco",
+    "whyUseIt": "• Dilavamento acidulo e rapido\n• Buono in acqua fredda\n• Usare l'1–5 % del mix secco",
     "inTheDough": "Rende l'impasto un po' appiccicoso e acido.",
     "duringCooking": "Una parte si dilava in bollitura.",
-    "finishedBait": "Rilascio acidulo e rapido.",
+    "finishedBait": "Dilavamento acidulo e rapido.",
     "watchOut": "• Conservarlo ben chiuso\n• Troppo ammorbidisce la presa",
     "comparedWith[0].text": "Il CSL liquido è lo stesso con acqua.",
 }
@@ -3364,7 +3364,7 @@ TECHNICAL["egg_protein_hydrolysate"] = {
     "practicalUses.summary": "Dal 2 al 15 per cento del mix secco.",
     "doughEffects.summary": "Si scioglie e rende l'impasto un po' appiccicoso.",
     "cookingEffects.summary": "Non fa presa: a differenza dell'albume non rassoda l'esca.",
-    "finishedBaitEffects.summary": "Rapido rilascio di peptidi; l'esca è più morbida che con l'albume.",
+    "finishedBaitEffects.summary": "Rapido dilavamento di peptidi; l'esca è più morbida che con l'albume.",
     "limitations[0]": "Non lega: tenere nel mix abbastanza proteina che fa presa.",
     "limitations[1]": "Igroscopico; conservarlo ben chiuso.",
     "comparisons[0].summary": "L'albume d'uovo fa presa dura in bollitura; l'{{ingredient:egg_protein_hydrolysate}} invece rilascia.",
@@ -3487,7 +3487,7 @@ PLAIN["eggfood_birdfood_fine"] = {
 
 TECHNICAL["electrolyte_mineral_blend"] = {
     "identity.shortDefinition": "Miscela minerale di elettroliti: cloruri solubili di sodio, potassio e magnesio.",
-    "primaryFunctions[0]": "Aggiunge minerali solubili e un rilascio salato.",
+    "primaryFunctions[0]": "Aggiunge minerali solubili e un dilavamento salato.",
     "primaryFunctions[1]": "Completa il valore nutritivo dei mix per pasturazioni prolungate.",
     "mechanisms[0].summary": "I sali si sciolgono, vengono rilasciati in fretta e abbassano un po' l'attività dell'acqua.",
     "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco, dosata secondo l'etichetta.",
@@ -3501,7 +3501,7 @@ TECHNICAL["electrolyte_mineral_blend"] = {
 
 PLAIN["electrolyte_mineral_blend"] = {
     "whatIsIt": "Sali minerali solubili.",
-    "whyUseIt": "• Aggiunge minerali solubili e un rilascio salato.\n• Completa il valore nutritivo delle esche da pasturazione prolungata\n• Usare lo 0,2–2 % del mix secco",
+    "whyUseIt": "• Aggiunge minerali solubili e un dilavamento salato.\n• Completa il valore nutritivo delle esche da pasturazione prolungata\n• Usare lo 0,2–2 % del mix secco",
     "inTheDough": "L'impasto non cambia.",
     "duringCooking": "La bollitura non la altera.",
     "finishedBait": "Nessun cambiamento di gusto o consistenza.",
@@ -3582,7 +3582,7 @@ PLAIN["enzyme_treated_liver"] = {
     "whyUseIt": "• Attrazione sapida di fegato\n• Rilascia più in fretta del fegato semplice\n• Usare il 2–10 % del mix secco",
     "inTheDough": "Un po' appiccicoso.",
     "duringCooking": "In parte fa presa, in parte si dilava.",
-    "finishedBait": "Esche sapide con un rilascio più rapido.",
+    "finishedBait": "Esche sapide con un dilavamento più rapido.",
     "watchOut": "• Conservarlo al fresco e ben chiuso\n• I prodotti variano",
     "comparedWith[0].text": "Il fegato in polvere semplice rilascia più lentamente.",
 }
@@ -4033,7 +4033,7 @@ TECHNICAL["fish_oil"] = {
     "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
     "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
     "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
-    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il dilavamento dell'esca.",
     "limitations[2]": "La raffinazione toglie parte dell'odore.",
     "comparisons[0].summary": "L'olio di salmone ha un odore più dolce; l'{{ingredient:fish_oil}} è l'olio marino generico ed economico.",
 }
@@ -4308,13 +4308,13 @@ PLAIN["fosforppc_amino_syrup"] = {
 TECHNICAL["fructose"] = {
     "identity.shortDefinition": "Fruttosio (zucchero della frutta): uno zucchero semplice, più dolce del saccarosio e molto solubile.",
     "primaryFunctions[0]": "Addolcisce molto per grammo.",
-    "primaryFunctions[1]": "Aggiunge rilascio solubile e morbidezza.",
+    "primaryFunctions[1]": "Aggiunge dilavamento solubile e morbidezza.",
     "mechanisms[0].summary": "Lo zucchero si scioglie nel liquido dell'impasto, trattiene acqua e plastifica la rete di proteine e amido, ammorbidendo l'esca, ed esce facilmente in acqua.",
     "mechanisms[1].summary": "È uno zucchero riducente e imbrunisce facilmente con le proteine durante il riscaldamento.",
     "practicalUses.summary": "Dall'1 all'8 per cento del mix secco; per la stessa dolcezza ne serve meno del saccarosio.",
     "doughEffects.summary": "Si scioglie subito e ammorbidisce l'impasto; molto igroscopico.",
     "cookingEffects.summary": "In parte passa nell'acqua e scurisce la pelle.",
-    "finishedBaitEffects.summary": "Esche dolci e morbide con un rilascio rapido.",
+    "finishedBaitEffects.summary": "Esche dolci e morbide con un dilavamento rapido.",
     "limitations[0]": "Molto igroscopico: le esche possono diventare appiccicose.",
     "limitations[1]": "Nutre i microbi nelle esche umide.",
     "comparisons[0].summary": "Il saccarosio è meno dolce e meno igroscopico; il {{ingredient:fructose}} dà più dolcezza ma richiama più umidità.",
@@ -4322,7 +4322,7 @@ TECHNICAL["fructose"] = {
 
 PLAIN["fructose"] = {
     "whatIsIt": "Zucchero della frutta, più dolce dello zucchero comune.",
-    "whyUseIt": "• Dolcezza forte\n• Rilascio solubile\n• Usare l'1–8 % del mix secco",
+    "whyUseIt": "• Dolcezza forte\n• Dilavamento solubile\n• Usare l'1–8 % del mix secco",
     "inTheDough": "Si scioglie subito; l'impasto diventa più morbido.",
     "duringCooking": "Una parte si dilava; la pelle si scurisce.",
     "finishedBait": "Esche dolci e morbide.",
@@ -4851,12 +4851,12 @@ PLAIN["guar_gum"] = {
 TECHNICAL["haemoglobin_powder"] = {
     "identity.shortDefinition": "Emoglobina in polvere: globuli rossi atomizzati, una proteina rosso intenso e ricca di ferro, circa il 90 per cento di proteine.",
     "primaryFunctions[0]": "Aumenta le proteine e colora l'esca di rosso.",
-    "primaryFunctions[1]": "Aggiunge un rilascio sapido rosso sangue.",
+    "primaryFunctions[1]": "Aggiunge un dilavamento sapido rosso sangue.",
     "mechanisms[0].summary": "L'emoglobina atomizzata con delicatezza conserva parte della sua solubilità, quindi colora l'acqua attorno all'esca e rilascia un segnale sapido.",
     "practicalUses.summary": "Dal 2 al 15 per cento del mix secco.",
     "doughEffects.summary": "Si scioglie in parte e tinge l'impasto di rosso intenso.",
     "cookingEffects.summary": "La parte solubile fa presa in bollitura e rassoda un po' l'esca.",
-    "finishedBaitEffects.summary": "Esche rosse con un rilascio sapido.",
+    "finishedBaitEffects.summary": "Esche rosse con un dilavamento sapido.",
     "limitations[0]": "Amminoacidi squilibrati: combinarla con altre proteine.",
     "limitations[1]": "Assorbe umidità; conservarla ben chiusa.",
     "comparisons[0].summary": "La farina di sangue è più scura e meno solubile; l'{{ingredient:haemoglobin_powder}} è più rossa e rilascia di più.",
@@ -4867,7 +4867,7 @@ PLAIN["haemoglobin_powder"] = {
     "whyUseIt": "• Tante proteine\n• Colora le esche di rosso\n• Usare il 2–15 % del mix secco",
     "inTheDough": "Tinge l'impasto di rosso intenso.",
     "duringCooking": "Rassoda un po' l'esca.",
-    "finishedBait": "Esche rosse con un rilascio sapido.",
+    "finishedBait": "Esche rosse con un dilavamento sapido.",
     "watchOut": "• Mescolarla con altre proteine\n• Conservarla ben chiusa",
     "comparedWith[0].text": "La farina di sangue è più scura e si scioglie meno.",
 }
@@ -4962,7 +4962,7 @@ TECHNICAL["halibut_oil"] = {
     "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
     "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
     "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
-    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il dilavamento dell'esca.",
     "limitations[2]": "Ricchissimo di vitamine A e D: non esagerare con la dose.",
     "comparisons[0].summary": "L'olio di fegato di merluzzo è l'olio di fegato più comune; l'{{ingredient:halibut_oil}} è ancora più ricco di vitamine.",
 }
@@ -5100,7 +5100,7 @@ PLAIN["hemp_oil"] = {
     "whyUseIt": "• Aggiunge una nota verde e di frutta secca\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
     "inTheDough": "Liscia l'impasto e lo tinge leggermente di verde.",
     "duringCooking": "Resta nell'esca; un po' viene a galla.",
-    "finishedBait": "Esche un po' più morbide con un leggero rilascio d'olio.",
+    "finishedBait": "Esche un po' più morbide con un leggero dilavamento d'olio.",
     "watchOut": "• Irrancidisce in fretta: conservarlo al fresco\n• Usarne meno d'inverno",
     "comparedWith[0].text": "L'aroma canapa ha un odore più forte ma non aggiunge grasso.",
 }
@@ -5195,7 +5195,7 @@ TECHNICAL["herring_oil"] = {
     "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
     "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
     "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
-    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il dilavamento dell'esca.",
     "limitations[2]": "Omega-3 moderati per un olio di pesce.",
     "comparisons[0].summary": "L'olio di sardina è più forte e più ricco di omega-3; l'{{ingredient:herring_oil}} è più delicato.",
 }
@@ -5396,7 +5396,7 @@ TECHNICAL["hydrolysed_liver_powder"] = {
     "practicalUses.summary": "Dal 2 al 10 per cento del mix secco.",
     "doughEffects.summary": "Si scioglie e rende l'impasto appiccicoso.",
     "cookingEffects.summary": "Aggiunge poca presa; una parte passa nell'acqua di bollitura.",
-    "finishedBaitEffects.summary": "Forte rilascio sapido, soprattutto subito dopo il lancio.",
+    "finishedBaitEffects.summary": "Forte dilavamento sapido, soprattutto subito dopo il lancio.",
     "limitations[0]": "Igroscopico: conservarlo ben chiuso.",
     "limitations[1]": "Non lega; può ammorbidire l'esca.",
     "comparisons[0].summary": "Il fegato in polvere semplice rilascia lentamente; il {{ingredient:hydrolysed_liver_powder}} rilascia in fretta.",
@@ -5407,7 +5407,7 @@ PLAIN["hydrolysed_liver_powder"] = {
     "whyUseIt": "• Gusto di fegato che rilascia in fretta\n• Buono in acqua fredda\n• Usare il 2–10 % del mix secco",
     "inTheDough": "Si scioglie e rende l'impasto appiccicoso.",
     "duringCooking": "Una parte si dilava in bollitura.",
-    "finishedBait": "Forte rilascio sapido.",
+    "finishedBait": "Forte dilavamento sapido.",
     "watchOut": "• Conservarlo ben chiuso\n• Può ammorbidire l'esca",
     "comparedWith[0].text": "Il fegato in polvere semplice rilascia lentamente.",
 }
@@ -5581,7 +5581,7 @@ PLAIN["insect_oil"] = {
     "whyUseIt": "• Aggiunge una nota terrosa di insetto\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
     "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
     "duringCooking": "Resta nell'esca; un po' viene a galla.",
-    "finishedBait": "Esche un po' più morbide con un leggero rilascio d'olio.",
+    "finishedBait": "Esche un po' più morbide con un leggero dilavamento d'olio.",
     "watchOut": "• Solido al freddo: solo per acqua calda\n• Scioglierlo prima di impastare",
     "comparedWith[0].text": "L'olio di cocco è simile ma sa di cocco.",
 }
@@ -5703,7 +5703,7 @@ PLAIN["kelp_granules"] = {
     "whyUseIt": "• Oligoelementi e una nota marina\n• Una consistenza granulosa\n• Usare lo 0,5–3 % del mix secco",
     "inTheDough": "Assorbe liquido; l'impasto si rassoda un po'.",
     "duringCooking": "Cambia poco in bollitura.",
-    "finishedBait": "Un lento rilascio marino e minerale.",
+    "finishedBait": "Un lento dilavamento marino e minerale.",
     "watchOut": "• Molto ricco di iodio\n• Salato",
     "comparedWith[0].text": "Il kelp in polvere libera più in fretta.",
 }
@@ -5727,7 +5727,7 @@ PLAIN["kelp_meal"] = {
     "whyUseIt": "• Oligoelementi e una nota marina\n• Una consistenza media\n• Usare lo 0,5–5 % del mix secco",
     "inTheDough": "Assorbe liquido; l'impasto si rassoda un po'.",
     "duringCooking": "Cambia poco in bollitura.",
-    "finishedBait": "Un lento rilascio marino e minerale.",
+    "finishedBait": "Un lento dilavamento marino e minerale.",
     "watchOut": "• Molto ricca di iodio\n• Salata",
     "comparedWith[0].text": "Il kelp in polvere è più fine.",
 }
@@ -5751,7 +5751,7 @@ PLAIN["kelp_powder"] = {
     "whyUseIt": "• Oligoelementi e una nota marina\n• Una consistenza fine\n• Usare lo 0,5–3 % del mix secco",
     "inTheDough": "Assorbe liquido; l'impasto si rassoda un po'.",
     "duringCooking": "Cambia poco in bollitura.",
-    "finishedBait": "Un lento rilascio marino e minerale.",
+    "finishedBait": "Un lento dilavamento marino e minerale.",
     "watchOut": "• Molto ricco di iodio\n• Salato",
     "comparedWith[0].text": "La farina di kelp è più grossa.",
 }
@@ -5775,7 +5775,7 @@ PLAIN["kelp_seaweed_meal"] = {
     "whyUseIt": "• Oligoelementi e una nota marina\n• Una consistenza grossa\n• Usare lo 0,5–3 % del mix secco",
     "inTheDough": "Assorbe liquido; l'impasto si rassoda un po'.",
     "duringCooking": "Cambia poco in bollitura.",
-    "finishedBait": "Un lento rilascio marino e minerale.",
+    "finishedBait": "Un lento dilavamento marino e minerale.",
     "watchOut": "• Molto ricca di iodio\n• Salata",
     "comparedWith[0].text": "Il kelp in polvere è fine.",
 }
@@ -5986,7 +5986,7 @@ TECHNICAL["l_cystine"] = {
     "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla coesione.",
     "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
     "finishedBaitEffects.summary": "Resta per lo più dentro l'esca e viene liberata solo man mano che l'esca si disfa.",
-    "limitations[0]": "Nessun rilascio e nessuna attrazione.",
+    "limitations[0]": "Nessun dilavamento e nessuna attrazione.",
     "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
     "comparisons[0].summary": "La L-cisteina si scioglie e dà la nota solforosa; la {{ingredient:l_cystine}} resta nell'esca.",
 }
@@ -6202,7 +6202,7 @@ TECHNICAL["l_proline"] = {
     "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla coesione.",
     "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
     "finishedBaitEffects.summary": "Viene rilasciata con la frazione solubile nelle prime ore in acqua.",
-    "limitations[0]": "Costosa: usarla dove il rilascio conta di più.",
+    "limitations[0]": "Costosa: usarla dove il dilavamento conta di più.",
     "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
     "comparisons[0].summary": "Entrambe sono stimolanti forti e dolci; la {{ingredient:l_proline}} si scioglie ancora più facilmente.",
 }
@@ -6304,7 +6304,7 @@ TECHNICAL["krill_oil"] = {
     "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
     "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
     "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
-    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il dilavamento dell'esca.",
     "limitations[2]": "Costoso per un olio da esche.",
     "comparisons[0].summary": "L'olio di pesce porta i suoi omega-3 come trigliceridi; l'{{ingredient:krill_oil}} come fosfolipidi, che si disperdono più facilmente in acqua, più l'astaxantina.",
 }
@@ -6352,7 +6352,7 @@ TECHNICAL["l_tyrosine"] = {
     "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla coesione.",
     "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
     "finishedBaitEffects.summary": "Resta per lo più dentro l'esca e viene liberata solo man mano che l'esca si disfa.",
-    "limitations[0]": "Nessun rilascio e nessuna attrazione.",
+    "limitations[0]": "Nessun dilavamento e nessuna attrazione.",
     "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
     "comparisons[0].summary": "La L-fenilalanina si scioglie un po'; la {{ingredient:l_tyrosine}} praticamente per nulla.",
 }
@@ -6452,7 +6452,7 @@ TECHNICAL["lactose"] = {
     "practicalUses.summary": "Dall'1 all'8 per cento del mix secco; comune nei mix di proteine del latte.",
     "doughEffects.summary": "Polveroso al tatto; assorbe il liquido lentamente.",
     "cookingEffects.summary": "Scurisce leggermente la pelle.",
-    "finishedBaitEffects.summary": "Un delicato rilascio dolce e lattico.",
+    "finishedBaitEffects.summary": "Un delicato dilavamento dolce e lattico.",
     "limitations[0]": "Solo leggermente dolce.",
     "limitations[1]": "Nutre i microbi nelle esche umide.",
     "comparisons[0].summary": "Il saccarosio è molto più dolce e più solubile; il {{ingredient:lactose}} è uno zucchero delicato e lento.",
@@ -6464,7 +6464,7 @@ PLAIN["lactose"] = {
     "whyUseIt": "• Una delicata dolcezza lattica\n• Un riempitivo fine\n• Usare l'1–8 % del mix secco",
     "inTheDough": "Polveroso; assorbe il liquido lentamente.",
     "duringCooking": "Scurisce un po' la pelle.",
-    "finishedBait": "Un rilascio dolce, delicato e lento.",
+    "finishedBait": "Un dilavamento dolce, delicato e lento.",
     "watchOut": "• Solo leggermente dolce\n• Nutre la muffa nelle esche umide",
     "comparedWith[0].text": "Lo zucchero comune è molto più dolce.",
     "comparedWith[1].text": "Il Lactose Stim è una versione aromatizzata.",
@@ -6750,13 +6750,13 @@ PLAIN["liquid_kelp"] = {
 
 TECHNICAL["liquid_lecithin"] = {
     "identity.shortDefinition": "Lecitina di soia fluida: fosfolipidi ancora sciolti nell'olio di soia, circa il 98 per cento di sostanza grassa e densa come il miele.",
-    "primaryFunctions[0]": "Emulsiona gli oli nell'impasto e nel rilascio della boilie.",
+    "primaryFunctions[0]": "Emulsiona gli oli nell'impasto e nel dilavamento della boilie.",
     "primaryFunctions[1]": "Veicola gli aromi liposolubili.",
     "mechanisms[0].summary": "I fosfolipidi hanno una testa che ama l'acqua e code che amano il grasso; si dispongono all'interfaccia olio-acqua e tengono disperse le goccioline d'olio invece di lasciarle raccogliere.",
     "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,5 al 2 per cento del mix secco (da 5 a 20 ml per kg); sbatterla nelle uova o mescolarla nell'olio dell'esca.",
     "doughEffects.summary": "Rende l'impasto più liscio e più malleabile e distribuisce l'olio in modo uniforme.",
     "cookingEffects.summary": "Stabile alla temperatura di ebollizione.",
-    "finishedBaitEffects.summary": "Un rilascio d'olio fine e costante; si usa anche nei glug per tenere gli oli in sospensione.",
+    "finishedBaitEffects.summary": "Un dilavamento d'olio fine e costante; si usa anche nei glug per tenere gli oli in sospensione.",
     "limitations[0]": "Aggiunge grasso: contarla con gli oli.",
     "limitations[1]": "Molto viscosa e appiccicosa da dosare a freddo; scaldarla delicatamente.",
     "comparisons[0].summary": "La polvere è disoleata e si dosa in un mix secco; la {{ingredient:liquid_lecithin}} aggiunge il suo olio di supporto al grasso dell'esca.",
@@ -6767,7 +6767,7 @@ PLAIN["liquid_lecithin"] = {
     "whyUseIt": "• Distribuisce gli oli in modo uniforme in esche e glug\n• Veicola gli aromi oleosi\n• Usare 5–20 ml per kg di mix secco",
     "inTheDough": "Impasto più liscio e malleabile, con l'olio distribuito in modo uniforme.",
     "duringCooking": "Resiste alla bollitura.",
-    "finishedBait": "Un rilascio d'olio fine e costante.",
+    "finishedBait": "Un dilavamento d'olio fine e costante.",
     "watchOut": "• Aggiunge grasso\n• Densa a freddo: scaldarla un po'",
     "comparedWith[0].text": "La polvere non ha olio e si mescola con gli ingredienti secchi.",
 }
@@ -7090,13 +7090,13 @@ PLAIN["liver_flavour"] = {
 
 TECHNICAL["liver_hydrolysate_powder"] = {
     "identity.shortDefinition": "Idrolizzato di fegato atomizzato: un idrolizzato di fegato essiccato a spruzzo e molto solubile, circa il 70 per cento di proteine e il 6 per cento di grassi.",
-    "primaryFunctions[0]": "Aggiunge un rilascio sapido intenso e rapido.",
+    "primaryFunctions[0]": "Aggiunge un dilavamento sapido intenso e rapido.",
     "primaryFunctions[1]": "Potenzia le esche per acqua fredda.",
     "mechanisms[0].summary": "Le proteine idrolizzate del fegato si sciolgono quasi del tutto e vengono rilasciate in fretta.",
     "practicalUses.summary": "Dal 2 al 10 per cento del mix secco.",
     "doughEffects.summary": "Si scioglie e rende l'impasto appiccicoso.",
     "cookingEffects.summary": "In parte si dilava durante la bollitura.",
-    "finishedBaitEffects.summary": "Rilascio sapido intenso.",
+    "finishedBaitEffects.summary": "Dilavamento sapido intenso.",
     "limitations[0]": "Igroscopico: conservarlo ben chiuso.",
     "limitations[1]": "Non aggiunge coesione.",
     "comparisons[0].summary": "Un prodotto molto simile; l'{{ingredient:liver_hydrolysate_powder}} risulta un po' più alto in proteine e più basso in grassi.",
@@ -7104,10 +7104,10 @@ TECHNICAL["liver_hydrolysate_powder"] = {
 
 PLAIN["liver_hydrolysate_powder"] = {
     "whatIsIt": "Idrolizzato di fegato solubile atomizzato.",
-    "whyUseIt": "• Rilascio sapido intenso\n• Buono in acqua fredda\n• Usare il 2–10 % del mix secco",
+    "whyUseIt": "• Dilavamento sapido intenso\n• Buono in acqua fredda\n• Usare il 2–10 % del mix secco",
     "inTheDough": "Rende l'impasto appiccicoso.",
     "duringCooking": "Una parte si dilava in bollitura.",
-    "finishedBait": "Rilascio sapido intenso.",
+    "finishedBait": "Dilavamento sapido intenso.",
     "watchOut": "• Conservarlo ben chiuso\n• Non lega",
     "comparedWith[0].text": "Il fegato idrolizzato in polvere è molto simile.",
 }
@@ -7281,7 +7281,7 @@ TECHNICAL["maltodextrin"] = {
     "practicalUses.summary": "Dall'1 all'8 per cento del mix secco; è anche il supporto abituale degli aromi in polvere.",
     "doughEffects.summary": "Si scioglie nel liquido e rende l'impasto un po' appiccicoso.",
     "cookingEffects.summary": "Una parte si scioglie nell'acqua di bollitura.",
-    "finishedBaitEffects.summary": "Disgregazione e rilascio un po' più rapidi.",
+    "finishedBaitEffects.summary": "Disgregazione e dilavamento un po' più rapidi.",
     "limitations[0]": "Poco gusto e poco valore nutritivo oltre all'energia.",
     "limitations[1]": "Dosi alte rendono l'impasto appiccicoso.",
     "comparisons[0].summary": "Il destrosio è dolce ed è uno zucchero semplice; la {{ingredient:maltodextrin}} è appena dolce e serve soprattutto da supporto.",
@@ -7415,7 +7415,7 @@ TECHNICAL["marine_blend_oil"] = {
     "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
     "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
     "limitations[0]": "Si ossida: conservarla chiusa, al fresco e al buio, e usarla entro la data.",
-    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il dilavamento dell'esca.",
     "limitations[2]": "Le proporzioni della miscela dipendono dal prodotto.",
     "comparisons[0].summary": "L'olio di pesce è una sola fonte; la {{ingredient:marine_blend_oil}} aggiunge il krill.",
 }
@@ -7944,13 +7944,13 @@ PLAIN["molasses"] = {
 
 TECHNICAL["molasses_powder"] = {
     "identity.shortDefinition": "Melassa in polvere: melassa di canna essiccata su un supporto; dolce, scura, solubile e ricca di minerali, circa il 4 per cento di proteine.",
-    "primaryFunctions[0]": "Aggiunge un rilascio scuro, dolce e sapido.",
+    "primaryFunctions[0]": "Aggiunge un dilavamento scuro, dolce e sapido.",
     "primaryFunctions[1]": "Porta minerali e colore.",
     "mechanisms[0].summary": "I suoi zuccheri, minerali e composti colorati si sciolgono in fretta e vengono rilasciati dall'esca.",
     "practicalUses.summary": "Dall'1 all'8 per cento del mix secco.",
     "doughEffects.summary": "Si scioglie e scurisce l'impasto; richiama umidità.",
     "cookingEffects.summary": "In parte passa nell'acqua; scurisce la pelle.",
-    "finishedBaitEffects.summary": "Un rilascio scuro e dolce.",
+    "finishedBaitEffects.summary": "Un dilavamento scuro e dolce.",
     "limitations[0]": "Molto igroscopica: conservarla ben chiusa, altrimenti fa grumi.",
     "limitations[1]": "Nutre i microbi nelle esche umide.",
     "comparisons[0].summary": "La melassa liquida porta lo stesso gusto con acqua; la {{ingredient:molasses_powder}} mantiene secco il mix.",
@@ -7958,10 +7958,10 @@ TECHNICAL["molasses_powder"] = {
 
 PLAIN["molasses_powder"] = {
     "whatIsIt": "Melassa essiccata: scura, dolce e ricca di minerali.",
-    "whyUseIt": "• Rilascio scuro e dolce\n• Aggiunge minerali e colore\n• Usare l'1–8 % del mix secco",
+    "whyUseIt": "• Dilavamento scuro e dolce\n• Aggiunge minerali e colore\n• Usare l'1–8 % del mix secco",
     "inTheDough": "Scurisce l'impasto e richiama umidità.",
     "duringCooking": "Una parte si dilava; la pelle si scurisce.",
-    "finishedBait": "Un rilascio scuro e dolce.",
+    "finishedBait": "Un dilavamento scuro e dolce.",
     "watchOut": "• Conservarla ben chiusa, altrimenti fa grumi\n• Nutre la muffa nelle esche umide",
     "comparedWith[0].text": "La melassa liquida ha lo stesso gusto ma aggiunge acqua.",
 }
@@ -8025,7 +8025,7 @@ TECHNICAL["msg"] = {
     "practicalUses.summary": "Dallo 0,2 all'1 per cento del mix secco.",
     "doughEffects.summary": "Si scioglie subito; nessun effetto sulla coesione.",
     "cookingEffects.summary": "Stabile in bollitura.",
-    "finishedBaitEffects.summary": "Rapido rilascio sapido.",
+    "finishedBaitEffects.summary": "Rapido dilavamento sapido.",
     "limitations[0]": "Aggiunge sodio; tenere sotto controllo il sale totale.",
     "limitations[1]": "Da solo è uno stimolante moderato per le carpe.",
     "comparisons[0].summary": "L'acido glutammico è la forma acida poco solubile; il {{ingredient:msg}} si scioglie e viene rilasciato del tutto.",
@@ -8037,7 +8037,7 @@ PLAIN["msg"] = {
     "whyUseIt": "• Gusto sapido che viene rilasciato in fretta\n• Potenzia gli amminoacidi\n• Usare lo 0,2–1 % del mix secco",
     "inTheDough": "Si scioglie subito.",
     "duringCooking": "Resiste alla bollitura.",
-    "finishedBait": "Rapido rilascio sapido.",
+    "finishedBait": "Rapido dilavamento sapido.",
     "watchOut": "• Aggiunge sale\n• Meglio con nucleotidi o amminoacidi",
     "comparedWith[0].text": "L'acido glutammico non si scioglie quasi; l'MSG viene rilasciato del tutto.",
     "comparedWith[1].text": "I nucleotidi moltiplicano l'effetto dell'MSG.",
@@ -8318,7 +8318,7 @@ PLAIN["nhdc_sweetener"] = {
     "whyUseIt": "• Addolcisce molto (circa 1000 volte lo zucchero o più)\n• Arrotonda i sapori fruttati e dolci\n• Usare lo 0,01–0,05 % del mix secco",
     "inTheDough": "L'impasto non cambia.",
     "duringCooking": "Resiste alla bollitura.",
-    "finishedBait": "Rilascio dolce dall'esca.",
+    "finishedBait": "Dilavamento dolce dall'esca.",
     "watchOut": "• Troppo sa di amaro\n• Retrogusto persistente",
     "comparedWith[0].text": "L'NHDC è il migliore nel coprire i gusti amari.",
 }
@@ -8495,7 +8495,7 @@ PLAIN["olive_oil"] = {
     "whyUseIt": "• Aggiunge una nota fruttata\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
     "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
     "duringCooking": "Resta nell'esca; un po' viene a galla.",
-    "finishedBait": "Esche un po' più morbide con un leggero rilascio d'olio.",
+    "finishedBait": "Esche un po' più morbide con un leggero dilavamento d'olio.",
     "watchOut": "• Si addensa in acqua molto fredda\n• Poca attrazione propria",
     "comparedWith[0].text": "L'olio di girasole è neutro.",
 }
@@ -9788,7 +9788,7 @@ TECHNICAL["refined_cod_oil"] = {
     "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
     "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
     "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
-    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il dilavamento dell'esca.",
     "limitations[2]": "La deodorazione toglie buona parte dell'odore.",
     "comparisons[0].summary": "L'olio di fegato di merluzzo grezzo ha un odore molto più forte; l'{{ingredient:refined_cod_oil}} è più delicato.",
 }
@@ -9815,7 +9815,7 @@ TECHNICAL["refined_krill_oil"] = {
     "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
     "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
     "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
-    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il dilavamento dell'esca.",
     "limitations[2]": "La raffinazione toglie parte dell'odore.",
     "comparisons[0].summary": "L'olio di krill grezzo ha un odore più forte; l'{{ingredient:refined_krill_oil}} è più delicato.",
 }
@@ -9943,7 +9943,7 @@ TECHNICAL["rna_yeast_extract"] = {
     "practicalUses.summary": "Dall'1 al 5 per cento del mix secco; così come fornito, circa il 55 per cento di proteine e lo 0,5 per cento di grassi.",
     "doughEffects.summary": "Si scioglie e rende l'impasto appiccicoso.",
     "cookingEffects.summary": "Una parte passa nell'acqua di bollitura.",
-    "finishedBaitEffects.summary": "Rilascio sapido e forte, soprattutto subito dopo il lancio.",
+    "finishedBaitEffects.summary": "Dilavamento sapido e forte, soprattutto subito dopo il lancio.",
     "limitations[0]": "Igroscopico: conservarlo ben chiuso, altrimenti diventa un blocco duro.",
     "limitations[1]": "Parte del suo azoto è acido nucleico, non proteina.",
     "comparisons[0].summary": "I nucleotidi di lievito sono la parte concentrata dei nucleotidi; l'{{ingredient:rna_yeast_extract}} porta anche peptidi e amminoacidi.",
@@ -9954,7 +9954,7 @@ PLAIN["rna_yeast_extract"] = {
     "whyUseIt": "• Attrazione sapida di lievito\n• Aggiunge proteine e vitamine del gruppo B\n• Usare l'1–5 % del mix secco",
     "inTheDough": "Si scioglie; l'impasto diventa appiccicoso.",
     "duringCooking": "Una parte si dilava in bollitura.",
-    "finishedBait": "Rilascio sapido e forte.",
+    "finishedBait": "Dilavamento sapido e forte.",
     "watchOut": "• Tenerlo chiuso: fa grumi\n• Non tutto il suo azoto è proteina",
     "comparedWith[0].text": "I nucleotidi di lievito sono più concentrati.",
 }
@@ -10126,7 +10126,7 @@ PLAIN["saccharin_blend"] = {
     "whyUseIt": "• Addolcisce molto (saccarina nel destrosio)\n• Arrotonda i sapori fruttati e dolci\n• Usare lo 0,2–1 % del mix secco",
     "inTheDough": "L'impasto non cambia.",
     "duringCooking": "Resiste alla bollitura.",
-    "finishedBait": "Rilascio dolce dall'esca.",
+    "finishedBait": "Dilavamento dolce dall'esca.",
     "watchOut": "• Troppa sa di amaro\n• I prodotti differiscono per forza",
     "comparedWith[0].text": "La saccarina pura è molto più forte per grammo.",
 }
@@ -10150,7 +10150,7 @@ PLAIN["saccharin_sodium"] = {
     "whyUseIt": "• Addolcisce molto (circa 400 volte lo zucchero)\n• Arrotonda i sapori fruttati e dolci\n• Usare lo 0,05–0,3 % del mix secco",
     "inTheDough": "L'impasto non cambia.",
     "duringCooking": "Resiste alla bollitura.",
-    "finishedBait": "Rilascio dolce dall'esca.",
+    "finishedBait": "Dilavamento dolce dall'esca.",
     "watchOut": "• Troppa sa di amaro\n• Retrogusto metallico in sovradosaggio",
     "comparedWith[0].text": "La miscela è diluita e più facile da dosare.",
 }
@@ -10248,7 +10248,7 @@ TECHNICAL["salmon_oil"] = {
     "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
     "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
     "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
-    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il dilavamento dell'esca.",
     "limitations[2]": "Le fonti d'allevamento e selvatiche differiscono per odore.",
     "comparisons[0].summary": "L'olio di pesce generico è più pungente; l'{{ingredient:salmon_oil}} è più dolce e più rotondo.",
 }
@@ -10329,7 +10329,7 @@ TECHNICAL["sardine_oil"] = {
     "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
     "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
     "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
-    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il dilavamento dell'esca.",
     "limitations[2]": "Un odore molto forte.",
     "comparisons[0].summary": "L'olio di aringa è più delicato; l'{{ingredient:sardine_oil}} è più forte.",
 }
@@ -10486,7 +10486,7 @@ TECHNICAL["scottish_salmon_oil"] = {
     "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
     "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
     "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
-    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il dilavamento dell'esca.",
     "limitations[2]": "Una fonte premium: il prezzo è più alto.",
     "comparisons[0].summary": "Lo stesso tipo di olio; l'{{ingredient:scottish_salmon_oil}} indica una fonte premium con un odore più pulito.",
 }
@@ -10520,7 +10520,7 @@ PLAIN["seaweed_meal"] = {
     "whyUseIt": "• Oligoelementi e una nota marina\n• Una consistenza media\n• Usare lo 0,5–3 % del mix secco",
     "inTheDough": "Assorbe liquido; l'impasto si rassoda un po'.",
     "duringCooking": "Cambia poco in bollitura.",
-    "finishedBait": "Un lento rilascio marino e minerale.",
+    "finishedBait": "Un lento dilavamento marino e minerale.",
     "watchOut": "• Molto ricca di iodio\n• Salata",
     "comparedWith[0].text": "La farina di kelp è di un'alga definita.",
 }
@@ -10638,7 +10638,7 @@ TECHNICAL["shellfish_oil_blend"] = {
     "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
     "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
     "limitations[0]": "Si ossida: conservarla chiusa, al fresco e al buio, e usarla entro la data.",
-    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il dilavamento dell'esca.",
     "limitations[2]": "La miscela dipende dal prodotto.",
     "comparisons[0].summary": "L'olio di krill è un solo olio di crostaceo; la {{ingredient:shellfish_oil_blend}} è olio di pesce con note aggiunte di frutti di mare.",
 }
@@ -11026,7 +11026,7 @@ TECHNICAL["soluble_yeast_extract"] = {
     "practicalUses.summary": "Dall'1 al 5 per cento del mix secco; così come fornito, circa il 62 per cento di proteine e lo 0,3 per cento di grassi.",
     "doughEffects.summary": "Si scioglie e rende l'impasto appiccicoso.",
     "cookingEffects.summary": "Una parte passa nell'acqua di bollitura.",
-    "finishedBaitEffects.summary": "Rilascio sapido e forte, soprattutto subito dopo il lancio.",
+    "finishedBaitEffects.summary": "Dilavamento sapido e forte, soprattutto subito dopo il lancio.",
     "limitations[0]": "Igroscopico: conservarlo ben chiuso, altrimenti diventa un blocco duro.",
     "limitations[1]": "Parte del suo azoto è acido nucleico, non proteina.",
     "comparisons[0].summary": "In pratica lo stesso prodotto; l'{{ingredient:soluble_yeast_extract}} è indicato come del tutto solubile.",
@@ -11037,7 +11037,7 @@ PLAIN["soluble_yeast_extract"] = {
     "whyUseIt": "• Attrazione sapida di lievito\n• Aggiunge proteine e vitamine del gruppo B\n• Usare l'1–5 % del mix secco",
     "inTheDough": "Si scioglie; l'impasto diventa appiccicoso.",
     "duringCooking": "Una parte si dilava in bollitura.",
-    "finishedBait": "Rilascio sapido e forte.",
+    "finishedBait": "Dilavamento sapido e forte.",
     "watchOut": "• Tenerlo chiuso: fa grumi\n• Non tutto il suo azoto è proteina",
     "comparedWith[0].text": "L'estratto di lievito in polvere è quasi lo stesso.",
 }
@@ -11470,7 +11470,7 @@ TECHNICAL["squid_oil"] = {
     "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
     "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
     "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
-    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il dilavamento dell'esca.",
     "limitations[2]": "Un odore forte.",
     "comparisons[0].summary": "L'olio di krill è di crostaceo; l'{{ingredient:squid_oil}} è più dolce e sa di calamaro.",
 }
@@ -11606,7 +11606,7 @@ PLAIN["stevia_butterscotch_sweetener"] = {
     "whyUseIt": "• Addolcisce molto (stevia con aroma di caramello al burro)\n• Arrotonda i sapori fruttati e dolci\n• Usare 1–5 ml per kg di mix secco",
     "inTheDough": "L'impasto non cambia.",
     "duringCooking": "Resiste alla bollitura.",
-    "finishedBait": "Rilascio dolce dall'esca.",
+    "finishedBait": "Dilavamento dolce dall'esca.",
     "watchOut": "• Troppo sa di amaro\n• I prodotti variano",
     "comparedWith[0].text": "La stevia in polvere non ha un aroma proprio.",
 }
@@ -11630,7 +11630,7 @@ PLAIN["stevia_powder"] = {
     "whyUseIt": "• Addolcisce con forza (circa da 200 a 300 volte lo zucchero)\n• Arrotonda i sapori fruttati e dolci\n• Usare lo 0,05–0,3 % del mix secco",
     "inTheDough": "L'impasto non cambia.",
     "duringCooking": "Resiste alla bollitura.",
-    "finishedBait": "Rilascio dolce dall'esca.",
+    "finishedBait": "Dilavamento dolce dall'esca.",
     "watchOut": "• Troppa sa di amaro\n• Retrogusto di liquirizia",
     "comparedWith[0].text": "Anche la taumatina esalta il sapore; la stevia può sapere un po' di liquirizia.",
 }
@@ -11680,7 +11680,7 @@ PLAIN["sucralose_feed_grade"] = {
     "whyUseIt": "• Addolcisce con forza (circa 600 volte lo zucchero)\n• Arrotonda i sapori fruttati e dolci\n• Usare lo 0,02–0,1 % del mix secco",
     "inTheDough": "L'impasto non cambia.",
     "duringCooking": "Resiste alla bollitura.",
-    "finishedBait": "Rilascio dolce dall'esca.",
+    "finishedBait": "Dilavamento dolce dall'esca.",
     "watchOut": "• Troppo sa di amaro\n• Pochi grammi per impasto bastano",
     "comparedWith[0].text": "L'acesulfame K è più debole e diventa amaro prima.",
 }
@@ -11688,7 +11688,7 @@ PLAIN["sucralose_feed_grade"] = {
 TECHNICAL["sucrose"] = {
     "identity.shortDefinition": "Zucchero: il comune zucchero di canna o di barbabietola.",
     "primaryFunctions[0]": "Addolcisce l'esca.",
-    "primaryFunctions[1]": "Aggiunge un rilascio solubile e ammorbidisce la consistenza.",
+    "primaryFunctions[1]": "Aggiunge un dilavamento solubile e ammorbidisce la consistenza.",
     "mechanisms[0].summary": "Lo zucchero si scioglie nel liquido dell'impasto, trattiene acqua e plastifica la rete di proteine e amido, ammorbidendo l'esca, ed esce facilmente in acqua.",
     "practicalUses.summary": "Dall'1 all'8 per cento del mix secco.",
     "doughEffects.summary": "Si scioglie nelle uova e ammorbidisce l'impasto; lo zucchero fine si scioglie più in fretta.",
@@ -11808,7 +11808,7 @@ PLAIN["sunflower_oil"] = {
     "whyUseIt": "• Aggiunge un grasso neutro\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
     "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
     "duringCooking": "Resta nell'esca; un po' viene a galla.",
-    "finishedBait": "Esche un po' più morbide con un leggero rilascio d'olio.",
+    "finishedBait": "Esche un po' più morbide con un leggero dilavamento d'olio.",
     "watchOut": "• Nessun gusto proprio\n• Usarne meno in inverno",
     "comparedWith[0].text": "L'olio d'oliva ha un gusto più fruttato.",
 }
@@ -11932,7 +11932,7 @@ PLAIN["talin"] = {
     "whyUseIt": "• Addolcisce con forza (a base di taumatina)\n• Arrotonda i sapori fruttati e dolci\n• Usare lo 0,05–0,3 % del mix secco",
     "inTheDough": "L'impasto non cambia.",
     "duringCooking": "Resiste alla bollitura.",
-    "finishedBait": "Rilascio dolce dall'esca.",
+    "finishedBait": "Dilavamento dolce dall'esca.",
     "watchOut": "• Troppo sa di amaro\n• I prodotti variano",
     "comparedWith[0].text": "Il liquido si mescola più facilmente in modo uniforme.",
 }
@@ -11956,7 +11956,7 @@ PLAIN["talin_sweetener"] = {
     "whyUseIt": "• Addolcisce con forza (a base di taumatina)\n• Arrotonda i sapori fruttati e dolci\n• Usare 1–5 ml per kg di mix secco",
     "inTheDough": "L'impasto non cambia.",
     "duringCooking": "Resiste alla bollitura.",
-    "finishedBait": "Rilascio dolce dall'esca.",
+    "finishedBait": "Dilavamento dolce dall'esca.",
     "watchOut": "• Troppo sa di amaro\n• I prodotti variano",
     "comparedWith[0].text": "La polvere mantiene asciutto il mix.",
 }
@@ -12017,7 +12017,7 @@ TECHNICAL["taurine"] = {
     "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco.",
     "doughEffects.summary": "Nessun effetto sulla lavorazione.",
     "cookingEffects.summary": "Molto stabile al calore.",
-    "finishedBaitEffects.summary": "Rilascio costante di un segnale di gusto marino.",
+    "finishedBaitEffects.summary": "Dilavamento costante di un segnale di gusto marino.",
     "limitations[0]": "Le risposte variano da specie a specie; le prove per la carpa sono contrastanti.",
     "limitations[1]": "Non aggiunge valore proteico.",
     "comparisons[0].summary": "La betaina è lo stimolante più ampio e più dolce; {{ingredient:taurine}} dà una nota marina.",
@@ -12028,7 +12028,7 @@ PLAIN["taurine"] = {
     "whyUseIt": "• Un segnale di gusto di tipo marino\n• Adatta alle esche al pesce e ai frutti di mare\n• Usare lo 0,1–1 % del mix secco",
     "inTheDough": "L'impasto non cambia.",
     "duringCooking": "Molto stabile in bollitura.",
-    "finishedBait": "Rilascio costante di gusto marino.",
+    "finishedBait": "Dilavamento costante di gusto marino.",
     "watchOut": "• Le prove per la carpa sono contrastanti\n• Non conta come proteina",
     "comparedWith[0].text": "La betaina è più dolce e ha un effetto più ampio.",
 }
@@ -12052,7 +12052,7 @@ PLAIN["thaumatin"] = {
     "whyUseIt": "• Addolcisce con forza (migliaia di volte lo zucchero)\n• Arrotonda i sapori fruttati e dolci\n• Usare lo 0,005–0,05 % del mix secco",
     "inTheDough": "L'impasto non cambia.",
     "duringCooking": "Resiste alla bollitura.",
-    "finishedBait": "Rilascio dolce dall'esca.",
+    "finishedBait": "Dilavamento dolce dall'esca.",
     "watchOut": "• Troppa sa di amaro\n• Una bollitura lunga può indebolirla",
     "comparedWith[0].text": "Il Talin è taumatina su un supporto, più debole a parità di peso.",
 }
@@ -12076,7 +12076,7 @@ PLAIN["thaumatin_liquid"] = {
     "whyUseIt": "• Addolcisce con forza (taumatina in soluzione)\n• Arrotonda i sapori fruttati e dolci\n• Usare 0,5–3 ml per kg di mix secco",
     "inTheDough": "L'impasto non cambia.",
     "duringCooking": "Resiste alla bollitura.",
-    "finishedBait": "Rilascio dolce dall'esca.",
+    "finishedBait": "Dilavamento dolce dall'esca.",
     "watchOut": "• Troppa sa di amaro\n• I prodotti differiscono per forza",
     "comparedWith[0].text": "La polvere è più forte ma più difficile da dosare.",
 }
@@ -13036,7 +13036,7 @@ TECHNICAL["yeast_culture_brocacel"] = {
     "practicalUses.summary": "Dall'1 al 10 per cento del mix secco; circa 30 per cento di proteine e 3 per cento di grassi tal quale.",
     "doughEffects.summary": "Assorbe liquido moderatamente; non lega davvero.",
     "cookingEffects.summary": "Cambia poco in bollitura.",
-    "finishedBaitEffects.summary": "Esche sapide, ricche di vitamine del gruppo B, con un rilascio costante.",
+    "finishedBaitEffects.summary": "Esche sapide, ricche di vitamine del gruppo B, con un dilavamento costante.",
     "limitations[0]": "Dal sapore deciso: oltre il 10 per cento circa domina l'esca.",
     "limitations[1]": "Parte del suo azoto è acido nucleico, non proteina.",
     "comparisons[0].summary": "Il lievito di birra è il solo lievito; {{ingredient:yeast_culture_brocacel}} porta anche il suo terreno di fermentazione e i metaboliti.",
@@ -13047,7 +13047,7 @@ PLAIN["yeast_culture_brocacel"] = {
     "whyUseIt": "• Attrazione sapida di lievito\n• Aggiunge proteine e vitamine del gruppo B\n• Usare l'1–10 % del mix secco",
     "inTheDough": "Assorbe un po' di liquido.",
     "duringCooking": "Cambia poco in bollitura.",
-    "finishedBait": "Esche sapide con un rilascio costante.",
+    "finishedBait": "Esche sapide con un dilavamento costante.",
     "watchOut": "• Non esagerare\n• Non tutto il suo azoto è proteina",
     "comparedWith[0].text": "Il lievito di birra è il solo lievito.",
 }
@@ -13086,7 +13086,7 @@ TECHNICAL["yeast_hydrolysate"] = {
     "practicalUses.summary": "Dall'1 al 5 per cento del mix secco; circa 55 per cento di proteine e 1 per cento di grassi tal quale.",
     "doughEffects.summary": "Si scioglie e rende l'impasto appiccicoso.",
     "cookingEffects.summary": "Una parte passa nell'acqua di bollitura.",
-    "finishedBaitEffects.summary": "Rilascio sapido e forte, soprattutto subito dopo il lancio.",
+    "finishedBaitEffects.summary": "Dilavamento sapido e forte, soprattutto subito dopo il lancio.",
     "limitations[0]": "Igroscopico: conservarlo ben chiuso, altrimenti diventa un blocco duro.",
     "limitations[1]": "Parte del suo azoto è acido nucleico, non proteina.",
     "comparisons[0].summary": "Il lievito autolisato è scomposto dai suoi stessi enzimi e conserva più parete cellulare; {{ingredient:yeast_hydrolysate}} è più solubile.",
@@ -13097,7 +13097,7 @@ PLAIN["yeast_hydrolysate"] = {
     "whyUseIt": "• Attrazione sapida di lievito\n• Aggiunge proteine e vitamine del gruppo B\n• Usare l'1–5 % del mix secco",
     "inTheDough": "Si scioglie; l'impasto diventa appiccicoso.",
     "duringCooking": "Una parte si dilava in bollitura.",
-    "finishedBait": "Rilascio sapido e forte.",
+    "finishedBait": "Dilavamento sapido e forte.",
     "watchOut": "• Tenerlo chiuso: fa grumi\n• Non tutto il suo azoto è proteina",
     "comparedWith[0].text": "Il lievito autolisato è meno solubile.",
 }

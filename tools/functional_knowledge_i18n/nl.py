@@ -16,7 +16,7 @@ TECHNICAL = {
             "Het oplosbare deel lost op in de eieren terwijl de celwanden vocht opnemen, zodat het deeg bij het "
             "rusten iets steviger wordt.",
         "cookingEffects.summary": "Verandert weinig bij het koken.",
-        "finishedBaitEffects.summary": "Hartig aas, rijk aan B-vitamines, met een gelijkmatige afgifte.",
+        "finishedBaitEffects.summary": "Hartig aas, rijk aan B-vitamines, met een gelijkmatige uitloging.",
         "limitations[0]": "Sterk van smaak: boven ongeveer 10 procent overheerst het de smaak van het aas.",
         "limitations[1]": "Een deel van de stikstof is nucleïnezuur, geen eiwit.",
         "comparisons[0].summary":
@@ -32,7 +32,7 @@ PLAIN = {
                     "• Gebruik 1–10 % van de droge mix",
         "inTheDough": "Wordt bij het rusten iets steviger.",
         "duringCooking": "Verandert weinig bij het koken.",
-        "finishedBait": "Hartig aas met een gelijkmatige afgifte.",
+        "finishedBait": "Hartig aas met een gelijkmatige uitloging.",
         "watchOut": "• Niet overdrijven\n• Niet alle stikstof is eiwit",
         "comparedWith[0].text": "Gistextract is volledig oplosbaar.",
     },
@@ -46,7 +46,7 @@ TECHNICAL["betaine"] = {
     "practicalUses.summary": "0,5 tot 2 procent van de droge mix, door de poeders gemengd of opgelost in de eieren.",
     "doughEffects.summary": "Lost op en trekt vocht aan; het deeg kan iets zachter worden.",
     "cookingEffects.summary": "Doorstaat het koken; een deel gaat over in het water.",
-    "finishedBaitEffects.summary": "Snelle afgifte van smaak op de stek; het effect is het sterkst in de eerste uren.",
+    "finishedBaitEffects.summary": "Snelle uitloging van smaak op de stek; het effect is het sterkst in de eerste uren.",
     "limitations[0]": "Hygroscopisch: goed afgesloten bewaren.",
     "limitations[1]": "Spoelt snel uit en blijft niet lang in het aas.",
     "comparisons[0].summary": "Betaïne-HCl is het zure zout en verlaagt de pH; {{ingredient:betaine}} is neutraal.",
@@ -75,7 +75,7 @@ TECHNICAL["yeast_extract_powder"] = {
     "practicalUses.summary": "1 tot 5 procent van de droge mix; zoals geleverd ongeveer 60 procent eiwit en 0,5 procent vet.",
     "doughEffects.summary": "Het poeder lost op in de eieren en maakt het deeg bruin en iets plakkerig; het geeft smaak, geen structuur.",
     "cookingEffects.summary": "Een deel gaat over in het kookwater.",
-    "finishedBaitEffects.summary": "Sterke, hartige afgifte, het snelst direct na het inwerpen.",
+    "finishedBaitEffects.summary": "Sterke, hartige uitloging, het snelst direct na het inwerpen.",
     "limitations[0]": "Hygroscopisch: goed afgesloten bewaren, anders wordt het een harde klont.",
     "limitations[1]": "Een deel van de stikstof is nucleïnezuur, geen eiwit.",
     "comparisons[0].summary": "Biergist geeft langzaam af; {{ingredient:yeast_extract_powder}} lost bijna volledig op.",
@@ -123,7 +123,7 @@ PLAIN["yeast_extract_powder"] = {
     "whyUseIt": "• Hartige gistaantrekking\n• Brengt eiwit en B-vitamines\n• Gebruik 1–5 % van de droge mix",
     "inTheDough": "Maakt het deeg bruin en iets plakkerig; bindt niet.",
     "duringCooking": "Een deel spoelt uit bij het koken.",
-    "finishedBait": "Sterke, hartige afgifte.",
+    "finishedBait": "Sterke, hartige uitloging.",
     "watchOut": "• Goed afsluiten: het klontert\n• Niet alle stikstof is eiwit",
     "comparedWith[0].text": "Biergist geeft langzaam af.",
 }
@@ -156,14 +156,14 @@ TECHNICAL["whey_protein"] = {
 
 TECHNICAL["dextrose"] = {
     'identity.shortDefinition': 'Dextrose (glucosemonohydraat): een enkelvoudige suiker, ongeveer driekwart zo zoet als sucrose, die snel oplost.',
-    'primaryFunctions[0]': 'Zoet het aas en geeft een snel oplossende afgifte.',
+    'primaryFunctions[0]': 'Zoet het aas en geeft een snel oplossende uitloging.',
     'primaryFunctions[1]': 'Maakt de structuur zachter en helpt de huid te kleuren.',
     'mechanisms[0].summary': 'De suiker lost op in het vocht van het deeg, bindt water en maakt het eiwit-zetmeelnetwerk soepel, waardoor het aas zachter wordt, en komt in het water gemakkelijk vrij.',
     'mechanisms[1].summary': 'Als reducerende suiker reageert het bij het koken met eiwit (maillardreactie) en kleurt het de huid donkerder.',
     'practicalUses.summary': '1 tot 8 procent van de droge mix als zuivere, snel oplossende zoetstof die ook de gisttoon van het aas voedt.',
     'doughEffects.summary': 'Dextrose lost op in de eieren en maakt het deeg iets kleverig; in kleine aandelen verandert het verder weinig.',
     'cookingEffects.summary': 'Gaat deels over in het water; kleurt de huid licht bruin.',
-    'finishedBaitEffects.summary': 'Een zoete, oplosbare afgifte; het aas is iets zachter.',
+    'finishedBaitEffects.summary': 'Een zoete, oplosbare uitloging; het aas is iets zachter.',
     'limitations[0]': 'Trekt vocht aan: aas met veel dextrose kan bij bewaren plakkerig worden.',
     'limitations[1]': 'Voedt gisten en schimmels in vochtig, niet geconserveerd aas.',
     'comparisons[0].summary': 'Sucrose is zoeter en doet pas mee aan de bruining als het afbreekt; {{ingredient:dextrose}} kleurt gemakkelijker bruin.',
@@ -173,7 +173,7 @@ TECHNICAL["liver_powder"] = {
     'identity.shortDefinition': 'Leverpoeder: gedroogde, gemalen runder- en varkenslever met ongeveer 65 procent eiwit en 12 procent vet.',
     'primaryFunctions[0]': 'Geeft een rijke, hartige, bloedrode aantrekking.',
     'primaryFunctions[1]': 'Verhoogt het eiwit.',
-    'mechanisms[0].summary': 'Lever is rijk aan vrije aminozuren, nucleotiden en ijzer, die de hartige, bloedrode afgifte geven.',
+    'mechanisms[0].summary': 'Lever is rijk aan vrije aminozuren, nucleotiden en ijzer, die de hartige, bloedrode uitloging geven.',
     'practicalUses.summary': '2 tot 10 procent van de droge mix in vismeel- en vleesaas, voor een hartige, ijzerrijke smaak die gelijkmatig afgeeft.',
     'doughEffects.summary': 'Maakt het deeg donker; het vet maakt het iets vettig.',
     'cookingEffects.summary': 'Wordt iets steviger als de oplosbare eiwitten stollen.',
@@ -259,7 +259,7 @@ TECHNICAL["yeast_extract_brocacel"] = {
     'practicalUses.summary': '1 tot 5 procent van de droge mix; zoals geleverd ongeveer 58 procent eiwit en 1 procent vet.',
     'doughEffects.summary': 'Een licht, vrij stromend gistpoeder dat zonder klontjes verdeelt; het maakt het deeg iets donkerder en neemt wat vocht op.',
     'cookingEffects.summary': 'Een deel gaat over in het kookwater.',
-    'finishedBaitEffects.summary': 'Sterke, hartige afgifte, het snelst direct na het inwerpen.',
+    'finishedBaitEffects.summary': 'Sterke, hartige uitloging, het snelst direct na het inwerpen.',
     'limitations[0]': 'Hygroscopisch: goed afgesloten bewaren, anders wordt het een harde klont.',
     'limitations[1]': 'Een deel van de stikstof is nucleïnezuur, geen eiwit.',
     'comparisons[0].summary': 'Het gewone extract is hetzelfde soort product; {{ingredient:yeast_extract_brocacel}} is een merkkwaliteit.',
@@ -296,7 +296,7 @@ PLAIN["yeast_extract_brocacel"] = {
     'whyUseIt': '• Hartige gistaantrekking\n• Brengt eiwit en B-vitamines\n• Gebruik 1–5 % van de droge mix',
     'inTheDough': 'Mengt zonder klontjes en maakt het deeg iets donkerder.',
     'duringCooking': 'Een deel spoelt uit bij het koken.',
-    'finishedBait': 'Sterke, hartige afgifte.',
+    'finishedBait': 'Sterke, hartige uitloging.',
     'watchOut': '• Goed afsluiten: het klontert\n• Niet alle stikstof is eiwit',
     'comparedWith[0].text': 'Gewoon gistextract is hetzelfde soort.',
 }
@@ -519,7 +519,7 @@ PLAIN["acesulfame_k"] = {
     "whyUseIt": "• Zoet sterk (ongeveer 200 keer suiker)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,05–0,3 % van de droge mix",
     "inTheDough": "Het deeg verandert niet.",
     "duringCooking": "Doorstaat het koken.",
-    "finishedBait": "Zoete afgifte uit het aas.",
+    "finishedBait": "Zoete uitloging uit het aas.",
     "watchOut": "• Te veel smaakt bitter\n• Nauwkeurig afwegen",
     "comparedWith[0].text": "Sucralose is sterker en smaakt zuiverder.",
 }
@@ -835,7 +835,7 @@ TECHNICAL['anchovy_oil'] = {
     'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
     'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
     'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
-    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de uitloging van het aas.",
     'limitations[2]': "Ruwe olie bederft sneller.",
     'comparisons[0].summary': "Geraffineerde visolie is milder; ruwe {{ingredient:anchovy_oil}} is penetranter.",
 }
@@ -1213,7 +1213,7 @@ TECHNICAL['beta_stim'] = {
     'practicalUses.summary': "0,5 tot 2 procent van de droge mix, gedoseerd op gewicht.",
     'doughEffects.summary': "Lost op; kan het deeg iets zachter maken.",
     'cookingEffects.summary': "Stabiel bij het koken.",
-    'finishedBaitEffects.summary': "Snelle smaakafgifte.",
+    'finishedBaitEffects.summary': "Snelle smaakuitloging.",
     'limitations[0]': "De samenstelling wordt door de fabrikant bepaald en kan veranderen.",
     'limitations[1]': "Hygroscopisch; afgesloten bewaren.",
     'comparisons[0].summary': "Gewone betaïne is één bekende werkzame stof; {{ingredient:beta_stim}} is een mengsel waarvan de fabrikant de overige bestanddelen bepaalt.",
@@ -1238,7 +1238,7 @@ TECHNICAL['betaine_hcl'] = {
     'practicalUses.summary': "0,5 tot 2 procent van de droge mix.",
     'doughEffects.summary': "Lost makkelijk op; een sterk zuur deeg wordt iets minder stevig.",
     'cookingEffects.summary': "Stabiel bij het koken.",
-    'finishedBaitEffects.summary': "Snelle smaakafgifte met een scherpere toon dan gewone betaïne.",
+    'finishedBaitEffects.summary': "Snelle smaakuitloging met een scherpere toon dan gewone betaïne.",
     'limitations[0]': "Zuur: het kan bij hoge doseringen de eibinding verzwakken.",
     'limitations[1]': "Hygroscopisch; afgesloten bewaren.",
     'comparisons[0].summary': "Gewone betaïne is neutraal; {{ingredient:betaine_hcl}} brengt ook zuur mee en geeft per gram iets minder betaïne.",
@@ -1646,7 +1646,7 @@ TECHNICAL['brewers_yeast'] = {
     'practicalUses.summary': "1 tot 10 procent van de droge mix; zoals geleverd ongeveer 45 procent eiwit en 2 procent vet.",
     'doughEffects.summary': "Neemt matig vloeistof op; geen echte binding.",
     'cookingEffects.summary': "Verandert weinig bij het koken.",
-    'finishedBaitEffects.summary': "Hartig aas, rijk aan B-vitamines, met een gelijkmatige afgifte.",
+    'finishedBaitEffects.summary': "Hartig aas, rijk aan B-vitamines, met een gelijkmatige uitloging.",
     'limitations[0]': "Sterk van smaak: boven ongeveer 10 procent overheerst het de smaak van het aas.",
     'limitations[1]': "Een deel van de stikstof is nucleïnezuur, geen eiwit.",
     'comparisons[0].summary': "Gistextract is het oplosbare deel en geeft veel sneller af; {{ingredient:brewers_yeast}} geeft langzaam af.",
@@ -1657,7 +1657,7 @@ PLAIN['brewers_yeast'] = {
     'whyUseIt': "• Hartige gistaantrekking\n• Brengt eiwit en B-vitamines\n• Gebruik 1–10 % van de droge mix",
     'inTheDough': "Neemt wat vloeistof op.",
     'duringCooking': "Verandert weinig bij het koken.",
-    'finishedBait': "Hartig aas met een gelijkmatige afgifte.",
+    'finishedBait': "Hartig aas met een gelijkmatige uitloging.",
     'watchOut': "• Niet overdrijven\n• Niet alle stikstof is eiwit",
     'comparedWith[0].text': "Gistextract geeft veel sneller af.",
 }
@@ -1670,7 +1670,7 @@ TECHNICAL['brewers_yeast_excell'] = {
     'practicalUses.summary': "1 tot 10 procent van de droge mix; zoals geleverd ongeveer 48 procent eiwit en 2 procent vet.",
     'doughEffects.summary': "Neemt matig vloeistof op; geen echte binding.",
     'cookingEffects.summary': "Verandert weinig bij het koken.",
-    'finishedBaitEffects.summary': "Hartig aas, rijk aan B-vitamines, met een gelijkmatige afgifte.",
+    'finishedBaitEffects.summary': "Hartig aas, rijk aan B-vitamines, met een gelijkmatige uitloging.",
     'limitations[0]': "Sterk van smaak: boven ongeveer 10 procent overheerst het de smaak van het aas.",
     'limitations[1]': "Een deel van de stikstof is nucleïnezuur, geen eiwit.",
     'comparisons[0].summary': "Gewone biergist is bitterder; {{ingredient:brewers_yeast_excell}} is milder en fijner.",
@@ -1681,7 +1681,7 @@ PLAIN['brewers_yeast_excell'] = {
     'whyUseIt': "• Hartige gistaantrekking\n• Brengt eiwit en B-vitamines\n• Gebruik 1–10 % van de droge mix",
     'inTheDough': "Neemt wat vloeistof op.",
     'duringCooking': "Verandert weinig bij het koken.",
-    'finishedBait': "Hartig aas met een gelijkmatige afgifte.",
+    'finishedBait': "Hartig aas met een gelijkmatige uitloging.",
     'watchOut': "• Niet overdrijven\n• Niet alle stikstof is eiwit",
     'comparedWith[0].text': "Gewone biergist is bitterder.",
 }
@@ -2465,7 +2465,7 @@ PLAIN['coconut_oil'] = {
     'whyUseIt': "• Voegt een zoete kokostoon toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
     'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
     'duringCooking': "Blijft in het aas; een beetje drijft weg.",
-    'finishedBait': "Iets zachter aas met een lichte olie-afgifte.",
+    'finishedBait': "Iets zachter aas met een lichte olie-uitloging.",
     'watchOut': "• Vast onder ongeveer 24 °C: alleen voor de zomer\n• Smelt het voor het mengen",
     'comparedWith[0].text': "Zonnebloemolie blijft vloeibaar als het koud is.",
 }
@@ -2482,7 +2482,7 @@ TECHNICAL['cod_liver_oil'] = {
     'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
     'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
     'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
-    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de uitloging van het aas.",
     'limitations[2]': "Rijk aan vitamine A en D: houd het bij normale doseringen.",
     'comparisons[0].summary': "Geraffineerde kabeljauwolie is ontgeurd en milder; {{ingredient:cod_liver_oil}} behoudt de sterke geur.",
 }
@@ -2728,13 +2728,13 @@ PLAIN['corn_steep_liquor_liquid'] = {
 
 TECHNICAL['corn_steep_liquor_powder'] = {
     'identity.shortDefinition': "Maïsweekwaterpoeder: gedroogd maïsweekwater, het gefermenteerde weekwater van het malen van maïs; pittig-zuur en rijk aan oplosbare stikstof, ongeveer 45 procent eiwit.",
-    'primaryFunctions[0]': "Voegt een pittig-zure, gefermenteerde, oplosbare afgifte toe.",
+    'primaryFunctions[0]': "Voegt een pittig-zure, gefermenteerde, oplosbare uitloging toe.",
     'primaryFunctions[1]': "Werkt goed in koud water.",
     'mechanisms[0].summary': "Melkzuurfermentatie tijdens het weken maakt peptiden, aminozuren en organische zuren vrij die oplossen en snel vrijkomen.",
     'practicalUses.summary': "1 tot 5 procent van de droge mix.",
     'doughEffects.summary': "Lost op en maakt het deeg iets kleverig en zuur.",
     'cookingEffects.summary': "Een deel gaat over in het kookwater.",
-    'finishedBaitEffects.summary': "Pittig-zure, snelle afgifte.",
+    'finishedBaitEffects.summary': "Pittig-zure, snelle uitloging.",
     'limitations[0]': "Hygroscopisch: goed afgesloten bewaren.",
     'limitations[1]': "De zuurgraad verzwakt bij hoge doseringen het stollen van het ei iets.",
     'comparisons[0].summary': "Vloeibare CSL brengt dezelfde oplosbare stoffen met water; {{ingredient:corn_steep_liquor_powder}} houdt de mix droog.",
@@ -2742,10 +2742,10 @@ TECHNICAL['corn_steep_liquor_powder'] = {
 
 PLAIN['corn_steep_liquor_powder'] = {
     'whatIsIt': "Gedroogd maïsweekwater: pittig-zure, gefermenteerde oplosbare maïsstoffen.",
-    'whyUseIt': "• Pittig-zure, snelle afgifte\n• Goed in koud water\n• Gebruik 1–5 % van de droge mix",
+    'whyUseIt': "• Pittig-zure, snelle uitloging\n• Goed in koud water\n• Gebruik 1–5 % van de droge mix",
     'inTheDough': "Maakt het deeg wat kleverig en zuur.",
     'duringCooking': "Een deel spoelt uit bij het koken.",
-    'finishedBait': "Pittig-zure, snelle afgifte.",
+    'finishedBait': "Pittig-zure, snelle uitloging.",
     'watchOut': "• Afgesloten bewaren\n• Te veel maakt het aas minder stevig",
     'comparedWith[0].text': "Vloeibare CSL is hetzelfde met water.",
 }
@@ -3351,7 +3351,7 @@ TECHNICAL['egg_protein_hydrolysate'] = {
     'practicalUses.summary': "2 tot 15 procent van de droge mix.",
     'doughEffects.summary': "Lost op en maakt het deeg iets plakkerig.",
     'cookingEffects.summary': "Wordt niet stevig: anders dan eiwit van ei verstevigt het het aas niet.",
-    'finishedBaitEffects.summary': "Snelle peptideafgifte; het aas is zachter dan met eiwit van ei.",
+    'finishedBaitEffects.summary': "Snelle peptide-uitloging; het aas is zachter dan met eiwit van ei.",
     'limitations[0]': "Bindt niet: houd genoeg stollend eiwit in de mix.",
     'limitations[1]': "Hygroscopisch; afgesloten bewaren.",
     'comparisons[0].summary': "Eiwitpoeder (albumine) stolt hard bij het koken; {{ingredient:egg_protein_hydrolysate}} geeft in plaats daarvan af.",
@@ -3474,7 +3474,7 @@ PLAIN['eggfood_birdfood_fine'] = {
 
 TECHNICAL['electrolyte_mineral_blend'] = {
     'identity.shortDefinition': "Elektrolyten-mineralenmengsel: oplosbare chloriden van natrium, kalium en magnesium.",
-    'primaryFunctions[0]': "Voegt oplosbare mineralen en een zoute afgifte toe.",
+    'primaryFunctions[0]': "Voegt oplosbare mineralen en een zoute uitloging toe.",
     'primaryFunctions[1]': "Rondt de voedingswaarde van mixen voor langdurig voeren af.",
     'mechanisms[0].summary': "De zouten lossen op, komen snel vrij en verlagen de wateractiviteit iets.",
     'practicalUses.summary': "0,2 tot 2 procent van de droge mix, gedoseerd volgens het etiket.",
@@ -3488,7 +3488,7 @@ TECHNICAL['electrolyte_mineral_blend'] = {
 
 PLAIN['electrolyte_mineral_blend'] = {
     'whatIsIt': "Oplosbare minerale zouten.",
-    'whyUseIt': "• Voegt oplosbare mineralen en een zoute afgifte toe.\n• Rondt de voeding af in aas voor langdurig voeren\n• Gebruik 0,2–2 % van de droge mix",
+    'whyUseIt': "• Voegt oplosbare mineralen en een zoute uitloging toe.\n• Rondt de voeding af in aas voor langdurig voeren\n• Gebruik 0,2–2 % van de droge mix",
     'inTheDough': "Het deeg verandert niet.",
     'duringCooking': "Verandert niet bij het koken.",
     'finishedBait': "Geen verandering in smaak of textuur.",
@@ -3569,7 +3569,7 @@ PLAIN['enzyme_treated_liver'] = {
     'whyUseIt': "• Hartige leveraantrekking\n• Geeft sneller af dan gewone lever\n• Gebruik 2–10 % van de droge mix",
     'inTheDough': "Een beetje kleverig.",
     'duringCooking': "Stolt deels, spoelt deels uit.",
-    'finishedBait': "Hartig aas met een snellere afgifte.",
+    'finishedBait': "Hartig aas met een snellere uitloging.",
     'watchOut': "• Koel en afgesloten bewaren\n• Producten verschillen",
     'comparedWith[0].text': "Gewoon leverpoeder geeft langzamer af.",
 }
@@ -4020,7 +4020,7 @@ TECHNICAL['fish_oil'] = {
     'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
     'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
     'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
-    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de uitloging van het aas.",
     'limitations[2]': "Raffineren verwijdert een deel van de geur.",
     'comparisons[0].summary': "Zalmolie ruikt zoeter; {{ingredient:fish_oil}} is de algemene, voordelige mariene olie.",
 }
@@ -4295,13 +4295,13 @@ PLAIN['fosforppc_amino_syrup'] = {
 TECHNICAL['fructose'] = {
     'identity.shortDefinition': "Fructose (vruchtensuiker): een enkelvoudige suiker, zoeter dan sucrose en zeer goed oplosbaar.",
     'primaryFunctions[0]': "Zoet per gram sterk.",
-    'primaryFunctions[1]': "Voegt oplosbare afgifte en zachtheid toe.",
+    'primaryFunctions[1]': "Voegt oplosbare uitloging en zachtheid toe.",
     'mechanisms[0].summary': "De suiker lost op in het vocht van het deeg, bindt water en maakt het eiwit-zetmeelnetwerk soepel, waardoor het aas zachter wordt, en komt in het water gemakkelijk vrij.",
     'mechanisms[1].summary': "Het is een reducerende suiker en kleurt bij verhitting makkelijk bruin met eiwit.",
     'practicalUses.summary': "1 tot 8 procent van de droge mix; voor dezelfde zoetheid is er minder nodig dan van sucrose.",
     'doughEffects.summary': "Lost meteen op en maakt het deeg zachter; sterk hygroscopisch.",
     'cookingEffects.summary': "Spoelt deels uit in het water en kleurt de huid bruin.",
-    'finishedBaitEffects.summary': "Zoet, zacht aas met een snelle afgifte.",
+    'finishedBaitEffects.summary': "Zoet, zacht aas met een snelle uitloging.",
     'limitations[0]': "Zeer hygroscopisch: het aas kan kleverig worden.",
     'limitations[1]': "Voedt microben in vochtig aas.",
     'comparisons[0].summary': "Sucrose is minder zoet en minder hygroscopisch; {{ingredient:fructose}} geeft meer zoetheid maar trekt meer vocht aan.",
@@ -4309,7 +4309,7 @@ TECHNICAL['fructose'] = {
 
 PLAIN['fructose'] = {
     'whatIsIt': "Vruchtensuiker, zoeter dan gewone suiker.",
-    'whyUseIt': "• Sterke zoetheid\n• Oplosbare afgifte\n• Gebruik 1–8 % van de droge mix",
+    'whyUseIt': "• Sterke zoetheid\n• Oplosbare uitloging\n• Gebruik 1–8 % van de droge mix",
     'inTheDough': "Lost meteen op; het deeg wordt zachter.",
     'duringCooking': "Een deel spoelt uit; de huid kleurt bruin.",
     'finishedBait': "Zoet, zacht aas.",
@@ -4838,12 +4838,12 @@ PLAIN['guar_gum'] = {
 TECHNICAL['haemoglobin_powder'] = {
     'identity.shortDefinition': "Hemoglobinepoeder: gesproeidroogde rode bloedcellen, een dieprood, ijzerrijk eiwit met ongeveer 90 procent eiwit.",
     'primaryFunctions[0]': "Verhoogt het eiwit en kleurt het aas rood.",
-    'primaryFunctions[1]': "Voegt een bloedrode, hartige afgifte toe.",
+    'primaryFunctions[1]': "Voegt een bloedrode, hartige uitloging toe.",
     'mechanisms[0].summary': "Zacht gesproeidroogd hemoglobine behoudt een deel van zijn oplosbaarheid, zodat het het water rond het aas kleurt en een hartig signaal afgeeft.",
     'practicalUses.summary': "2 tot 15 procent van de droge mix.",
     'doughEffects.summary': "Lost deels op en kleurt het deeg dieprood.",
     'cookingEffects.summary': "Het oplosbare deel stolt bij het koken en maakt het aas iets steviger.",
-    'finishedBaitEffects.summary': "Rood aas met een hartige afgifte.",
+    'finishedBaitEffects.summary': "Rood aas met een hartige uitloging.",
     'limitations[0]': "Onevenwichtige aminozuren: combineer met andere eiwitten.",
     'limitations[1]': "Neemt vocht op; afgesloten bewaren.",
     'comparisons[0].summary': "Bloedmeel is donkerder en minder oplosbaar; {{ingredient:haemoglobin_powder}} is roder en geeft meer af.",
@@ -4854,7 +4854,7 @@ PLAIN['haemoglobin_powder'] = {
     'whyUseIt': "• Veel eiwit\n• Kleurt aas rood\n• Gebruik 2–15 % van de droge mix",
     'inTheDough': "Kleurt het deeg dieprood.",
     'duringCooking': "Maakt het aas een beetje steviger.",
-    'finishedBait': "Rood aas met een hartige afgifte.",
+    'finishedBait': "Rood aas met een hartige uitloging.",
     'watchOut': "• Meng het met andere eiwitten\n• Afgesloten bewaren",
     'comparedWith[0].text': "Bloedmeel is donkerder en lost minder op.",
 }
@@ -4949,7 +4949,7 @@ TECHNICAL['halibut_oil'] = {
     'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
     'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
     'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
-    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de uitloging van het aas.",
     'limitations[2]': "Zeer rijk aan vitamine A en D: niet overdoseren.",
     'comparisons[0].summary': "Levertraan is de gangbaardere leverolie; {{ingredient:halibut_oil}} is nog rijker aan vitaminen.",
 }
@@ -5087,7 +5087,7 @@ PLAIN['hemp_oil'] = {
     'whyUseIt': "• Voegt een groene, nootachtige toon toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
     'inTheDough': "Maakt het deeg gladder en kleurt het vaag groen.",
     'duringCooking': "Blijft in het aas; een beetje drijft weg.",
-    'finishedBait': "Iets zachter aas met een lichte olie-afgifte.",
+    'finishedBait': "Iets zachter aas met een lichte olie-uitloging.",
     'watchOut': "• Wordt snel ranzig: koel bewaren\n• Minder gebruiken in de winter",
     'comparedWith[0].text': "Hennep-flavour ruikt sterker maar voegt geen vet toe.",
 }
@@ -5182,7 +5182,7 @@ TECHNICAL['herring_oil'] = {
     'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
     'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
     'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
-    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de uitloging van het aas.",
     'limitations[2]': "Voor een visolie matig veel omega-3.",
     'comparisons[0].summary': "Sardineolie is sterker en rijker aan omega-3; {{ingredient:herring_oil}} is milder.",
 }
@@ -5383,7 +5383,7 @@ TECHNICAL['hydrolysed_liver_powder'] = {
     'practicalUses.summary': "2 tot 10 procent van de droge mix.",
     'doughEffects.summary': "Lost op en maakt het deeg kleverig.",
     'cookingEffects.summary': "Draagt weinig bij aan de stevigheid; een deel spoelt uit in het kookwater.",
-    'finishedBaitEffects.summary': "Sterke, hartige afgifte, het snelst direct na het inwerpen.",
+    'finishedBaitEffects.summary': "Sterke, hartige uitloging, het snelst direct na het inwerpen.",
     'limitations[0]': "Hygroscopisch: goed afgesloten bewaren.",
     'limitations[1]': "Bindt niet; het kan het aas zachter maken.",
     'comparisons[0].summary': "Gewoon leverpoeder geeft langzaam af; {{ingredient:hydrolysed_liver_powder}} geeft snel af.",
@@ -5394,7 +5394,7 @@ PLAIN['hydrolysed_liver_powder'] = {
     'whyUseIt': "• Snel vrijkomende leversmaak\n• Goed in koud water\n• Gebruik 2–10 % van de droge mix",
     'inTheDough': "Lost op en maakt het deeg kleverig.",
     'duringCooking': "Een deel spoelt uit bij het koken.",
-    'finishedBait': "Sterke, hartige afgifte.",
+    'finishedBait': "Sterke, hartige uitloging.",
     'watchOut': "• Afgesloten bewaren\n• Kan het aas zachter maken",
     'comparedWith[0].text': "Gewoon leverpoeder geeft langzaam af.",
 }
@@ -5568,7 +5568,7 @@ PLAIN['insect_oil'] = {
     'whyUseIt': "• Voegt een aardse insectentoon toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
     'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
     'duringCooking': "Blijft in het aas; een beetje drijft weg.",
-    'finishedBait': "Iets zachter aas met een lichte olie-afgifte.",
+    'finishedBait': "Iets zachter aas met een lichte olie-uitloging.",
     'watchOut': "• Stevig als het koud is: alleen voor warm water\n• Smelt het voor het mengen",
     'comparedWith[0].text': "Kokosolie is vergelijkbaar maar ruikt naar kokos.",
 }
@@ -5690,7 +5690,7 @@ PLAIN['kelp_granules'] = {
     'whyUseIt': "• Sporenelementen en een mariene toon\n• Een korrelige textuur\n• Gebruik 0,5–3 % van de droge mix",
     'inTheDough': "Neemt vloeistof op; het deeg wordt iets steviger.",
     'duringCooking': "Verandert weinig bij het koken.",
-    'finishedBait': "Een langzame mariene, minerale afgifte.",
+    'finishedBait': "Een langzame mariene, minerale uitloging.",
     'watchOut': "• Zeer rijk aan jodium\n• Zout",
     'comparedWith[0].text': "Kelppoeder geeft sneller af.",
 }
@@ -5714,7 +5714,7 @@ PLAIN['kelp_meal'] = {
     'whyUseIt': "• Sporenelementen en een mariene toon\n• Een middelgrove textuur\n• Gebruik 0,5–5 % van de droge mix",
     'inTheDough': "Neemt vloeistof op; het deeg wordt iets steviger.",
     'duringCooking': "Verandert weinig bij het koken.",
-    'finishedBait': "Een langzame mariene, minerale afgifte.",
+    'finishedBait': "Een langzame mariene, minerale uitloging.",
     'watchOut': "• Zeer rijk aan jodium\n• Zout",
     'comparedWith[0].text': "Kelppoeder is fijner.",
 }
@@ -5738,7 +5738,7 @@ PLAIN['kelp_powder'] = {
     'whyUseIt': "• Sporenelementen en een mariene toon\n• Een fijne textuur\n• Gebruik 0,5–3 % van de droge mix",
     'inTheDough': "Neemt vloeistof op; het deeg wordt iets steviger.",
     'duringCooking': "Verandert weinig bij het koken.",
-    'finishedBait': "Een langzame mariene, minerale afgifte.",
+    'finishedBait': "Een langzame mariene, minerale uitloging.",
     'watchOut': "• Zeer rijk aan jodium\n• Zout",
     'comparedWith[0].text': "Kelpmeel is grover.",
 }
@@ -5762,7 +5762,7 @@ PLAIN['kelp_seaweed_meal'] = {
     'whyUseIt': "• Sporenelementen en een mariene toon\n• Een grove textuur\n• Gebruik 0,5–3 % van de droge mix",
     'inTheDough': "Neemt vloeistof op; het deeg wordt iets steviger.",
     'duringCooking': "Verandert weinig bij het koken.",
-    'finishedBait': "Een langzame mariene, minerale afgifte.",
+    'finishedBait': "Een langzame mariene, minerale uitloging.",
     'watchOut': "• Zeer rijk aan jodium\n• Zout",
     'comparedWith[0].text': "Kelppoeder is fijn.",
 }
@@ -5931,7 +5931,7 @@ TECHNICAL['krill_oil'] = {
     'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
     'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
     'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
-    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de uitloging van het aas.",
     'limitations[2]': "Duur voor een aasolie.",
     'comparisons[0].summary': "Visolie bevat zijn omega-3 als triglyceriden; {{ingredient:krill_oil}} als fosfolipiden, die zich makkelijker in water verdelen, plus astaxanthine.",
 }
@@ -6027,7 +6027,7 @@ TECHNICAL['l_cystine'] = {
     'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
     'finishedBaitEffects.summary': "Blijft grotendeels in het aas en komt pas vrij als het aas afbreekt.",
-    'limitations[0]': "Geen afgifte en geen aantrekking.",
+    'limitations[0]': "Geen uitloging en geen aantrekking.",
     'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
     'comparisons[0].summary': "L-cysteïne lost op en geeft de zwaveltoon; {{ingredient:l_cystine}} blijft in het aas.",
 }
@@ -6243,7 +6243,7 @@ TECHNICAL['l_proline'] = {
     'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
     'finishedBaitEffects.summary': "Komt met het oplosbare deel vrij in de eerste uren in het water.",
-    'limitations[0]': "Duur: gebruik het waar de afgifte het meest telt.",
+    'limitations[0]': "Duur: gebruik het waar de uitloging het meest telt.",
     'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
     'comparisons[0].summary': "Beide zijn zoete, sterke prikkels; {{ingredient:l_proline}} lost nog makkelijker op.",
 }
@@ -6339,7 +6339,7 @@ TECHNICAL['l_tyrosine'] = {
     'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
     'finishedBaitEffects.summary': "Blijft grotendeels in het aas en komt pas vrij als het aas afbreekt.",
-    'limitations[0]': "Geen afgifte en geen aantrekking.",
+    'limitations[0]': "Geen uitloging en geen aantrekking.",
     'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
     'comparisons[0].summary': "L-fenylalanine lost een beetje op; {{ingredient:l_tyrosine}} praktisch helemaal niet.",
 }
@@ -6439,7 +6439,7 @@ TECHNICAL['lactose'] = {
     'practicalUses.summary': "1 tot 8 procent van de droge mix; gangbaar in melkeiwitmixen.",
     'doughEffects.summary': "Voelt poederig aan; het neemt langzaam vloeistof op.",
     'cookingEffects.summary': "Kleurt de huid iets bruin.",
-    'finishedBaitEffects.summary': "Een zachte, zoete zuivelafgifte.",
+    'finishedBaitEffects.summary': "Een zachte, zoete zuiveluitloging.",
     'limitations[0]': "Maar licht zoet.",
     'limitations[1]': "Voedt microben in vochtig aas.",
     'comparisons[0].summary': "Sucrose is veel zoeter en beter oplosbaar; {{ingredient:lactose}} is een milde, trage suiker.",
@@ -6451,7 +6451,7 @@ PLAIN['lactose'] = {
     'whyUseIt': "• Een zachte zuivelzoetheid\n• Een fijne vulstof\n• Gebruik 1–8 % van de droge mix",
     'inTheDough': "Poederig; neemt langzaam vloeistof op.",
     'duringCooking': "Kleurt de huid een beetje bruin.",
-    'finishedBait': "Een zachte, trage zoete afgifte.",
+    'finishedBait': "Een zachte, trage zoete uitloging.",
     'watchOut': "• Maar licht zoet\n• Voedt schimmel in vochtig aas",
     'comparedWith[0].text': "Gewone suiker is veel zoeter.",
     'comparedWith[1].text': "Lactose Stim is een gearomatiseerde variant.",
@@ -6737,13 +6737,13 @@ PLAIN['liquid_kelp'] = {
 
 TECHNICAL['liquid_lecithin'] = {
     'identity.shortDefinition': "Vloeibare sojalecithine: fosfolipiden die nog in sojaolie zijn opgelost, ongeveer 98 procent vetachtige stof en dik als honing.",
-    'primaryFunctions[0]': "Emulgeert oliën in het deeg en in de afgifte van de boilie.",
+    'primaryFunctions[0]': "Emulgeert oliën in het deeg en in de uitloging van de boilie.",
     'primaryFunctions[1]': "Draagt in olie oplosbare smaken.",
     'mechanisms[0].summary': "Fosfolipiden hebben een waterminnende kop en vetminnende staarten; ze zitten op het grensvlak van olie en water en houden oliedruppels verdeeld in plaats van dat ze samenvloeien.",
     'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,5 tot 2 procent van de droge mix (5 tot 20 ml per kg); klop het door de eieren of roer het door de aasolie.",
     'doughEffects.summary': "Maakt het deeg gladder en soepeler en verdeelt de olie gelijkmatig.",
     'cookingEffects.summary': "Stabiel bij kooktemperatuur.",
-    'finishedBaitEffects.summary': "Een gelijkmatige, fijne olie-afgifte; ook gebruikt in glugs om oliën in suspensie te houden.",
+    'finishedBaitEffects.summary': "Een gelijkmatige, fijne olie-uitloging; ook gebruikt in glugs om oliën in suspensie te houden.",
     'limitations[0]': "Voegt vet toe: tel het bij de oliën.",
     'limitations[1]': "Zeer stroperig en plakkerig om af te meten als het koud is; verwarm het voorzichtig.",
     'comparisons[0].summary': "Het poeder is ontolied en laat zich in een droge mix doseren; {{ingredient:liquid_lecithin}} voegt zijn dragerolie toe aan het vet van het aas.",
@@ -6754,7 +6754,7 @@ PLAIN['liquid_lecithin'] = {
     'whyUseIt': "• Mengt oliën gelijkmatig door aas en glugs\n• Draagt olieachtige smaken\n• Gebruik 5–20 ml per kg droge mix",
     'inTheDough': "Gladder, soepeler deeg met gelijkmatig verdeelde olie.",
     'duringCooking': "Doorstaat het koken.",
-    'finishedBait': "Een gelijkmatige, fijne olie-afgifte.",
+    'finishedBait': "Een gelijkmatige, fijne olie-uitloging.",
     'watchOut': "• Het voegt vet toe\n• Dik als het koud is: verwarm het een beetje",
     'comparedWith[0].text': "Het poeder bevat geen olie en mengt door droge ingrediënten.",
 }
@@ -7077,13 +7077,13 @@ PLAIN['liver_flavour'] = {
 
 TECHNICAL['liver_hydrolysate_powder'] = {
     'identity.shortDefinition': "Leverhydrolysaatpoeder: een gesproeidroogd, zeer goed oplosbaar leverhydrolysaat met ongeveer 70 procent eiwit en 6 procent vet.",
-    'primaryFunctions[0]': "Voegt een intense, snelle hartige afgifte toe.",
+    'primaryFunctions[0]': "Voegt een intense, snelle hartige uitloging toe.",
     'primaryFunctions[1]': "Versterkt aas voor koud water.",
     'mechanisms[0].summary': "De gehydrolyseerde levereiwitten lossen bijna volledig op en komen snel vrij.",
     'practicalUses.summary': "2 tot 10 procent van de droge mix.",
     'doughEffects.summary': "Lost op en maakt het deeg kleverig.",
     'cookingEffects.summary': "Spoelt bij het koken deels uit.",
-    'finishedBaitEffects.summary': "Intense hartige afgifte.",
+    'finishedBaitEffects.summary': "Intense hartige uitloging.",
     'limitations[0]': "Hygroscopisch: goed afgesloten bewaren.",
     'limitations[1]': "Voegt geen binding toe.",
     'comparisons[0].summary': "Een zeer vergelijkbaar product; {{ingredient:liver_hydrolysate_powder}} staat iets hoger in eiwit en lager in vet vermeld.",
@@ -7091,10 +7091,10 @@ TECHNICAL['liver_hydrolysate_powder'] = {
 
 PLAIN['liver_hydrolysate_powder'] = {
     'whatIsIt': "Gesproeidroogd, oplosbaar leverhydrolysaat.",
-    'whyUseIt': "• Intense hartige afgifte\n• Goed in koud water\n• Gebruik 2–10 % van de droge mix",
+    'whyUseIt': "• Intense hartige uitloging\n• Goed in koud water\n• Gebruik 2–10 % van de droge mix",
     'inTheDough': "Maakt het deeg kleverig.",
     'duringCooking': "Een deel spoelt uit bij het koken.",
-    'finishedBait': "Intense hartige afgifte.",
+    'finishedBait': "Intense hartige uitloging.",
     'watchOut': "• Afgesloten bewaren\n• Het bindt niet",
     'comparedWith[0].text': "Gehydrolyseerd leverpoeder is zeer vergelijkbaar.",
 }
@@ -7268,7 +7268,7 @@ TECHNICAL['maltodextrin'] = {
     'practicalUses.summary': "1 tot 8 procent van de droge mix; ook de gebruikelijke drager van poedervormige flavours.",
     'doughEffects.summary': "Lost op in de vloeistof en maakt het deeg iets plakkerig.",
     'cookingEffects.summary': "Een deel lost op in het kookwater.",
-    'finishedBaitEffects.summary': "Iets snellere afbraak en afgifte.",
+    'finishedBaitEffects.summary': "Iets snellere afbraak en uitloging.",
     'limitations[0]': "Weinig smaak en weinig voedingswaarde behalve energie.",
     'limitations[1]': "Hoge doseringen maken het deeg plakkerig.",
     'comparisons[0].summary': "Druivensuiker is zoet en een enkelvoudige suiker; {{ingredient:maltodextrin}} is nauwelijks zoet en vooral een drager.",
@@ -7402,7 +7402,7 @@ TECHNICAL['marine_blend_oil'] = {
     'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
     'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
     'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
-    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de uitloging van het aas.",
     'limitations[2]': "De mengverhouding hangt af van het product.",
     'comparisons[0].summary': "Visolie is één bron; {{ingredient:marine_blend_oil}} voegt krill toe.",
 }
@@ -7931,13 +7931,13 @@ PLAIN['molasses'] = {
 
 TECHNICAL['molasses_powder'] = {
     'identity.shortDefinition': "Melassepoeder: gedroogde rietmelasse op een drager; zoet, donker, oplosbaar en rijk aan mineralen, ongeveer 4 procent eiwit.",
-    'primaryFunctions[0]': "Voegt een donkere, zoet-hartige afgifte toe.",
+    'primaryFunctions[0]': "Voegt een donkere, zoet-hartige uitloging toe.",
     'primaryFunctions[1]': "Brengt mineralen en kleur.",
     'mechanisms[0].summary': "De suikers, mineralen en kleurstoffen lossen snel op en komen uit het aas vrij.",
     'practicalUses.summary': "1 tot 8 procent van de droge mix.",
     'doughEffects.summary': "Lost op en maakt het deeg donkerder; het trekt vocht aan.",
     'cookingEffects.summary': "Spoelt deels uit in het water; maakt de huid donkerder.",
-    'finishedBaitEffects.summary': "Een donkere, zoete afgifte.",
+    'finishedBaitEffects.summary': "Een donkere, zoete uitloging.",
     'limitations[0]': "Zeer hygroscopisch: afgesloten bewaren, anders klontert het.",
     'limitations[1]': "Voedt microben in vochtig aas.",
     'comparisons[0].summary': "Vloeibare melasse brengt dezelfde smaak met water; {{ingredient:molasses_powder}} houdt de mix droog.",
@@ -7945,10 +7945,10 @@ TECHNICAL['molasses_powder'] = {
 
 PLAIN['molasses_powder'] = {
     'whatIsIt': "Gedroogde melasse: donker, zoet en rijk aan mineralen.",
-    'whyUseIt': "• Donkere, zoete afgifte\n• Voegt mineralen en kleur toe\n• Gebruik 1–8 % van de droge mix",
+    'whyUseIt': "• Donkere, zoete uitloging\n• Voegt mineralen en kleur toe\n• Gebruik 1–8 % van de droge mix",
     'inTheDough': "Maakt het deeg donkerder en trekt vocht aan.",
     'duringCooking': "Een deel spoelt uit; de huid wordt donkerder.",
-    'finishedBait': "Een donkere, zoete afgifte.",
+    'finishedBait': "Een donkere, zoete uitloging.",
     'watchOut': "• Afgesloten bewaren, anders klontert het\n• Voedt schimmel in vochtig aas",
     'comparedWith[0].text': "Vloeibare melasse smaakt hetzelfde maar voegt water toe.",
 }
@@ -8012,7 +8012,7 @@ TECHNICAL['msg'] = {
     'practicalUses.summary': "0,2 tot 1 procent van de droge mix.",
     'doughEffects.summary': "Lost meteen op; geen effect op de binding.",
     'cookingEffects.summary': "Stabiel bij het koken.",
-    'finishedBaitEffects.summary': "Snelle hartige afgifte.",
+    'finishedBaitEffects.summary': "Snelle hartige uitloging.",
     'limitations[0]': "Voegt natrium toe; houd het totale zout in de gaten.",
     'limitations[1]': "Alleen is het een matige prikkel voor karper.",
     'comparisons[0].summary': "Glutaminezuur is de slecht oplosbare zure vorm; {{ingredient:msg}} lost volledig op en geeft volledig af.",
@@ -8024,7 +8024,7 @@ PLAIN['msg'] = {
     'whyUseIt': "• Hartige smaak die snel vrijkomt\n• Versterkt aminozuren\n• Gebruik 0,2–1 % van de droge mix",
     'inTheDough': "Lost meteen op.",
     'duringCooking': "Doorstaat het koken.",
-    'finishedBait': "Snelle hartige afgifte.",
+    'finishedBait': "Snelle hartige uitloging.",
     'watchOut': "• Voegt zout toe\n• Het best met nucleotiden of aminozuren",
     'comparedWith[0].text': "Glutaminezuur lost nauwelijks op; MSG geeft volledig af.",
     'comparedWith[1].text': "Nucleotiden vermenigvuldigen het effect van MSG.",
@@ -8305,7 +8305,7 @@ PLAIN['nhdc_sweetener'] = {
     'whyUseIt': "• Zoet sterk (ruwweg 1000 keer suiker of meer)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,01–0,05 % van de droge mix",
     'inTheDough': "Het deeg verandert niet.",
     'duringCooking': "Doorstaat het koken.",
-    'finishedBait': "Zoete afgifte uit het aas.",
+    'finishedBait': "Zoete uitloging uit het aas.",
     'watchOut': "• Te veel smaakt bitter\n• Lang nablijvende nasmaak",
     'comparedWith[0].text': "NHDC is het best in het verbergen van bittere smaken.",
 }
@@ -8482,7 +8482,7 @@ PLAIN['olive_oil'] = {
     'whyUseIt': "• Voegt een fruitige toon toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
     'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
     'duringCooking': "Blijft in het aas; een beetje drijft weg.",
-    'finishedBait': "Iets zachter aas met een lichte olie-afgifte.",
+    'finishedBait': "Iets zachter aas met een lichte olie-uitloging.",
     'watchOut': "• Wordt dik in zeer koud water\n• Weinig eigen aantrekking",
     'comparedWith[0].text': "Zonnebloemolie is neutraal.",
 }
@@ -9775,7 +9775,7 @@ TECHNICAL['refined_cod_oil'] = {
     'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
     'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
     'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
-    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de uitloging van het aas.",
     'limitations[2]': "Ontgeuren verwijdert een groot deel van de geur.",
     'comparisons[0].summary': "Ruwe levertraan ruikt veel sterker; {{ingredient:refined_cod_oil}} is milder.",
 }
@@ -9802,7 +9802,7 @@ TECHNICAL['refined_krill_oil'] = {
     'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
     'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
     'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
-    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de uitloging van het aas.",
     'limitations[2]': "Raffineren verwijdert een deel van de geur.",
     'comparisons[0].summary': "Ruwe krillolie ruikt sterker; {{ingredient:refined_krill_oil}} is milder.",
 }
@@ -9930,7 +9930,7 @@ TECHNICAL['rna_yeast_extract'] = {
     'practicalUses.summary': "1 tot 5 procent van de droge mix; zoals geleverd ongeveer 55 procent eiwit en 0,5 procent vet.",
     'doughEffects.summary': "Lost op en maakt het deeg kleverig.",
     'cookingEffects.summary': "Een deel gaat over in het kookwater.",
-    'finishedBaitEffects.summary': "Sterke, hartige afgifte, het snelst direct na het inwerpen.",
+    'finishedBaitEffects.summary': "Sterke, hartige uitloging, het snelst direct na het inwerpen.",
     'limitations[0]': "Hygroscopisch: goed afgesloten bewaren, anders wordt het een harde klont.",
     'limitations[1]': "Een deel van de stikstof is nucleïnezuur, geen eiwit.",
     'comparisons[0].summary': "Gistnucleotiden zijn het geconcentreerde nucleotidedeel; {{ingredient:rna_yeast_extract}} brengt ook peptiden en aminozuren mee.",
@@ -9941,7 +9941,7 @@ PLAIN['rna_yeast_extract'] = {
     'whyUseIt': "• Hartige gistaantrekking\n• Brengt eiwit en B-vitamines\n• Gebruik 1–5 % van de droge mix",
     'inTheDough': "Lost op; het deeg wordt kleverig.",
     'duringCooking': "Een deel spoelt uit bij het koken.",
-    'finishedBait': "Sterke, hartige afgifte.",
+    'finishedBait': "Sterke, hartige uitloging.",
     'watchOut': "• Goed afsluiten: het klontert\n• Niet alle stikstof is eiwit",
     'comparedWith[0].text': "Gistnucleotiden zijn geconcentreerder.",
 }
@@ -10113,7 +10113,7 @@ PLAIN['saccharin_blend'] = {
     'whyUseIt': "• Zoet sterk (sacharine in druivensuiker)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,2–1 % van de droge mix",
     'inTheDough': "Het deeg verandert niet.",
     'duringCooking': "Doorstaat het koken.",
-    'finishedBait': "Zoete afgifte uit het aas.",
+    'finishedBait': "Zoete uitloging uit het aas.",
     'watchOut': "• Te veel smaakt bitter\n• Producten verschillen in sterkte",
     'comparedWith[0].text': "Zuivere sacharine is per gram veel sterker.",
 }
@@ -10137,7 +10137,7 @@ PLAIN['saccharin_sodium'] = {
     'whyUseIt': "• Zoet sterk (ongeveer 400 keer suiker)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,05–0,3 % van de droge mix",
     'inTheDough': "Het deeg verandert niet.",
     'duringCooking': "Doorstaat het koken.",
-    'finishedBait': "Zoete afgifte uit het aas.",
+    'finishedBait': "Zoete uitloging uit het aas.",
     'watchOut': "• Te veel smaakt bitter\n• Metalige nasmaak bij overdosering",
     'comparedWith[0].text': "Het mengsel is verdund en makkelijker te doseren.",
 }
@@ -10235,7 +10235,7 @@ TECHNICAL['salmon_oil'] = {
     'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
     'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
     'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
-    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de uitloging van het aas.",
     'limitations[2]': "Kweek- en wilde bronnen verschillen in geur.",
     'comparisons[0].summary': "Gewone visolie is scherper; {{ingredient:salmon_oil}} is zoeter en ronder.",
 }
@@ -10316,7 +10316,7 @@ TECHNICAL['sardine_oil'] = {
     'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
     'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
     'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
-    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de uitloging van het aas.",
     'limitations[2]': "Een zeer sterke geur.",
     'comparisons[0].summary': "Haringolie is milder; {{ingredient:sardine_oil}} is sterker.",
 }
@@ -10473,7 +10473,7 @@ TECHNICAL['scottish_salmon_oil'] = {
     'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
     'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
     'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
-    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de uitloging van het aas.",
     'limitations[2]': "Een hoogwaardige bron: de prijs is hoger.",
     'comparisons[0].summary': "Dezelfde soort olie; {{ingredient:scottish_salmon_oil}} noemt een hoogwaardige bron met een zuiverdere geur.",
 }
@@ -10507,7 +10507,7 @@ PLAIN['seaweed_meal'] = {
     'whyUseIt': "• Sporenelementen en een mariene toon\n• Een middelgrove textuur\n• Gebruik 0,5–3 % van de droge mix",
     'inTheDough': "Neemt vloeistof op; het deeg wordt iets steviger.",
     'duringCooking': "Verandert weinig bij het koken.",
-    'finishedBait': "Een langzame mariene, minerale afgifte.",
+    'finishedBait': "Een langzame mariene, minerale uitloging.",
     'watchOut': "• Zeer rijk aan jodium\n• Zout",
     'comparedWith[0].text': "Kelpmeel is één gedefinieerd zeewier.",
 }
@@ -10625,7 +10625,7 @@ TECHNICAL['shellfish_oil_blend'] = {
     'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
     'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
     'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
-    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de uitloging van het aas.",
     'limitations[2]': "Het mengsel hangt af van het product.",
     'comparisons[0].summary': "Krillolie is één schaaldierolie; {{ingredient:shellfish_oil_blend}} is visolie met toegevoegde schelpdiertonen.",
 }
@@ -11013,7 +11013,7 @@ TECHNICAL['soluble_yeast_extract'] = {
     'practicalUses.summary': "1 tot 5 procent van de droge mix; zoals geleverd ongeveer 62 procent eiwit en 0,3 procent vet.",
     'doughEffects.summary': "Lost op en maakt het deeg kleverig.",
     'cookingEffects.summary': "Een deel gaat over in het kookwater.",
-    'finishedBaitEffects.summary': "Sterke, hartige afgifte, het snelst direct na het inwerpen.",
+    'finishedBaitEffects.summary': "Sterke, hartige uitloging, het snelst direct na het inwerpen.",
     'limitations[0]': "Hygroscopisch: goed afgesloten bewaren, anders wordt het een harde klont.",
     'limitations[1]': "Een deel van de stikstof is nucleïnezuur, geen eiwit.",
     'comparisons[0].summary': "Praktisch hetzelfde product; {{ingredient:soluble_yeast_extract}} staat vermeld als volledig oplosbaar.",
@@ -11024,7 +11024,7 @@ PLAIN['soluble_yeast_extract'] = {
     'whyUseIt': "• Hartige gistaantrekking\n• Brengt eiwit en B-vitamines\n• Gebruik 1–5 % van de droge mix",
     'inTheDough': "Lost op; het deeg wordt kleverig.",
     'duringCooking': "Een deel spoelt uit bij het koken.",
-    'finishedBait': "Sterke, hartige afgifte.",
+    'finishedBait': "Sterke, hartige uitloging.",
     'watchOut': "• Goed afsluiten: het klontert\n• Niet alle stikstof is eiwit",
     'comparedWith[0].text': "Gistextractpoeder is bijna hetzelfde.",
 }
@@ -11457,7 +11457,7 @@ TECHNICAL['squid_oil'] = {
     'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
     'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
     'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
-    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de uitloging van het aas.",
     'limitations[2]': "Een sterke geur.",
     'comparisons[0].summary': "Krillolie komt van schaaldieren; {{ingredient:squid_oil}} is zoeter en inktvisachtig.",
 }
@@ -11593,7 +11593,7 @@ PLAIN['stevia_butterscotch_sweetener'] = {
     'whyUseIt': "• Zoet sterk (stevia met butterscotchsmaak)\n• Rondt fruitige en zoete smaken af\n• Gebruik 1–5 ml per kg droge mix",
     'inTheDough': "Het deeg verandert niet.",
     'duringCooking': "Doorstaat het koken.",
-    'finishedBait': "Zoete afgifte uit het aas.",
+    'finishedBait': "Zoete uitloging uit het aas.",
     'watchOut': "• Te veel smaakt bitter\n• Producten verschillen",
     'comparedWith[0].text': "Steviapoeder heeft geen eigen smaak.",
 }
@@ -11617,7 +11617,7 @@ PLAIN['stevia_powder'] = {
     'whyUseIt': "• Zoet sterk (ruwweg 200 tot 300 keer suiker)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,05–0,3 % van de droge mix",
     'inTheDough': "Het deeg verandert niet.",
     'duringCooking': "Doorstaat het koken.",
-    'finishedBait': "Zoete afgifte uit het aas.",
+    'finishedBait': "Zoete uitloging uit het aas.",
     'watchOut': "• Te veel smaakt bitter\n• Dropachtige nasmaak",
     'comparedWith[0].text': "Thaumatine versterkt ook de smaak; stevia kan een beetje naar drop smaken.",
 }
@@ -11667,7 +11667,7 @@ PLAIN['sucralose_feed_grade'] = {
     'whyUseIt': "• Zoet sterk (ongeveer 600 keer suiker)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,02–0,1 % van de droge mix",
     'inTheDough': "Het deeg verandert niet.",
     'duringCooking': "Doorstaat het koken.",
-    'finishedBait': "Zoete afgifte uit het aas.",
+    'finishedBait': "Zoete uitloging uit het aas.",
     'watchOut': "• Te veel smaakt bitter\n• Een paar gram per batch is ruim genoeg",
     'comparedWith[0].text': "Acesulfaam K is zwakker en wordt eerder bitter.",
 }
@@ -11675,7 +11675,7 @@ PLAIN['sucralose_feed_grade'] = {
 TECHNICAL['sucrose'] = {
     'identity.shortDefinition': "Sucrose: gewone suiker, uit suikerriet of suikerbieten.",
     'primaryFunctions[0]': "Zoet het aas.",
-    'primaryFunctions[1]': "Voegt oplosbare afgifte toe en maakt de textuur zachter.",
+    'primaryFunctions[1]': "Voegt oplosbare uitloging toe en maakt de textuur zachter.",
     'mechanisms[0].summary': "De suiker lost op in het vocht van het deeg, bindt water en maakt het eiwit-zetmeelnetwerk soepel, waardoor het aas zachter wordt, en komt in het water gemakkelijk vrij.",
     'practicalUses.summary': "1 tot 8 procent van de droge mix.",
     'doughEffects.summary': "Lost op in de eieren en maakt het deeg zachter; fijne suiker lost sneller op.",
@@ -11795,7 +11795,7 @@ PLAIN['sunflower_oil'] = {
     'whyUseIt': "• Voegt een neutraal vet toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
     'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
     'duringCooking': "Blijft in het aas; een beetje drijft weg.",
-    'finishedBait': "Iets zachter aas met een lichte olie-afgifte.",
+    'finishedBait': "Iets zachter aas met een lichte olie-uitloging.",
     'watchOut': "• Geen eigen smaak\n• Minder gebruiken in de winter",
     'comparedWith[0].text': "Olijfolie smaakt fruitiger.",
 }
@@ -11919,7 +11919,7 @@ PLAIN['talin'] = {
     'whyUseIt': "• Zoet sterk (op basis van thaumatine)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,05–0,3 % van de droge mix",
     'inTheDough': "Het deeg verandert niet.",
     'duringCooking': "Doorstaat het koken.",
-    'finishedBait': "Zoete afgifte uit het aas.",
+    'finishedBait': "Zoete uitloging uit het aas.",
     'watchOut': "• Te veel smaakt bitter\n• Producten verschillen",
     'comparedWith[0].text': "De vloeistof is makkelijker gelijkmatig te mengen.",
 }
@@ -11943,7 +11943,7 @@ PLAIN['talin_sweetener'] = {
     'whyUseIt': "• Zoet sterk (op basis van thaumatine)\n• Rondt fruitige en zoete smaken af\n• Gebruik 1–5 ml per kg droge mix",
     'inTheDough': "Het deeg verandert niet.",
     'duringCooking': "Doorstaat het koken.",
-    'finishedBait': "Zoete afgifte uit het aas.",
+    'finishedBait': "Zoete uitloging uit het aas.",
     'watchOut': "• Te veel smaakt bitter\n• Producten verschillen",
     'comparedWith[0].text': "Het poeder houdt de mix droog.",
 }
@@ -12004,7 +12004,7 @@ TECHNICAL['taurine'] = {
     'practicalUses.summary': "0,1 tot 1 procent van de droge mix.",
     'doughEffects.summary': "Geen effect op de verwerking.",
     'cookingEffects.summary': "Zeer hittebestendig.",
-    'finishedBaitEffects.summary': "Gelijkmatige afgifte van een marien smaaksignaal.",
+    'finishedBaitEffects.summary': "Gelijkmatige uitloging van een marien smaaksignaal.",
     'limitations[0]': "De reacties verschillen per soort; het bewijs voor karper is wisselend.",
     'limitations[1]': "Voegt geen eiwitwaarde toe.",
     'comparisons[0].summary': "Betaïne is de bredere, zoetere prikkel; {{ingredient:taurine}} geeft een mariene toon.",
@@ -12015,7 +12015,7 @@ PLAIN['taurine'] = {
     'whyUseIt': "• Een marien smaaksignaal\n• Past bij vis- en schelpdieraas\n• Gebruik 0,1–1 % van de droge mix",
     'inTheDough': "Het deeg verandert niet.",
     'duringCooking': "Zeer stabiel bij het koken.",
-    'finishedBait': "Gelijkmatige mariene smaakafgifte.",
+    'finishedBait': "Gelijkmatige mariene smaakuitloging.",
     'watchOut': "• Het bewijs voor karper is wisselend\n• Telt niet als eiwit",
     'comparedWith[0].text': "Betaïne is zoeter en breder in werking.",
 }
@@ -12039,7 +12039,7 @@ PLAIN['thaumatin'] = {
     'whyUseIt': "• Zoet sterk (duizenden keren suiker)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,005–0,05 % van de droge mix",
     'inTheDough': "Het deeg verandert niet.",
     'duringCooking': "Doorstaat het koken.",
-    'finishedBait': "Zoete afgifte uit het aas.",
+    'finishedBait': "Zoete uitloging uit het aas.",
     'watchOut': "• Te veel smaakt bitter\n• Lang koken kan het verzwakken",
     'comparedWith[0].text': "Talin is thaumatine op een drager, per gram zwakker.",
 }
@@ -12063,7 +12063,7 @@ PLAIN['thaumatin_liquid'] = {
     'whyUseIt': "• Zoet sterk (thaumatine in oplossing)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,5–3 ml per kg droge mix",
     'inTheDough': "Het deeg verandert niet.",
     'duringCooking': "Doorstaat het koken.",
-    'finishedBait': "Zoete afgifte uit het aas.",
+    'finishedBait': "Zoete uitloging uit het aas.",
     'watchOut': "• Te veel smaakt bitter\n• Producten verschillen in sterkte",
     'comparedWith[0].text': "Het poeder is sterker maar moeilijker te doseren.",
 }
@@ -13023,7 +13023,7 @@ TECHNICAL['yeast_culture_brocacel'] = {
     'practicalUses.summary': "1 tot 10 procent van de droge mix; zoals geleverd ongeveer 30 procent eiwit en 3 procent vet.",
     'doughEffects.summary': "Neemt matig vloeistof op; geen echte binding.",
     'cookingEffects.summary': "Verandert weinig bij het koken.",
-    'finishedBaitEffects.summary': "Hartig aas, rijk aan B-vitamines, met een gelijkmatige afgifte.",
+    'finishedBaitEffects.summary': "Hartig aas, rijk aan B-vitamines, met een gelijkmatige uitloging.",
     'limitations[0]': "Sterk van smaak: boven ongeveer 10 procent overheerst het de smaak van het aas.",
     'limitations[1]': "Een deel van de stikstof is nucleïnezuur, geen eiwit.",
     'comparisons[0].summary': "Biergist is alleen de gist; {{ingredient:yeast_culture_brocacel}} bevat ook het fermentatiemedium en de stofwisselingsproducten.",
@@ -13034,7 +13034,7 @@ PLAIN['yeast_culture_brocacel'] = {
     'whyUseIt': "• Hartige gistaantrekking\n• Brengt eiwit en B-vitamines\n• Gebruik 1–10 % van de droge mix",
     'inTheDough': "Neemt wat vloeistof op.",
     'duringCooking': "Verandert weinig bij het koken.",
-    'finishedBait': "Hartig aas met een gelijkmatige afgifte.",
+    'finishedBait': "Hartig aas met een gelijkmatige uitloging.",
     'watchOut': "• Niet overdrijven\n• Niet alle stikstof is eiwit",
     'comparedWith[0].text': "Biergist is alleen gist.",
 }
@@ -13073,7 +13073,7 @@ TECHNICAL['yeast_hydrolysate'] = {
     'practicalUses.summary': "1 tot 5 procent van de droge mix; zoals geleverd ongeveer 55 procent eiwit en 1 procent vet.",
     'doughEffects.summary': "Lost op en maakt het deeg kleverig.",
     'cookingEffects.summary': "Een deel gaat over in het kookwater.",
-    'finishedBaitEffects.summary': "Sterke, hartige afgifte, het snelst direct na het inwerpen.",
+    'finishedBaitEffects.summary': "Sterke, hartige uitloging, het snelst direct na het inwerpen.",
     'limitations[0]': "Hygroscopisch: goed afgesloten bewaren, anders wordt het een harde klont.",
     'limitations[1]': "Een deel van de stikstof is nucleïnezuur, geen eiwit.",
     'comparisons[0].summary': "Geautolyseerde gist wordt door haar eigen enzymen afgebroken en behoudt meer celwand; {{ingredient:yeast_hydrolysate}} is beter oplosbaar.",
@@ -13084,7 +13084,7 @@ PLAIN['yeast_hydrolysate'] = {
     'whyUseIt': "• Hartige gistaantrekking\n• Brengt eiwit en B-vitamines\n• Gebruik 1–5 % van de droge mix",
     'inTheDough': "Lost op; het deeg wordt kleverig.",
     'duringCooking': "Een deel spoelt uit bij het koken.",
-    'finishedBait': "Sterke, hartige afgifte.",
+    'finishedBait': "Sterke, hartige uitloging.",
     'watchOut': "• Goed afsluiten: het klontert\n• Niet alle stikstof is eiwit",
     'comparedWith[0].text': "Geautolyseerde gist is minder oplosbaar.",
 }

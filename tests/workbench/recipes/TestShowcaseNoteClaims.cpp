@@ -176,13 +176,13 @@ const QMap<QString, QList<Claim>> &claimsByLanguage()
          {claim("mjerilo od (\\d+) bodova", Figure::Quality),
           claim("Elitni referentni recept", Figure::Quality, kElite),
           claim("Umjerena privlačnost", Figure::Attraction, attractionBand(1)),
-          claim("otpuštanje ostalo kontrolirano|Uravnoteženo otpuštanje|Uravnotežena struktura i otpuštanje|"
+          claim("istjecanje ostalo kontrolirano|Uravnoteženo istjecanje|Uravnotežena struktura i istjecanje|"
                 "hrani ujednačeno umjesto da se ispere",
                 Figure::Leakage, kModerateOrBelow),
           claim("topljivi udio drži se pod nadzorom|Topljivi sloj ostaje suzdržan", Figure::Solubility,
                 kModerateOrBelow),
           claim("Iznimna privlačnost", Figure::Attraction, attractionBand(4)),
-          claim("[Ss]nažno otpuštanje|otpuštanje snažno", Figure::Leakage, kHighOrAbove),
+          claim("[Ss]nažno istjecanje|istjecanje snažno", Figure::Leakage, kHighOrAbove),
           claim("[Tt]opljivi udio je visok|topljivi sloj je izdašan", Figure::Solubility, kHighOrAbove),
           claim("Uravnotežena struktura", Figure::StructureRange, kWithinRange),
           claim("Na sobnoj temperaturi drži|čuva na sobnoj temperaturi", Figure::Keeping),
@@ -191,16 +191,16 @@ const QMap<QString, QList<Claim>> &claimsByLanguage()
          {claim("riferimento realistico da (\\d+) punti", Figure::Quality),
           claim("riferimento élite", Figure::Quality, kElite),
           claim("Attrazione moderata", Figure::Attraction, attractionBand(1)),
-          claim("rilascio resti controllato|Rilascio bilanciato|Struttura e rilascio bilanciati|"
+          claim("dilavamento resti controllato|Dilavamento bilanciato|Struttura e dilavamento bilanciati|"
                 "nutre con costanza invece di dilavarsi",
                 Figure::Leakage, kModerateOrBelow),
           claim("quota solubile è tenuta sotto controllo|strato solubile resta contenuto", Figure::Solubility,
                 kModerateOrBelow),
           claim("riferimento molto buono da (\\d+) punti", Figure::Quality),
           claim("Attrazione eccezionale", Figure::Attraction, attractionBand(4)),
-          claim("[Rr]ilascio forte|rilascio è forte", Figure::Leakage, kHighOrAbove),
+          claim("[Dd]ilavamento forte|dilavamento è forte", Figure::Leakage, kHighOrAbove),
           claim("quota solubile è alta|strato solubile è generoso", Figure::Solubility, kHighOrAbove),
-          claim("Struttura e rilascio bilanciati", Figure::StructureRange, kWithinRange),
+          claim("Struttura e dilavamento bilanciati", Figure::StructureRange, kWithinRange),
           claim("Si conserva a temperatura ambiente|conservarla a temperatura ambiente|conservare l'esca a "
                 "temperatura ambiente",
                 Figure::Keeping),
@@ -209,13 +209,13 @@ const QMap<QString, QList<Claim>> &claimsByLanguage()
          {claim("maatstaf van (\\d+) punten", Figure::Quality),
           claim("elite-referentierecept", Figure::Quality, kElite),
           claim("Matige aantrekking", Figure::Attraction, attractionBand(1)),
-          claim("afgifte beheerst blijft|Uitgebalanceerde (?:structuur en )?afgifte|"
+          claim("uitloging beheerst blijft|Uitgebalanceerde (?:structuur en )?uitloging|"
                 "gelijkmatig voert in plaats van uit te spoelen",
                 Figure::Leakage, kModerateOrBelow),
           claim("oplosbare deel wordt in toom gehouden|oplosbare laag blijft terughoudend", Figure::Solubility,
                 kModerateOrBelow),
           claim("Uitzonderlijke aantrekking", Figure::Attraction, attractionBand(4)),
-          claim("[Ss]terke afgifte|afgifte is (?:vanaf het begin )?sterk", Figure::Leakage, kHighOrAbove),
+          claim("[Ss]terke uitloging|uitloging is (?:vanaf het begin )?sterk", Figure::Leakage, kHighOrAbove),
           claim("oplosbare deel is hoog|oplosbare laag is royaal", Figure::Solubility, kHighOrAbove),
           claim("Uitgebalanceerde structuur", Figure::StructureRange, kWithinRange),
           claim("Blijft een hele campagne goed bij kamertemperatuur|bij kamertemperatuur bewaren|bij "
