@@ -58,7 +58,8 @@ GLOSSARY_MESSAGES = {
     "nl": [("Beside whey that brings the attraction.", "Naast wei die de aantrekking brengt."),
            ("Release Profile", "Afgifteprofiel"), ("Leakage Profile", "Uitloogprofiel"),
            ("Signals may leak quickly.", "Signalen kunnen snel vrijkomen.")],
-    "sl": [("A sweet-savoury taste.", "Sladko-slan okus.")],
+    "sl": [("A sweet-savoury taste.", "Sladko-slan okus."), ("Adds a rich, savoury yeast attraction.",
+                                                         "Doda bogato, slano privlačnost kvasa.")],
     # "todo" is Spanish for "all", not a developer's marker.
     "es": [("Enable tooltips", "Activar la información emergente"), ("Select a folder.", "Seleccione una carpeta."),
            ("Show all", "Mostrar todo"), ("Thirsty: add liquid slowly.", "Absorbente: añada el líquido poco a poco.")],
@@ -168,7 +169,10 @@ CASES = [
      "glossary term 'savoury' avoids 'Pikant'"),
     ("sweet-savoury called sweet-spicy in Slovenian", "sl", replaced(6, message("A sweet-savoury taste.",
                                                                                "Sladko-pikanten okus.")),
-     "glossary term 'savoury' avoids 'Sladko-pikant'"),
+     "glossary term 'savoury' avoids 'pikant'"),
+    ("a savoury yeast called spicy in Slovenian", "sl", replaced(7, message(
+        "Adds a rich, savoury yeast attraction.", "Doda bogato, pikantno privlačnost kvasa.")),
+     "glossary term 'savoury' avoids 'pikant'"),
     ("a thirsty flour in French", "fr", replaced(6, message("Thirsty: add liquid slowly.",
                                                           "Assoiffée : ajouter le liquide peu à peu.")),
      "glossary term 'thirsty' avoids 'Assoiff'"),

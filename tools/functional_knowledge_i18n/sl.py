@@ -3,12 +3,12 @@
 TECHNICAL = {
     "autolysed_yeast": {
         "identity.shortDefinition":
-            "Avtolizirani kvas: cel kvas, ki so ga razgradili lastni encimi; topni pikantni del skupaj s "
+            "Avtolizirani kvas: cel kvas, ki so ga razgradili lastni encimi; topni slani del skupaj s "
             "celičnimi stenami, približno 50 odstotkov beljakovin.",
-        "primaryFunctions[0]": "Doda bogato, pikantno privlačnost kvasa, ki deluje vse leto.",
+        "primaryFunctions[0]": "Doda bogato, slano privlačnost kvasa, ki deluje vse leto.",
         "primaryFunctions[1]": "Poveča vsebnost beljakovin in vitaminov B.",
         "mechanisms[0].summary":
-            "Posušene kvasne celice prinašajo beljakovine, vitamine B in celične stene; pikantni topni del se "
+            "Posušene kvasne celice prinašajo beljakovine, vitamine B in celične stene; slani topni del se "
             "postopno izloča, celične stene pa ostanejo v vabi.",
         "practicalUses.summary":
             "1 do 10 odstotkov suhe mešanice; v dobavljeni obliki približno 50 odstotkov beljakovin in 1 odstotek "
@@ -17,7 +17,7 @@ TECHNICAL = {
             "Topni del se raztopi v jajcih, celične stene pa vpijajo tekočino, zato se testo med počivanjem "
             "nekoliko strdi.",
         "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
-        "finishedBaitEffects.summary": "Pikantne vabe, bogate z vitamini B, z enakomernim izločanjem.",
+        "finishedBaitEffects.summary": "Slane vabe, bogate z vitamini B, z enakomernim izločanjem.",
         "limitations[0]": "Izrazitega okusa: nad približno 10 odstotki prevlada v vabi.",
         "limitations[1]": "Del njegovega dušika je nukleinska kislina, ne beljakovine.",
         "comparisons[0].summary":
@@ -29,11 +29,11 @@ TECHNICAL = {
 PLAIN = {
     "autolysed_yeast": {
         "whatIsIt": "Kvas, ki so ga razgradili lastni encimi.",
-        "whyUseIt": "• Pikantna privlačnost kvasa\n• Doda beljakovine in vitamine B\n"
+        "whyUseIt": "• Slana privlačnost kvasa\n• Doda beljakovine in vitamine B\n"
                     "• Uporabite 1–10 % suhe mešanice",
         "inTheDough": "Med počivanjem se nekoliko strdi.",
         "duringCooking": "Med kuhanjem se malo spremeni.",
-        "finishedBait": "Pikantne vabe z enakomernim izločanjem.",
+        "finishedBait": "Slane vabe z enakomernim izločanjem.",
         "watchOut": "• Ne pretiravajte\n• Ves njegov dušik ni beljakovina",
         "comparedWith[0].text": "Kvasni izvleček je popolnoma topen.",
     },
@@ -56,7 +56,7 @@ TECHNICAL["betaine"] = {
 
 TECHNICAL["sea_salt"] = {
     "identity.shortDefinition": "Morska sol iz izparjene morske vode: predvsem natrijev klorid z malo soli magnezija, kalcija in kalija.",
-    "primaryFunctions[0]": "Začini vabo in zaokroži sladke in pikantne okuse.",
+    "primaryFunctions[0]": "Začini vabo in zaokroži sladke in slane okuse.",
     "primaryFunctions[1]": "Doda minerale in nekoliko zniža aktivnost vode.",
     "mechanisms[0].summary": "Raztopljeni natrijev klorid zniža aktivnost vode in okrepi slan okus; pri 0,5 do 2 odstotkih suhe mešanice je njegov učinek na mikrobe majhen v primerjavi z vlažilci in konzervansi.",
     "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice; ostanite pod 2 odstotkoma.",
@@ -70,13 +70,13 @@ TECHNICAL["sea_salt"] = {
 
 TECHNICAL["yeast_extract_powder"] = {
     "identity.shortDefinition": "Kvasni izvleček v prahu: z razprševanjem posušen topni del kvasa, približno 60 odstotkov beljakovin.",
-    "primaryFunctions[0]": "Doda močno, pikantno privlačnost kvasa, ki deluje vse leto.",
+    "primaryFunctions[0]": "Doda močno, slano privlačnost kvasa, ki deluje vse leto.",
     "primaryFunctions[1]": "Poveča vsebnost beljakovin in vitaminov B.",
-    "mechanisms[0].summary": "Kvasni izvleček je topna notranjost kvasnih celic: peptidi, proste aminokisline (zlasti glutamat) in nukleotidi, ki se skoraj popolnoma raztopijo in dajo močno, pikantno izločanje.",
+    "mechanisms[0].summary": "Kvasni izvleček je topna notranjost kvasnih celic: peptidi, proste aminokisline (zlasti glutamat) in nukleotidi, ki se skoraj popolnoma raztopijo in dajo močno, slano izločanje.",
     "practicalUses.summary": "1 do 5 odstotkov suhe mešanice; v dobavljeni obliki približno 60 odstotkov beljakovin in 0,5 odstotka maščob.",
     "doughEffects.summary": "Prašek se raztopi v jajcih ter testo obarva rjavo in ga naredi rahlo lepljivo; doda okus, ne strukture.",
     "cookingEffects.summary": "Del preide v vodo za kuhanje.",
-    "finishedBaitEffects.summary": "Močno, pikantno izločanje, najhitrejše takoj po metu.",
+    "finishedBaitEffects.summary": "Močno, slano izločanje, najhitrejše takoj po metu.",
     "limitations[0]": "Higroskopen: hranite ga dobro zaprtega, sicer se spremeni v trdo kepo.",
     "limitations[1]": "Del njegovega dušika je nukleinska kislina, ne beljakovine.",
     "comparisons[0].summary": "Pivski kvas sprošča počasi; {{ingredient:yeast_extract_powder}} se skoraj popolnoma raztopi.",
@@ -111,7 +111,7 @@ PLAIN["betaine"] = {
 
 PLAIN["sea_salt"] = {
     "whatIsIt": "Sol iz izparjene morske vode, z nekaj naravnimi minerali.",
-    "whyUseIt": "• Začini vabo\n• Zaokroži sladke in pikantne okuse\n• Uporabite 0,5–2 % suhe mešanice",
+    "whyUseIt": "• Začini vabo\n• Zaokroži sladke in slane okuse\n• Uporabite 0,5–2 % suhe mešanice",
     "inTheDough": "Raztopi se v jajcih; s testom se dela enako.",
     "duringCooking": "Večinoma ostane v vabi.",
     "finishedBait": "Začinjen okus, ki se hitro izloča.",
@@ -120,11 +120,11 @@ PLAIN["sea_salt"] = {
 }
 
 PLAIN["yeast_extract_powder"] = {
-    "whatIsIt": "Topni, pikantni del kvasa v prahu.",
-    "whyUseIt": "• Pikantna privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–5 % suhe mešanice",
+    "whatIsIt": "Topni, slani del kvasa v prahu.",
+    "whyUseIt": "• Slana privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–5 % suhe mešanice",
     "inTheDough": "Testo obarva rjavo in naredi malo lepljivo; ne veže.",
     "duringCooking": "Del se med kuhanjem izpere.",
-    "finishedBait": "Močno, pikantno izločanje.",
+    "finishedBait": "Močno, slano izločanje.",
     "watchOut": "• Hranite ga zaprtega: se strdi v kepe\n• Ves njegov dušik ni beljakovina",
     "comparedWith[0].text": "Pivski kvas sprošča počasi.",
 }
@@ -172,13 +172,13 @@ TECHNICAL["dextrose"] = {
 
 TECHNICAL["liver_powder"] = {
     'identity.shortDefinition': 'Jetra v prahu: posušena, mleta goveja in svinjska jetra s približno 65 odstotki beljakovin in 12 odstotki maščob.',
-    'primaryFunctions[0]': 'Doda bogato, pikantno, krvavo rdečo privlačnost.',
+    'primaryFunctions[0]': 'Doda bogato, slano, krvavo rdečo privlačnost.',
     'primaryFunctions[1]': 'Poveča vsebnost beljakovin.',
-    'mechanisms[0].summary': 'Jetra so bogata s prostimi aminokislinami, nukleotidi in železom, ki dajejo njihovo pikantno, krvavo rdeče izločanje.',
-    'practicalUses.summary': '2 do 10 odstotkov suhe mešanice v vabah z ribjo moko in mesnih vabah, za pikanten, z železom bogat okus, ki se enakomerno izloča.',
+    'mechanisms[0].summary': 'Jetra so bogata s prostimi aminokislinami, nukleotidi in železom, ki dajejo njihovo slano, krvavo rdeče izločanje.',
+    'practicalUses.summary': '2 do 10 odstotkov suhe mešanice v vabah z ribjo moko in mesnih vabah, za slan, z železom bogat okus, ki se enakomerno izloča.',
     'doughEffects.summary': 'Potemni testo; maščoba ga naredi rahlo mastnega.',
     'cookingEffects.summary': 'Nekoliko se utrdi, ko se topne beljakovine strdijo.',
-    'finishedBaitEffects.summary': 'Temne, pikantne vabe z mesnim vonjem.',
+    'finishedBaitEffects.summary': 'Temne, slane vabe z mesnim vonjem.',
     'limitations[0]': 'Maščoba oksidira: hranite na hladnem in zaprto.',
     'limitations[1]': 'Močna: preveč prevlada v vabi.',
     'comparisons[0].summary': 'Hidrolizirana oblika se raztopi in izloča veliko hitreje; {{ingredient:liver_powder}} sprošča počasi.',
@@ -220,7 +220,7 @@ PLAIN["dextrose"] = {
 
 PLAIN["liver_powder"] = {
     'whatIsIt': 'Posušena, mleta jetra.',
-    'whyUseIt': '• Bogata, pikantna privlačnost\n• Doda beljakovine\n• Uporabite 2–10 % suhe mešanice',
+    'whyUseIt': '• Bogata, slana privlačnost\n• Doda beljakovine\n• Uporabite 2–10 % suhe mešanice',
     'inTheDough': 'Testo potemni in postane malo mastno.',
     'duringCooking': 'Med kuhanjem se malo utrdi.',
     'finishedBait': 'Temne vabe z mesnim vonjem.',
@@ -254,13 +254,13 @@ TECHNICAL["semolina"] = {
 
 TECHNICAL["yeast_extract_brocacel"] = {
     'identity.shortDefinition': 'Kvasni izvleček (Brocacel): kvasni izvleček, narejen za vabe, približno 58 odstotkov beljakovin.',
-    'primaryFunctions[0]': 'Doda močno, pikantno privlačnost kvasa, ki deluje vse leto.',
+    'primaryFunctions[0]': 'Doda močno, slano privlačnost kvasa, ki deluje vse leto.',
     'primaryFunctions[1]': 'Poveča vsebnost beljakovin in vitaminov B.',
-    'mechanisms[0].summary': 'Kvasni izvleček je topna notranjost kvasnih celic: peptidi, proste aminokisline (zlasti glutamat) in nukleotidi, ki se skoraj popolnoma raztopijo in dajo močno, pikantno izločanje.',
+    'mechanisms[0].summary': 'Kvasni izvleček je topna notranjost kvasnih celic: peptidi, proste aminokisline (zlasti glutamat) in nukleotidi, ki se skoraj popolnoma raztopijo in dajo močno, slano izločanje.',
     'practicalUses.summary': '1 do 5 odstotkov suhe mešanice; v dobavljeni obliki približno 58 odstotkov beljakovin in 1 odstotek maščob.',
     'doughEffects.summary': 'Lahek, sipek kvasni prašek, ki se razporedi brez grudic; testo nekoliko potemni in vpije malo tekočine.',
     'cookingEffects.summary': 'Del preide v vodo za kuhanje.',
-    'finishedBaitEffects.summary': 'Močno, pikantno izločanje, najhitrejše takoj po metu.',
+    'finishedBaitEffects.summary': 'Močno, slano izločanje, najhitrejše takoj po metu.',
     'limitations[0]': 'Higroskopen: hranite ga dobro zaprtega, sicer se spremeni v trdo kepo.',
     'limitations[1]': 'Del njegovega dušika je nukleinska kislina, ne beljakovine.',
     'comparisons[0].summary': 'Navadni izvleček je ista vrsta izdelka; {{ingredient:yeast_extract_brocacel}} je blagovna znamka.',
@@ -294,10 +294,10 @@ PLAIN["semolina"] = {
 
 PLAIN["yeast_extract_brocacel"] = {
     'whatIsIt': 'Kvasni izvleček blagovne znamke za vabe.',
-    'whyUseIt': '• Pikantna privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–5 % suhe mešanice',
+    'whyUseIt': '• Slana privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–5 % suhe mešanice',
     'inTheDough': 'Zmeša se brez grudic in testo nekoliko potemni.',
     'duringCooking': 'Del se med kuhanjem izpere.',
-    'finishedBait': 'Močno, pikantno izločanje.',
+    'finishedBait': 'Močno, slano izločanje.',
     'watchOut': '• Hranite ga zaprtega: se strdi v kepe\n• Ves njegov dušik ni beljakovina',
     'comparedWith[0].text': 'Navadni kvasni izvleček je iste vrste.',
 }
@@ -369,7 +369,7 @@ PLAIN["red_factor_birdfood"] = {
 TECHNICAL["lt94_fishmeal"] = {
     'identity.shortDefinition': 'Norveška ribja moka, sušena pri nizki temperaturi, razvrščena po prebavljivosti beljakovin 94 odstotkov; vrhunska kakovost ribjih mok za vabe. V dobavljeni obliki približno 70 odstotkov beljakovin in 11 odstotkov maščob.',
     'primaryFunctions[0]': 'Osnovni mešanici da zgoščene živalske beljakovine (70 odstotkov) visoke hranilne vrednosti.',
-    'primaryFunctions[1]': 'Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.',
+    'primaryFunctions[1]': 'Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.',
     'primaryFunctions[2]': 'Prinese ribje olje (11 odstotkov), ki doda energijo in oljno sled, ki se počasi širi.',
     'mechanisms[0].summary': 'Približno 70 odstotkov beljakovin in 11 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.',
     'mechanisms[1].summary': 'Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.',
@@ -377,7 +377,7 @@ TECHNICAL["lt94_fishmeal"] = {
     'practicalUses.summary': '5 do 40 odstotkov suhe mešanice kot morsko jedro vrhunske hranilne vabe; sušena pri nizki temperaturi ohrani več prostih aminokislin kot standardna moka, zato ustreza dolgim kampanjam, v katerih morajo ribe ves čas najti hranilno vrednost.',
     'doughEffects.summary': 'Fina moka, sušena pri nizki temperaturi, enakomerno vpija jajca in da čvrsto, rahlo oljnato testo, ki se čisto vali; od četrtine mešanice naprej potrebuje ob sebi zdrob in jajca, da drži.',
     'cookingEffects.summary': 'Sama se komaj strdi: jajca se strdijo okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topne frakcije pa preide v vodo.',
-    'finishedBaitEffects.summary': 'Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča, dlje ko je vaba v vodi. Olje v topli vodi naredi film, v hladni pa upočasni sproščanje.',
+    'finishedBaitEffects.summary': 'Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča, dlje ko je vaba v vodi. Olje v topli vodi naredi film, v hladni pa upočasni sproščanje.',
     'limitations[0]': 'Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.',
     'limitations[1]': 'Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.',
     'limitations[2]': 'Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.',
@@ -405,7 +405,7 @@ TECHNICAL["krill_meal"] = {
 
 PLAIN["lt94_fishmeal"] = {
     'whatIsIt': 'Vrhunska norveška ribja moka, sušena pri nizki temperaturi. Približno 70 odstotkov beljakovin in 11 odstotkov maščob.',
-    'whyUseIt': '• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Ribje olje za energijo in oljno sled',
+    'whyUseIt': '• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Ribje olje za energijo in oljno sled',
     'inTheDough': 'Enakomerno vpija jajca in se čisto vali; potrebuje moko in jajca, da drži.',
     'duringCooking': 'Sama se komaj strdi; jajca se strdijo okoli nje. V loncu pričakujte močan vonj po ribi.',
     'finishedBait': 'Čvrste vabe, ki dolgo izločajo ribji okus. V topli vodi pusti oljni film.',
@@ -812,14 +812,14 @@ PLAIN["aminol_powder"] = {
 TECHNICAL["anchovy_meal"] = {
     "identity.shortDefinition": "S paro sušena ribja moka iz celih sardonov, vrste, iz katere je večina južnoameriške krmne moke. V dobavljeni obliki približno 65 odstotkov beljakovin in 9 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (65 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
     "mechanisms[0].summary": "Približno 65 odstotkov beljakovin in 9 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe.",
     "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -828,7 +828,7 @@ TECHNICAL["anchovy_meal"] = {
 
 PLAIN["anchovy_meal"] = {
     "whatIsIt": "Ribja moka iz celih sardonov. Približno 65 odstotkov beljakovin in 9 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Telo za testo",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
@@ -1004,7 +1004,7 @@ TECHNICAL["aspartic_acid"] = {
     "finishedBaitEffects.summary": "Večinoma ostane v vabi in se sprosti šele, ko vaba razpada.",
     "limitations[0]": "Šibek spodbujevalec in kisla: ni glavni atraktant.",
     "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
-    "comparisons[0].summary": "Glutaminska kislina je njena pikantna dvojčica; obe se v kisli obliki slabo raztapljata.",
+    "comparisons[0].summary": "Glutaminska kislina je njena slana dvojčica; obe se v kisli obliki slabo raztapljata.",
 }
 
 PLAIN["aspartic_acid"] = {
@@ -1014,7 +1014,7 @@ PLAIN["aspartic_acid"] = {
     "duringCooking": "Prenese kuhanje.",
     "finishedBait": "Ostane v vabi; skoraj nič se je ne izloči.",
     "watchOut": "• Šibek atraktant\n• Ne šteje se med beljakovine",
-    "comparedWith[0].text": "Glutaminska kislina je pikantna; obe se slabo raztapljata.",
+    "comparedWith[0].text": "Glutaminska kislina je slana; obe se slabo raztapljata.",
 }
 
 TECHNICAL["astaxanthin"] = {
@@ -1119,16 +1119,16 @@ PLAIN["barley_malt_syrup"] = {
 }
 
 TECHNICAL["beef_liver_extract"] = {
-    "identity.shortDefinition": "Tekoči izvleček govejih jeter; pikanten, topen in krvavo rdeč. V dobavljeni obliki približno 12 odstotkov beljakovin.",
-    "primaryFunctions[0]": "Doda bogat, pikanten okus, podoben krvi, ki se močno izloča.",
-    "primaryFunctions[1]": "Okrepi pikantne, mesne vabe in vabe z ribjo moko.",
+    "identity.shortDefinition": "Tekoči izvleček govejih jeter; slan, topen in krvavo rdeč. V dobavljeni obliki približno 12 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda bogat, slan okus, podoben krvi, ki se močno izloča.",
+    "primaryFunctions[1]": "Okrepi slane, mesne vabe in vabe z ribjo moko.",
     "primaryFunctions[2]": "Vabe obarva temno rdeče rjavo.",
     "mechanisms[0].summary": "Vodna ekstrakcija prenese topne snovi jeter - proste aminokisline, nukleotide, peptide in hemska barvila.",
     "mechanisms[1].summary": "Nukleotidi, kot je inozin monofosfat, in proste aminokisline so za ribe močni spodbujevalci okusa.",
     "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje.",
     "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
     "cookingEffects.summary": "Velik del se med kuhanjem izpere; za močnejše izločanje del dodajte po kuhanju.",
-    "finishedBaitEffects.summary": "Temne vabe z močnim pikantnim izločanjem.",
+    "finishedBaitEffects.summary": "Temne vabe z močnim slanim izločanjem.",
     "limitations[0]": "Po odprtju se hitro pokvari: hranite ga na hladnem in zaprtega.",
     "limitations[1]": "Močan: prevelik odmerek prevlada v vabi.",
     "limitations[2]": "Sestava se med izdelki razlikuje.",
@@ -1137,35 +1137,35 @@ TECHNICAL["beef_liver_extract"] = {
 
 PLAIN["beef_liver_extract"] = {
     "whatIsIt": "Tekoči izvleček govejih jeter.",
-    "whyUseIt": "• Bogat, pikanten okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
+    "whyUseIt": "• Bogat, slan okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
     "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
     "duringCooking": "Velik del se izpere; nekaj ga dodajte po kuhanju.",
-    "finishedBait": "Temne vabe z močnim pikantnim izločanjem.",
+    "finishedBait": "Temne vabe z močnim slanim izločanjem.",
     "watchOut": "• Hranite ga na hladnem in zaprtega\n• Močan: ne pretiravajte\n• Izdelki se razlikujejo",
     "comparedWith[0].text": "Izvleček jeter tune je morski.",
 }
 
 TECHNICAL["belachan_shrimp_paste"] = {
-    "identity.shortDefinition": "Belachan: fermentirana malezijska pasta iz kozic, stisnjena v bloke in posušena; ostra in pikantna. V dobavljeni obliki približno 30 odstotkov beljakovin; soljena.",
-    "primaryFunctions[0]": "Že v zelo majhnem deležu doda ostro, pikantno noto fermentiranih kozic.",
+    "identity.shortDefinition": "Belachan: fermentirana malezijska pasta iz kozic, stisnjena v bloke in posušena; ostra in slana. V dobavljeni obliki približno 30 odstotkov beljakovin; soljena.",
+    "primaryFunctions[0]": "Že v zelo majhnem deležu doda ostro, slano noto fermentiranih kozic.",
     "primaryFunctions[1]": "Okrepi profile okusa rakov in začimb.",
     "mechanisms[0].summary": "Soljene kozice fermentirajo več tednov; njihovi lastni encimi in mikrobi razgradijo beljakovine v proste aminokisline, zlasti glutamat, in tvorijo močno dišeče amine.",
     "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
     "practicalUses.summary": "Uporablja se pri 0,5 do 3 odstotkih suhe mešanice; pred mešanjem jo zdrobite in razporedite v jajcih ali tekočinah, sicer pusti grudice.",
     "doughEffects.summary": "Razporedi se v tekočini in pri tako majhnih količinah testo komaj spremeni.",
     "cookingEffects.summary": "Vonj se med kuhanjem nekoliko omili, a ostane močan.",
-    "finishedBaitEffects.summary": "Vabe z ostrim, pikantnim izločanjem.",
+    "finishedBaitEffects.summary": "Vabe z ostrim, slanim izločanjem.",
     "limitations[0]": "Zelo slana in ostra: prevelik odmerek naredi vabo neprijetno ostro.",
     "limitations[1]": "Grudice pustijo močna mesta, če je prej ne razporedite.",
     "comparisons[0].summary": "{{ingredient:fermented_shrimp_paste}} je mehkejša in nekoliko manj zgoščena; belachan je bolj suha, močnejša oblika v blokih.",
 }
 
 PLAIN["belachan_shrimp_paste"] = {
-    "whatIsIt": "Fermentirana malezijska pasta iz kozic, ostra in pikantna.",
-    "whyUseIt": "• Ostra, pikantna nota kozic\n• Okrepi vabe z morskimi sadeži in začinjene vabe",
+    "whatIsIt": "Fermentirana malezijska pasta iz kozic, ostra in slana.",
+    "whyUseIt": "• Ostra, slana nota kozic\n• Okrepi vabe z morskimi sadeži in začinjene vabe",
     "inTheDough": "Najprej jo vmešajte v jajca; v majhnih količinah testa ne spremeni.",
     "duringCooking": "Vonj se nekoliko omili, a ostane močan.",
-    "finishedBait": "Ostro, pikantno izločanje.",
+    "finishedBait": "Ostro, slano izločanje.",
     "watchOut": "• Zelo slana in močna: uporabite malo\n• Pred mešanjem razdrobite grudice",
     "comparedWith[0].text": "Fermentirana pasta iz kozic je mehkejša in nekoliko blažja.",
 }
@@ -1425,14 +1425,14 @@ PLAIN["black_pepper_oleoresin"] = {
 }
 
 TECHNICAL["black_soldier_fly_hydrolysate"] = {
-    "identity.shortDefinition": "Hidrolizat črne vojaške muhe: hidrolizirane beljakovine ličink v prahu s približno 60 odstotki beljakovin in 6 odstotki maščob; topen in pikanten.",
-    "primaryFunctions[0]": "Doda topne beljakovine žuželk s pikantno, zemeljsko noto.",
+    "identity.shortDefinition": "Hidrolizat črne vojaške muhe: hidrolizirane beljakovine ličink v prahu s približno 60 odstotki beljakovin in 6 odstotki maščob; topen in slan.",
+    "primaryFunctions[0]": "Doda topne beljakovine žuželk s slano, zemeljsko noto.",
     "primaryFunctions[1]": "Ponudi naraven signal hrane nevretenčarjev.",
     "mechanisms[0].summary": "Hidroliza razreže beljakovine žuželk v topne peptide in proste aminokisline, ki se raztopijo in hitro izločajo.",
     "practicalUses.summary": "3 do 15 odstotkov suhe mešanice; v dobavljeni obliki približno 60 odstotkov beljakovin in 6 odstotkov maščob.",
     "doughEffects.summary": "Raztopi se in testo naredi lepljivo.",
     "cookingEffects.summary": "Ničesar ne strdi; del preide v vodo.",
-    "finishedBaitEffects.summary": "Pikantne vabe s hitrim izločanjem.",
+    "finishedBaitEffects.summary": "Slane vabe s hitrim izločanjem.",
     "limitations[0]": "Ne doda vezave.",
     "limitations[1]": "Hranite ga na hladnem in zaprtega: maščoba in zemeljski vonj se sčasoma spremenita.",
     "comparisons[0].summary": "Moka sprošča počasi; {{ingredient:black_soldier_fly_hydrolysate}} se izloča hitro.",
@@ -1443,20 +1443,20 @@ PLAIN["black_soldier_fly_hydrolysate"] = {
     "whyUseIt": "• Topne beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
     "inTheDough": "Raztopi se in testo naredi lepljivo.",
     "duringCooking": "Nekaj se ga med kuhanjem izpere.",
-    "finishedBait": "Pikantne vabe z zemeljsko noto.",
+    "finishedBait": "Slane vabe z zemeljsko noto.",
     "watchOut": "• Ne veže\n• Hranite ga na hladnem in zaprtega",
     "comparedWith[0].text": "Moka se izloča počasi.",
 }
 
 TECHNICAL["black_soldier_fly_meal"] = {
     "identity.shortDefinition": "Moka iz črne vojaške muhe: delno razmaščena moka iz ličink Hermetia illucens, približno 50 odstotkov beljakovin in 15 odstotkov maščob.",
-    "primaryFunctions[0]": "Doda pikantne beljakovine žuželk s pikantno, zemeljsko noto.",
+    "primaryFunctions[0]": "Doda slane beljakovine žuželk s slano, zemeljsko noto.",
     "primaryFunctions[1]": "Ponudi naraven signal hrane nevretenčarjev.",
-    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot pikantna beljakovina za maso.",
+    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot slana beljakovina za maso.",
     "practicalUses.summary": "3 do 15 odstotkov suhe mešanice; v dobavljeni obliki približno 50 odstotkov beljakovin in 15 odstotkov maščob.",
     "doughEffects.summary": "Zmerno vpija tekočino; maščoba jo naredi rahlo mastno.",
     "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
-    "finishedBaitEffects.summary": "Pikantne vabe srednje čvrstosti.",
+    "finishedBaitEffects.summary": "Slane vabe srednje čvrstosti.",
     "limitations[0]": "Hitin pri visokih odmerkih zniža prebavljivost.",
     "limitations[1]": "Hranite jo na hladnem in zaprto: maščoba in zemeljski vonj se sčasoma spremenita.",
     "comparisons[0].summary": "Ribja moka je bogatejša z morskimi aminokislinami in olji; {{ingredient:black_soldier_fly_meal}} da zemeljsko, nemorsko beljakovino.",
@@ -1464,10 +1464,10 @@ TECHNICAL["black_soldier_fly_meal"] = {
 
 PLAIN["black_soldier_fly_meal"] = {
     "whatIsIt": "Mlete, delno razmaščene ličinke črne vojaške muhe.",
-    "whyUseIt": "• Pikantne beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
+    "whyUseIt": "• Slane beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
     "inTheDough": "Vpija tekočino; drugega se malo spremeni.",
     "duringCooking": "Med kuhanjem se malo spremeni.",
-    "finishedBait": "Pikantne vabe z zemeljsko noto.",
+    "finishedBait": "Slane vabe z zemeljsko noto.",
     "watchOut": "• Hitin: ne pretiravajte\n• Hranite jo na hladnem in zaprto",
     "comparedWith[0].text": "Ribja moka je morska; ta je zemeljska.",
 }
@@ -1501,12 +1501,12 @@ PLAIN["blackcurrant_flavour"] = {
 TECHNICAL["blood_meal"] = {
     "identity.shortDefinition": "Razpršilno sušena krvna moka: temna živalska beljakovina, bogata z železom, s približno 88 odstotki beljakovin in 1 odstotkom maščob.",
     "primaryFunctions[0]": "Že pri majhnih deležih močno dvigne beljakovine.",
-    "primaryFunctions[1]": "Vabo potemni in doda pikantno, krvavo noto.",
+    "primaryFunctions[1]": "Vabo potemni in doda slano, krvavo noto.",
     "mechanisms[0].summary": "Njene beljakovine so večinoma hemoglobin in serumske beljakovine, ki so se pri sušenju strdile s toploto, zato se slabo raztapljajo in delujejo kot gosto beljakovinsko polnilo.",
     "practicalUses.summary": "2 do 15 odstotkov suhe mešanice; navadno pri spodnji meji kot ojačevalec barve in beljakovin.",
     "doughEffects.summary": "Slabo topna; tekočino vpija počasi in testo potemni.",
     "cookingEffects.summary": "Malo se spremeni: njene beljakovine so že denaturirane, zato k strjevanju doda malo.",
-    "finishedBaitEffects.summary": "Temne, čvrste vabe s pikantnim vonjem; sama se izloča malo.",
+    "finishedBaitEffects.summary": "Temne, čvrste vabe s slanim vonjem; sama se izloča malo.",
     "limitations[0]": "Revna z izolevcinom: ne sme biti glavna beljakovina.",
     "limitations[1]": "Hranite jo na suhem: vpija vlago in se pokvari.",
     "comparisons[0].summary": "Hemoglobin v prahu je delež rdečih krvničk, bolj rdeč in bolj topen; {{ingredient:blood_meal}} je temnejša in se slabo raztaplja.",
@@ -1517,7 +1517,7 @@ PLAIN["blood_meal"] = {
     "whyUseIt": "• Veliko beljakovin v majhni količini\n• Vabo potemni\n• Uporabite 2–15 % suhe mešanice",
     "inTheDough": "Tekočino vpija počasi in testo obarva temno.",
     "duringCooking": "Med kuhanjem se malo spremeni.",
-    "finishedBait": "Temne, čvrste vabe s pikantnim vonjem.",
+    "finishedBait": "Temne, čvrste vabe s slanim vonjem.",
     "watchOut": "• Naj ne bo glavna beljakovina\n• Hranite jo na suhem",
     "comparedWith[0].text": "Hemoglobin v prahu je bolj rdeč in se bolje raztaplja.",
 }
@@ -1526,25 +1526,25 @@ TECHNICAL["blood_plasma_powder"] = {
     "identity.shortDefinition": "Razpršilno sušena svinjska ali goveja krvna plazma; približno 78 odstotkov beljakovin, topna in se strdi pri segrevanju.",
     "primaryFunctions[0]": "Močno veže in se med kuhanjem čvrsto strdi.",
     "primaryFunctions[1]": "Doda topne, zelo prebavljive živalske beljakovine.",
-    "primaryFunctions[2]": "Prinese blago pikantno noto.",
+    "primaryFunctions[2]": "Prinese blago slano noto.",
     "mechanisms[0].summary": "Albumin in globulini plazme se raztopijo v testu in se pri segrevanju strdijo v čvrst gel, podobno kot beljak.",
     "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice, popolnoma navlažena pred valjanjem.",
     "doughEffects.summary": "Raztopi se ter testo naredi gladko in povezano.",
     "cookingEffects.summary": "Med kuhanjem se čvrsto strdi.",
-    "finishedBaitEffects.summary": "Čvrste vabe z blagim pikantnim izločanjem.",
+    "finishedBaitEffects.summary": "Čvrste vabe z blagim slanim izločanjem.",
     "limitations[0]": "Pred valjanjem jo popolnoma navlažite, sicer pusti suha mesta.",
     "limitations[1]": "Preveč naredi vabe gumijaste.",
-    "comparisons[0].summary": "{{ingredient:egg_albumin}} se strdi nekoliko trše in je bolj razširjen; plazma doda pikantno noto in je cenejša.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} se strdi nekoliko trše in je bolj razširjen; plazma doda slano noto in je cenejša.",
 }
 
 PLAIN["blood_plasma_powder"] = {
     "whatIsIt": "Posušena krvna plazma, približno 78 odstotkov beljakovin.",
-    "whyUseIt": "• Močno veže in se med kuhanjem strdi\n• Prebavljive živalske beljakovine\n• Blaga pikantna nota",
+    "whyUseIt": "• Močno veže in se med kuhanjem strdi\n• Prebavljive živalske beljakovine\n• Blaga slana nota",
     "inTheDough": "Raztopi se in testo naredi gladko.",
     "duringCooking": "Med kuhanjem se čvrsto strdi.",
-    "finishedBait": "Čvrste vabe z blagim pikantnim izločanjem.",
+    "finishedBait": "Čvrste vabe z blagim slanim izločanjem.",
     "watchOut": "• Najprej naj se popolnoma navlaži\n• Preveč da gumijaste vabe",
-    "comparedWith[0].text": "Jajčni albumin se strdi nekoliko trše; plazma je bolj pikantna.",
+    "comparedWith[0].text": "Jajčni albumin se strdi nekoliko trše; plazma je bolj slana.",
 }
 
 TECHNICAL["bloodworm_hydrolysate_liquid"] = {
@@ -1575,14 +1575,14 @@ PLAIN["bloodworm_hydrolysate_liquid"] = {
 TECHNICAL["blue_whiting_meal"] = {
     "identity.shortDefinition": "Ribja moka iz sinjega mola, puste bele ribe severnega Atlantika; blag vonj in malo olja. V dobavljeni obliki približno 70 odstotkov beljakovin in 6 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (70 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Doda morske beljakovine z malo olja, za vabe, ki se dobro hranijo in v hladni vodi čisto sproščajo.",
     "mechanisms[0].summary": "Približno 70 odstotkov beljakovin in 6 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe. Z malo olja se dobro hranijo in v hladni vodi enakomerno sproščajo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe. Z malo olja se dobro hranijo in v hladni vodi enakomerno sproščajo.",
     "limitations[0]": "Puste moke vsebujejo več kostnega pepela, ki vabe naredi gostejše, ne da bi dodal privlačnost.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -1591,7 +1591,7 @@ TECHNICAL["blue_whiting_meal"] = {
 
 PLAIN["blue_whiting_meal"] = {
     "whatIsIt": "Ribja moka iz sinjega mola, puste bele ribe. Približno 70 odstotkov beljakovin in 6 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Beljakovine z malo olja, dobre v hladni vodi",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Beljakovine z malo olja, dobre v hladni vodi",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus. Ostanejo sveže in v hladni vodi dobro sproščajo.",
@@ -1653,13 +1653,13 @@ PLAIN["brazil_nut_meal"] = {
 
 TECHNICAL["brewers_yeast"] = {
     "identity.shortDefinition": "Pivski kvas: posušen, neaktiven kvas iz varjenja piva; približno 45 odstotkov beljakovin in bogat z vitamini B.",
-    "primaryFunctions[0]": "Doda rahlo grenko, pikantno privlačnost kvasa, ki deluje vse leto.",
+    "primaryFunctions[0]": "Doda rahlo grenko, slano privlačnost kvasa, ki deluje vse leto.",
     "primaryFunctions[1]": "Poveča vsebnost beljakovin in vitaminov B.",
-    "mechanisms[0].summary": "Posušene kvasne celice prinašajo beljakovine, vitamine B in celične stene; pikantni topni del se postopno izloča, celične stene pa ostanejo v vabi.",
+    "mechanisms[0].summary": "Posušene kvasne celice prinašajo beljakovine, vitamine B in celične stene; slani topni del se postopno izloča, celične stene pa ostanejo v vabi.",
     "practicalUses.summary": "1 do 10 odstotkov suhe mešanice; v dobavljeni obliki približno 45 odstotkov beljakovin in 2 odstotka maščob.",
     "doughEffects.summary": "Zmerno vpija tekočino; prave vezave ni.",
     "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
-    "finishedBaitEffects.summary": "Pikantne vabe, bogate z vitamini B, z enakomernim izločanjem.",
+    "finishedBaitEffects.summary": "Slane vabe, bogate z vitamini B, z enakomernim izločanjem.",
     "limitations[0]": "Izrazitega okusa: nad približno 10 odstotki prevlada v vabi.",
     "limitations[1]": "Del njegovega dušika je nukleinska kislina, ne beljakovine.",
     "comparisons[0].summary": "Kvasni izvleček je topni delež in se izloča veliko hitreje; {{ingredient:brewers_yeast}} sprošča počasi.",
@@ -1667,23 +1667,23 @@ TECHNICAL["brewers_yeast"] = {
 
 PLAIN["brewers_yeast"] = {
     "whatIsIt": "Posušen kvas iz varjenja piva.",
-    "whyUseIt": "• Pikantna privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–10 % suhe mešanice",
+    "whyUseIt": "• Slana privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–10 % suhe mešanice",
     "inTheDough": "Vpije nekaj tekočine.",
     "duringCooking": "Med kuhanjem se malo spremeni.",
-    "finishedBait": "Pikantne vabe z enakomernim izločanjem.",
+    "finishedBait": "Slane vabe z enakomernim izločanjem.",
     "watchOut": "• Ne pretiravajte\n• Ves njegov dušik ni beljakovina",
     "comparedWith[0].text": "Kvasni izvleček se izloča veliko hitreje.",
 }
 
 TECHNICAL["brewers_yeast_excell"] = {
     "identity.shortDefinition": "Pivski kvas Excell: vrhunski pivski kvas z odstranjeno grenkobo, lahke, fine kakovosti, približno 48 odstotkov beljakovin.",
-    "primaryFunctions[0]": "Doda blago, pikantno privlačnost kvasa, ki deluje vse leto.",
+    "primaryFunctions[0]": "Doda blago, slano privlačnost kvasa, ki deluje vse leto.",
     "primaryFunctions[1]": "Poveča vsebnost beljakovin in vitaminov B.",
-    "mechanisms[0].summary": "Posušene kvasne celice prinašajo beljakovine, vitamine B in celične stene; pikantni topni del se postopno izloča, celične stene pa ostanejo v vabi.",
+    "mechanisms[0].summary": "Posušene kvasne celice prinašajo beljakovine, vitamine B in celične stene; slani topni del se postopno izloča, celične stene pa ostanejo v vabi.",
     "practicalUses.summary": "1 do 10 odstotkov suhe mešanice; v dobavljeni obliki približno 48 odstotkov beljakovin in 2 odstotka maščob.",
     "doughEffects.summary": "Zmerno vpija tekočino; prave vezave ni.",
     "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
-    "finishedBaitEffects.summary": "Pikantne vabe, bogate z vitamini B, z enakomernim izločanjem.",
+    "finishedBaitEffects.summary": "Slane vabe, bogate z vitamini B, z enakomernim izločanjem.",
     "limitations[0]": "Izrazitega okusa: nad približno 10 odstotki prevlada v vabi.",
     "limitations[1]": "Del njegovega dušika je nukleinska kislina, ne beljakovine.",
     "comparisons[0].summary": "Navaden pivski kvas je bolj grenak; {{ingredient:brewers_yeast_excell}} je blažji in bolj fin.",
@@ -1691,10 +1691,10 @@ TECHNICAL["brewers_yeast_excell"] = {
 
 PLAIN["brewers_yeast_excell"] = {
     "whatIsIt": "Fin pivski kvas z odstranjeno grenkobo.",
-    "whyUseIt": "• Pikantna privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–10 % suhe mešanice",
+    "whyUseIt": "• Slana privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–10 % suhe mešanice",
     "inTheDough": "Vpije nekaj tekočine.",
     "duringCooking": "Med kuhanjem se malo spremeni.",
-    "finishedBait": "Pikantne vabe z enakomernim izločanjem.",
+    "finishedBait": "Slane vabe z enakomernim izločanjem.",
     "watchOut": "• Ne pretiravajte\n• Ves njegov dušik ni beljakovina",
     "comparedWith[0].text": "Navaden pivski kvas je bolj grenak.",
 }
@@ -1849,7 +1849,7 @@ PLAIN["canthaxanthin"] = {
 TECHNICAL["capelin_meal"] = {
     "identity.shortDefinition": "Ribja moka iz kapelana islandskega in norveškega ribolova, navadno sušena pri nizki temperaturi; bogata z beljakovinami z zmerno količino olja. V dobavljeni obliki približno 68 odstotkov beljakovin in 10 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (68 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
     "mechanisms[0].summary": "Približno 68 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
@@ -1857,7 +1857,7 @@ TECHNICAL["capelin_meal"] = {
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe.",
     "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -1866,7 +1866,7 @@ TECHNICAL["capelin_meal"] = {
 
 PLAIN["capelin_meal"] = {
     "whatIsIt": "Islandska in norveška ribja moka iz kapelana. Približno 68 odstotkov beljakovin in 10 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Telo za testo",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
@@ -2009,7 +2009,7 @@ TECHNICAL["casein_hydrolysate"] = {
     "practicalUses.summary": "Uporablja se pri 1 do 10 odstotkih suhe mešanice, pogosto za uravnoteženje mešanic z veliko kazeina.",
     "doughEffects.summary": "Raztopi se in zmehča testo; vezave ne doda.",
     "cookingEffects.summary": "Ne strdi se; del med kuhanjem preide v vodo.",
-    "finishedBaitEffects.summary": "Vabe, ki izločajo hiter mlečno-pikanten signal in prej razpadejo.",
+    "finishedBaitEffects.summary": "Vabe, ki izločajo hiter mlečno-slan signal in prej razpadejo.",
     "limitations[0]": "Pri visokem deležu grenak.",
     "limitations[1]": "Preveč pusti vabe mehke in kratkotrajne.",
     "limitations[2]": "Vleče vlago: hranite ga zaprtega.",
@@ -2132,14 +2132,14 @@ PLAIN["chickpea_flour"] = {
 TECHNICAL["chilean_fishmeal"] = {
     "identity.shortDefinition": "Čilska ribja moka iz sardonov in šurov, navadno vrhunska kakovost, sušena s paro. V dobavljeni obliki približno 66 odstotkov beljakovin in 10 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (66 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
     "mechanisms[0].summary": "Približno 66 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe.",
     "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -2148,7 +2148,7 @@ TECHNICAL["chilean_fishmeal"] = {
 
 PLAIN["chilean_fishmeal"] = {
     "whatIsIt": "Ribja moka iz čilskih sardonov in šurov. Približno 66 odstotkov beljakovin in 10 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Telo za testo",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
@@ -2821,7 +2821,7 @@ TECHNICAL["crab_flavour"] = {
     "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
     "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
     "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
-    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "mechanisms[1].summary": "Slane in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
     "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza osnovam z morskimi sadeži.",
     "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
     "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
@@ -3083,7 +3083,7 @@ PLAIN["dairy_creamer"] = {
 TECHNICAL["danish_fishmeal"] = {
     "identity.shortDefinition": "Danska nizkotemperaturna ribja moka iz peščenk in papalin; vrhunska, zelo prebavljiva kakovost. V dobavljeni obliki približno 71 odstotkov beljakovin in 10 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (71 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
     "mechanisms[0].summary": "Približno 71 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
@@ -3091,7 +3091,7 @@ TECHNICAL["danish_fishmeal"] = {
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe.",
     "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -3100,7 +3100,7 @@ TECHNICAL["danish_fishmeal"] = {
 
 PLAIN["danish_fishmeal"] = {
     "whatIsIt": "Danska nizkotemperaturna ribja moka iz peščenk in papalin. Približno 71 odstotkov beljakovin in 10 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Telo za testo",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
@@ -3185,13 +3185,13 @@ PLAIN["dicalcium_phosphate"] = {
 
 TECHNICAL["disodium_guanylate_e627"] = {
     "identity.shortDefinition": "Dinatrijev gvanilat (E627): natrijeva sol gvanozin monofosfata, močan ojačevalec okusa umami.",
-    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepi pikanten okus (umami).",
-    "primaryFunctions[1]": "Doda pikanten signal, ki se hitro izloča.",
+    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepi slan okus (umami).",
+    "primaryFunctions[1]": "Doda slan signal, ki se hitro izloča.",
     "mechanisms[0].summary": "Nukleotidi, kot sta IMP in GMP, dajejo okus umami in močno ojačajo okus glutamata in drugih prostih aminokislin; več vrst rib se na IMP odziva kot na spodbujevalec hranjenja.",
-    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali pikantno osnovo.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali slano osnovo.",
     "doughEffects.summary": "Ne vpliva na delo s testom.",
     "cookingEffects.summary": "Pri temperaturi vrenja je obstojen, dokler traja kuhanje.",
-    "finishedBaitEffects.summary": "Pikanten okus, ki se hitro izloča.",
+    "finishedBaitEffects.summary": "Slan okus, ki se hitro izloča.",
     "limitations[0]": "Najbolje deluje z glutamatom ali aminokislinami; sam ima malo učinka.",
     "limitations[1]": "Drag; majhni odmerki zadoščajo.",
     "comparisons[0].summary": "Inozinat je blažji nukleotid, značilen za ribe; {{ingredient:disodium_guanylate_e627}} je močnejši.",
@@ -3199,23 +3199,23 @@ TECHNICAL["disodium_guanylate_e627"] = {
 
 PLAIN["disodium_guanylate_e627"] = {
     "whatIsIt": "Močan ojačevalec okusa umami (E627).",
-    "whyUseIt": "• Okrepi pikanten okus\n• Deluje z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "whyUseIt": "• Okrepi slan okus\n• Deluje z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
     "inTheDough": "Testa ne spremeni.",
     "duringCooking": "Prenese kuhanje.",
-    "finishedBait": "Pikanten okus, ki se hitro izloča.",
+    "finishedBait": "Slan okus, ki se hitro izloča.",
     "watchOut": "• Za pravi učinek potrebuje aminokisline ali MSG\n• Malo je dovolj",
     "comparedWith[0].text": "Inozinat je blažji in značilen za ribe.",
 }
 
 TECHNICAL["disodium_inosinate_e631"] = {
     "identity.shortDefinition": "Dinatrijev inozinat (E631): natrijeva sol inozin monofosfata, ojačevalec okusa umami.",
-    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepi pikanten okus (umami).",
-    "primaryFunctions[1]": "Doda pikanten signal, ki se hitro izloča.",
+    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepi slan okus (umami).",
+    "primaryFunctions[1]": "Doda slan signal, ki se hitro izloča.",
     "mechanisms[0].summary": "Nukleotidi, kot sta IMP in GMP, dajejo okus umami in močno ojačajo okus glutamata in drugih prostih aminokislin; več vrst rib se na IMP odziva kot na spodbujevalec hranjenja.",
-    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali pikantno osnovo.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali slano osnovo.",
     "doughEffects.summary": "Ne vpliva na delo s testom.",
     "cookingEffects.summary": "Pri temperaturi vrenja je obstojen, dokler traja kuhanje.",
-    "finishedBaitEffects.summary": "Pikanten okus, ki se hitro izloča.",
+    "finishedBaitEffects.summary": "Slan okus, ki se hitro izloča.",
     "limitations[0]": "Najbolje deluje z glutamatom ali aminokislinami; sam ima malo učinka.",
     "limitations[1]": "Drag; majhni odmerki zadoščajo.",
     "comparisons[0].summary": "Gvanilat je na gram močnejši; oba se navadno prodajata skupaj kot {{ingredient:nucleotides}}.",
@@ -3223,10 +3223,10 @@ TECHNICAL["disodium_inosinate_e631"] = {
 
 PLAIN["disodium_inosinate_e631"] = {
     "whatIsIt": "Ojačevalec okusa umami (E631).",
-    "whyUseIt": "• Okrepi pikanten okus\n• Deluje z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "whyUseIt": "• Okrepi slan okus\n• Deluje z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
     "inTheDough": "Testa ne spremeni.",
     "duringCooking": "Prenese kuhanje.",
-    "finishedBait": "Pikanten okus, ki se hitro izloča.",
+    "finishedBait": "Slan okus, ki se hitro izloča.",
     "watchOut": "• Za pravi učinek potrebuje aminokisline ali MSG\n• Malo je dovolj",
     "comparedWith[0].text": "Gvanilat je močnejši; pogosto se uporabljata skupaj.",
 }
@@ -3565,13 +3565,13 @@ PLAIN["enzyme_treated_fishmeal"] = {
 
 TECHNICAL["enzyme_treated_liver"] = {
     "identity.shortDefinition": "Jetra, obdelana z encimi: jetra v prahu, obdelana s proteazami; približno 65 odstotkov beljakovin in 10 odstotkov maščob, bolj topna od navadnih jeter.",
-    "primaryFunctions[0]": "Doda pikantno privlačnost jeter s hitrejšim sproščanjem kot navadna jetra.",
+    "primaryFunctions[0]": "Doda slano privlačnost jeter s hitrejšim sproščanjem kot navadna jetra.",
     "primaryFunctions[1]": "Poveča vsebnost beljakovin.",
     "mechanisms[0].summary": "Delna obdelava s proteazami sprosti peptide in aminokisline, zato se raztopi več kot pri navadnih jetrih, del pa se še vedno strdi.",
     "practicalUses.summary": "2 do 10 odstotkov suhe mešanice.",
     "doughEffects.summary": "Deloma se raztopijo; testo postane nekoliko lepljivo.",
     "cookingEffects.summary": "Del se strdi; nekaj se izpere.",
-    "finishedBaitEffects.summary": "Pikantne vabe, ki izločajo hitreje kot z navadnimi jetri.",
+    "finishedBaitEffects.summary": "Slane vabe, ki izločajo hitreje kot z navadnimi jetri.",
     "limitations[0]": "Maščoba oksidira: hranite na hladnem in zaprto.",
     "limitations[1]": "Moč obdelave se med izdelki razlikuje.",
     "comparisons[0].summary": "Navadna jetra v prahu sproščajo počasi; {{ingredient:enzyme_treated_liver}} so med njimi in popolnim hidrolizatom.",
@@ -3579,10 +3579,10 @@ TECHNICAL["enzyme_treated_liver"] = {
 
 PLAIN["enzyme_treated_liver"] = {
     "whatIsIt": "Jetra v prahu, ki so jih encimi deloma razgradili.",
-    "whyUseIt": "• Pikantna privlačnost jeter\n• Izločajo se hitreje kot navadna jetra\n• Uporabite 2–10 % suhe mešanice",
+    "whyUseIt": "• Slana privlačnost jeter\n• Izločajo se hitreje kot navadna jetra\n• Uporabite 2–10 % suhe mešanice",
     "inTheDough": "Nekoliko lepljivo.",
     "duringCooking": "Deloma se strdijo, deloma izperejo.",
-    "finishedBait": "Pikantne vabe s hitrejšim izločanjem.",
+    "finishedBait": "Slane vabe s hitrejšim izločanjem.",
     "watchOut": "• Hranite na hladnem in zaprto\n• Izdelki se razlikujejo",
     "comparedWith[0].text": "Navadna jetra v prahu se izločajo počasneje.",
 }
@@ -3666,7 +3666,7 @@ PLAIN["extruded_full_fat_soy_meal"] = {
 TECHNICAL["fenugreek"] = {
     "identity.shortDefinition": "Celo seme sabljastega triplata z aromo javorja in karija. V dobavljeni obliki približno 23 odstotkov beljakovin in 10 odstotkov vlaknin.",
     "primaryFunctions[0]": "Doda močno aromo javorja in karija, ki se dobro izloča.",
-    "primaryFunctions[1]": "Vabam s hrano za ptice in začimbami da začinjen, pikanten značaj.",
+    "primaryFunctions[1]": "Vabam s hrano za ptice in začimbami da začinjen, slan značaj.",
     "mechanisms[0].summary": "Njegova aroma izvira predvsem iz sotolona, ki že v drobnih koncentracijah diši po javorju in kariju ter se raztaplja v vodi.",
     "mechanisms[1].summary": "Semenska ovojnica vsebuje galaktomananski gumi, ki v vodi nabrekne.",
     "practicalUses.summary": "Uporablja se pri 1 do 10 odstotkih suhe mešanice; celo seme najprej namočite ali skuhajte.",
@@ -3680,7 +3680,7 @@ TECHNICAL["fenugreek"] = {
 
 PLAIN["fenugreek"] = {
     "whatIsIt": "Celo seme sabljastega triplata z aromo javorja in karija.",
-    "whyUseIt": "• Močan vonj po javorju in kariju, ki se dobro izloča\n• Začinjen, pikanten značaj",
+    "whyUseIt": "• Močan vonj po javorju in kariju, ki se dobro izloča\n• Začinjen, slan značaj",
     "inTheDough": "Celo seme najprej namočite; zmehča se in nabrekne.",
     "duringCooking": "Med kuhanjem se vonj okrepi.",
     "finishedBait": "Vabe z močnim, začinjeno sladkim izločanjem.",
@@ -3691,7 +3691,7 @@ PLAIN["fenugreek"] = {
 TECHNICAL["fenugreek_powder"] = {
     "identity.shortDefinition": "Mleto seme sabljastega triplata; močna aroma javorja in karija. V dobavljeni obliki približno 23 odstotkov beljakovin in 10 odstotkov vlaknin.",
     "primaryFunctions[0]": "Doda močno aromo javorja in karija, ki se dobro izloča.",
-    "primaryFunctions[1]": "Vabam s hrano za ptice in začimbami da začinjen, pikanten značaj.",
+    "primaryFunctions[1]": "Vabam s hrano za ptice in začimbami da začinjen, slan značaj.",
     "mechanisms[0].summary": "Njegova aroma izvira predvsem iz sotolona, ki že v drobnih koncentracijah diši po javorju in kariju ter se raztaplja v vodi.",
     "mechanisms[1].summary": "Semenska ovojnica vsebuje galaktomananski gumi, ki v vodi nabrekne.",
     "practicalUses.summary": "Uporablja se pri 1 do 5 odstotkih suhe mešanice; malo je dovolj.",
@@ -3705,7 +3705,7 @@ TECHNICAL["fenugreek_powder"] = {
 
 PLAIN["fenugreek_powder"] = {
     "whatIsIt": "Mleto seme sabljastega triplata z močno aromo javorja in karija.",
-    "whyUseIt": "• Močan vonj po javorju in kariju, ki se dobro izloča\n• Začinjen, pikanten značaj",
+    "whyUseIt": "• Močan vonj po javorju in kariju, ki se dobro izloča\n• Začinjen, slan značaj",
     "inTheDough": "V majhnih odmerkih testo malo spremeni.",
     "duringCooking": "Med kuhanjem se vonj okrepi.",
     "finishedBait": "Vabe z močnim, začinjeno sladkim izločanjem.",
@@ -3714,8 +3714,8 @@ PLAIN["fenugreek_powder"] = {
 }
 
 TECHNICAL["fermented_fish_extract"] = {
-    "identity.shortDefinition": "Tekoči izvleček fermentirane ribe; oster, pikanten in zelo dobro topen. V dobavljeni obliki približno 10 odstotkov beljakovin.",
-    "primaryFunctions[0]": "V vabo prinese topen pikanten ribji okus, ki se hitro izloča.",
+    "identity.shortDefinition": "Tekoči izvleček fermentirane ribe; oster, slan in zelo dobro topen. V dobavljeni obliki približno 10 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen slan ribji okus, ki se hitro izloča.",
     "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
     "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
     "mechanisms[0].summary": "Fermentacija razgradi ribje beljakovine v proste aminokisline ter tvori močno dišeče amine in kisline, vse raztopljeno.",
@@ -3732,7 +3732,7 @@ TECHNICAL["fermented_fish_extract"] = {
 
 PLAIN["fermented_fish_extract"] = {
     "whatIsIt": "Oster tekoči izvleček fermentirane ribe.",
-    "whyUseIt": "• Hiter pikanten ribji okus v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "whyUseIt": "• Hiter slan ribji okus v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
     "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
     "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
     "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
@@ -3820,14 +3820,14 @@ PLAIN["fermented_grain_liquid"] = {
 
 TECHNICAL["fermented_shrimp_paste"] = {
     "identity.shortDefinition": "Fermentirane, soljene mlete kozice v obliki paste; zelo ostre. V dobavljeni obliki približno 25 odstotkov beljakovin; soljena.",
-    "primaryFunctions[0]": "Že v zelo majhnem deležu doda ostro, pikantno noto fermentiranih kozic.",
+    "primaryFunctions[0]": "Že v zelo majhnem deležu doda ostro, slano noto fermentiranih kozic.",
     "primaryFunctions[1]": "Okrepi profile okusa rakov in začimb.",
     "mechanisms[0].summary": "Soljene kozice fermentirajo več tednov; njihovi lastni encimi in mikrobi razgradijo beljakovine v proste aminokisline, zlasti glutamat, in tvorijo močno dišeče amine.",
     "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
     "practicalUses.summary": "Uporablja se pri 0,5 do 3 odstotkih suhe mešanice; pred mešanjem jo zdrobite in razporedite v jajcih ali tekočinah, sicer pusti grudice.",
     "doughEffects.summary": "Razporedi se v tekočini in pri tako majhnih količinah testo komaj spremeni.",
     "cookingEffects.summary": "Vonj se med kuhanjem nekoliko omili, a ostane močan.",
-    "finishedBaitEffects.summary": "Vabe z ostrim, pikantnim izločanjem.",
+    "finishedBaitEffects.summary": "Vabe z ostrim, slanim izločanjem.",
     "limitations[0]": "Zelo slana in ostra: prevelik odmerek naredi vabo neprijetno ostro.",
     "limitations[1]": "Grudice pustijo močna mesta, če je prej ne razporedite.",
     "comparisons[0].summary": "{{ingredient:belachan_shrimp_paste}} je posušena oblika v blokih z več beljakovinami in močnejšim vonjem.",
@@ -3835,23 +3835,23 @@ TECHNICAL["fermented_shrimp_paste"] = {
 
 PLAIN["fermented_shrimp_paste"] = {
     "whatIsIt": "Fermentirane mlete kozice v obliki paste.",
-    "whyUseIt": "• Ostra, pikantna nota kozic\n• Okrepi vabe z morskimi sadeži in začinjene vabe",
+    "whyUseIt": "• Ostra, slana nota kozic\n• Okrepi vabe z morskimi sadeži in začinjene vabe",
     "inTheDough": "Najprej jo vmešajte v jajca; v majhnih količinah testa ne spremeni.",
     "duringCooking": "Vonj se nekoliko omili, a ostane močan.",
-    "finishedBait": "Ostro, pikantno izločanje.",
+    "finishedBait": "Ostro, slano izločanje.",
     "watchOut": "• Zelo slana in močna: uporabite malo\n• Pred mešanjem razdrobite grudice",
     "comparedWith[0].text": "Belachan je bolj suha, močnejša oblika v blokih.",
 }
 
 TECHNICAL["fermented_soy_extract"] = {
-    "identity.shortDefinition": "Tekoči izvleček fermentirane soje; globoka pikantna nota umami.",
-    "primaryFunctions[0]": "Doda pikanten, fermentiran okus umami.",
+    "identity.shortDefinition": "Tekoči izvleček fermentirane soje; globoka slana nota umami.",
+    "primaryFunctions[0]": "Doda slan, fermentiran okus umami.",
     "primaryFunctions[1]": "Hitro se izloča iz vabe.",
     "mechanisms[0].summary": "Plesni in bakterije razgradijo sojine beljakovine v proste aminokisline, predvsem glutamat, ki dajejo okus umami.",
     "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin.",
     "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
     "cookingEffects.summary": "Velik del se med kuhanjem izpere.",
-    "finishedBaitEffects.summary": "Vabe s pikantnim, fermentiranim izločanjem umami.",
+    "finishedBaitEffects.summary": "Vabe s slanim, fermentiranim izločanjem umami.",
     "limitations[0]": "Pogosto slan: preveč naredi vabe ostre.",
     "limitations[1]": "Sestava se med izdelki razlikuje.",
     "comparisons[0].summary": "{{ingredient:koji_fermented_grain_extract}} doda fermentiran riž za slajšo noto.",
@@ -3859,10 +3859,10 @@ TECHNICAL["fermented_soy_extract"] = {
 
 PLAIN["fermented_soy_extract"] = {
     "whatIsIt": "Tekoči izvleček fermentirane soje; globok umami.",
-    "whyUseIt": "• Pikanten, fermentiran okus umami\n• Hitro se izloča",
+    "whyUseIt": "• Slan, fermentiran okus umami\n• Hitro se izloča",
     "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
     "duringCooking": "Velik del se med kuhanjem izpere.",
-    "finishedBait": "Vabe s pikantnim, fermentiranim izločanjem umami.",
+    "finishedBait": "Vabe s slanim, fermentiranim izločanjem umami.",
     "watchOut": "• Pogosto slan: uporabite malo\n• Izdelki se razlikujejo",
     "comparedWith[0].text": "Izvleček koji je slajši.",
 }
@@ -3870,25 +3870,25 @@ PLAIN["fermented_soy_extract"] = {
 TECHNICAL["fermented_soybean_powder"] = {
     "identity.shortDefinition": "Sojina moka, fermentirana z bakterijami; deloma predprebavljena in kiselkasta. V dobavljeni obliki približno 48 odstotkov beljakovin.",
     "primaryFunctions[0]": "Prinese rastlinske beljakovine, ki so laže prebavljive od navadne sojine moke.",
-    "primaryFunctions[1]": "Doda kiselkasto, pikantno fermentirano noto, ki se hitreje izloča.",
+    "primaryFunctions[1]": "Doda kiselkasto, slano fermentirano noto, ki se hitreje izloča.",
     "mechanisms[0].summary": "Bakterijska fermentacija razgradi del beljakovin v peptide in proste aminokisline ter razgradi velik del zaviralcev tripsina in neprebavljivih sladkorjev surove soje.",
-    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v pikantnih osnovah in osnovah z ribjo moko.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v slanih osnovah in osnovah z ribjo moko.",
     "doughEffects.summary": "Vpija tekočino in da nekoliko mehkejše testo kot navadna sojina moka.",
     "cookingEffects.summary": "Utrdi se z jajcem; kiselkasta nota se med kuhanjem omili.",
-    "finishedBaitEffects.summary": "Zmerno čvrste vabe s pikantnim, kiselkastim izločanjem.",
+    "finishedBaitEffects.summary": "Zmerno čvrste vabe s slanim, kiselkastim izločanjem.",
     "limitations[0]": "Revna z metioninom kot vsa soja.",
     "limitations[1]": "Fermentiran vonj v sladkih vabah ni vsakomur všeč.",
-    "comparisons[0].summary": "{{ingredient:soya_flour}} je navadna pražena soja; fermentirana moka je bolj prebavljiva, bolj topna in bolj pikantna.",
+    "comparisons[0].summary": "{{ingredient:soya_flour}} je navadna pražena soja; fermentirana moka je bolj prebavljiva, bolj topna in bolj slana.",
 }
 
 PLAIN["fermented_soybean_powder"] = {
     "whatIsIt": "Fermentirana sojina moka: kiselkasta in laže prebavljiva. Približno 48 odstotkov beljakovin.",
-    "whyUseIt": "• Laže prebavljiva od navadne soje\n• Kiselkasto, pikantno izločanje",
+    "whyUseIt": "• Laže prebavljiva od navadne soje\n• Kiselkasto, slano izločanje",
     "inTheDough": "Da nekoliko mehkejše testo kot sojina moka.",
     "duringCooking": "Utrdi se z jajcem; kiselkastost se omili.",
-    "finishedBait": "Čvrste vabe s pikantnim, kiselkastim izločanjem.",
-    "watchOut": "• Kombinirajte jo z živalskimi beljakovinami\n• Bolj ustreza pikantnim kot sladkim vabam",
-    "comparedWith[0].text": "Sojina moka je navadna; ta je bolj prebavljiva in pikantna.",
+    "finishedBait": "Čvrste vabe s slanim, kiselkastim izločanjem.",
+    "watchOut": "• Kombinirajte jo z živalskimi beljakovinami\n• Bolj ustreza slanim kot sladkim vabam",
+    "comparedWith[0].text": "Sojina moka je navadna; ta je bolj prebavljiva in slana.",
 }
 
 TECHNICAL["fine_bread_meal"] = {
@@ -4076,8 +4076,8 @@ PLAIN["fish_protein_hydrolysate"] = {
 }
 
 TECHNICAL["fish_sauce_powder"] = {
-    "identity.shortDefinition": "Posušena fermentirana ribja omaka; izrazito pikantna in močno začinjena. V dobavljeni obliki približno 25 odstotkov beljakovin.",
-    "primaryFunctions[0]": "Doda takojšen pikanten ribji okus, ki se raztaplja iz vabe.",
+    "identity.shortDefinition": "Posušena fermentirana ribja omaka; izrazito slana in močno začinjena. V dobavljeni obliki približno 25 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda takojšen slan ribji okus, ki se raztaplja iz vabe.",
     "primaryFunctions[1]": "Že v majhnem deležu okrepi osnove z morskimi sadeži in ribami.",
     "mechanisms[0].summary": "Kuhanje izvleče majhne topne snovi mesa - proste aminokisline, nukleotide, betain in soli - brez veliko nerazgrajenih beljakovin, zato se skoraj vse raztopi.",
     "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
@@ -4091,8 +4091,8 @@ TECHNICAL["fish_sauce_powder"] = {
 }
 
 PLAIN["fish_sauce_powder"] = {
-    "whatIsIt": "Posušena fermentirana ribja omaka: izrazito pikantna in slana.",
-    "whyUseIt": "• Takojšen pikanten ribji okus\n• Okrepi vabe z morskimi sadeži in ribami",
+    "whatIsIt": "Posušena fermentirana ribja omaka: izrazito slana in slana.",
+    "whyUseIt": "• Takojšen slan ribji okus\n• Okrepi vabe z morskimi sadeži in ribami",
     "inTheDough": "Raztopi se in testo naredi nekoliko mehkejše.",
     "duringCooking": "Ne strdi se; nekaj se je izpere.",
     "finishedBait": "Hitro, močno izločanje okusa, ki oslabi.",
@@ -4156,7 +4156,7 @@ PLAIN["fish_solubles_powder"] = {
 
 TECHNICAL["fish_stim"] = {
     "identity.shortDefinition": "Fish stim: spodbujevalec okusa v prahu ribjega izvora.",
-    "primaryFunctions[0]": "Doda ribji, pikanten okusni signal.",
+    "primaryFunctions[0]": "Doda ribji, slan okusni signal.",
     "primaryFunctions[1]": "Doda topen okus, ki se hitro izloča.",
     "mechanisms[0].summary": "Njegove topne snovi okusa se raztopijo in hitro izločijo iz vabe; peptidi in aminokisline ribjega izvora nosijo morski signal.",
     "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice, odmerjeno po deklaraciji.",
@@ -4170,7 +4170,7 @@ TECHNICAL["fish_stim"] = {
 
 PLAIN["fish_stim"] = {
     "whatIsIt": "Ribji ojačevalec okusa v prahu.",
-    "whyUseIt": "• Doda ribji, pikanten okusni signal.\n• Okus hitro izloča\n• Uporabite 0,5–2 % suhe mešanice",
+    "whyUseIt": "• Doda ribji, slan okusni signal.\n• Okus hitro izloča\n• Uporabite 0,5–2 % suhe mešanice",
     "inTheDough": "Raztopi se; testa ne spremeni.",
     "duringCooking": "Večinoma prenese kuhanje.",
     "finishedBait": "Hitro sproščanje okusa.",
@@ -4181,14 +4181,14 @@ PLAIN["fish_stim"] = {
 TECHNICAL["fishmeal"] = {
     "identity.shortDefinition": "Ribja moka splošne kakovosti: cele ribe in ribji ostanki mešanih vrst, kuhani, stisnjeni, posušeni in zmleti. V dobavljeni obliki približno 64 odstotkov beljakovin in 9 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (64 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
     "mechanisms[0].summary": "Približno 64 odstotkov beljakovin in 9 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe.",
     "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -4197,7 +4197,7 @@ TECHNICAL["fishmeal"] = {
 
 PLAIN["fishmeal"] = {
     "whatIsIt": "Splošna ribja moka mešanih vrst, vsakdanja morska osnova. Približno 64 odstotkov beljakovin in 9 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Telo za testo",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
@@ -4363,7 +4363,7 @@ TECHNICAL["garlic_flavour"] = {
     "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
     "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
     "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
-    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "mechanisms[1].summary": "Slane in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
     "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Močna nota za zimske in rečne vabe.",
     "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
     "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
@@ -4385,14 +4385,14 @@ PLAIN["garlic_flavour"] = {
 }
 
 TECHNICAL["garlic_powder"] = {
-    "identity.shortDefinition": "Česen v prahu: posušen česen, približno 17 odstotkov beljakovin; oster in pikanten.",
-    "primaryFunctions[0]": "Doda ostro, pikantno noto česna.",
+    "identity.shortDefinition": "Česen v prahu: posušen česen, približno 17 odstotkov beljakovin; oster in slan.",
+    "primaryFunctions[0]": "Doda ostro, slano noto česna.",
     "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
     "mechanisms[0].summary": "Žveplove spojine, ki nastanejo iz aliina, so večinoma topne v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
     "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice.",
     "doughEffects.summary": "Zmeša se s praški; pri teh odmerkih ne vpliva na delo s testom.",
     "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
-    "finishedBaitEffects.summary": "Vabe z ostro, pikantno noto česna, ki zdrži.",
+    "finishedBaitEffects.summary": "Vabe z ostro, slano noto česna, ki zdrži.",
     "limitations[0]": "Vonj se dolgo drži rok in opreme.",
     "limitations[1]": "Močan: prevelik odmerek lahko ribe odvrne.",
     "comparisons[0].summary": "Aroma česna je tekoči koncentrat; {{ingredient:garlic_powder}} doda tudi telo.",
@@ -4400,10 +4400,10 @@ TECHNICAL["garlic_powder"] = {
 
 PLAIN["garlic_powder"] = {
     "whatIsIt": "Posušen česen v prahu.",
-    "whyUseIt": "• Doda ostro, pikantno noto česna\n• Močan že v majhnih količinah\n• Uporabite 0,2–2 % suhe mešanice",
+    "whyUseIt": "• Doda ostro, slano noto česna\n• Močan že v majhnih količinah\n• Uporabite 0,2–2 % suhe mešanice",
     "inTheDough": "Testa ne spremeni.",
     "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
-    "finishedBait": "Vabe z ostro, pikantno noto česna.",
+    "finishedBait": "Vabe z ostro, slano noto česna.",
     "watchOut": "• Vonj se dolgo drži\n• Preveč lahko ribe odvrne",
     "comparedWith[0].text": "Aroma česna je tekočina.",
 }
@@ -4538,7 +4538,7 @@ PLAIN["glucose_syrup"] = {
 
 TECHNICAL["glutamic_acid"] = {
     "identity.shortDefinition": "L-glutaminska kislina: ena sama prosta aminokislina kot čist kristaliničen prah; v kisli obliki slabo topna, približno 9 g/l; aminokislina okusa umami.",
-    "primaryFunctions[0]": "Kjer se raztopi, doda pikanten okus (umami).",
+    "primaryFunctions[0]": "Kjer se raztopi, doda slan okus (umami).",
     "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
     "mechanisms[0].summary": "Slabo se raztaplja, zato se je iz vabe izloči malo; deluje predvsem kot hranilo.",
     "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; kadar naj se umami hitro izloča, raje uporabite {{ingredient:msg}}.",
@@ -4552,7 +4552,7 @@ TECHNICAL["glutamic_acid"] = {
 
 PLAIN["glutamic_acid"] = {
     "whatIsIt": "L-glutaminska kislina: ena sama čista aminokislina v prahu.",
-    "whyUseIt": "• Kjer se raztopi, doda pikanten okus (umami)\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "whyUseIt": "• Kjer se raztopi, doda slan okus (umami)\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
     "inTheDough": "Testa ne spremeni.",
     "duringCooking": "Prenese kuhanje.",
     "finishedBait": "Ostane v vabi; skoraj nič se je ne izloči.",
@@ -4801,24 +4801,24 @@ PLAIN["ground_tiger_nuts"] = {
 
 TECHNICAL["guanosine_monophosphate_gmp"] = {
     "identity.shortDefinition": "Gvanozin monofosfat (GMP): močan nukleotid okusa umami, značilen za gobe in kvas.",
-    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepi pikanten okus (umami).",
-    "primaryFunctions[1]": "Doda pikanten signal, ki se hitro izloča.",
+    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepi slan okus (umami).",
+    "primaryFunctions[1]": "Doda slan signal, ki se hitro izloča.",
     "mechanisms[0].summary": "Nukleotidi, kot sta IMP in GMP, dajejo okus umami in močno ojačajo okus glutamata in drugih prostih aminokislin; več vrst rib se na IMP odziva kot na spodbujevalec hranjenja.",
-    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali pikantno osnovo.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali slano osnovo.",
     "doughEffects.summary": "Ne vpliva na delo s testom.",
     "cookingEffects.summary": "Pri temperaturi vrenja je obstojen, dokler traja kuhanje.",
-    "finishedBaitEffects.summary": "Pikanten okus, ki se hitro izloča.",
+    "finishedBaitEffects.summary": "Slan okus, ki se hitro izloča.",
     "limitations[0]": "Najbolje deluje z glutamatom ali aminokislinami; sam ima malo učinka.",
     "limitations[1]": "Drag; majhni odmerki zadoščajo.",
     "comparisons[0].summary": "IMP je nukleotid, značilen za ribe; {{ingredient:guanosine_monophosphate_gmp}} je močnejši.",
 }
 
 PLAIN["guanosine_monophosphate_gmp"] = {
-    "whatIsIt": "Močan pikanten nukleotid.",
-    "whyUseIt": "• Okrepi pikanten okus\n• Deluje z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "whatIsIt": "Močan slan nukleotid.",
+    "whyUseIt": "• Okrepi slan okus\n• Deluje z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
     "inTheDough": "Testa ne spremeni.",
     "duringCooking": "Prenese kuhanje.",
-    "finishedBait": "Pikanten okus, ki se hitro izloča.",
+    "finishedBait": "Slan okus, ki se hitro izloča.",
     "watchOut": "• Za pravi učinek potrebuje aminokisline ali MSG\n• Malo je dovolj",
     "comparedWith[0].text": "IMP je blažji in značilen za ribe.",
 }
@@ -4851,12 +4851,12 @@ PLAIN["guar_gum"] = {
 TECHNICAL["haemoglobin_powder"] = {
     "identity.shortDefinition": "Hemoglobin v prahu: razpršilno sušene rdeče krvničke, temno rdeča, z železom bogata beljakovina s približno 90 odstotki beljakovin.",
     "primaryFunctions[0]": "Poveča beljakovine in vabo obarva rdeče.",
-    "primaryFunctions[1]": "Doda krvavo rdeče, pikantno izločanje.",
-    "mechanisms[0].summary": "Nežno razpršilno sušen hemoglobin ohrani del topnosti, zato obarva vodo okoli vabe in izloča pikanten signal.",
+    "primaryFunctions[1]": "Doda krvavo rdeče, slano izločanje.",
+    "mechanisms[0].summary": "Nežno razpršilno sušen hemoglobin ohrani del topnosti, zato obarva vodo okoli vabe in izloča slan signal.",
     "practicalUses.summary": "2 do 15 odstotkov suhe mešanice.",
     "doughEffects.summary": "Deloma se raztopi in testo obarva temno rdeče.",
     "cookingEffects.summary": "Topni del se med kuhanjem strdi in vabo rahlo utrdi.",
-    "finishedBaitEffects.summary": "Rdeče vabe s pikantnim izločanjem.",
+    "finishedBaitEffects.summary": "Rdeče vabe s slanim izločanjem.",
     "limitations[0]": "Neuravnotežene aminokisline: kombinirajte ga z drugimi beljakovinami.",
     "limitations[1]": "Vpija vlago; hranite ga zaprtega.",
     "comparisons[0].summary": "Krvna moka je temnejša in manj topna; {{ingredient:haemoglobin_powder}} je bolj rdeč in se bolj izloča.",
@@ -4867,7 +4867,7 @@ PLAIN["haemoglobin_powder"] = {
     "whyUseIt": "• Veliko beljakovin\n• Vabe obarva rdeče\n• Uporabite 2–15 % suhe mešanice",
     "inTheDough": "Testo obarva temno rdeče.",
     "duringCooking": "Vabo nekoliko utrdi.",
-    "finishedBait": "Rdeče vabe s pikantnim izločanjem.",
+    "finishedBait": "Rdeče vabe s slanim izločanjem.",
     "watchOut": "• Zmešajte ga z drugimi beljakovinami\n• Hranite ga zaprtega",
     "comparedWith[0].text": "Krvna moka je temnejša in se manj raztaplja.",
 }
@@ -4990,7 +4990,7 @@ TECHNICAL["hazelnut_flavour"] = {
     "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
     "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
     "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
-    "comparisons[0].summary": "Arašid je bolj pražen in pikanten; {{ingredient:hazelnut_flavour}} je slajša.",
+    "comparisons[0].summary": "Arašid je bolj pražen in slan; {{ingredient:hazelnut_flavour}} je slajša.",
 }
 
 PLAIN["hazelnut_flavour"] = {
@@ -5000,7 +5000,7 @@ PLAIN["hazelnut_flavour"] = {
     "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
     "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
     "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Pri prevelikem odmerku ima lahko okus po zažganem",
-    "comparedWith[0].text": "Arašid je bolj pikanten.",
+    "comparedWith[0].text": "Arašid je bolj slan.",
 }
 
 TECHNICAL["hazelnut_meal"] = {
@@ -5159,14 +5159,14 @@ PLAIN["hemp_seed_meal"] = {
 TECHNICAL["herring_meal"] = {
     "identity.shortDefinition": "Ribja moka iz severnoatlantskega slanika, mastne pelaške ribe, ki da moko z veliko beljakovinami in bogatim vonjem. V dobavljeni obliki približno 70 odstotkov beljakovin in 10 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (70 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
     "mechanisms[0].summary": "Približno 70 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe.",
     "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -5175,7 +5175,7 @@ TECHNICAL["herring_meal"] = {
 
 PLAIN["herring_meal"] = {
     "whatIsIt": "Ribja moka iz severnoatlantskega slanika. Približno 70 odstotkov beljakovin in 10 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Telo za testo",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
@@ -5362,16 +5362,16 @@ PLAIN["hydrolysed_fishmeal"] = {
 }
 
 TECHNICAL["hydrolysed_liver_liquid"] = {
-    "identity.shortDefinition": "Encimsko hidrolizirana jetra v tekoči obliki; pikantni peptidi, ki se hitro izločajo. V dobavljeni obliki približno 12 odstotkov beljakovin.",
-    "primaryFunctions[0]": "Doda bogat, pikanten okus, podoben krvi, ki se močno izloča.",
-    "primaryFunctions[1]": "Okrepi pikantne, mesne vabe in vabe z ribjo moko.",
+    "identity.shortDefinition": "Encimsko hidrolizirana jetra v tekoči obliki; slani peptidi, ki se hitro izločajo. V dobavljeni obliki približno 12 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda bogat, slan okus, podoben krvi, ki se močno izloča.",
+    "primaryFunctions[1]": "Okrepi slane, mesne vabe in vabe z ribjo moko.",
     "primaryFunctions[2]": "Vabe obarva temno rdeče rjavo.",
     "mechanisms[0].summary": "Encimi razgradijo beljakovine jeter v topne peptide in proste aminokisline.",
     "mechanisms[1].summary": "Nukleotidi, kot je inozin monofosfat, in proste aminokisline so za ribe močni spodbujevalci okusa.",
     "practicalUses.summary": "Dodajajo se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje.",
     "doughEffects.summary": "Štejejo kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
     "cookingEffects.summary": "Velik del se med kuhanjem izpere; za močnejše izločanje del dodajte po kuhanju.",
-    "finishedBaitEffects.summary": "Temne vabe z močnim pikantnim izločanjem.",
+    "finishedBaitEffects.summary": "Temne vabe z močnim slanim izločanjem.",
     "limitations[0]": "Po odprtju se hitro pokvarijo: hranite jih na hladnem in zaprte.",
     "limitations[1]": "Močna: prevelik odmerek prevlada v vabi.",
     "limitations[2]": "Sestava se med izdelki razlikuje.",
@@ -5380,23 +5380,23 @@ TECHNICAL["hydrolysed_liver_liquid"] = {
 
 PLAIN["hydrolysed_liver_liquid"] = {
     "whatIsIt": "Jetra, ki so jih razgradili encimi, v tekoči obliki.",
-    "whyUseIt": "• Bogat, pikanten okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
+    "whyUseIt": "• Bogat, slan okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
     "inTheDough": "Štejejo kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
     "duringCooking": "Velik del se izpere; nekaj jih dodajte po kuhanju.",
-    "finishedBait": "Temne vabe z močnim pikantnim izločanjem.",
+    "finishedBait": "Temne vabe z močnim slanim izločanjem.",
     "watchOut": "• Hranite jih na hladnem in zaprte\n• Močna: ne pretiravajte\n• Izdelki se razlikujejo",
     "comparedWith[0].text": "Izvleček jeter ima manj peptidov.",
 }
 
 TECHNICAL["hydrolysed_liver_powder"] = {
     "identity.shortDefinition": "Hidrolizirana jetra v prahu: jetra, ki so jih encimi razgradili v topne peptide; približno 68 odstotkov beljakovin in 8 odstotkov maščob.",
-    "primaryFunctions[0]": "Doda pikanten signal jeter, ki se hitro izloča.",
+    "primaryFunctions[0]": "Doda slan signal jeter, ki se hitro izloča.",
     "primaryFunctions[1]": "Dobro delujejo v hladni vodi.",
     "mechanisms[0].summary": "Encimska hidroliza spremeni beljakovine jeter v topne peptide in proste aminokisline, ki se hitro izločajo.",
     "practicalUses.summary": "2 do 10 odstotkov suhe mešanice.",
     "doughEffects.summary": "Raztopijo se in testo naredijo lepljivo.",
     "cookingEffects.summary": "K strjevanju dodajo malo; del preide v vrelo vodo.",
-    "finishedBaitEffects.summary": "Močno pikantno izločanje, najhitrejše takoj po metu.",
+    "finishedBaitEffects.summary": "Močno slano izločanje, najhitrejše takoj po metu.",
     "limitations[0]": "Higroskopna: hranite jih zaprta.",
     "limitations[1]": "Ne vežejo; vabo lahko zmehčajo.",
     "comparisons[0].summary": "Navadna jetra v prahu sproščajo počasi; {{ingredient:hydrolysed_liver_powder}} se izločajo hitro.",
@@ -5407,7 +5407,7 @@ PLAIN["hydrolysed_liver_powder"] = {
     "whyUseIt": "• Okus jeter, ki se hitro izloča\n• Dobra v hladni vodi\n• Uporabite 2–10 % suhe mešanice",
     "inTheDough": "Raztopijo se in testo naredijo lepljivo.",
     "duringCooking": "Nekaj se jih med kuhanjem izpere.",
-    "finishedBait": "Močno pikantno izločanje.",
+    "finishedBait": "Močno slano izločanje.",
     "watchOut": "• Hranite jih zaprta\n• Vabo lahko zmehčajo",
     "comparedWith[0].text": "Navadna jetra v prahu se izločajo počasi.",
 }
@@ -5421,11 +5421,11 @@ TECHNICAL["hydrolysed_milk_protein"] = {
     "practicalUses.summary": "Uporabljajo se pri 1 do 10 odstotkih suhe mešanice, pogosto za uravnoteženje mešanic z veliko kazeina.",
     "doughEffects.summary": "Raztopijo se in zmehčajo testo; vezave ne dodajo.",
     "cookingEffects.summary": "Ne strdijo se; del med kuhanjem preide v vodo.",
-    "finishedBaitEffects.summary": "Vabe, ki izločajo hiter mlečno-pikanten signal in prej razpadejo.",
+    "finishedBaitEffects.summary": "Vabe, ki izločajo hiter mlečno-slan signal in prej razpadejo.",
     "limitations[0]": "Pri visokem deležu grenke.",
     "limitations[1]": "Preveč pusti vabe mehke in kratkotrajne.",
     "limitations[2]": "Vlečejo vlago: hranite jih zaprte.",
-    "comparisons[0].summary": "{{ingredient:casein_hydrolysate}} izvira samo iz kazeina in je nekoliko bolj pikanten; oba se uporabljata enako.",
+    "comparisons[0].summary": "{{ingredient:casein_hydrolysate}} izvira samo iz kazeina in je nekoliko bolj slan; oba se uporabljata enako.",
 }
 
 PLAIN["hydrolysed_milk_protein"] = {
@@ -5467,61 +5467,61 @@ PLAIN["hydrolyzed_fish_protein"] = {
 
 TECHNICAL["inosine_monophosphate_imp"] = {
     "identity.shortDefinition": "Inozin monofosfat (IMP): nukleotid okusa umami, ki nastane v ribjem mesu po smrti.",
-    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepi pikanten okus (umami).",
-    "primaryFunctions[1]": "Doda pikanten signal, ki se hitro izloča.",
+    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepi slan okus (umami).",
+    "primaryFunctions[1]": "Doda slan signal, ki se hitro izloča.",
     "mechanisms[0].summary": "Nukleotidi, kot sta IMP in GMP, dajejo okus umami in močno ojačajo okus glutamata in drugih prostih aminokislin; več vrst rib se na IMP odziva kot na spodbujevalec hranjenja.",
-    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali pikantno osnovo.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali slano osnovo.",
     "doughEffects.summary": "Ne vpliva na delo s testom.",
     "cookingEffects.summary": "Pri temperaturi vrenja je obstojen, dokler traja kuhanje.",
-    "finishedBaitEffects.summary": "Pikanten okus, ki se hitro izloča.",
+    "finishedBaitEffects.summary": "Slan okus, ki se hitro izloča.",
     "limitations[0]": "Najbolje deluje z glutamatom ali aminokislinami; sam ima malo učinka.",
     "limitations[1]": "Drag; majhni odmerki zadoščajo.",
     "comparisons[0].summary": "GMP je na gram močnejši; {{ingredient:inosine_monophosphate_imp}} je tisti, ki ga naravno najdemo v ribah.",
 }
 
 PLAIN["inosine_monophosphate_imp"] = {
-    "whatIsIt": "Pikanten nukleotid ribjega mesa.",
-    "whyUseIt": "• Okrepi pikanten okus\n• Deluje z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "whatIsIt": "Slan nukleotid ribjega mesa.",
+    "whyUseIt": "• Okrepi slan okus\n• Deluje z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
     "inTheDough": "Testa ne spremeni.",
     "duringCooking": "Prenese kuhanje.",
-    "finishedBait": "Pikanten okus, ki se hitro izloča.",
+    "finishedBait": "Slan okus, ki se hitro izloča.",
     "watchOut": "• Za pravi učinek potrebuje aminokisline ali MSG\n• Malo je dovolj",
     "comparedWith[0].text": "GMP je močnejši; IMP je ribji.",
 }
 
 TECHNICAL["insect_birdfood"] = {
-    "identity.shortDefinition": "Hrana za mehkokljune ptice na osnovi posušenih žuželk namesto prepečenca; približno 25 odstotkov beljakovin in 12 odstotkov maščob, pikantna. Sestava se razlikuje od izdelka do izdelka.",
-    "primaryFunctions[0]": "Doda pikantne beljakovine in maščobe žuželk.",
+    "identity.shortDefinition": "Hrana za mehkokljune ptice na osnovi posušenih žuželk namesto prepečenca; približno 25 odstotkov beljakovin in 12 odstotkov maščob, slana. Sestava se razlikuje od izdelka do izdelka.",
+    "primaryFunctions[0]": "Doda slane beljakovine in maščobe žuželk.",
     "primaryFunctions[1]": "Da naraven signal hrane, drugačen od sladke prepečenčne hrane.",
     "mechanisms[0].summary": "Posušene žuželke, kot so mokarji ali ličinke muh, na osnovi prepečenca ali semen; beljakovine in maščobe žuželk s hitinom iz zunanjega ogrodja.",
-    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v vabah s hrano za ptice in pikantnih vabah.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v vabah s hrano za ptice in slanih vabah.",
     "doughEffects.summary": "Vpija tekočino; testo je nekoliko grobo in veže šibko.",
-    "cookingEffects.summary": "Utrdi se z jajcem; pikanten vonj se širi.",
-    "finishedBaitEffects.summary": "Srednje čvrste vabe s pikantnim izločanjem.",
+    "cookingEffects.summary": "Utrdi se z jajcem; slan vonj se širi.",
+    "finishedBaitEffects.summary": "Srednje čvrste vabe s slanim izločanjem.",
     "limitations[0]": "Izdelki se močno razlikujejo; odloča deklaracija.",
     "limitations[1]": "Maščoba žuželk se postara: hranite jo zaprto.",
-    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} je sladek prepečenec; hrana z žuželkami je pikantna in bogatejša z beljakovinami.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} je sladek prepečenec; hrana z žuželkami je slana in bogatejša z beljakovinami.",
 }
 
 PLAIN["insect_birdfood"] = {
     "whatIsIt": "Hrana za ptice s posušenimi žuželkami, približno 25 odstotkov beljakovin.",
-    "whyUseIt": "• Pikantne beljakovine in maščobe žuželk\n• Naraven signal hrane",
+    "whyUseIt": "• Slane beljakovine in maščobe žuželk\n• Naraven signal hrane",
     "inTheDough": "Vpija tekočino; testo je nekoliko grobo.",
     "duringCooking": "Utrdi se z jajcem.",
-    "finishedBait": "Srednje čvrste vabe s pikantnim izločanjem.",
+    "finishedBait": "Srednje čvrste vabe s slanim izločanjem.",
     "watchOut": "• Izdelki se razlikujejo: preberite deklaracijo\n• Hranite jo zaprto",
-    "comparedWith[0].text": "Jajčni biskvit je sladek; ta je pikantna in bogatejša z beljakovinami.",
+    "comparedWith[0].text": "Jajčni biskvit je sladek; ta je slana in bogatejša z beljakovinami.",
 }
 
 TECHNICAL["insect_meal"] = {
     "identity.shortDefinition": "Moka iz žuželk: razmaščena moka iz ličink žuželk s približno 55 odstotki beljakovin in 12 odstotki maščob.",
-    "primaryFunctions[0]": "Doda pikantne beljakovine žuželk s pikantno, zemeljsko noto.",
+    "primaryFunctions[0]": "Doda slane beljakovine žuželk s slano, zemeljsko noto.",
     "primaryFunctions[1]": "Ponudi naraven signal hrane nevretenčarjev.",
-    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot pikantna beljakovina za maso.",
+    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot slana beljakovina za maso.",
     "practicalUses.summary": "3 do 15 odstotkov suhe mešanice; v dobavljeni obliki približno 55 odstotkov beljakovin in 12 odstotkov maščob.",
     "doughEffects.summary": "Zmerno vpija tekočino.",
     "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
-    "finishedBaitEffects.summary": "Pikantne, srednje čvrste vabe.",
+    "finishedBaitEffects.summary": "Slane, srednje čvrste vabe.",
     "limitations[0]": "Vrsta in predelava se med izdelki razlikujeta.",
     "limitations[1]": "Hranite jo na hladnem in zaprto: maščoba in zemeljski vonj se sčasoma spremenita.",
     "comparisons[0].summary": "Moka iz mokarjev je veliko bolj mastna; {{ingredient:insect_meal}} je bolj pusta.",
@@ -5529,23 +5529,23 @@ TECHNICAL["insect_meal"] = {
 
 PLAIN["insect_meal"] = {
     "whatIsIt": "Mlete, razmaščene ličinke žuželk.",
-    "whyUseIt": "• Pikantne beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
+    "whyUseIt": "• Slane beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
     "inTheDough": "Vpija tekočino; drugega se malo spremeni.",
     "duringCooking": "Med kuhanjem se malo spremeni.",
-    "finishedBait": "Pikantne vabe z zemeljsko noto.",
+    "finishedBait": "Slane vabe z zemeljsko noto.",
     "watchOut": "• Izdelki se razlikujejo\n• Hranite jo na hladnem in zaprto",
     "comparedWith[0].text": "Moka iz mokarjev je bolj mastna.",
 }
 
 TECHNICAL["insect_meals"] = {
     "identity.shortDefinition": "Mešane moke iz žuželk: mešanica mok iz posušenih ličink muh, mokarjev in čričkov, približno 52 odstotkov beljakovin in 18 odstotkov maščob.",
-    "primaryFunctions[0]": "Doda mešane beljakovine žuželk s pikantno, zemeljsko noto.",
+    "primaryFunctions[0]": "Doda mešane beljakovine žuželk s slano, zemeljsko noto.",
     "primaryFunctions[1]": "Ponudi naraven signal hrane nevretenčarjev.",
-    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot pikantna beljakovina za maso.",
+    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot slana beljakovina za maso.",
     "practicalUses.summary": "3 do 15 odstotkov suhe mešanice; v dobavljeni obliki približno 52 odstotkov beljakovin in 18 odstotkov maščob.",
     "doughEffects.summary": "Zmerno vpijajo tekočino; rahlo mastne.",
     "cookingEffects.summary": "Med kuhanjem se malo spremenijo.",
-    "finishedBaitEffects.summary": "Pikantne, srednje čvrste vabe.",
+    "finishedBaitEffects.summary": "Slane, srednje čvrste vabe.",
     "limitations[0]": "Razmerje v mešanici se razlikuje.",
     "limitations[1]": "Hranite jih na hladnem in zaprte: maščoba in zemeljski vonj se sčasoma spremenita.",
     "comparisons[0].summary": "Moka iz ene vrste žuželk je bolj stalna; {{ingredient:insect_meals}} se razlikujejo glede na mešanico.",
@@ -5556,7 +5556,7 @@ PLAIN["insect_meals"] = {
     "whyUseIt": "• Mešane beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
     "inTheDough": "Vpijajo tekočino; drugega se malo spremeni.",
     "duringCooking": "Med kuhanjem se malo spremenijo.",
-    "finishedBait": "Pikantne vabe z zemeljsko noto.",
+    "finishedBait": "Slane vabe z zemeljsko noto.",
     "watchOut": "• Mešanice se razlikujejo\n• Hranite jih na hladnem in zaprte",
     "comparedWith[0].text": "Moka iz ene vrste žuželk je bolj stalna.",
 }
@@ -5588,13 +5588,13 @@ PLAIN["insect_oil"] = {
 
 TECHNICAL["insect_protein_concentrate"] = {
     "identity.shortDefinition": "Koncentrat beljakovin žuželk: razmaščene beljakovine žuželk s približno 65 odstotki beljakovin in 8 odstotki maščob.",
-    "primaryFunctions[0]": "Doda zgoščene beljakovine žuželk s pikantno, zemeljsko noto.",
+    "primaryFunctions[0]": "Doda zgoščene beljakovine žuželk s slano, zemeljsko noto.",
     "primaryFunctions[1]": "Ponudi naraven signal hrane nevretenčarjev.",
-    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot pikantna beljakovina za maso.",
+    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot slana beljakovina za maso.",
     "practicalUses.summary": "3 do 15 odstotkov suhe mešanice; v dobavljeni obliki približno 65 odstotkov beljakovin in 8 odstotkov maščob.",
     "doughEffects.summary": "Dobro vpija tekočino; testo se med počivanjem utrdi.",
     "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
-    "finishedBaitEffects.summary": "Čvrste, pikantne vabe.",
+    "finishedBaitEffects.summary": "Čvrste, slane vabe.",
     "limitations[0]": "Dražji od navadne moke iz žuželk.",
     "limitations[1]": "Hranite ga na hladnem in zaprtega: maščoba in zemeljski vonj se sčasoma spremenita.",
     "comparisons[0].summary": "Moka iz žuželk ima več maščob in hitina; {{ingredient:insect_protein_concentrate}} več beljakovin.",
@@ -5605,20 +5605,20 @@ PLAIN["insect_protein_concentrate"] = {
     "whyUseIt": "• Zgoščene beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
     "inTheDough": "Vpija tekočino; drugega se malo spremeni.",
     "duringCooking": "Med kuhanjem se malo spremeni.",
-    "finishedBait": "Pikantne vabe z zemeljsko noto.",
+    "finishedBait": "Slane vabe z zemeljsko noto.",
     "watchOut": "• Dražji\n• Hranite ga na hladnem in zaprtega",
     "comparedWith[0].text": "Moka iz žuželk ima več maščob.",
 }
 
 TECHNICAL["insect_protein_hydrolysate"] = {
     "identity.shortDefinition": "Hidrolizat beljakovin žuželk: encimsko hidrolizirane beljakovine žuželk v prahu s približno 65 odstotki beljakovin in 5 odstotki maščob.",
-    "primaryFunctions[0]": "Doda topne beljakovine žuželk s pikantno, zemeljsko noto.",
+    "primaryFunctions[0]": "Doda topne beljakovine žuželk s slano, zemeljsko noto.",
     "primaryFunctions[1]": "Ponudi naraven signal hrane nevretenčarjev.",
     "mechanisms[0].summary": "Hidroliza razreže beljakovine žuželk v topne peptide in proste aminokisline, ki se raztopijo in hitro izločajo.",
     "practicalUses.summary": "3 do 15 odstotkov suhe mešanice; v dobavljeni obliki približno 65 odstotkov beljakovin in 5 odstotkov maščob.",
     "doughEffects.summary": "Raztopi se in testo naredi lepljivo.",
     "cookingEffects.summary": "Ničesar ne strdi; del preide v vodo.",
-    "finishedBaitEffects.summary": "Pikantne vabe s hitrim izločanjem.",
+    "finishedBaitEffects.summary": "Slane vabe s hitrim izločanjem.",
     "limitations[0]": "Ne doda vezave.",
     "limitations[1]": "Hranite ga na hladnem in zaprtega: maščoba in zemeljski vonj se sčasoma spremenita.",
     "comparisons[0].summary": "Koncentrat ostane v vabi; {{ingredient:insect_protein_hydrolysate}} se izloča.",
@@ -5629,7 +5629,7 @@ PLAIN["insect_protein_hydrolysate"] = {
     "whyUseIt": "• Topne beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
     "inTheDough": "Raztopi se in testo naredi lepljivo.",
     "duringCooking": "Nekaj se ga med kuhanjem izpere.",
-    "finishedBait": "Pikantne vabe z zemeljsko noto.",
+    "finishedBait": "Slane vabe z zemeljsko noto.",
     "watchOut": "• Ne veže\n• Hranite ga na hladnem in zaprtega",
     "comparedWith[0].text": "Koncentrat ostane v vabi.",
 }
@@ -5663,7 +5663,7 @@ PLAIN["invert_sugar"] = {
 TECHNICAL["kelp_extract_liquid"] = {
     "identity.shortDefinition": "Zgoščen tekoči izvleček kelpa.",
     "primaryFunctions[0]": "Doda minerale, betaine in lahko morsko noto.",
-    "primaryFunctions[1]": "Dopolni morske in pikantne vabe.",
+    "primaryFunctions[1]": "Dopolni morske in slane vabe.",
     "mechanisms[0].summary": "Izvleček kelpa nosi morske minerale in jod, topne sladkorje, kot je manitol, in betaine, ki se raztopijo in izločajo.",
     "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin.",
     "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
@@ -5676,7 +5676,7 @@ TECHNICAL["kelp_extract_liquid"] = {
 
 PLAIN["kelp_extract_liquid"] = {
     "whatIsIt": "Zgoščen tekoči izvleček kelpa.",
-    "whyUseIt": "• Minerali, betaini in lahka morska nota\n• Se ujema z morskimi in pikantnimi vabami",
+    "whyUseIt": "• Minerali, betaini in lahka morska nota\n• Se ujema z morskimi in slanimi vabami",
     "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
     "duringCooking": "Velik del se med kuhanjem izpere.",
     "finishedBait": "Lahko morsko, mineralno izločanje.",
@@ -5784,18 +5784,18 @@ TECHNICAL["keramine_hd"] = {
     "identity.shortDefinition": "Keramine HD: blagovni atraktant v prahu z visoko gostoto aminokislin in peptidov, s približno 20 odstotki beljakovin.",
     "primaryFunctions[0]": "Doda zgoščene aminokisline in peptide.",
     "primaryFunctions[1]": "Doda topen okus, ki se hitro izloča.",
-    "mechanisms[0].summary": "Njegove topne snovi okusa se raztopijo in hitro izločijo iz vabe; peptidi in proste aminokisline dajo pikanten signal.",
+    "mechanisms[0].summary": "Njegove topne snovi okusa se raztopijo in hitro izločijo iz vabe; peptidi in proste aminokisline dajo slan signal.",
     "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice, odmerjeno po deklaraciji.",
     "doughEffects.summary": "Raztopi se v tekočinah; ne vpliva na vezavo.",
     "cookingEffects.summary": "Med kuhanjem večinoma obstojen; del preide v vodo.",
     "finishedBaitEffects.summary": "Hitro sproščanje okusa v prvih urah.",
     "limitations[0]": "Recept določi proizvajalec; učinka in moči ni mogoče preveriti z deklaracije.",
     "limitations[1]": "Higroskopen; hranite ga zaprtega in suhega.",
-    "comparisons[0].summary": "Oba sta blagovna aminokislinska praška; {{ingredient:keramine_hd}} je bogatejši s peptidi in bolj pikanten.",
+    "comparisons[0].summary": "Oba sta blagovna aminokislinska praška; {{ingredient:keramine_hd}} je bogatejši s peptidi in bolj slan.",
 }
 
 PLAIN["keramine_hd"] = {
-    "whatIsIt": "Blagovni pikanten prašek iz aminokislin in peptidov.",
+    "whatIsIt": "Blagovni slan prašek iz aminokislin in peptidov.",
     "whyUseIt": "• Doda zgoščene aminokisline in peptide.\n• Okus hitro izloča\n• Uporabite 0,5–2 % suhe mešanice",
     "inTheDough": "Raztopi se; testa ne spremeni.",
     "duringCooking": "Večinoma prenese kuhanje.",
@@ -5805,27 +5805,27 @@ PLAIN["keramine_hd"] = {
 }
 
 TECHNICAL["koji_fermented_grain_extract"] = {
-    "identity.shortDefinition": "Izvleček riža in soje, fermentiranih s kojijem; pikanten in bogat z umami.",
-    "primaryFunctions[0]": "Doda pikanten, fermentiran okus umami.",
+    "identity.shortDefinition": "Izvleček riža in soje, fermentiranih s kojijem; slan in bogat z umami.",
+    "primaryFunctions[0]": "Doda slan, fermentiran okus umami.",
     "primaryFunctions[1]": "Hitro se izloča iz vabe.",
     "mechanisms[0].summary": "Encimi plesni koji razgradijo škrob v sladkorje in beljakovine v proste aminokisline, kar da sladke note in note umami.",
     "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin.",
     "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
     "cookingEffects.summary": "Velik del se med kuhanjem izpere.",
-    "finishedBaitEffects.summary": "Vabe s pikantnim, fermentiranim izločanjem umami.",
+    "finishedBaitEffects.summary": "Vabe s slanim, fermentiranim izločanjem umami.",
     "limitations[0]": "Pogosto slan: preveč naredi vabe ostre.",
     "limitations[1]": "Sestava se med izdelki razlikuje.",
-    "comparisons[0].summary": "{{ingredient:fermented_soy_extract}} je samo iz soje in bolj pikanten.",
+    "comparisons[0].summary": "{{ingredient:fermented_soy_extract}} je samo iz soje in bolj slan.",
 }
 
 PLAIN["koji_fermented_grain_extract"] = {
-    "whatIsIt": "Izvleček riža in soje, fermentiranih s kojijem; pikanten.",
-    "whyUseIt": "• Pikanten, fermentiran okus umami\n• Hitro se izloča",
+    "whatIsIt": "Izvleček riža in soje, fermentiranih s kojijem; slan.",
+    "whyUseIt": "• Slan, fermentiran okus umami\n• Hitro se izloča",
     "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
     "duringCooking": "Velik del se med kuhanjem izpere.",
-    "finishedBait": "Vabe s pikantnim, fermentiranim izločanjem umami.",
+    "finishedBait": "Vabe s slanim, fermentiranim izločanjem umami.",
     "watchOut": "• Pogosto slan: uporabite malo\n• Izdelki se razlikujejo",
-    "comparedWith[0].text": "Sojin izvleček je bolj pikanten.",
+    "comparedWith[0].text": "Sojin izvleček je bolj slan.",
 }
 
 TECHNICAL["kola_nut_powder"] = {
@@ -5857,7 +5857,7 @@ TECHNICAL["krill_flavour"] = {
     "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
     "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
     "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
-    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "mechanisms[1].summary": "Slane in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
     "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza osnovam z ribjo moko in krilom.",
     "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
     "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
@@ -6056,8 +6056,8 @@ PLAIN["l_cystine"] = {
 }
 
 TECHNICAL["l_glutamine"] = {
-    "identity.shortDefinition": "L-glutamin: ena sama prosta aminokislina kot čist kristaliničen prah; zmerno topen, približno 40 g/l; rahlo pikanten.",
-    "primaryFunctions[0]": "Doda rahlo pikanten okus in hranilno vrednost.",
+    "identity.shortDefinition": "L-glutamin: ena sama prosta aminokislina kot čist kristaliničen prah; zmerno topen, približno 40 g/l; rahlo slan.",
+    "primaryFunctions[0]": "Doda rahlo slan okus in hranilno vrednost.",
     "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
     "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
     "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; upoštevajte, da se v kuhani, shranjeni vabi počasi spreminja v glutamat.",
@@ -6071,7 +6071,7 @@ TECHNICAL["l_glutamine"] = {
 
 PLAIN["l_glutamine"] = {
     "whatIsIt": "L-glutamin: ena sama čista aminokislina v prahu.",
-    "whyUseIt": "• Doda rahlo pikanten okus in hranilno vrednost\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "whyUseIt": "• Doda rahlo slan okus in hranilno vrednost\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
     "inTheDough": "Testa ne spremeni.",
     "duringCooking": "Prenese kuhanje.",
     "finishedBait": "Iz vabe se izloča v prvih urah.",
@@ -6080,8 +6080,8 @@ PLAIN["l_glutamine"] = {
 }
 
 TECHNICAL["l_histidine"] = {
-    "identity.shortDefinition": "L-histidin: ena sama prosta aminokislina kot čist kristaliničen prah; zmerno topen, približno 45 g/l; daje pikantno noto tune in drugih rib s temnim mesom.",
-    "primaryFunctions[0]": "Doda pikantno, ribjo noto rib s temnim mesom.",
+    "identity.shortDefinition": "L-histidin: ena sama prosta aminokislina kot čist kristaliničen prah; zmerno topen, približno 45 g/l; daje slano noto tune in drugih rib s temnim mesom.",
+    "primaryFunctions[0]": "Doda slano, ribjo noto rib s temnim mesom.",
     "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
     "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
     "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; ustreza ribjim vabam in vabam s tuno.",
@@ -6095,7 +6095,7 @@ TECHNICAL["l_histidine"] = {
 
 PLAIN["l_histidine"] = {
     "whatIsIt": "L-histidin: ena sama čista aminokislina v prahu.",
-    "whyUseIt": "• Doda pikantno, ribjo noto rib s temnim mesom\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "whyUseIt": "• Doda slano, ribjo noto rib s temnim mesom\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
     "inTheDough": "Testa ne spremeni.",
     "duringCooking": "Prenese kuhanje.",
     "finishedBait": "Iz vabe se izloča v prvih urah.",
@@ -6727,7 +6727,7 @@ PLAIN["liquid_fish_protein_concentrate"] = {
 TECHNICAL["liquid_kelp"] = {
     "identity.shortDefinition": "Tekoči izvleček kelpa: minerali, betaini in morska nota.",
     "primaryFunctions[0]": "Doda minerale, betaine in lahko morsko noto.",
-    "primaryFunctions[1]": "Dopolni morske in pikantne vabe.",
+    "primaryFunctions[1]": "Dopolni morske in slane vabe.",
     "mechanisms[0].summary": "Izvleček kelpa nosi morske minerale in jod, topne sladkorje, kot je manitol, in betaine, ki se raztopijo in izločajo.",
     "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin.",
     "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
@@ -6740,7 +6740,7 @@ TECHNICAL["liquid_kelp"] = {
 
 PLAIN["liquid_kelp"] = {
     "whatIsIt": "Tekoči izvleček morske alge kelp.",
-    "whyUseIt": "• Minerali, betaini in lahka morska nota\n• Se ujema z morskimi in pikantnimi vabami",
+    "whyUseIt": "• Minerali, betaini in lahka morska nota\n• Se ujema z morskimi in slanimi vabami",
     "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
     "duringCooking": "Velik del se med kuhanjem izpere.",
     "finishedBait": "Lahko morsko, mineralno izločanje.",
@@ -6773,16 +6773,16 @@ PLAIN["liquid_lecithin"] = {
 }
 
 TECHNICAL["liquid_liver"] = {
-    "identity.shortDefinition": "Tekoči atraktant iz jeter; pikanten, krvavo rdeč in zelo dobro topen. V dobavljeni obliki približno 10 odstotkov beljakovin.",
-    "primaryFunctions[0]": "Doda bogat, pikanten okus, podoben krvi, ki se močno izloča.",
-    "primaryFunctions[1]": "Okrepi pikantne, mesne vabe in vabe z ribjo moko.",
+    "identity.shortDefinition": "Tekoči atraktant iz jeter; slan, krvavo rdeč in zelo dobro topen. V dobavljeni obliki približno 10 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda bogat, slan okus, podoben krvi, ki se močno izloča.",
+    "primaryFunctions[1]": "Okrepi slane, mesne vabe in vabe z ribjo moko.",
     "primaryFunctions[2]": "Vabe obarva temno rdeče rjavo.",
     "mechanisms[0].summary": "Vodna ekstrakcija prenese topne snovi jeter - proste aminokisline, nukleotide, peptide in hemska barvila.",
     "mechanisms[1].summary": "Nukleotidi, kot je inozin monofosfat, in proste aminokisline so za ribe močni spodbujevalci okusa.",
-    "practicalUses.summary": "Dodajajo se 5 do 60 ml na kg suhe mešanice vabam z ribjo moko in mesnim vabam kot del mokrih sestavin ali nerazredčena kot glug; že majhen delež da pikantno, krvavo rdeče izločanje.",
+    "practicalUses.summary": "Dodajajo se 5 do 60 ml na kg suhe mešanice vabam z ribjo moko in mesnim vabam kot del mokrih sestavin ali nerazredčena kot glug; že majhen delež da slano, krvavo rdeče izločanje.",
     "doughEffects.summary": "Redka in krvavo rdeča: testo obarva temno rjavo in v celoti šteje kot tekočina, zato nadomesti del jajc ali vode, namesto da bi se dodala.",
     "cookingEffects.summary": "Velik del se med kuhanjem izpere; za močnejše izločanje del dodajte po kuhanju.",
-    "finishedBaitEffects.summary": "Temne vabe z močnim pikantnim izločanjem.",
+    "finishedBaitEffects.summary": "Temne vabe z močnim slanim izločanjem.",
     "limitations[0]": "Po odprtju se hitro pokvarijo: hranite jih na hladnem in zaprte.",
     "limitations[1]": "Močna: prevelik odmerek prevlada v vabi.",
     "limitations[2]": "Sestava se med izdelki razlikuje.",
@@ -6790,26 +6790,26 @@ TECHNICAL["liquid_liver"] = {
 }
 
 PLAIN["liquid_liver"] = {
-    "whatIsIt": "Tekoči atraktant iz jeter; pikanten in krvavo rdeč.",
-    "whyUseIt": "• Bogat, pikanten okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
+    "whatIsIt": "Tekoči atraktant iz jeter; slan in krvavo rdeč.",
+    "whyUseIt": "• Bogat, slan okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
     "inTheDough": "Redka in rdeča: testo obarva in nadomesti del jajc.",
     "duringCooking": "Velik del se izpere; nekaj jih dodajte po kuhanju.",
-    "finishedBait": "Temne vabe z močnim pikantnim izločanjem.",
+    "finishedBait": "Temne vabe z močnim slanim izločanjem.",
     "watchOut": "• Hranite jih na hladnem in zaprte\n• Močna: ne pretiravajte\n• Izdelki se razlikujejo",
     "comparedWith[0].text": "Tekoči izvleček jeter je bolj zgoščen.",
 }
 
 TECHNICAL["liquid_liver_extract"] = {
     "identity.shortDefinition": "Zgoščen vodni izvleček jeter. V dobavljeni obliki približno 12 odstotkov beljakovin.",
-    "primaryFunctions[0]": "Doda bogat, pikanten okus, podoben krvi, ki se močno izloča.",
-    "primaryFunctions[1]": "Okrepi pikantne, mesne vabe in vabe z ribjo moko.",
+    "primaryFunctions[0]": "Doda bogat, slan okus, podoben krvi, ki se močno izloča.",
+    "primaryFunctions[1]": "Okrepi slane, mesne vabe in vabe z ribjo moko.",
     "primaryFunctions[2]": "Vabe obarva temno rdeče rjavo.",
     "mechanisms[0].summary": "Vodna ekstrakcija prenese topne snovi jeter - proste aminokisline, nukleotide, peptide in hemska barvila.",
     "mechanisms[1].summary": "Nukleotidi, kot je inozin monofosfat, in proste aminokisline so za ribe močni spodbujevalci okusa.",
     "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje.",
     "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
     "cookingEffects.summary": "Velik del se med kuhanjem izpere; za močnejše izločanje del dodajte po kuhanju.",
-    "finishedBaitEffects.summary": "Temne vabe z močnim pikantnim izločanjem.",
+    "finishedBaitEffects.summary": "Temne vabe z močnim slanim izločanjem.",
     "limitations[0]": "Po odprtju se hitro pokvari: hranite ga na hladnem in zaprtega.",
     "limitations[1]": "Močan: prevelik odmerek prevlada v vabi.",
     "limitations[2]": "Sestava se med izdelki razlikuje.",
@@ -6818,10 +6818,10 @@ TECHNICAL["liquid_liver_extract"] = {
 
 PLAIN["liquid_liver_extract"] = {
     "whatIsIt": "Zgoščen vodni izvleček jeter.",
-    "whyUseIt": "• Bogat, pikanten okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
+    "whyUseIt": "• Bogat, slan okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
     "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
     "duringCooking": "Velik del se izpere; nekaj ga dodajte po kuhanju.",
-    "finishedBait": "Temne vabe z močnim pikantnim izločanjem.",
+    "finishedBait": "Temne vabe z močnim slanim izločanjem.",
     "watchOut": "• Hranite ga na hladnem in zaprtega\n• Močan: ne pretiravajte\n• Izdelki se razlikujejo",
     "comparedWith[0].text": "Koncentrat izvlečka jeter je gostejši.",
 }
@@ -6925,7 +6925,7 @@ TECHNICAL["liquid_squid_extract"] = {
 }
 
 PLAIN["liquid_squid_extract"] = {
-    "whatIsIt": "Tekoči izvleček lignja, sladek in pikanten.",
+    "whatIsIt": "Tekoči izvleček lignja, sladek in slan.",
     "whyUseIt": "• Hiter okus lignja v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
     "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
     "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
@@ -6986,66 +6986,66 @@ PLAIN["liquid_sweet_fruit_amino"] = {
 }
 
 TECHNICAL["liquid_yeast"] = {
-    "identity.shortDefinition": "Tekoča suspenzija kvasa; pikanten atraktant z vitamini B. V dobavljeni obliki približno 8 odstotkov beljakovin.",
-    "primaryFunctions[0]": "Doda pikanten okus kvasa umami, bogat z nukleotidi.",
+    "identity.shortDefinition": "Tekoča suspenzija kvasa; slan atraktant z vitamini B. V dobavljeni obliki približno 8 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda slan okus kvasa umami, bogat z nukleotidi.",
     "primaryFunctions[1]": "Prinese vitamine B.",
     "primaryFunctions[2]": "Močno se izloča.",
-    "mechanisms[0].summary": "Kvas je bogat z nukleotidi, kot sta inozin in gvanozin monofosfat, ter z glutamatom, ki dajejo pikanten okus in spodbujajo hranjenje. V suspenziji velik del ostane v celicah in se sprošča počasneje.",
+    "mechanisms[0].summary": "Kvas je bogat z nukleotidi, kot sta inozin in gvanozin monofosfat, ter z glutamatom, ki dajejo slan okus in spodbujajo hranjenje. V suspenziji velik del ostane v celicah in se sprošča počasneje.",
     "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin.",
     "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
     "cookingEffects.summary": "Velik del topnega deleža se med kuhanjem izpere.",
-    "finishedBaitEffects.summary": "Vabe s pikantnim, kvasnatim izločanjem.",
+    "finishedBaitEffects.summary": "Vabe s slanim, kvasnatim izločanjem.",
     "limitations[0]": "Po odprtju lahko fermentira: hranite ga na hladnem in zaprtega.",
-    "limitations[1]": "Močan pikanten okus: prevelik odmerek prevlada.",
+    "limitations[1]": "Močan slan okus: prevelik odmerek prevlada.",
     "comparisons[0].summary": "{{ingredient:liquid_yeast_extract}} ima odprte celice in je bolj topen; suspenzija se izloča počasneje.",
 }
 
 PLAIN["liquid_yeast"] = {
-    "whatIsIt": "Tekoča suspenzija kvasa; pikantna.",
-    "whyUseIt": "• Pikanten okus kvasa\n• Vitamini B\n• Močno izločanje",
+    "whatIsIt": "Tekoča suspenzija kvasa; slana.",
+    "whyUseIt": "• Slan okus kvasa\n• Vitamini B\n• Močno izločanje",
     "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
     "duringCooking": "Velik del se med kuhanjem izpere.",
-    "finishedBait": "Vabe s pikantnim, kvasnatim izločanjem.",
+    "finishedBait": "Vabe s slanim, kvasnatim izločanjem.",
     "watchOut": "• Hranite ga na hladnem in zaprtega\n• Ne pretiravajte",
     "comparedWith[0].text": "Kvasni izvleček je bolj topen.",
 }
 
 TECHNICAL["liquid_yeast_extract"] = {
-    "identity.shortDefinition": "Tekoči kvasni izvleček: raztopljena vsebina razbitih kvasnih celic; pikanten, topen in bogat z nukleotidi. V dobavljeni obliki približno 10 odstotkov beljakovin.",
-    "primaryFunctions[0]": "Doda pikanten okus kvasa umami, bogat z nukleotidi.",
+    "identity.shortDefinition": "Tekoči kvasni izvleček: raztopljena vsebina razbitih kvasnih celic; slan, topen in bogat z nukleotidi. V dobavljeni obliki približno 10 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda slan okus kvasa umami, bogat z nukleotidi.",
     "primaryFunctions[1]": "Prinese vitamine B.",
     "primaryFunctions[2]": "Močno se izloča.",
-    "mechanisms[0].summary": "Kvas je bogat z nukleotidi, kot sta inozin in gvanozin monofosfat, ter z glutamatom, ki dajejo pikanten okus in spodbujajo hranjenje. V izvlečku je vsebina celic že sproščena in raztopljena.",
+    "mechanisms[0].summary": "Kvas je bogat z nukleotidi, kot sta inozin in gvanozin monofosfat, ter z glutamatom, ki dajejo slan okus in spodbujajo hranjenje. V izvlečku je vsebina celic že sproščena in raztopljena.",
     "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin.",
     "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
     "cookingEffects.summary": "Velik del topnega deleža se med kuhanjem izpere.",
-    "finishedBaitEffects.summary": "Vabe s pikantnim, kvasnatim izločanjem.",
+    "finishedBaitEffects.summary": "Vabe s slanim, kvasnatim izločanjem.",
     "limitations[0]": "Po odprtju lahko fermentira: hranite ga na hladnem in zaprtega.",
-    "limitations[1]": "Močan pikanten okus: prevelik odmerek prevlada.",
+    "limitations[1]": "Močan slan okus: prevelik odmerek prevlada.",
     "comparisons[0].summary": "{{ingredient:liquid_yeast}} je suspenzija celih celic, ki se izloča počasneje.",
 }
 
 PLAIN["liquid_yeast_extract"] = {
-    "whatIsIt": "Tekoči kvasni izvleček; pikanten in topen.",
-    "whyUseIt": "• Pikanten okus kvasa\n• Vitamini B\n• Močno izločanje",
+    "whatIsIt": "Tekoči kvasni izvleček; slan in topen.",
+    "whyUseIt": "• Slan okus kvasa\n• Vitamini B\n• Močno izločanje",
     "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
     "duringCooking": "Velik del se med kuhanjem izpere.",
-    "finishedBait": "Vabe s pikantnim, kvasnatim izločanjem.",
+    "finishedBait": "Vabe s slanim, kvasnatim izločanjem.",
     "watchOut": "• Hranite ga na hladnem in zaprtega\n• Ne pretiravajte",
     "comparedWith[0].text": "Tekoči kvas se izloča počasneje.",
 }
 
 TECHNICAL["liver_extract_liquid"] = {
     "identity.shortDefinition": "Gost koncentrat izvlečka jeter za pasto in namakanje. V dobavljeni obliki približno 15 odstotkov beljakovin.",
-    "primaryFunctions[0]": "Doda bogat, pikanten okus, podoben krvi, ki se močno izloča.",
-    "primaryFunctions[1]": "Okrepi pikantne, mesne vabe in vabe z ribjo moko.",
+    "primaryFunctions[0]": "Doda bogat, slan okus, podoben krvi, ki se močno izloča.",
+    "primaryFunctions[1]": "Okrepi slane, mesne vabe in vabe z ribjo moko.",
     "primaryFunctions[2]": "Vabe obarva temno rdeče rjavo.",
     "mechanisms[0].summary": "Vodna ekstrakcija prenese topne snovi jeter - proste aminokisline, nukleotide, peptide in hemska barvila.",
     "mechanisms[1].summary": "Nukleotidi, kot je inozin monofosfat, in proste aminokisline so za ribe močni spodbujevalci okusa.",
     "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje.",
     "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
     "cookingEffects.summary": "Velik del se med kuhanjem izpere; za močnejše izločanje del dodajte po kuhanju.",
-    "finishedBaitEffects.summary": "Temne vabe z močnim pikantnim izločanjem.",
+    "finishedBaitEffects.summary": "Temne vabe z močnim slanim izločanjem.",
     "limitations[0]": "Po odprtju se hitro pokvari: hranite ga na hladnem in zaprtega.",
     "limitations[1]": "Močan: prevelik odmerek prevlada v vabi.",
     "limitations[2]": "Sestava se med izdelki razlikuje.",
@@ -7054,20 +7054,20 @@ TECHNICAL["liver_extract_liquid"] = {
 
 PLAIN["liver_extract_liquid"] = {
     "whatIsIt": "Gost koncentrat izvlečka jeter.",
-    "whyUseIt": "• Bogat, pikanten okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
+    "whyUseIt": "• Bogat, slan okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
     "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
     "duringCooking": "Velik del se izpere; nekaj ga dodajte po kuhanju.",
-    "finishedBait": "Temne vabe z močnim pikantnim izločanjem.",
+    "finishedBait": "Temne vabe z močnim slanim izločanjem.",
     "watchOut": "• Hranite ga na hladnem in zaprtega\n• Močan: ne pretiravajte\n• Izdelki se razlikujejo",
     "comparedWith[0].text": "Tekoči izvleček jeter je redkejši.",
 }
 
 TECHNICAL["liver_flavour"] = {
-    "identity.shortDefinition": "Aroma jeter: koncentrat mesne, pikantne arome jeter.",
+    "identity.shortDefinition": "Aroma jeter: koncentrat mesne, slane arome jeter.",
     "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
     "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
     "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
-    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "mechanisms[1].summary": "Slane in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
     "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z dodatki, kot je {{ingredient:liver_powder}}.",
     "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
     "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
@@ -7090,13 +7090,13 @@ PLAIN["liver_flavour"] = {
 
 TECHNICAL["liver_hydrolysate_powder"] = {
     "identity.shortDefinition": "Hidrolizat jeter v prahu: razpršilno sušen, zelo dobro topen hidrolizat jeter s približno 70 odstotki beljakovin in 6 odstotki maščob.",
-    "primaryFunctions[0]": "Doda intenzivno, hitro pikantno izločanje.",
+    "primaryFunctions[0]": "Doda intenzivno, hitro slano izločanje.",
     "primaryFunctions[1]": "Okrepi vabe za hladno vodo.",
     "mechanisms[0].summary": "Hidrolizirane beljakovine jeter se skoraj popolnoma raztopijo in hitro izločajo.",
     "practicalUses.summary": "2 do 10 odstotkov suhe mešanice.",
     "doughEffects.summary": "Raztopi se in testo naredi lepljivo.",
     "cookingEffects.summary": "Med kuhanjem se deloma izpere.",
-    "finishedBaitEffects.summary": "Intenzivno pikantno izločanje.",
+    "finishedBaitEffects.summary": "Intenzivno slano izločanje.",
     "limitations[0]": "Higroskopen: hranite ga zaprtega.",
     "limitations[1]": "Ne doda vezave.",
     "comparisons[0].summary": "Zelo podoben izdelek; {{ingredient:liver_hydrolysate_powder}} ima navedenih nekoliko več beljakovin in manj maščob.",
@@ -7104,10 +7104,10 @@ TECHNICAL["liver_hydrolysate_powder"] = {
 
 PLAIN["liver_hydrolysate_powder"] = {
     "whatIsIt": "Razpršilno sušen, topen hidrolizat jeter.",
-    "whyUseIt": "• Intenzivno pikantno izločanje\n• Dober v hladni vodi\n• Uporabite 2–10 % suhe mešanice",
+    "whyUseIt": "• Intenzivno slano izločanje\n• Dober v hladni vodi\n• Uporabite 2–10 % suhe mešanice",
     "inTheDough": "Testo naredi lepljivo.",
     "duringCooking": "Nekaj se ga med kuhanjem izpere.",
-    "finishedBait": "Intenzivno pikantno izločanje.",
+    "finishedBait": "Intenzivno slano izločanje.",
     "watchOut": "• Hranite ga zaprtega\n• Ne veže",
     "comparedWith[0].text": "Hidrolizirana jetra v prahu so zelo podobna.",
 }
@@ -7115,7 +7115,7 @@ PLAIN["liver_hydrolysate_powder"] = {
 TECHNICAL["low_temperature_fishmeal"] = {
     "identity.shortDefinition": "Ribja moka, sušena pri nizki temperaturi, da beljakovine ostanejo zelo prebavljive. V dobavljeni obliki približno 70 odstotkov beljakovin in 10 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (70 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
     "mechanisms[0].summary": "Približno 70 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
@@ -7123,7 +7123,7 @@ TECHNICAL["low_temperature_fishmeal"] = {
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe.",
     "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -7132,7 +7132,7 @@ TECHNICAL["low_temperature_fishmeal"] = {
 
 PLAIN["low_temperature_fishmeal"] = {
     "whatIsIt": "Ribja moka, sušena pri nizki temperaturi, da ostanejo beljakovine prebavljive. Približno 70 odstotkov beljakovin in 10 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Telo za testo",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
@@ -7170,14 +7170,14 @@ PLAIN["lupin_flour"] = {
 TECHNICAL["mackerel_meal"] = {
     "identity.shortDefinition": "Ribja moka iz skuše, mastne pelaške ribe; bogata z maščobo in ostra. V dobavljeni obliki približno 65 odstotkov beljakovin in 12 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (65 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Prinese ribje olje (12 odstotkov), ki doda energijo in oljno sled, ki se počasi širi.",
     "mechanisms[0].summary": "Približno 65 odstotkov beljakovin in 12 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo. Ribje olje naredi pasto na otip mehko in nekoliko mastno.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe. Olje v topli vodi naredi madež, v hladni pa upočasni sproščanje.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe. Olje v topli vodi naredi madež, v hladni pa upočasni sproščanje.",
     "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -7187,7 +7187,7 @@ TECHNICAL["mackerel_meal"] = {
 
 PLAIN["mackerel_meal"] = {
     "whatIsIt": "Ribja moka iz skuše. Približno 65 odstotkov beljakovin in 12 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Ribje olje za energijo in oljno sled",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Ribje olje za energijo in oljno sled",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva. Na otip je mehka in nekoliko mastna.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus. V topli vodi pusti oljni madež.",
@@ -7537,13 +7537,13 @@ PLAIN["mealworm_hydrolysate"] = {
 
 TECHNICAL["mealworm_meal"] = {
     "identity.shortDefinition": "Moka iz mokarjev: posušene mlete ličinke rumenega mokarja s približno 52 odstotki beljakovin in 28 odstotki maščob.",
-    "primaryFunctions[0]": "Doda mastne beljakovine žuželk s pikantno, zemeljsko noto.",
+    "primaryFunctions[0]": "Doda mastne beljakovine žuželk s slano, zemeljsko noto.",
     "primaryFunctions[1]": "Ponudi naraven signal hrane nevretenčarjev.",
-    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot pikantna beljakovina za maso.",
+    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot slana beljakovina za maso.",
     "practicalUses.summary": "3 do 15 odstotkov suhe mešanice; v dobavljeni obliki približno 52 odstotkov beljakovin in 28 odstotkov maščob.",
     "doughEffects.summary": "Mastna; vpije manj tekočine kot bolj puste moke.",
     "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
-    "finishedBaitEffects.summary": "Bogate, pikantne vabe mehke teksture.",
+    "finishedBaitEffects.summary": "Bogate, slane vabe mehke teksture.",
     "limitations[0]": "Veliko maščob: pazite na skupno olje v vabi.",
     "limitations[1]": "Hranite jo na hladnem in zaprto: maščoba in zemeljski vonj se sčasoma spremenita.",
     "comparisons[0].summary": "Razmaščena moka iz žuželk je bolj pusta; {{ingredient:mealworm_meal}} prinese veliko več maščob.",
@@ -7554,20 +7554,20 @@ PLAIN["mealworm_meal"] = {
     "whyUseIt": "• Mastne beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
     "inTheDough": "Vpija tekočino; drugega se malo spremeni.",
     "duringCooking": "Med kuhanjem se malo spremeni.",
-    "finishedBait": "Pikantne vabe z zemeljsko noto.",
+    "finishedBait": "Slane vabe z zemeljsko noto.",
     "watchOut": "• Je zelo mastna\n• Hranite jo na hladnem in zaprto",
     "comparedWith[0].text": "Moka iz žuželk je bolj pusta.",
 }
 
 TECHNICAL["meat_and_bone_meal"] = {
     "identity.shortDefinition": "Mesno-kostna moka: predelano meso in kosti s približno 50 odstotki beljakovin in 10 odstotki maščob, z veliko pepela in kalcija.",
-    "primaryFunctions[0]": "Doda pikantne beljakovine in minerale.",
+    "primaryFunctions[0]": "Doda slane beljakovine in minerale.",
     "primaryFunctions[1]": "Doda gostoto.",
     "mechanisms[0].summary": "Velik delež so kostni minerali, ki dodajo težo in kalcij, ne pa vezave.",
     "practicalUses.summary": "2 do 15 odstotkov suhe mešanice.",
     "doughEffects.summary": "Zrnata; tekočino vpija počasi.",
     "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
-    "finishedBaitEffects.summary": "Goste, pikantne vabe.",
+    "finishedBaitEffects.summary": "Goste, slane vabe.",
     "limitations[0]": "Veliko pepela zniža prebavljive beljakovine.",
     "limitations[1]": "Uporaba in promet sta v nekaterih državah omejena; preverite lokalne predpise.",
     "comparisons[0].summary": "Perutninska moka je bogatejša z beljakovinami in ima manj pepela; {{ingredient:meat_and_bone_meal}} prinese več mineralov.",
@@ -7575,10 +7575,10 @@ TECHNICAL["meat_and_bone_meal"] = {
 
 PLAIN["meat_and_bone_meal"] = {
     "whatIsIt": "Predelana mesno-kostna moka.",
-    "whyUseIt": "• Pikantne beljakovine z minerali\n• Doda težo\n• Uporabite 2–15 % suhe mešanice",
+    "whyUseIt": "• Slane beljakovine z minerali\n• Doda težo\n• Uporabite 2–15 % suhe mešanice",
     "inTheDough": "Na otip zrnata.",
     "duringCooking": "Med kuhanjem se malo spremeni.",
-    "finishedBait": "Goste, pikantne vabe.",
+    "finishedBait": "Goste, slane vabe.",
     "watchOut": "• Veliko kosti, manj pravih beljakovin\n• V nekaterih državah omejena",
     "comparedWith[0].text": "Perutninska moka ima več beljakovin in manj kosti.",
 }
@@ -7588,7 +7588,7 @@ TECHNICAL["meat_flavour"] = {
     "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
     "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
     "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
-    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "mechanisms[1].summary": "Slane in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
     "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza mesnim in kvasnim osnovam.",
     "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
     "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
@@ -7638,14 +7638,14 @@ PLAIN["melon_flavour"] = {
 TECHNICAL["menhaden_meal"] = {
     "identity.shortDefinition": "Ameriška ribja moka iz menhadna, mastne ribe, podobne slaniku; bogata z maščobo in močnega vonja. V dobavljeni obliki približno 62 odstotkov beljakovin in 10 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (62 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
     "mechanisms[0].summary": "Približno 62 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe.",
     "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -7654,7 +7654,7 @@ TECHNICAL["menhaden_meal"] = {
 
 PLAIN["menhaden_meal"] = {
     "whatIsIt": "Ameriška ribja moka iz menhadna. Približno 62 odstotkov beljakovin in 10 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Telo za testo",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
@@ -8019,13 +8019,13 @@ PLAIN["mono_diglycerides_emulsifier"] = {
 
 TECHNICAL["msg"] = {
     "identity.shortDefinition": "MSG (mononatrijev glutamat): natrijeva sol glutaminske kisline, zelo dobro topen ojačevalec okusa umami.",
-    "primaryFunctions[0]": "Doda pikanten okus (umami), ki se hitro izloča.",
+    "primaryFunctions[0]": "Doda slan okus (umami), ki se hitro izloča.",
     "primaryFunctions[1]": "Okrepi druge aminokisline in nukleotide.",
     "mechanisms[0].summary": "Prosti glutamat daje okus umami; njegov učinek pomnožijo nukleotidi, kot sta IMP in GMP.",
     "practicalUses.summary": "0,2 do 1 odstotek suhe mešanice.",
     "doughEffects.summary": "Takoj se raztopi; ne vpliva na vezavo.",
     "cookingEffects.summary": "Obstojen med kuhanjem.",
-    "finishedBaitEffects.summary": "Hitro pikantno izločanje.",
+    "finishedBaitEffects.summary": "Hitro slano izločanje.",
     "limitations[0]": "Doda natrij; pazite na skupno sol.",
     "limitations[1]": "Sam je za krape zmeren spodbujevalec.",
     "comparisons[0].summary": "Glutaminska kislina je slabo topna kisla oblika; {{ingredient:msg}} se raztopi in popolnoma izloči.",
@@ -8033,11 +8033,11 @@ TECHNICAL["msg"] = {
 }
 
 PLAIN["msg"] = {
-    "whatIsIt": "Klasičen pikanten ojačevalec okusa.",
-    "whyUseIt": "• Pikanten okus, ki se hitro izloča\n• Okrepi aminokisline\n• Uporabite 0,2–1 % suhe mešanice",
+    "whatIsIt": "Klasičen slan ojačevalec okusa.",
+    "whyUseIt": "• Slan okus, ki se hitro izloča\n• Okrepi aminokisline\n• Uporabite 0,2–1 % suhe mešanice",
     "inTheDough": "Takoj se raztopi.",
     "duringCooking": "Prenese kuhanje.",
-    "finishedBait": "Hitro pikantno izločanje.",
+    "finishedBait": "Hitro slano izločanje.",
     "watchOut": "• Doda sol\n• Najboljši z nukleotidi ali aminokislinami",
     "comparedWith[0].text": "Glutaminska kislina se skoraj ne raztopi; MSG se popolnoma izloči.",
     "comparedWith[1].text": "Nukleotidi pomnožijo učinek MSG.",
@@ -8325,26 +8325,26 @@ PLAIN["nhdc_sweetener"] = {
 
 TECHNICAL["nucleotides"] = {
     "identity.shortDefinition": "Nukleotidi: mešanica 5'-ribonukleotidov IMP in GMP, ojačevalec okusa umami.",
-    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepijo pikanten okus (umami).",
-    "primaryFunctions[1]": "Dodajo pikanten signal, ki se hitro izloča.",
+    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepijo slan okus (umami).",
+    "primaryFunctions[1]": "Dodajo slan signal, ki se hitro izloča.",
     "mechanisms[0].summary": "Nukleotidi, kot sta IMP in GMP, dajejo okus umami in močno ojačajo okus glutamata in drugih prostih aminokislin; več vrst rib se na IMP odziva kot na spodbujevalec hranjenja.",
-    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali pikantno osnovo.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali slano osnovo.",
     "doughEffects.summary": "Ne vplivajo na delo s testom.",
     "cookingEffects.summary": "Pri temperaturi vrenja so obstojni, dokler traja kuhanje.",
-    "finishedBaitEffects.summary": "Pikanten okus, ki se hitro izloča.",
+    "finishedBaitEffects.summary": "Slan okus, ki se hitro izloča.",
     "limitations[0]": "Najbolje delujejo z glutamatom ali aminokislinami; sami imajo malo učinka.",
     "limitations[1]": "Dragi; majhni odmerki zadoščajo.",
     "comparisons[0].summary": "MSG prinese glutamat; {{ingredient:nucleotides}} pomnožijo njegov učinek.",
 }
 
 PLAIN["nucleotides"] = {
-    "whatIsIt": "Mešanica dveh pikantnih nukleotidov.",
-    "whyUseIt": "• Okrepijo pikanten okus\n• Delujejo z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "whatIsIt": "Mešanica dveh slanih nukleotidov.",
+    "whyUseIt": "• Okrepijo slan okus\n• Delujejo z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
     "inTheDough": "Testa ne spremenijo.",
     "duringCooking": "Prenesejo kuhanje.",
-    "finishedBait": "Pikanten okus, ki se hitro izloča.",
+    "finishedBait": "Slan okus, ki se hitro izloča.",
     "watchOut": "• Za pravi učinek potrebujejo aminokisline ali MSG\n• Malo je dovolj",
-    "comparedWith[0].text": "MSG da pikanten okus; nukleotidi ga ojačajo.",
+    "comparedWith[0].text": "MSG da slan okus; nukleotidi ga ojačajo.",
 }
 
 TECHNICAL["nutmeg_powder"] = {
@@ -8424,7 +8424,7 @@ PLAIN["oatmeal"] = {
 TECHNICAL["octopus_meal"] = {
     "identity.shortDefinition": "Posušena, mleta hobotnica; beljakovina glavonožcev, zelo podobna lignju. V dobavljeni obliki približno 70 odstotkov beljakovin in 5 odstotkov maščob.",
     "primaryFunctions[0]": "Prinese zelo veliko zelo prebavljivih morskih beljakovin (70 odstotkov) z malo olja.",
-    "primaryFunctions[1]": "Da sladek, pikanten morski okus, ki se dobro ujema z mokami iz morskih sadežev in rib.",
+    "primaryFunctions[1]": "Da sladek, slan morski okus, ki se dobro ujema z mokami iz morskih sadežev in rib.",
     "primaryFunctions[2]": "Služi kot čista morska osnova z malo pepela ob ribji moki ali namesto nje.",
     "mechanisms[0].summary": "Mišičje lignja in hobotnice nima skoraj nič kosti, zato ima moka približno 70 odstotkov beljakovin, le 5 odstotkov maščob in malo pepela.",
     "mechanisms[1].summary": "Mišičje je bogato s prostim glicinom, tavrinom, prolinom in betainom, ki dajejo sladko noto in ob raztapljanju spodbujajo hranjenje.",
@@ -8451,7 +8451,7 @@ PLAIN["octopus_meal"] = {
 TECHNICAL["octopus_powder"] = {
     "identity.shortDefinition": "Drobno mleto meso hobotnice za gladke paste in vabe za trnek. V dobavljeni obliki približno 72 odstotkov beljakovin in 5 odstotkov maščob.",
     "primaryFunctions[0]": "Prinese zelo veliko zelo prebavljivih morskih beljakovin (72 odstotkov) z malo olja.",
-    "primaryFunctions[1]": "Da sladek, pikanten morski okus, ki se dobro ujema z mokami iz morskih sadežev in rib.",
+    "primaryFunctions[1]": "Da sladek, slan morski okus, ki se dobro ujema z mokami iz morskih sadežev in rib.",
     "primaryFunctions[2]": "Pastam doda vezavo in gladkost bolje kot koščene ribje moke.",
     "mechanisms[0].summary": "Mišičje lignja in hobotnice nima skoraj nič kosti, zato ima moka približno 72 odstotkov beljakovin, le 5 odstotkov maščob in malo pepela.",
     "mechanisms[1].summary": "Mišičje je bogato s prostim glicinom, tavrinom, prolinom in betainom, ki dajejo sladko noto in ob raztapljanju spodbujajo hranjenje.",
@@ -8763,27 +8763,27 @@ PLAIN["pea_protein"] = {
 TECHNICAL["pea_protein_hydrolysate"] = {
     "identity.shortDefinition": "Hidrolizirane grahove beljakovine; topni rastlinski peptidi. V dobavljeni obliki približno 78 odstotkov beljakovin.",
     "primaryFunctions[0]": "Hitro sprošča topne grahove peptide in proste aminokisline iz vabe.",
-    "primaryFunctions[1]": "Okrepi pikanten okus brez živalskih beljakovin.",
+    "primaryFunctions[1]": "Okrepi slan okus brez živalskih beljakovin.",
     "mechanisms[0].summary": "Encimi razrežejo beljakovine v peptide in proste aminokisline, ki se takoj raztopijo in z difuzijo zapustijo vabo; hidrolizirane beljakovine ne vežejo več.",
     "mechanisms[1].summary": "Proste aminokisline, kot so glutaminska kislina, alanin in glicin, so za krape spodbujevalci okusa.",
     "practicalUses.summary": "Uporablja se pri 1 do 8 odstotkih suhe mešanice kot topen atraktant.",
     "doughEffects.summary": "Raztopi se in testo rahlo zmehča; ne veže.",
     "cookingEffects.summary": "Ne strdi se; del se med kuhanjem izpere.",
-    "finishedBaitEffects.summary": "Vabe s hitrim pikantnim izločanjem, ki v nekaj urah oslabi.",
+    "finishedBaitEffects.summary": "Vabe s hitrim slanim izločanjem, ki v nekaj urah oslabi.",
     "limitations[0]": "Preveč zmehča vabo.",
     "limitations[1]": "Vleče vlago: hranite ga zaprtega.",
     "limitations[2]": "Pri visokem deležu grenke note.",
-    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} je podoben in bolj pikanten.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} je podoben in bolj slan.",
 }
 
 PLAIN["pea_protein_hydrolysate"] = {
     "whatIsIt": "Grahove beljakovine, ki so jih razgradili encimi. Približno 78 odstotkov beljakovin, že razgrajenih.",
-    "whyUseIt": "• Hitro pikantno grahovo izločanje\n• Okrepitev okusa brez živalskih beljakovin",
+    "whyUseIt": "• Hitro slano grahovo izločanje\n• Okrepitev okusa brez živalskih beljakovin",
     "inTheDough": "Raztopi se in testo nekoliko zmehča.",
     "duringCooking": "Ne strdi se; nekaj se ga izpere.",
-    "finishedBait": "Hitro pikantno izločanje, ki oslabi.",
+    "finishedBait": "Hitro slano izločanje, ki oslabi.",
     "watchOut": "• Preveč zmehča vabo\n• Hranite ga zaprtega\n• V velikih količinah grenak",
-    "comparedWith[0].text": "Hidrolizat sojinih beljakovin je podoben in bolj pikanten.",
+    "comparedWith[0].text": "Hidrolizat sojinih beljakovin je podoben in bolj slan.",
 }
 
 TECHNICAL["pea_protein_isolate"] = {
@@ -8868,13 +8868,13 @@ PLAIN["peanut_flavour"] = {
 TECHNICAL["peanut_hydrolysate"] = {
     "identity.shortDefinition": "Hidrolizirane arašidove beljakovine; topni, sladko-oreškasti peptidi. V dobavljeni obliki približno 70 odstotkov beljakovin.",
     "primaryFunctions[0]": "Hitro sprošča topne oreškaste peptide in proste aminokisline iz vabe.",
-    "primaryFunctions[1]": "Okrepi pikanten okus brez živalskih beljakovin.",
+    "primaryFunctions[1]": "Okrepi slan okus brez živalskih beljakovin.",
     "mechanisms[0].summary": "Encimi razrežejo beljakovine v peptide in proste aminokisline, ki se takoj raztopijo in z difuzijo zapustijo vabo; hidrolizirane beljakovine ne vežejo več.",
     "mechanisms[1].summary": "Proste aminokisline, kot so glutaminska kislina, alanin in glicin, so za krape spodbujevalci okusa.",
     "practicalUses.summary": "Uporablja se pri 1 do 8 odstotkih suhe mešanice kot topen atraktant.",
     "doughEffects.summary": "Raztopi se in testo rahlo zmehča; ne veže.",
     "cookingEffects.summary": "Ne strdi se; del se med kuhanjem izpere.",
-    "finishedBaitEffects.summary": "Vabe s hitrim pikantnim izločanjem, ki v nekaj urah oslabi.",
+    "finishedBaitEffects.summary": "Vabe s hitrim slanim izločanjem, ki v nekaj urah oslabi.",
     "limitations[0]": "Preveč zmehča vabo.",
     "limitations[1]": "Vleče vlago: hranite ga zaprtega.",
     "limitations[2]": "Pri visokem deležu grenke note.",
@@ -8883,10 +8883,10 @@ TECHNICAL["peanut_hydrolysate"] = {
 
 PLAIN["peanut_hydrolysate"] = {
     "whatIsIt": "Arašidove beljakovine, ki so jih razgradili encimi; sladko-oreškaste. Približno 70 odstotkov beljakovin, že razgrajenih.",
-    "whyUseIt": "• Hitro pikantno oreškasto izločanje\n• Okrepitev okusa brez živalskih beljakovin",
+    "whyUseIt": "• Hitro slano oreškasto izločanje\n• Okrepitev okusa brez živalskih beljakovin",
     "inTheDough": "Raztopi se in testo nekoliko zmehča.",
     "duringCooking": "Ne strdi se; nekaj se ga izpere.",
-    "finishedBait": "Hitro pikantno izločanje, ki oslabi.",
+    "finishedBait": "Hitro slano izločanje, ki oslabi.",
     "watchOut": "• Preveč zmehča vabo\n• Hranite ga zaprtega\n• V velikih količinah grenak",
     "comparedWith[0].text": "Arašidova moka se izloča počasi; ta takoj.",
 }
@@ -8969,14 +8969,14 @@ PLAIN["pectin"] = {
 TECHNICAL["peruvian_fishmeal"] = {
     "identity.shortDefinition": "S paro sušena ribja moka iz perujskih sardonov, standardna 65-odstotna krmna kakovost, s katero se trguje po vsem svetu. V dobavljeni obliki približno 65 odstotkov beljakovin in 9 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (65 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
     "mechanisms[0].summary": "Približno 65 odstotkov beljakovin in 9 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe.",
     "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -8985,7 +8985,7 @@ TECHNICAL["peruvian_fishmeal"] = {
 
 PLAIN["peruvian_fishmeal"] = {
     "whatIsIt": "Standardna s paro sušena ribja moka iz perujskih sardonov. Približno 65 odstotkov beljakovin in 9 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Telo za testo",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
@@ -9321,13 +9321,13 @@ PLAIN["potato_protein"] = {
 TECHNICAL["potato_protein_hydrolysate"] = {
     "identity.shortDefinition": "Hidrolizirane krompirjeve beljakovine; topni peptidi z uravnoteženim spektrom aminokislin. V dobavljeni obliki približno 75 odstotkov beljakovin.",
     "primaryFunctions[0]": "Hitro sprošča topne krompirjeve peptide in proste aminokisline iz vabe.",
-    "primaryFunctions[1]": "Okrepi pikanten okus brez živalskih beljakovin.",
+    "primaryFunctions[1]": "Okrepi slan okus brez živalskih beljakovin.",
     "mechanisms[0].summary": "Encimi razrežejo beljakovine v peptide in proste aminokisline, ki se takoj raztopijo in z difuzijo zapustijo vabo; hidrolizirane beljakovine ne vežejo več.",
     "mechanisms[1].summary": "Proste aminokisline, kot so glutaminska kislina, alanin in glicin, so za krape spodbujevalci okusa.",
     "practicalUses.summary": "Uporablja se pri 1 do 8 odstotkih suhe mešanice kot topen atraktant.",
     "doughEffects.summary": "Raztopi se in testo rahlo zmehča; ne veže.",
     "cookingEffects.summary": "Ne strdi se; del se med kuhanjem izpere.",
-    "finishedBaitEffects.summary": "Vabe s hitrim pikantnim izločanjem, ki v nekaj urah oslabi.",
+    "finishedBaitEffects.summary": "Vabe s hitrim slanim izločanjem, ki v nekaj urah oslabi.",
     "limitations[0]": "Preveč zmehča vabo.",
     "limitations[1]": "Vleče vlago: hranite ga zaprtega.",
     "limitations[2]": "Pri visokem deležu grenke note.",
@@ -9336,10 +9336,10 @@ TECHNICAL["potato_protein_hydrolysate"] = {
 
 PLAIN["potato_protein_hydrolysate"] = {
     "whatIsIt": "Krompirjeve beljakovine, ki so jih razgradili encimi. Približno 75 odstotkov beljakovin, že razgrajenih.",
-    "whyUseIt": "• Hitro pikantno krompirjevo izločanje\n• Okrepitev okusa brez živalskih beljakovin",
+    "whyUseIt": "• Hitro slano krompirjevo izločanje\n• Okrepitev okusa brez živalskih beljakovin",
     "inTheDough": "Raztopi se in testo nekoliko zmehča.",
     "duringCooking": "Ne strdi se; nekaj se ga izpere.",
-    "finishedBait": "Hitro pikantno izločanje, ki oslabi.",
+    "finishedBait": "Hitro slano izločanje, ki oslabi.",
     "watchOut": "• Preveč zmehča vabo\n• Hranite ga zaprtega\n• V velikih količinah grenak",
     "comparedWith[0].text": "Grahov hidrolizat je podoben, manj uravnotežen.",
 }
@@ -9370,13 +9370,13 @@ PLAIN["potato_starch"] = {
 
 TECHNICAL["poultry_meal"] = {
     "identity.shortDefinition": "Perutninska moka: predelana moka iz perutninskih stranskih proizvodov s približno 65 odstotki beljakovin in 12 odstotki maščob.",
-    "primaryFunctions[0]": "Po zmerni ceni doda pikantne živalske beljakovine.",
+    "primaryFunctions[0]": "Po zmerni ceni doda slane živalske beljakovine.",
     "primaryFunctions[1]": "V nemorskih vabah nadomesti del ribje moke.",
-    "mechanisms[0].summary": "Predelava beljakovine skuha in posuši, zato so netopne in delujejo kot pikantna beljakovina za maso.",
+    "mechanisms[0].summary": "Predelava beljakovine skuha in posuši, zato so netopne in delujejo kot slana beljakovina za maso.",
     "practicalUses.summary": "2 do 15 odstotkov suhe mešanice.",
     "doughEffects.summary": "Zmerno vpija tekočino; njena maščoba naredi testo rahlo mastno.",
     "cookingEffects.summary": "Malo se spremeni; njene beljakovine so že kuhane.",
-    "finishedBaitEffects.summary": "Pikantne vabe srednje trdote.",
+    "finishedBaitEffects.summary": "Slane vabe srednje trdote.",
     "limitations[0]": "Kakovost je odvisna od surovine in predelave.",
     "limitations[1]": "Njena maščoba lahko postane žarka; hranite jo na hladnem in zaprto.",
     "comparisons[0].summary": "Mesno-kostna moka ima manj beljakovin in veliko več pepela; {{ingredient:poultry_meal}} je bogatejša beljakovina.",
@@ -9384,10 +9384,10 @@ TECHNICAL["poultry_meal"] = {
 
 PLAIN["poultry_meal"] = {
     "whatIsIt": "Posušena, predelana perutninska moka.",
-    "whyUseIt": "• Pikantne živalske beljakovine\n• Beljakovina, ki ni ribja\n• Uporabite 2–15 % suhe mešanice",
+    "whyUseIt": "• Slane živalske beljakovine\n• Beljakovina, ki ni ribja\n• Uporabite 2–15 % suhe mešanice",
     "inTheDough": "Testo postane nekoliko mastno.",
     "duringCooking": "Med kuhanjem se malo spremeni.",
-    "finishedBait": "Pikantne, srednje čvrste vabe.",
+    "finishedBait": "Slane, srednje čvrste vabe.",
     "watchOut": "• Kakovost se razlikuje\n• Hranite jo na hladnem in zaprto",
     "comparedWith[0].text": "Mesno-kostna moka ima manj beljakovin in več kosti.",
 }
@@ -9885,27 +9885,27 @@ PLAIN["rice_flour"] = {
 TECHNICAL["rice_protein_hydrolysate"] = {
     "identity.shortDefinition": "Hidrolizirane riževe beljakovine; blagi topni peptidi. V dobavljeni obliki približno 75 odstotkov beljakovin.",
     "primaryFunctions[0]": "Hitro sprošča blage topne riževe peptide in proste aminokisline iz vabe.",
-    "primaryFunctions[1]": "Okrepi pikanten okus brez živalskih beljakovin.",
+    "primaryFunctions[1]": "Okrepi slan okus brez živalskih beljakovin.",
     "mechanisms[0].summary": "Encimi razrežejo beljakovine v peptide in proste aminokisline, ki se takoj raztopijo in z difuzijo zapustijo vabo; hidrolizirane beljakovine ne vežejo več.",
     "mechanisms[1].summary": "Proste aminokisline, kot so glutaminska kislina, alanin in glicin, so za krape spodbujevalci okusa.",
     "practicalUses.summary": "Uporablja se pri 1 do 8 odstotkih suhe mešanice kot topen atraktant.",
     "doughEffects.summary": "Raztopi se in testo rahlo zmehča; ne veže.",
     "cookingEffects.summary": "Ne strdi se; del se med kuhanjem izpere.",
-    "finishedBaitEffects.summary": "Vabe s hitrim pikantnim izločanjem, ki v nekaj urah oslabi.",
+    "finishedBaitEffects.summary": "Vabe s hitrim slanim izločanjem, ki v nekaj urah oslabi.",
     "limitations[0]": "Preveč zmehča vabo.",
     "limitations[1]": "Vleče vlago: hranite ga zaprtega.",
     "limitations[2]": "Pri visokem deležu grenke note.",
-    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} je bolj pikanten; riževi peptidi so blažji.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} je bolj slan; riževi peptidi so blažji.",
 }
 
 PLAIN["rice_protein_hydrolysate"] = {
     "whatIsIt": "Riževe beljakovine, ki so jih razgradili encimi; blage. Približno 75 odstotkov beljakovin, že razgrajenih.",
-    "whyUseIt": "• Hitro, blago pikantno riževo izločanje\n• Okrepitev okusa brez živalskih beljakovin",
+    "whyUseIt": "• Hitro, blago slano riževo izločanje\n• Okrepitev okusa brez živalskih beljakovin",
     "inTheDough": "Raztopi se in testo nekoliko zmehča.",
     "duringCooking": "Ne strdi se; nekaj se ga izpere.",
-    "finishedBait": "Hitro pikantno izločanje, ki oslabi.",
+    "finishedBait": "Hitro slano izločanje, ki oslabi.",
     "watchOut": "• Preveč zmehča vabo\n• Hranite ga zaprtega\n• V velikih količinah grenak",
-    "comparedWith[0].text": "Sojin hidrolizat je bolj pikanten.",
+    "comparedWith[0].text": "Sojin hidrolizat je bolj slan.",
 }
 
 TECHNICAL["river_crab_meal"] = {
@@ -9937,13 +9937,13 @@ PLAIN["river_crab_meal"] = {
 
 TECHNICAL["rna_yeast_extract"] = {
     "identity.shortDefinition": "RNA kvasni izvleček: kvasni izvleček, obogaten z ribonukleinsko kislino in nukleotidi, približno 55 odstotkov beljakovin.",
-    "primaryFunctions[0]": "Doda pikantno privlačnost kvasa, bogato z umami, ki deluje vse leto.",
+    "primaryFunctions[0]": "Doda slano privlačnost kvasa, bogato z umami, ki deluje vse leto.",
     "primaryFunctions[1]": "Poveča vsebnost beljakovin in vitaminov B.",
-    "mechanisms[0].summary": "Kvasni izvleček je topna notranjost kvasnih celic: peptidi, proste aminokisline (zlasti glutamat) in nukleotidi, ki se skoraj popolnoma raztopijo in dajo močno, pikantno izločanje.",
+    "mechanisms[0].summary": "Kvasni izvleček je topna notranjost kvasnih celic: peptidi, proste aminokisline (zlasti glutamat) in nukleotidi, ki se skoraj popolnoma raztopijo in dajo močno, slano izločanje.",
     "practicalUses.summary": "1 do 5 odstotkov suhe mešanice; v dobavljeni obliki približno 55 odstotkov beljakovin in 0,5 odstotka maščob.",
     "doughEffects.summary": "Raztopi se in testo naredi lepljivo.",
     "cookingEffects.summary": "Del preide v vrelo vodo.",
-    "finishedBaitEffects.summary": "Močno pikantno izločanje, najhitrejše takoj po metu.",
+    "finishedBaitEffects.summary": "Močno slano izločanje, najhitrejše takoj po metu.",
     "limitations[0]": "Higroskopen: hranite ga dobro zaprtega, sicer se spremeni v trdo kepo.",
     "limitations[1]": "Del njegovega dušika je nukleinska kislina, ne beljakovine.",
     "comparisons[0].summary": "Kvasni nukleotidi so zgoščen nukleotidni del; {{ingredient:rna_yeast_extract}} prinese tudi peptide in aminokisline.",
@@ -9951,10 +9951,10 @@ TECHNICAL["rna_yeast_extract"] = {
 
 PLAIN["rna_yeast_extract"] = {
     "whatIsIt": "Kvasni izvleček z dodatnimi nukleotidi.",
-    "whyUseIt": "• Pikantna privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–5 % suhe mešanice",
+    "whyUseIt": "• Slana privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–5 % suhe mešanice",
     "inTheDough": "Raztopi se; testo postane lepljivo.",
     "duringCooking": "Nekaj se ga med kuhanjem izpere.",
-    "finishedBait": "Močno pikantno izločanje.",
+    "finishedBait": "Močno slano izločanje.",
     "watchOut": "• Hranite ga zaprtega: se strdi v kepe\n• Ves njegov dušik ni beljakovina",
     "comparedWith[0].text": "Kvasni nukleotidi so bolj zgoščeni.",
 }
@@ -10160,7 +10160,7 @@ TECHNICAL["salmon_flavour"] = {
     "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
     "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
     "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
-    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "mechanisms[1].summary": "Slane in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
     "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z dodatki, kot je {{ingredient:salmon_oil}}.",
     "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
     "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
@@ -10211,14 +10211,14 @@ PLAIN["salmon_hydro_extract"] = {
 TECHNICAL["salmon_meal"] = {
     "identity.shortDefinition": "Ribja moka iz ostankov predelave lososa; mastna, rožnato obarvana in močno aromatična. V dobavljeni obliki približno 65 odstotkov beljakovin in 12 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (65 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Prinese ribje olje (12 odstotkov), ki doda energijo in oljno sled, ki se počasi širi.",
     "mechanisms[0].summary": "Približno 65 odstotkov beljakovin in 12 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo. Ribje olje naredi pasto na otip mehko in nekoliko mastno.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe. Olje v topli vodi naredi madež, v hladni pa upočasni sproščanje.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe. Olje v topli vodi naredi madež, v hladni pa upočasni sproščanje.",
     "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -10228,7 +10228,7 @@ TECHNICAL["salmon_meal"] = {
 
 PLAIN["salmon_meal"] = {
     "whatIsIt": "Ribja moka iz ostankov lososa. Približno 65 odstotkov beljakovin in 12 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Ribje olje za energijo in oljno sled",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Ribje olje za energijo in oljno sled",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva. Na otip je mehka in nekoliko mastna.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus. V topli vodi pusti oljni madež.",
@@ -10266,14 +10266,14 @@ PLAIN["salmon_oil"] = {
 TECHNICAL["sardine_anchovy_meal"] = {
     "identity.shortDefinition": "Mešana ribja moka iz sardel in sardonov; ostra standardna kakovost. V dobavljeni obliki približno 65 odstotkov beljakovin in 10 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (65 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
     "mechanisms[0].summary": "Približno 65 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe.",
     "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -10282,7 +10282,7 @@ TECHNICAL["sardine_anchovy_meal"] = {
 
 PLAIN["sardine_anchovy_meal"] = {
     "whatIsIt": "Mešana moka iz sardel in sardonov. Približno 65 odstotkov beljakovin in 10 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Telo za testo",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
@@ -10293,14 +10293,14 @@ PLAIN["sardine_anchovy_meal"] = {
 TECHNICAL["sardine_meal"] = {
     "identity.shortDefinition": "Ribja moka iz atlantske ali pacifiške sardele; ostra in precej oljnata. V dobavljeni obliki približno 64 odstotkov beljakovin in 10 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (64 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
     "mechanisms[0].summary": "Približno 64 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe.",
     "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -10309,7 +10309,7 @@ TECHNICAL["sardine_meal"] = {
 
 PLAIN["sardine_meal"] = {
     "whatIsIt": "Ribja moka iz sardel. Približno 64 odstotkov beljakovin in 10 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Telo za testo",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
@@ -10345,33 +10345,33 @@ PLAIN["sardine_oil"] = {
 }
 
 TECHNICAL["savoury_palatant_powder"] = {
-    "identity.shortDefinition": "Pikanten prašek za okusnost: izboljševalec okusnosti iz hidroliziranih beljakovin in kvasa, približno 30 odstotkov beljakovin.",
-    "primaryFunctions[0]": "Doda pikanten, mesni okus.",
+    "identity.shortDefinition": "Slan prašek za okusnost: izboljševalec okusnosti iz hidroliziranih beljakovin in kvasa, približno 30 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda slan, mesni okus.",
     "primaryFunctions[1]": "Doda topen okus, ki se hitro izloča.",
-    "mechanisms[0].summary": "Njegove topne okusne snovi se raztopijo in hitro izločajo iz vabe; peptidi, proste aminokisline in kvasni nukleotidi dodajo pikantno globino.",
+    "mechanisms[0].summary": "Njegove topne okusne snovi se raztopijo in hitro izločajo iz vabe; peptidi, proste aminokisline in kvasni nukleotidi dodajo slano globino.",
     "practicalUses.summary": "0,5 do 3 odstotke suhe mešanice, odmerjeno po deklaraciji.",
     "doughEffects.summary": "Raztopi se v tekočinah; ne vpliva na vezavo.",
     "cookingEffects.summary": "Med kuhanjem ostane večinoma obstojen; del preide v vodo.",
     "finishedBaitEffects.summary": "Hitro sproščanje okusa v prvih urah.",
     "limitations[0]": "Recepturo določi proizvajalec; učinka in moči ni mogoče preveriti z deklaracije.",
     "limitations[1]": "Higroskopen; hranite ga zaprtega in na suhem.",
-    "comparisons[0].summary": "Kvasni izvleček je samostojna pikantna osnova; {{ingredient:savoury_palatant_powder}} ga združuje z beljakovinskimi hidrolizati.",
+    "comparisons[0].summary": "Kvasni izvleček je samostojna slana osnova; {{ingredient:savoury_palatant_powder}} ga združuje z beljakovinskimi hidrolizati.",
 }
 
 PLAIN["savoury_palatant_powder"] = {
-    "whatIsIt": "Pikanten prašek za okus.",
-    "whyUseIt": "• Doda pikanten, mesni okus\n• Hitro izloča okus\n• Uporabite 0,5–3 % suhe mešanice",
+    "whatIsIt": "Slan prašek za okus.",
+    "whyUseIt": "• Doda slan, mesni okus\n• Hitro izloča okus\n• Uporabite 0,5–3 % suhe mešanice",
     "inTheDough": "Raztopi se; testa ne spremeni.",
     "duringCooking": "Kuhanje večinoma prenese.",
     "finishedBait": "Hitro sproščanje okusa.",
     "watchOut": "• Receptura proizvajalca: moč se razlikuje\n• Hranite ga zaprtega",
-    "comparedWith[0].text": "Kvasni izvleček je preprosta pikantna osnova.",
+    "comparedWith[0].text": "Kvasni izvleček je preprosta slana osnova.",
 }
 
 TECHNICAL["scandinavian_fishmeal"] = {
     "identity.shortDefinition": "Ribja moka iz severnomorskega slanika in sinjega mola, sušena pri nizki temperaturi. V dobavljeni obliki približno 70 odstotkov beljakovin in 10 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (70 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
     "mechanisms[0].summary": "Približno 70 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
@@ -10379,7 +10379,7 @@ TECHNICAL["scandinavian_fishmeal"] = {
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe.",
     "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -10388,7 +10388,7 @@ TECHNICAL["scandinavian_fishmeal"] = {
 
 PLAIN["scandinavian_fishmeal"] = {
     "whatIsIt": "Ribja moka iz severnomorskega slanika in sinjega mola, sušena pri nizki temperaturi. Približno 70 odstotkov beljakovin in 10 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Telo za testo",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
@@ -10461,7 +10461,7 @@ TECHNICAL["scopex_squid_flavour"] = {
     "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
     "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
     "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
-    "comparisons[0].summary": "Sam Scopex je čisto sladko-kremast; {{ingredient:scopex_squid_flavour}} doda pikantno noto lignja.",
+    "comparisons[0].summary": "Sam Scopex je čisto sladko-kremast; {{ingredient:scopex_squid_flavour}} doda slano noto lignja.",
 }
 
 PLAIN["scopex_squid_flavour"] = {
@@ -10588,7 +10588,7 @@ TECHNICAL["shellfish_amino_compound"] = {
     "limitations[0]": "Sestava je proizvajalčeva in redko navedena; odmerjajte po deklaraciji.",
     "limitations[1]": "Prevelik odmerek da oster, nenaraven okus.",
     "limitations[2]": "Sladkani kompleksi lahko po odprtju fermentirajo; hranite jih na hladnem.",
-    "comparisons[0].summary": "{{ingredient:fish_amino_compound}} je bolj pikanten; profil školjk je zaradi glicina in alanina slajši.",
+    "comparisons[0].summary": "{{ingredient:fish_amino_compound}} je bolj slan; profil školjk je zaradi glicina in alanina slajši.",
 }
 
 PLAIN["shellfish_amino_compound"] = {
@@ -10598,7 +10598,7 @@ PLAIN["shellfish_amino_compound"] = {
     "duringCooking": "Velik del se med kuhanjem izpere; nekaj ga dodajte po kuhanju.",
     "finishedBait": "Hitro, močno izločanje, ki v nekaj urah oslabi.",
     "watchOut": "• Odmerjajte po deklaraciji\n• Preveč ima oster okus\n• Po odprtju hranite na hladnem",
-    "comparedWith[0].text": "Ribji kompleks je bolj pikanten.",
+    "comparedWith[0].text": "Ribji kompleks je bolj slan.",
 }
 
 TECHNICAL["shellfish_extract_powder"] = {
@@ -10685,7 +10685,7 @@ TECHNICAL["shrimp_flavour"] = {
     "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
     "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
     "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
-    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "mechanisms[1].summary": "Slane in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
     "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza osnovam z ribjo moko in morskimi sadeži.",
     "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
     "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
@@ -10815,14 +10815,14 @@ PLAIN["shrimp_powder"] = {
 }
 
 TECHNICAL["silkworm_pupae_meal"] = {
-    "identity.shortDefinition": "Moka iz bub sviloprejke: razmaščene bube sviloprejke s približno 70 odstotki beljakovin in 4 odstotki maščob; ostra in pikantna.",
-    "primaryFunctions[0]": "Doda ostre beljakovine žuželk s pikantno, zemeljsko noto.",
+    "identity.shortDefinition": "Moka iz bub sviloprejke: razmaščene bube sviloprejke s približno 70 odstotki beljakovin in 4 odstotki maščob; ostra in slana.",
+    "primaryFunctions[0]": "Doda ostre beljakovine žuželk s slano, zemeljsko noto.",
     "primaryFunctions[1]": "Ponudi naraven signal hrane nevretenčarjev.",
-    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot pikantna beljakovina za maso.",
+    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot slana beljakovina za maso.",
     "practicalUses.summary": "3 do 15 odstotkov suhe mešanice; v dobavljeni obliki približno 70 odstotkov beljakovin in 4 odstotke maščob.",
     "doughEffects.summary": "Dobro vpija tekočino.",
     "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
-    "finishedBaitEffects.summary": "Pikantne vabe z močnim, ostrim vonjem.",
+    "finishedBaitEffects.summary": "Slane vabe z močnim, ostrim vonjem.",
     "limitations[0]": "Zelo močan vonj.",
     "limitations[1]": "Hranite jo na hladnem in zaprto: maščoba in zemeljski vonj se sčasoma spremenita.",
     "comparisons[0].summary": "Moka iz črne vojaške muhe je blažja in mastnejša; {{ingredient:silkworm_pupae_meal}} je bolj pusta in ostrejša.",
@@ -10833,7 +10833,7 @@ PLAIN["silkworm_pupae_meal"] = {
     "whyUseIt": "• Ostre beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
     "inTheDough": "Vpija tekočino; drugega se malo spremeni.",
     "duringCooking": "Med kuhanjem se malo spremeni.",
-    "finishedBait": "Pikantne vabe z zemeljsko noto.",
+    "finishedBait": "Slane vabe z zemeljsko noto.",
     "watchOut": "• Močan vonj\n• Hranite jo na hladnem in zaprto",
     "comparedWith[0].text": "Moka iz črne vojaške muhe je blažja.",
 }
@@ -11020,13 +11020,13 @@ PLAIN["soluble_marine_protein"] = {
 
 TECHNICAL["soluble_yeast_extract"] = {
     "identity.shortDefinition": "Topen kvasni izvleček: popolnoma topen kvasni izvleček v prahu s približno 62 odstotki beljakovin.",
-    "primaryFunctions[0]": "Doda močno, pikantno privlačnost kvasa, ki deluje vse leto.",
+    "primaryFunctions[0]": "Doda močno, slano privlačnost kvasa, ki deluje vse leto.",
     "primaryFunctions[1]": "Poveča vsebnost beljakovin in vitaminov B.",
-    "mechanisms[0].summary": "Kvasni izvleček je topna notranjost kvasnih celic: peptidi, proste aminokisline (zlasti glutamat) in nukleotidi, ki se skoraj popolnoma raztopijo in dajo močno, pikantno izločanje.",
+    "mechanisms[0].summary": "Kvasni izvleček je topna notranjost kvasnih celic: peptidi, proste aminokisline (zlasti glutamat) in nukleotidi, ki se skoraj popolnoma raztopijo in dajo močno, slano izločanje.",
     "practicalUses.summary": "1 do 5 odstotkov suhe mešanice; v dobavljeni obliki približno 62 odstotkov beljakovin in 0,3 odstotka maščob.",
     "doughEffects.summary": "Raztopi se in testo naredi rahlo lepljivo.",
     "cookingEffects.summary": "Del preide v vodo za kuhanje.",
-    "finishedBaitEffects.summary": "Močno, pikantno izločanje, najhitrejše takoj po metu.",
+    "finishedBaitEffects.summary": "Močno, slano izločanje, najhitrejše takoj po metu.",
     "limitations[0]": "Higroskopen: hranite ga dobro zaprtega, sicer se spremeni v trdo kepo.",
     "limitations[1]": "Del njegovega dušika je nukleinska kislina, ne beljakovine.",
     "comparisons[0].summary": "Praktično isti izdelek; {{ingredient:soluble_yeast_extract}} je naveden kot popolnoma topen.",
@@ -11034,10 +11034,10 @@ TECHNICAL["soluble_yeast_extract"] = {
 
 PLAIN["soluble_yeast_extract"] = {
     "whatIsIt": "Popolnoma topen kvasni izvleček.",
-    "whyUseIt": "• Pikantna privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–5 % suhe mešanice",
+    "whyUseIt": "• Slana privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–5 % suhe mešanice",
     "inTheDough": "Raztopi se; testo postane rahlo lepljivo.",
     "duringCooking": "Del se med kuhanjem izpere.",
-    "finishedBait": "Močno, pikantno izločanje.",
+    "finishedBait": "Močno, slano izločanje.",
     "watchOut": "• Hranite ga zaprtega: se strdi v kepe\n• Ves njegov dušik ni beljakovina",
     "comparedWith[0].text": "Kvasni izvleček v prahu je skoraj enak.",
 }
@@ -11117,15 +11117,15 @@ PLAIN["soy_protein_concentrate"] = {
 }
 
 TECHNICAL["soy_protein_hydrolysate"] = {
-    "identity.shortDefinition": "Encimsko hidrolizirane sojine beljakovine; topni pikantni peptidi. V dobavljeni obliki približno 80 odstotkov beljakovin.",
+    "identity.shortDefinition": "Encimsko hidrolizirane sojine beljakovine; topni slani peptidi. V dobavljeni obliki približno 80 odstotkov beljakovin.",
     "primaryFunctions[0]": "Hitro sprošča topne sojine peptide in proste aminokisline iz vabe.",
-    "primaryFunctions[1]": "Okrepi pikanten okus brez živalskih beljakovin.",
+    "primaryFunctions[1]": "Okrepi slan okus brez živalskih beljakovin.",
     "mechanisms[0].summary": "Encimi razrežejo beljakovine v peptide in proste aminokisline, ki se takoj raztopijo in z difuzijo zapustijo vabo; hidrolizirane beljakovine ne vežejo več.",
     "mechanisms[1].summary": "Proste aminokisline, kot so glutaminska kislina, alanin in glicin, so za krape spodbujevalci okusa.",
     "practicalUses.summary": "Uporablja se pri 1 do 8 odstotkih suhe mešanice kot topen atraktant.",
     "doughEffects.summary": "Raztopi se in testo rahlo zmehča; ne veže.",
     "cookingEffects.summary": "Ne strdi se; del se med kuhanjem izpere.",
-    "finishedBaitEffects.summary": "Vabe s hitrim pikantnim izločanjem, ki v nekaj urah oslabi.",
+    "finishedBaitEffects.summary": "Vabe s hitrim slanim izločanjem, ki v nekaj urah oslabi.",
     "limitations[0]": "Preveč zmehča vabo.",
     "limitations[1]": "Vleče vlago: hranite ga zaprtega.",
     "limitations[2]": "Pri visokem deležu grenke note.",
@@ -11134,10 +11134,10 @@ TECHNICAL["soy_protein_hydrolysate"] = {
 
 PLAIN["soy_protein_hydrolysate"] = {
     "whatIsIt": "Sojine beljakovine, ki so jih razgradili encimi. Približno 80 odstotkov beljakovin, že razgrajenih.",
-    "whyUseIt": "• Hitro pikantno sojino izločanje\n• Okrepitev okusa brez živalskih beljakovin",
+    "whyUseIt": "• Hitro slano sojino izločanje\n• Okrepitev okusa brez živalskih beljakovin",
     "inTheDough": "Raztopi se in testo nekoliko zmehča.",
     "duringCooking": "Ne strdi se; nekaj se ga izpere.",
-    "finishedBait": "Hitro pikantno izločanje, ki oslabi.",
+    "finishedBait": "Hitro slano izločanje, ki oslabi.",
     "watchOut": "• Preveč zmehča vabo\n• Hranite ga zaprtega\n• V velikih količinah grenak",
     "comparedWith[0].text": "Sojin izolat veže; ta se le izloča.",
 }
@@ -11298,7 +11298,7 @@ PLAIN["spirulina_powder"] = {
 TECHNICAL["sprat_meal"] = {
     "identity.shortDefinition": "Ribja moka iz baltske in severnomorske papaline, navadno sušena pri nizki temperaturi; bogata in aromatična. V dobavljeni obliki približno 68 odstotkov beljakovin in 11 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (68 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Prinese ribje olje (11 odstotkov), ki doda energijo in oljno sled, ki se počasi širi.",
     "mechanisms[0].summary": "Približno 68 odstotkov beljakovin in 11 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
@@ -11306,7 +11306,7 @@ TECHNICAL["sprat_meal"] = {
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo. Ribje olje naredi pasto na otip mehko in nekoliko mastno.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe. Olje v topli vodi naredi madež, v hladni pa upočasni sproščanje.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe. Olje v topli vodi naredi madež, v hladni pa upočasni sproščanje.",
     "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -11316,7 +11316,7 @@ TECHNICAL["sprat_meal"] = {
 
 PLAIN["sprat_meal"] = {
     "whatIsIt": "Baltska in severnomorska ribja moka iz papaline. Približno 68 odstotkov beljakovin in 11 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Ribje olje za energijo in oljno sled",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Ribje olje za energijo in oljno sled",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva. Na otip je mehka in nekoliko mastna.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus. V topli vodi pusti oljni madež.",
@@ -11329,7 +11329,7 @@ TECHNICAL["squid_flavour"] = {
     "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
     "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
     "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
-    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "mechanisms[1].summary": "Slane in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
     "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza osnovam z ribjo moko.",
     "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
     "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
@@ -11432,9 +11432,9 @@ PLAIN["squid_liver_powder"] = {
 }
 
 TECHNICAL["squid_meal"] = {
-    "identity.shortDefinition": "Posušeni, mleti lignji; sladka, pikantna beljakovina glavonožcev. V dobavljeni obliki približno 75 odstotkov beljakovin in 6 odstotkov maščob.",
+    "identity.shortDefinition": "Posušeni, mleti lignji; sladka, slana beljakovina glavonožcev. V dobavljeni obliki približno 75 odstotkov beljakovin in 6 odstotkov maščob.",
     "primaryFunctions[0]": "Prinese zelo veliko, zelo prebavljivih morskih beljakovin (75 odstotkov) z malo olja.",
-    "primaryFunctions[1]": "Da sladek, pikanten morski okus, ki se dobro ujema z mokami iz morskih sadežev in rib.",
+    "primaryFunctions[1]": "Da sladek, slan morski okus, ki se dobro ujema z mokami iz morskih sadežev in rib.",
     "primaryFunctions[2]": "Služi kot čista morska osnova z malo pepela ob ribji moki ali namesto nje.",
     "mechanisms[0].summary": "Mišice lignjev in hobotnic skoraj nimajo kosti, zato ima moka približno 75 odstotkov beljakovin, le 6 odstotkov maščob in malo pepela.",
     "mechanisms[1].summary": "Mišice so bogate s prostim glicinom, tavrinom, prolinom in betainom, ki dajo sladko noto in ob raztapljanju spodbujajo hranjenje.",
@@ -11488,7 +11488,7 @@ PLAIN["squid_oil"] = {
 TECHNICAL["squid_powder"] = {
     "identity.shortDefinition": "Fino mlet plašč lignja; gladko se vmeša v fine paste. V dobavljeni obliki približno 78 odstotkov beljakovin in 5 odstotkov maščob.",
     "primaryFunctions[0]": "Prinese zelo veliko, zelo prebavljivih morskih beljakovin (78 odstotkov) z malo olja.",
-    "primaryFunctions[1]": "Da sladek, pikanten morski okus, ki se dobro ujema z mokami iz morskih sadežev in rib.",
+    "primaryFunctions[1]": "Da sladek, slan morski okus, ki se dobro ujema z mokami iz morskih sadežev in rib.",
     "primaryFunctions[2]": "Pastam doda vezavo in gladkost bolje kot koščene ribje moke.",
     "mechanisms[0].summary": "Mišice lignjev in hobotnic skoraj nimajo kosti, zato ima moka približno 78 odstotkov beljakovin, le 5 odstotkov maščob in malo pepela.",
     "mechanisms[1].summary": "Mišice so bogate s prostim glicinom, tavrinom, prolinom in betainom, ki dajo sladko noto in ob raztapljanju spodbujajo hranjenje.",
@@ -11725,7 +11725,7 @@ TECHNICAL["summer_amino_compound"] = {
     "limitations[0]": "Sestava je proizvajalčeva in redko navedena; odmerjajte po deklaraciji.",
     "limitations[1]": "Prevelik odmerek da oster, nenaraven okus.",
     "limitations[2]": "Sladkani kompleksi lahko po odprtju fermentirajo; hranite jih na hladnem.",
-    "comparisons[0].summary": "{{ingredient:marine_amino_compound}} je narejen iz morskih hidrolizatov in je bolj pikanten.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_compound}} je narejen iz morskih hidrolizatov in je bolj slan.",
 }
 
 PLAIN["summer_amino_compound"] = {
@@ -11735,7 +11735,7 @@ PLAIN["summer_amino_compound"] = {
     "duringCooking": "Velik del se med kuhanjem izpere; nekaj ga dodajte po kuhanju.",
     "finishedBait": "Hitro, močno izločanje, ki v nekaj urah oslabi.",
     "watchOut": "• Odmerjajte po deklaraciji\n• Preveč ima oster okus\n• Po odprtju hranite na hladnem",
-    "comparedWith[0].text": "Morski kompleks je bolj pikanten.",
+    "comparedWith[0].text": "Morski kompleks je bolj slan.",
 }
 
 TECHNICAL["sunflower_kernel_meal"] = {
@@ -12315,7 +12315,7 @@ TECHNICAL["tuna_flavour"] = {
     "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
     "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
     "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
-    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "mechanisms[1].summary": "Slane in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
     "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza osnovam z ribjo moko.",
     "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
     "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
@@ -12337,16 +12337,16 @@ PLAIN["tuna_flavour"] = {
 }
 
 TECHNICAL["tuna_liver_extract_liquid"] = {
-    "identity.shortDefinition": "Tekoči izvleček jeter tune; bogat, pikanten morski atraktant. V dobavljeni obliki približno 10 odstotkov beljakovin.",
-    "primaryFunctions[0]": "Doda bogat, pikanten okus, podoben krvi, ki se močno izloča.",
-    "primaryFunctions[1]": "Okrepi pikantne, mesne vabe in vabe z ribjo moko.",
+    "identity.shortDefinition": "Tekoči izvleček jeter tune; bogat, slan morski atraktant. V dobavljeni obliki približno 10 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda bogat, slan okus, podoben krvi, ki se močno izloča.",
+    "primaryFunctions[1]": "Okrepi slane, mesne vabe in vabe z ribjo moko.",
     "primaryFunctions[2]": "Vabe obarva temno rdeče rjavo.",
     "mechanisms[0].summary": "Vodna ekstrakcija prenese topne snovi jeter - proste aminokisline, nukleotide, peptide in hemska barvila.",
     "mechanisms[1].summary": "Nukleotidi, kot je inozin monofosfat, in proste aminokisline so za ribe močni spodbujevalci okusa.",
     "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje.",
     "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
     "cookingEffects.summary": "Velik del se med kuhanjem izpere; za močnejše izločanje del dodajte po kuhanju.",
-    "finishedBaitEffects.summary": "Temne vabe z močnim pikantnim izločanjem.",
+    "finishedBaitEffects.summary": "Temne vabe z močnim slanim izločanjem.",
     "limitations[0]": "Po odprtju se hitro pokvari: hranite ga na hladnem in zaprtega.",
     "limitations[1]": "Močan: prevelik odmerek prevlada v vabi.",
     "limitations[2]": "Sestava se med izdelki razlikuje.",
@@ -12355,39 +12355,39 @@ TECHNICAL["tuna_liver_extract_liquid"] = {
 
 PLAIN["tuna_liver_extract_liquid"] = {
     "whatIsIt": "Tekoči izvleček jeter tune.",
-    "whyUseIt": "• Bogat, pikanten okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
+    "whyUseIt": "• Bogat, slan okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
     "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
     "duringCooking": "Velik del se izpere; nekaj ga dodajte po kuhanju.",
-    "finishedBait": "Temne vabe z močnim pikantnim izločanjem.",
+    "finishedBait": "Temne vabe z močnim slanim izločanjem.",
     "watchOut": "• Hranite ga na hladnem in zaprtega\n• Močan: ne pretiravajte\n• Izdelki se razlikujejo",
     "comparedWith[0].text": "Izvleček govejih jeter je mesni, ne morski.",
 }
 
 TECHNICAL["tuna_meal"] = {
-    "identity.shortDefinition": "Ribja moka iz stranskih proizvodov tovarn konzerv tune, kot so glave, kosti in temno meso; temna, pikantna in bogata s histidinom. V dobavljeni obliki približno 60 odstotkov beljakovin in 10 odstotkov maščob.",
+    "identity.shortDefinition": "Ribja moka iz stranskih proizvodov tovarn konzerv tune, kot so glave, kosti in temno meso; temna, slana in bogata s histidinom. V dobavljeni obliki približno 60 odstotkov beljakovin in 10 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (60 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
     "mechanisms[0].summary": "Približno 60 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe.",
     "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
-    "comparisons[0].summary": "Splošna {{ingredient:fishmeal}} iz celih rib ima navadno več beljakovin; moka iz tune iz stranskih proizvodov konzervne industrije je temnejša, ima več kosti in je bolj pikantna.",
+    "comparisons[0].summary": "Splošna {{ingredient:fishmeal}} iz celih rib ima navadno več beljakovin; moka iz tune iz stranskih proizvodov konzervne industrije je temnejša, ima več kosti in je bolj slana.",
 }
 
 PLAIN["tuna_meal"] = {
     "whatIsIt": "Ribja moka iz obrezkov tovarn konzerv tune. Približno 60 odstotkov beljakovin in 10 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Telo za testo",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
     "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži",
-    "comparedWith[0].text": "Navadna ribja moka ima več beljakovin; moka iz tune je temnejša, ima več kosti in je bolj pikantna.",
+    "comparedWith[0].text": "Navadna ribja moka ima več beljakovin; moka iz tune je temnejša, ima več kosti in je bolj slana.",
 }
 
 TECHNICAL["turmeric"] = {
@@ -12792,15 +12792,15 @@ PLAIN["wheat_gluten"] = {
 }
 
 TECHNICAL["wheat_protein_hydrolysate"] = {
-    "identity.shortDefinition": "Encimsko hidroliziran pšenični gluten; topni pikantni peptidi, bogati z glutaminom. V dobavljeni obliki približno 80 odstotkov beljakovin.",
+    "identity.shortDefinition": "Encimsko hidroliziran pšenični gluten; topni slani peptidi, bogati z glutaminom. V dobavljeni obliki približno 80 odstotkov beljakovin.",
     "primaryFunctions[0]": "Hitro sprošča topne pšenične peptide in proste aminokisline iz vabe.",
-    "primaryFunctions[1]": "Okrepi pikanten okus brez živalskih beljakovin.",
+    "primaryFunctions[1]": "Okrepi slan okus brez živalskih beljakovin.",
     "mechanisms[0].summary": "Encimi razrežejo beljakovine v peptide in proste aminokisline, ki se takoj raztopijo in z difuzijo zapustijo vabo; hidrolizirane beljakovine ne vežejo več.",
     "mechanisms[1].summary": "Proste aminokisline, kot so glutaminska kislina, alanin in glicin, so za krape spodbujevalci okusa.",
     "practicalUses.summary": "Uporablja se pri 1 do 8 odstotkih suhe mešanice kot topen atraktant.",
     "doughEffects.summary": "Raztopi se in testo rahlo zmehča; ne veže.",
     "cookingEffects.summary": "Ne strdi se; del se med kuhanjem izpere.",
-    "finishedBaitEffects.summary": "Vabe s hitrim pikantnim izločanjem, ki v nekaj urah oslabi.",
+    "finishedBaitEffects.summary": "Vabe s hitrim slanim izločanjem, ki v nekaj urah oslabi.",
     "limitations[0]": "Preveč zmehča vabo.",
     "limitations[1]": "Vleče vlago: hranite ga zaprtega.",
     "limitations[2]": "Pri visokem deležu grenke note.",
@@ -12809,10 +12809,10 @@ TECHNICAL["wheat_protein_hydrolysate"] = {
 
 PLAIN["wheat_protein_hydrolysate"] = {
     "whatIsIt": "Pšenični gluten, ki so ga razgradili encimi. Približno 80 odstotkov beljakovin, že razgrajenih.",
-    "whyUseIt": "• Hitro pikantno pšenično izločanje\n• Okrepitev okusa brez živalskih beljakovin",
+    "whyUseIt": "• Hitro slano pšenično izločanje\n• Okrepitev okusa brez živalskih beljakovin",
     "inTheDough": "Raztopi se in testo nekoliko zmehča.",
     "duringCooking": "Ne strdi se; nekaj se ga izpere.",
-    "finishedBait": "Hitro pikantno izločanje, ki oslabi.",
+    "finishedBait": "Hitro slano izločanje, ki oslabi.",
     "watchOut": "• Preveč zmehča vabo\n• Hranite ga zaprtega\n• V velikih količinah grenak",
     "comparedWith[0].text": "Pšenični gluten močno veže; ta se le izloča.",
 }
@@ -12826,7 +12826,7 @@ TECHNICAL["whey_hydrolysate"] = {
     "practicalUses.summary": "Uporablja se pri 1 do 10 odstotkih suhe mešanice, pogosto za uravnoteženje mešanic z veliko kazeina.",
     "doughEffects.summary": "Raztopi se in zmehča testo; ne doda vezave.",
     "cookingEffects.summary": "Ne strdi se; del med kuhanjem preide v vodo.",
-    "finishedBaitEffects.summary": "Vabe, ki hitro izločajo mlečno-pikanten signal in prej razpadejo.",
+    "finishedBaitEffects.summary": "Vabe, ki hitro izločajo mlečno-slan signal in prej razpadejo.",
     "limitations[0]": "Pri visokem deležu grenak.",
     "limitations[1]": "Preveč pusti vabe mehke in kratkotrajne.",
     "limitations[2]": "Vleče vlago: hranite ga zaprtega.",
@@ -12898,14 +12898,14 @@ PLAIN["whey_protein_isolate"] = {
 TECHNICAL["white_fishmeal"] = {
     "identity.shortDefinition": "Ribja moka iz pustih belih rib, kot sta trska in oslič, večinoma iz ogrodij po filetiranju; blag vonj, malo olja in več kostnega pepela kot moke iz mastnih rib. V dobavljeni obliki približno 65 odstotkov beljakovin in 5 odstotkov maščob.",
     "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (65 odstotkov) visoke hranilne vrednosti.",
-    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[1]": "Vabi da slan ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
     "primaryFunctions[2]": "Doda morske beljakovine z malo olja za vabe, ki se dobro ohranijo in v hladni vodi čisto sproščajo.",
     "mechanisms[0].summary": "Približno 65 odstotkov beljakovin in 5 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
     "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
     "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
     "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
     "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
-    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe. Ker imajo malo olja, se dobro ohranijo in v hladni vodi enakomerno sproščajo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, slanim morskim izločanjem, ki narašča med namakanjem vabe. Ker imajo malo olja, se dobro ohranijo in v hladni vodi enakomerno sproščajo.",
     "limitations[0]": "Puste moke vsebujejo več kostnega pepela, ki vabe naredi gostejše, ne doda pa privlačnosti.",
     "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
     "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
@@ -12914,7 +12914,7 @@ TECHNICAL["white_fishmeal"] = {
 
 PLAIN["white_fishmeal"] = {
     "whatIsIt": "Ribja moka iz pustih belih rib, kot sta trska in oslič. Približno 65 odstotkov beljakovin in 5 odstotkov maščob.",
-    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Beljakovine z malo olja, dobre v hladni vodi",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Slan ribji vonj in okus\n• Beljakovine z malo olja, dobre v hladni vodi",
     "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
     "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
     "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus. Ostanejo sveže in v hladni vodi dobro sproščajo.",
@@ -13030,13 +13030,13 @@ PLAIN["xanthan_gum"] = {
 
 TECHNICAL["yeast_culture_brocacel"] = {
     "identity.shortDefinition": "Kvasna kultura (Brocacel): kultura živega kvasa, posušena na fermentacijskem gojišču, z nastalimi presnovki; približno 30 odstotkov beljakovin.",
-    "primaryFunctions[0]": "Doda fermentirano, pikantno privlačnost kvasa, ki deluje vse leto.",
+    "primaryFunctions[0]": "Doda fermentirano, slano privlačnost kvasa, ki deluje vse leto.",
     "primaryFunctions[1]": "Poveča vsebnost beljakovin in vitaminov B.",
-    "mechanisms[0].summary": "Posušene kvasne celice prinašajo beljakovine, vitamine B in celične stene; pikantni topni del se postopno izloča, celične stene pa ostanejo v vabi.",
+    "mechanisms[0].summary": "Posušene kvasne celice prinašajo beljakovine, vitamine B in celične stene; slani topni del se postopno izloča, celične stene pa ostanejo v vabi.",
     "practicalUses.summary": "1 do 10 odstotkov suhe mešanice; v dobavljeni obliki približno 30 odstotkov beljakovin in 3 odstotke maščob.",
     "doughEffects.summary": "Zmerno vpija tekočino; prave vezave ni.",
     "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
-    "finishedBaitEffects.summary": "Pikantne vabe, bogate z vitamini B, z enakomernim izločanjem.",
+    "finishedBaitEffects.summary": "Slane vabe, bogate z vitamini B, z enakomernim izločanjem.",
     "limitations[0]": "Izrazitega okusa: nad približno 10 odstotki prevlada v vabi.",
     "limitations[1]": "Del njenega dušika je nukleinska kislina, ne beljakovine.",
     "comparisons[0].summary": "Pivski kvas je samo kvas; {{ingredient:yeast_culture_brocacel}} nosi tudi fermentacijsko gojišče in presnovke.",
@@ -13044,21 +13044,21 @@ TECHNICAL["yeast_culture_brocacel"] = {
 
 PLAIN["yeast_culture_brocacel"] = {
     "whatIsIt": "Posušena kvasna kultura blagovne znamke z gojiščem.",
-    "whyUseIt": "• Pikantna privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–10 % suhe mešanice",
+    "whyUseIt": "• Slana privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–10 % suhe mešanice",
     "inTheDough": "Vpije nekaj tekočine.",
     "duringCooking": "Med kuhanjem se malo spremeni.",
-    "finishedBait": "Pikantne vabe z enakomernim izločanjem.",
+    "finishedBait": "Slane vabe z enakomernim izločanjem.",
     "watchOut": "• Ne pretiravajte\n• Ves njen dušik ni beljakovina",
     "comparedWith[0].text": "Pivski kvas je samo kvas.",
 }
 
 TECHNICAL["yeast_extract_flavour"] = {
-    "identity.shortDefinition": "Aroma kvasnega izvlečka: koncentrat arome kvasnega izvlečka z globoko pikantno noto.",
+    "identity.shortDefinition": "Aroma kvasnega izvlečka: koncentrat arome kvasnega izvlečka z globoko slano noto.",
     "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
     "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
     "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
-    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
-    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza pikantnim osnovam in osnovam z ribjo moko.",
+    "mechanisms[1].summary": "Slane in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza slanim osnovam in osnovam z ribjo moko.",
     "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
     "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
     "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
@@ -13069,24 +13069,24 @@ TECHNICAL["yeast_extract_flavour"] = {
 }
 
 PLAIN["yeast_extract_flavour"] = {
-    "whatIsIt": "Pikantna aroma kvasa kot tekoči koncentrat.",
+    "whatIsIt": "Slana aroma kvasa kot tekoči koncentrat.",
     "whyUseIt": "• Vabi da mesni ali morski vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
     "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
     "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
     "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
-    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Močan pikanten vonj",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Močan slan vonj",
     "comparedWith[0].text": "Prah je hrana; ta je le aroma.",
 }
 
 TECHNICAL["yeast_hydrolysate"] = {
     "identity.shortDefinition": "Hidrolizat kvasa: encimsko hidroliziran cel kvas; topni peptidi in nukleotidi, približno 55 odstotkov beljakovin.",
-    "primaryFunctions[0]": "Doda močno, pikantno privlačnost kvasa, ki deluje vse leto.",
+    "primaryFunctions[0]": "Doda močno, slano privlačnost kvasa, ki deluje vse leto.",
     "primaryFunctions[1]": "Poveča vsebnost beljakovin in vitaminov B.",
-    "mechanisms[0].summary": "Kvasni izvleček je topna notranjost kvasnih celic: peptidi, proste aminokisline (zlasti glutamat) in nukleotidi, ki se skoraj popolnoma raztopijo in dajo močno, pikantno izločanje.",
+    "mechanisms[0].summary": "Kvasni izvleček je topna notranjost kvasnih celic: peptidi, proste aminokisline (zlasti glutamat) in nukleotidi, ki se skoraj popolnoma raztopijo in dajo močno, slano izločanje.",
     "practicalUses.summary": "1 do 5 odstotkov suhe mešanice; v dobavljeni obliki približno 55 odstotkov beljakovin in 1 odstotek maščob.",
     "doughEffects.summary": "Raztopi se in testo naredi rahlo lepljivo.",
     "cookingEffects.summary": "Del preide v vodo za kuhanje.",
-    "finishedBaitEffects.summary": "Močno, pikantno izločanje, najhitrejše takoj po metu.",
+    "finishedBaitEffects.summary": "Močno, slano izločanje, najhitrejše takoj po metu.",
     "limitations[0]": "Higroskopen: hranite ga dobro zaprtega, sicer se spremeni v trdo kepo.",
     "limitations[1]": "Del njegovega dušika je nukleinska kislina, ne beljakovine.",
     "comparisons[0].summary": "Avtolizirani kvas razgradijo lastni encimi in ohrani več celičnih sten; {{ingredient:yeast_hydrolysate}} je bolj topen.",
@@ -13094,34 +13094,34 @@ TECHNICAL["yeast_hydrolysate"] = {
 
 PLAIN["yeast_hydrolysate"] = {
     "whatIsIt": "Kvas, ki so ga razgradili dodani encimi.",
-    "whyUseIt": "• Pikantna privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–5 % suhe mešanice",
+    "whyUseIt": "• Slana privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–5 % suhe mešanice",
     "inTheDough": "Raztopi se; testo postane rahlo lepljivo.",
     "duringCooking": "Del se med kuhanjem izpere.",
-    "finishedBait": "Močno, pikantno izločanje.",
+    "finishedBait": "Močno, slano izločanje.",
     "watchOut": "• Hranite ga zaprtega: se strdi v kepe\n• Ves njegov dušik ni beljakovina",
     "comparedWith[0].text": "Avtolizirani kvas je manj topen.",
 }
 
 TECHNICAL["yeast_nucleotides"] = {
     "identity.shortDefinition": "Kvasni nukleotidi: koncentrat nukleotidov iz kvasne RNA.",
-    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepijo pikanten okus (umami).",
-    "primaryFunctions[1]": "Dodajo pikanten signal, ki se hitro izloča.",
+    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepijo slan okus (umami).",
+    "primaryFunctions[1]": "Dodajo slan signal, ki se hitro izloča.",
     "mechanisms[0].summary": "Nukleotidi, kot sta IMP in GMP, dajejo okus umami in močno ojačajo okus glutamata in drugih prostih aminokislin; več vrst rib se na IMP odziva kot na spodbujevalec hranjenja.",
-    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali pikantno osnovo.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali slano osnovo.",
     "doughEffects.summary": "Ne vplivajo na delo s testom.",
     "cookingEffects.summary": "Pri temperaturi vrenja so obstojni, dokler traja kuhanje.",
-    "finishedBaitEffects.summary": "Pikanten okus, ki se hitro izloča.",
+    "finishedBaitEffects.summary": "Slan okus, ki se hitro izloča.",
     "limitations[0]": "Najbolje delujejo z glutamatom ali aminokislinami; sami imajo malo učinka.",
     "limitations[1]": "Dragi; majhni odmerki zadoščajo.",
     "comparisons[0].summary": "RNA kvasni izvleček prinese tudi peptide in aminokisline; {{ingredient:yeast_nucleotides}} so zgoščen nukleotidni del.",
 }
 
 PLAIN["yeast_nucleotides"] = {
-    "whatIsIt": "Pikantni nukleotidi iz kvasa.",
-    "whyUseIt": "• Okrepijo pikanten okus\n• Delujejo z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "whatIsIt": "Slani nukleotidi iz kvasa.",
+    "whyUseIt": "• Okrepijo slan okus\n• Delujejo z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
     "inTheDough": "Testa ne spremenijo.",
     "duringCooking": "Prenesejo kuhanje.",
-    "finishedBait": "Pikanten okus, ki se hitro izloča.",
+    "finishedBait": "Slan okus, ki se hitro izloča.",
     "watchOut": "• Za poln učinek potrebujejo aminokisline ali MSG\n• Malo je dovolj",
     "comparedWith[0].text": "RNA kvasni izvleček je manj zgoščen, a polnejši.",
 }
