@@ -319,8 +319,8 @@ Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="137"/>
-        <source>Use reference behavior metadata</source>
-        <translation>Verhaltensmetadaten der Referenz verwenden</translation>
+        <source>Use reference behavior data</source>
+        <translation>Verhaltensdaten der Referenz verwenden</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="144"/>
@@ -410,8 +410,8 @@ Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
-        <source>Behavioral metadata</source>
-        <translation>Verhaltensmetadaten</translation>
+        <source>Behavioral data</source>
+        <translation>Verhaltensdaten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
@@ -13277,8 +13277,8 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <source>Lift support cannot be determined from current metadata.</source>
-        <translation>Die Auftriebsunterstützung lässt sich aus den aktuellen Metadaten nicht bestimmen.</translation>
+        <source>Lift support cannot be determined from current data.</source>
+        <translation>Die Auftriebsunterstützung lässt sich aus den aktuellen Daten nicht bestimmen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
@@ -13362,8 +13362,8 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
-        <source>Low confidence · limited physics metadata</source>
-        <translation>Geringe Sicherheit · wenige physikalische Metadaten</translation>
+        <source>Low confidence · limited physics data</source>
+        <translation>Geringe Sicherheit · wenige physikalische Daten</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="59"/>
@@ -13382,13 +13382,13 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
-        <source>High confidence · mostly explicit physics metadata</source>
-        <translation>Hohe Sicherheit · überwiegend explizite physikalische Metadaten</translation>
+        <source>High confidence · mostly explicit physics data</source>
+        <translation>Hohe Sicherheit · überwiegend explizite physikalische Daten</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="68"/>
-        <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation>Die physikalische Sicherheit gibt die Stützung durch Metadaten wieder, nicht die Rezeptqualität.</translation>
+        <source>Physics confidence reflects data support, not recipe quality.</source>
+        <translation>Die physikalische Sicherheit gibt die Stützung durch Daten wieder, nicht die Rezeptqualität.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="76"/>
@@ -13397,8 +13397,8 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
-        <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation>Die Vorhersage beruht hauptsächlich auf geschätzten physikalischen Metadaten.</translation>
+        <source>Prediction relies mainly on estimated physics data.</source>
+        <translation>Die Vorhersage beruht hauptsächlich auf geschätzten physikalischen Daten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="80"/>
@@ -13407,8 +13407,8 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="81"/>
-        <source>Physics evidence available from accepted metadata.</source>
-        <translation>Physikalische Belege aus übernommenen Metadaten verfügbar.</translation>
+        <source>Physics evidence available from accepted data.</source>
+        <translation>Physikalische Belege aus übernommenen Daten verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="87"/>
@@ -13584,8 +13584,8 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
-        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation>Wie stark die Hakenködervorhersage durch explizite oder geschätzte physikalische Metadaten der Zutaten gestützt ist. Dies ist nicht die Rezeptqualität.</translation>
+        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
+        <translation>Wie stark die Hakenködervorhersage durch explizite oder geschätzte physikalische Daten der Zutaten gestützt ist. Dies ist nicht die Rezeptqualität.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
@@ -13953,19 +13953,19 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
-        <source>Explicit: Ingredients with explicit buoyancy-factor or density metadata.
+        <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
-Missing: Ingredients without usable explicit or accepted inferred physics metadata.
-Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Explizit: Zutaten mit expliziten Metadaten zu Auftriebsfaktor oder Dichte.
+Missing: Ingredients without usable explicit or accepted inferred physics data.
+Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
+        <translation>Explizit: Zutaten mit expliziten Daten zu Auftriebsfaktor oder Dichte.
 Geschätzt: Zutaten, deren physikalische Stützung aus übernommenen Einstufungen, Schlagwörtern oder exakten Wortregeln abgeleitet ist.
-Fehlend: Zutaten ohne brauchbare explizite oder übernommene abgeleitete physikalische Metadaten.
-Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten oder beides enthalten. Sie sind keine Garantie einer gemessenen Auftriebskraft.</translation>
+Fehlend: Zutaten ohne brauchbare explizite oder übernommene abgeleitete physikalische Daten.
+Explizite physikalische Daten können einen Auftriebsfaktor, Dichtedaten oder beides enthalten. Sie sind keine Garantie einer gemessenen Auftriebskraft.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
-        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation>Wie stark die Hakenködervorhersage durch explizite oder geschätzte physikalische Metadaten der Zutaten gestützt ist. Dies ist nicht die Rezeptqualität.</translation>
+        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
+        <translation>Wie stark die Hakenködervorhersage durch explizite oder geschätzte physikalische Daten der Zutaten gestützt ist. Dies ist nicht die Rezeptqualität.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
@@ -14016,8 +14016,8 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
-        <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
-        <translation>Die physikalische Sicherheit gibt wieder, wie gut die Vorhersage durch verfügbare physikalische Metadaten der Zutaten gestützt ist, nicht die Rezeptqualität.</translation>
+        <source>Physics confidence reflects how well the prediction is supported by available ingredient physics data, not recipe quality.</source>
+        <translation>Die physikalische Sicherheit gibt wieder, wie gut die Vorhersage durch verfügbare physikalische Daten der Zutaten gestützt ist, nicht die Rezeptqualität.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
@@ -14036,13 +14036,13 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
-        <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
-        <translation>Zutaten mit expliziten Metadaten zu Auftriebsfaktor oder Dichte.</translation>
+        <source>Ingredients with explicit buoyancy-factor or density data.</source>
+        <translation>Zutaten mit expliziten Daten zu Auftriebsfaktor oder Dichte.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
-        <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten oder beides enthalten. Sie sind keine Garantie einer gemessenen Auftriebskraft.</translation>
+        <source>Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
+        <translation>Explizite physikalische Daten können einen Auftriebsfaktor, Dichtedaten oder beides enthalten. Sie sind keine Garantie einer gemessenen Auftriebskraft.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
@@ -14051,8 +14051,8 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
-        <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
-        <translation>Zutaten ohne brauchbare explizite oder übernommene abgeleitete physikalische Metadaten.</translation>
+        <source>Ingredients without usable explicit or accepted inferred physics data.</source>
+        <translation>Zutaten ohne brauchbare explizite oder übernommene abgeleitete physikalische Daten.</translation>
     </message>
 </context>
 <context>
@@ -15192,18 +15192,13 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="232"/>
-        <source>Bulk nutrition weight: %1</source>
-        <translation>Gewicht für Gesamtnährwerte: %1</translation>
+        <source>Counted in the recipe&apos;s protein, fat and fibre: %1</source>
+        <translation>In Protein, Fett und Faser des Rezepts gezählt: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino acids: %1</source>
         <translation>Aminosäuren: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
-        <source>Display macros: %1</source>
-        <translation>Angezeigte Makros: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
@@ -15228,8 +15223,8 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
-        <source>Catalog metadata</source>
-        <translation>Katalog-Metadaten</translation>
+        <source>Catalog data</source>
+        <translation>Katalog-Daten</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
@@ -15244,8 +15239,8 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
-        <source>Catalog role metadata</source>
-        <translation>Rollen-Metadaten des Katalogs</translation>
+        <source>Catalog role data</source>
+        <translation>Rollen-Daten des Katalogs</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
@@ -22586,8 +22581,8 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="202"/>
-        <source>Rolling hydration could not be estimated from available metadata.</source>
-        <translation>Die Befeuchtung zum Rollen ließ sich aus den verfügbaren Metadaten nicht schätzen.</translation>
+        <source>Rolling hydration could not be estimated from available data.</source>
+        <translation>Die Befeuchtung zum Rollen ließ sich aus den verfügbaren Daten nicht schätzen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="208"/>
@@ -24211,8 +24206,8 @@ Pfad:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="194"/>
-        <source>Explicit measured metadata%1</source>
-        <translation>Ausdrücklich gemessene Metadaten%1</translation>
+        <source>Explicit measured data%1</source>
+        <translation>Ausdrücklich gemessene Daten%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="196"/>
@@ -24254,18 +24249,18 @@ Pfad:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="214"/>
-        <source>No explicit measured metadata is available.</source>
-        <translation>Keine ausdrücklich gemessenen Metadaten verfügbar.</translation>
+        <source>No explicit measured data is available.</source>
+        <translation>Keine ausdrücklich gemessenen Daten verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="216"/>
-        <source>No explicit or heuristic lift/density metadata is available.</source>
-        <translation>Keine ausdrücklichen oder heuristischen Auftriebs-/Dichtemetadaten verfügbar.</translation>
+        <source>No explicit or heuristic lift/density data is available.</source>
+        <translation>Keine ausdrücklichen oder heuristischen Auftriebs-/Dichtedaten verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="218"/>
-        <source>Weaker than explicit measured metadata.</source>
-        <translation>Schwächer als ausdrücklich gemessene Metadaten.</translation>
+        <source>Weaker than explicit measured data.</source>
+        <translation>Schwächer als ausdrücklich gemessene Daten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="232"/>
@@ -24339,8 +24334,8 @@ Pfad:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="267"/>
-        <source>Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.</source>
-        <translation>Ergänzen Sie eigene Metadaten zur Wasseraufnahme, wo es derzeit keine Abdeckung auf Zutatenebene gibt.</translation>
+        <source>Add dedicated water-absorption data where ingredient-level coverage is currently unavailable.</source>
+        <translation>Ergänzen Sie eigene Daten zur Wasseraufnahme, wo es derzeit keine Abdeckung auf Zutatenebene gibt.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="269"/>
@@ -24473,8 +24468,8 @@ Pfad:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="249"/>
-        <source>Add digestibility metadata for major dry ingredients.</source>
-        <translation>Ergänzen Sie Verdaulichkeitsmetadaten für die wichtigsten Trockenzutaten.</translation>
+        <source>Add digestibility data for major dry ingredients.</source>
+        <translation>Ergänzen Sie Verdaulichkeitsdaten für die wichtigsten Trockenzutaten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="260"/>
@@ -24483,18 +24478,18 @@ Pfad:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="266"/>
-        <source>%1% recipe mass with complete macro fields</source>
-        <translation>%1% der Rezeptmasse mit vollständigen Makrofeldern</translation>
+        <source>%1% recipe mass with protein, fat and fibre all given</source>
+        <translation>%1% der Rezeptmasse mit vollständigen Werten für Protein, Fett und Faser</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="273"/>
-        <source>Some ingredients lack fat or related macro fields.</source>
-        <translation>Einigen Zutaten fehlen Fett- oder verwandte Makrofelder.</translation>
+        <source>Some ingredients lack a fat, protein or fibre value.</source>
+        <translation>Einigen Zutaten fehlt ein Wert für Fett, Protein oder Faser.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="274"/>
-        <source>Complete fat and macro fields for major ingredients.</source>
-        <translation>Vervollständigen Sie Fett- und Makrofelder für die wichtigsten Zutaten.</translation>
+        <source>Give the fat, protein and fibre values of the major ingredients.</source>
+        <translation>Ergänzen Sie die Werte für Fett, Protein und Faser der wichtigsten Zutaten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
@@ -24546,8 +24541,8 @@ Pfad:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="336"/>
-        <source>%1% dry mass with explicit hardness-related metadata</source>
-        <translation>%1% der Trockenmasse mit ausdrücklichen härtebezogenen Metadaten</translation>
+        <source>%1% dry mass with explicit hardness-related data</source>
+        <translation>%1% der Trockenmasse mit ausdrücklichen härtebezogenen Daten</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="340"/>
@@ -24566,13 +24561,13 @@ Pfad:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="348"/>
-        <source>Hardness-specific metadata is incomplete for part of the dry matrix.</source>
-        <translation>Härtespezifische Metadaten sind für einen Teil der Trockenmatrix unvollständig.</translation>
+        <source>Hardness-specific data is incomplete for part of the dry matrix.</source>
+        <translation>Härtespezifische Daten sind für einen Teil der Trockenmatrix unvollständig.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="349"/>
-        <source>Add hardness or structural metadata for major binders and meals.</source>
-        <translation>Ergänzen Sie Härte- oder Strukturmetadaten für die wichtigsten Binder und Mehle.</translation>
+        <source>Add hardness or structural data for major binders and meals.</source>
+        <translation>Ergänzen Sie Härte- oder Strukturdaten für die wichtigsten Binder und Mehle.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="368"/>
@@ -26759,8 +26754,8 @@ Zielquelle: %6
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="283"/>
-        <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
-        <translation>Eine Simulation ist verfügbar; die Abdeckung mit stützenden Zutatenmetadaten ist mittel.</translation>
+        <source>Simulation is available; supporting ingredient data coverage is moderate.</source>
+        <translation>Eine Simulation ist verfügbar; die Abdeckung mit stützenden Zutatendaten ist mittel.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="294"/>
@@ -34389,8 +34384,8 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="70"/>
-        <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
-        <translation>Die Charaktersicherheit gibt die zugeordneten Zutatenbelege und die Abdeckung der Metadaten wieder. Sie ist getrennt von Datenvertrauen, physikalischer Sicherheit und Rezeptqualität.</translation>
+        <source>Character Confidence reflects mapped ingredient evidence and data coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
+        <translation>Die Charaktersicherheit gibt die zugeordneten Zutatenbelege und die Abdeckung der Daten wieder. Sie ist getrennt von Datenvertrauen, physikalischer Sicherheit und Rezeptqualität.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="384"/>
@@ -34843,13 +34838,13 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="130"/>
-        <source>Recipe character will appear when ingredient metadata is ready.</source>
-        <translation>Der Rezeptcharakter erscheint, sobald die Zutatenmetadaten bereit sind.</translation>
+        <source>Recipe character will appear when ingredient data is ready.</source>
+        <translation>Der Rezeptcharakter erscheint, sobald die Zutatendaten bereit sind.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="131"/>
-        <source>Recipe character cannot yet be determined reliably from the available ingredient metadata.</source>
-        <translation>Der Rezeptcharakter lässt sich aus den verfügbaren Zutatenmetadaten noch nicht verlässlich bestimmen.</translation>
+        <source>Recipe character cannot yet be determined reliably from the available ingredient data.</source>
+        <translation>Der Rezeptcharakter lässt sich aus den verfügbaren Zutatendaten noch nicht verlässlich bestimmen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="132"/>
@@ -37000,8 +36995,8 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="97"/>
-        <source>Macro-data availability across the recipe mass.</source>
-        <translation>Verfügbarkeit der Makrodaten über die Rezeptmasse.</translation>
+        <source>How much of the recipe mass has protein, fat and fibre values.</source>
+        <translation>Wie viel der Rezeptmasse Werte für Protein, Fett und Faser hat.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="106"/>
@@ -37036,8 +37031,8 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="156"/>
-        <source>Recipe Metadata</source>
-        <translation>Rezeptmetadaten</translation>
+        <source>Recipe Data</source>
+        <translation>Rezeptdaten</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="158"/>
@@ -37217,8 +37212,8 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="134"/>
-        <source>Missing macro fields</source>
-        <translation>Makrowerte fehlen</translation>
+        <source>Missing protein, fat or fibre values</source>
+        <translation>Werte für Protein, Fett oder Faser fehlen</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="135"/>
@@ -37227,8 +37222,8 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="136"/>
-        <source>Complete macro fields for major dry ingredients.</source>
-        <translation>Vervollständigen Sie die Makrowerte der wichtigsten trockenen Zutaten.</translation>
+        <source>Give the protein, fat and fibre values of the major dry ingredients.</source>
+        <translation>Ergänzen Sie die Werte für Protein, Fett und Faser der wichtigsten trockenen Zutaten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="142"/>
@@ -37307,7 +37302,7 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
-        <source>Water-only hydration metadata</source>
+        <source>Water-only hydration data</source>
         <translation>Nur Wasser zur Befeuchtung</translation>
     </message>
     <message>
@@ -37347,8 +37342,8 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
-        <source>Complete macro coverage</source>
-        <translation>Vollständige Makroabdeckung</translation>
+        <source>Protein, fat and fibre known throughout</source>
+        <translation>Protein, Fett und Faser durchweg bekannt</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
@@ -37407,7 +37402,7 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="239"/>
-        <source>Complete preparation metadata</source>
+        <source>Complete preparation data</source>
         <translation>Vollständige Zubereitungsangaben</translation>
     </message>
     <message>
@@ -38587,13 +38582,13 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="259"/>
-        <source>Preservation metadata</source>
-        <translation>Konservierungsmetadaten</translation>
+        <source>Preservation data</source>
+        <translation>Konservierungsdaten</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="260"/>
-        <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
-        <translation>Die Konservierungsmetadaten scheinen begrenzt; die Haltbarkeit sollte vorsichtig gedeutet werden.</translation>
+        <source>Preservation data appears limited; shelf-life interpretation should be treated cautiously.</source>
+        <translation>Die Konservierungsdaten scheinen begrenzt; die Haltbarkeit sollte vorsichtig gedeutet werden.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="270"/>
@@ -40538,8 +40533,8 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="75"/>
-        <source>Structural interpretation confidence is limited by incomplete functional metadata.</source>
-        <translation>Die Sicherheit der Strukturdeutung ist durch unvollständige funktionelle Metadaten begrenzt.</translation>
+        <source>Structural interpretation confidence is limited by incomplete functional data.</source>
+        <translation>Die Sicherheit der Strukturdeutung ist durch unvollständige funktionelle Daten begrenzt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
@@ -42507,8 +42502,8 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="66"/>
-        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation>Das Hakenköderverhalten ist eine qualitative Vorhersage nach den verfügbaren physikalischen Metadaten der Zutaten. Hakengewicht, Köderdurchmesser und echte Wasserbedingungen werden nicht modelliert.</translation>
+        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics data. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
+        <translation>Das Hakenköderverhalten ist eine qualitative Vorhersage nach den verfügbaren physikalischen Daten der Zutaten. Hakengewicht, Köderdurchmesser und echte Wasserbedingungen werden nicht modelliert.</translation>
     </message>
     <message>
         <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
@@ -45093,8 +45088,8 @@ Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalte
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
-        <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation>Basis Trockenmix: Makros der trockenen Zutaten bezogen auf die Masse des Trockenmix. Getrennt von den Nährwerten des fertigen Köders und der Fett- &amp; Öllast.</translation>
+        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
+        <translation>Basis Trockenmix: Protein, Fett und Faser der trockenen Zutaten bezogen auf die Masse des Trockenmix. Getrennt von den Nährwerten des fertigen Köders und der Fett- &amp; Öllast.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
@@ -48794,8 +48789,8 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="197"/>
-        <source>Preservation detection uses catalog metadata with name fallback.</source>
-        <translation>Die Erkennung der Konservierung nutzt Katalogmetadaten mit Namen als Ersatz.</translation>
+        <source>Preservation detection uses catalog data with name fallback.</source>
+        <translation>Die Erkennung der Konservierung nutzt Katalogdaten mit Namen als Ersatz.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>

@@ -319,8 +319,8 @@ Todos los derechos reservados.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="137"/>
-        <source>Use reference behavior metadata</source>
-        <translation>Usar los metadatos de comportamiento de la referencia</translation>
+        <source>Use reference behavior data</source>
+        <translation>Usar los datos de comportamiento de la referencia</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="144"/>
@@ -410,8 +410,8 @@ Todos los derechos reservados.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
-        <source>Behavioral metadata</source>
-        <translation>Metadatos de comportamiento</translation>
+        <source>Behavioral data</source>
+        <translation>Datos de comportamiento</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
@@ -13277,8 +13277,8 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <source>Lift support cannot be determined from current metadata.</source>
-        <translation>El soporte de flotación no se puede determinar con los metadatos actuales.</translation>
+        <source>Lift support cannot be determined from current data.</source>
+        <translation>El soporte de flotación no se puede determinar con los datos actuales.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
@@ -13362,8 +13362,8 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
-        <source>Low confidence · limited physics metadata</source>
-        <translation>Confianza baja · metadatos físicos limitados</translation>
+        <source>Low confidence · limited physics data</source>
+        <translation>Confianza baja · datos físicos limitados</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="59"/>
@@ -13382,13 +13382,13 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
-        <source>High confidence · mostly explicit physics metadata</source>
-        <translation>Confianza alta · metadatos físicos mayormente explícitos</translation>
+        <source>High confidence · mostly explicit physics data</source>
+        <translation>Confianza alta · datos físicos mayormente explícitos</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="68"/>
-        <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation>La confianza física refleja el respaldo de los metadatos, no la calidad de la receta.</translation>
+        <source>Physics confidence reflects data support, not recipe quality.</source>
+        <translation>La confianza física refleja el respaldo de los datos, no la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="76"/>
@@ -13397,8 +13397,8 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
-        <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation>La predicción se basa principalmente en metadatos físicos estimados.</translation>
+        <source>Prediction relies mainly on estimated physics data.</source>
+        <translation>La predicción se basa principalmente en datos físicos estimados.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="80"/>
@@ -13407,8 +13407,8 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="81"/>
-        <source>Physics evidence available from accepted metadata.</source>
-        <translation>Hay evidencia física disponible de metadatos aceptados.</translation>
+        <source>Physics evidence available from accepted data.</source>
+        <translation>Hay evidencia física disponible de datos aceptados.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="87"/>
@@ -13584,8 +13584,8 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
-        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation>Cuánto respaldan la predicción del cebo de anzuelo los metadatos físicos explícitos o estimados de los ingredientes. No es la calidad de la receta.</translation>
+        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
+        <translation>Cuánto respaldan la predicción del cebo de anzuelo los datos físicos explícitos o estimados de los ingredientes. No es la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
@@ -13953,19 +13953,19 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
-        <source>Explicit: Ingredients with explicit buoyancy-factor or density metadata.
+        <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
-Missing: Ingredients without usable explicit or accepted inferred physics metadata.
-Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Explícita: ingredientes con metadatos explícitos de factor de flotabilidad o densidad.
+Missing: Ingredients without usable explicit or accepted inferred physics data.
+Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
+        <translation>Explícita: ingredientes con datos explícitos de factor de flotabilidad o densidad.
 Estimada: ingredientes cuyo soporte físico se deduce de clasificaciones, etiquetas o reglas de palabras exactas aceptadas.
-Ausente: ingredientes sin metadatos físicos explícitos utilizables ni deducidos aceptados.
-Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, datos de densidad o ambos. No representan una garantía de fuerza de flotación medida.</translation>
+Ausente: ingredientes sin datos físicos explícitos utilizables ni deducidos aceptados.
+Los datos físicos explícitos pueden incluir un factor de flotabilidad, datos de densidad o ambos. No representan una garantía de fuerza de flotación medida.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
-        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation>Cuánto respaldan la predicción del cebo de anzuelo los metadatos físicos explícitos o estimados de los ingredientes. No es la calidad de la receta.</translation>
+        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
+        <translation>Cuánto respaldan la predicción del cebo de anzuelo los datos físicos explícitos o estimados de los ingredientes. No es la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
@@ -14016,8 +14016,8 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
-        <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
-        <translation>La confianza física refleja lo bien que respaldan la predicción los metadatos físicos disponibles de los ingredientes, no la calidad de la receta.</translation>
+        <source>Physics confidence reflects how well the prediction is supported by available ingredient physics data, not recipe quality.</source>
+        <translation>La confianza física refleja lo bien que respaldan la predicción los datos físicos disponibles de los ingredientes, no la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
@@ -14036,13 +14036,13 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
-        <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
-        <translation>Ingredientes con metadatos explícitos de factor de flotabilidad o densidad.</translation>
+        <source>Ingredients with explicit buoyancy-factor or density data.</source>
+        <translation>Ingredientes con datos explícitos de factor de flotabilidad o densidad.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
-        <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, datos de densidad o ambos. No representan una garantía de fuerza de flotación medida.</translation>
+        <source>Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
+        <translation>Los datos físicos explícitos pueden incluir un factor de flotabilidad, datos de densidad o ambos. No representan una garantía de fuerza de flotación medida.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
@@ -14051,8 +14051,8 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
-        <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
-        <translation>Ingredientes sin metadatos físicos explícitos utilizables ni deducidos aceptados.</translation>
+        <source>Ingredients without usable explicit or accepted inferred physics data.</source>
+        <translation>Ingredientes sin datos físicos explícitos utilizables ni deducidos aceptados.</translation>
     </message>
 </context>
 <context>
@@ -15192,18 +15192,13 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="232"/>
-        <source>Bulk nutrition weight: %1</source>
-        <translation>Peso para la nutrición global: %1</translation>
+        <source>Counted in the recipe&apos;s protein, fat and fibre: %1</source>
+        <translation>Se cuenta en la proteína, grasa y fibra de la receta: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino acids: %1</source>
         <translation>Aminoácidos: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
-        <source>Display macros: %1</source>
-        <translation>Macronutrientes mostrados: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
@@ -15228,8 +15223,8 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
-        <source>Catalog metadata</source>
-        <translation>Metadatos del catálogo</translation>
+        <source>Catalog data</source>
+        <translation>Datos del catálogo</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
@@ -15244,8 +15239,8 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
-        <source>Catalog role metadata</source>
-        <translation>Metadatos de función del catálogo</translation>
+        <source>Catalog role data</source>
+        <translation>Datos de función del catálogo</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
@@ -22586,8 +22581,8 @@ Ctrl+Z → deshacer la última eliminación</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="202"/>
-        <source>Rolling hydration could not be estimated from available metadata.</source>
-        <translation>No se pudo estimar la hidratación para el rodado con los metadatos disponibles.</translation>
+        <source>Rolling hydration could not be estimated from available data.</source>
+        <translation>No se pudo estimar la hidratación para el rodado con los datos disponibles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="208"/>
@@ -24211,8 +24206,8 @@ Ruta:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="194"/>
-        <source>Explicit measured metadata%1</source>
-        <translation>Metadatos medidos explícitos%1</translation>
+        <source>Explicit measured data%1</source>
+        <translation>Datos medidos explícitos%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="196"/>
@@ -24254,18 +24249,18 @@ Ruta:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="214"/>
-        <source>No explicit measured metadata is available.</source>
-        <translation>No hay metadatos medidos explícitos disponibles.</translation>
+        <source>No explicit measured data is available.</source>
+        <translation>No hay datos medidos explícitos disponibles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="216"/>
-        <source>No explicit or heuristic lift/density metadata is available.</source>
-        <translation>No hay metadatos explícitos ni heurísticos de flotación/densidad disponibles.</translation>
+        <source>No explicit or heuristic lift/density data is available.</source>
+        <translation>No hay datos explícitos ni heurísticos de flotación/densidad disponibles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="218"/>
-        <source>Weaker than explicit measured metadata.</source>
-        <translation>Más débil que los metadatos medidos explícitos.</translation>
+        <source>Weaker than explicit measured data.</source>
+        <translation>Más débil que los datos medidos explícitos.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="232"/>
@@ -24339,8 +24334,8 @@ Ruta:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="267"/>
-        <source>Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.</source>
-        <translation>Añada metadatos propios de absorción de agua donde ahora no hay cobertura a nivel de ingrediente.</translation>
+        <source>Add dedicated water-absorption data where ingredient-level coverage is currently unavailable.</source>
+        <translation>Añada datos propios de absorción de agua donde ahora no hay cobertura a nivel de ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="269"/>
@@ -24473,8 +24468,8 @@ Ruta:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="249"/>
-        <source>Add digestibility metadata for major dry ingredients.</source>
-        <translation>Añada metadatos de digestibilidad para los principales ingredientes secos.</translation>
+        <source>Add digestibility data for major dry ingredients.</source>
+        <translation>Añada datos de digestibilidad para los principales ingredientes secos.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="260"/>
@@ -24483,18 +24478,18 @@ Ruta:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="266"/>
-        <source>%1% recipe mass with complete macro fields</source>
-        <translation>%1% de la masa de la receta con campos de macronutrientes completos</translation>
+        <source>%1% recipe mass with protein, fat and fibre all given</source>
+        <translation>%1% de la masa de la receta con proteína, grasa y fibra completas</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="273"/>
-        <source>Some ingredients lack fat or related macro fields.</source>
-        <translation>A algunos ingredientes les faltan campos de grasa o de macronutrientes relacionados.</translation>
+        <source>Some ingredients lack a fat, protein or fibre value.</source>
+        <translation>A algunos ingredientes les falta un valor de grasa, proteína o fibra.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="274"/>
-        <source>Complete fat and macro fields for major ingredients.</source>
-        <translation>Complete los campos de grasa y macronutrientes de los ingredientes principales.</translation>
+        <source>Give the fat, protein and fibre values of the major ingredients.</source>
+        <translation>Indique los valores de grasa, proteína y fibra de los ingredientes principales.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
@@ -24546,8 +24541,8 @@ Ruta:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="336"/>
-        <source>%1% dry mass with explicit hardness-related metadata</source>
-        <translation>%1% de la masa seca con metadatos explícitos relacionados con la dureza</translation>
+        <source>%1% dry mass with explicit hardness-related data</source>
+        <translation>%1% de la masa seca con datos explícitos relacionados con la dureza</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="340"/>
@@ -24566,13 +24561,13 @@ Ruta:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="348"/>
-        <source>Hardness-specific metadata is incomplete for part of the dry matrix.</source>
-        <translation>Los metadatos específicos de dureza están incompletos para parte de la matriz seca.</translation>
+        <source>Hardness-specific data is incomplete for part of the dry matrix.</source>
+        <translation>Los datos específicos de dureza están incompletos para parte de la matriz seca.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="349"/>
-        <source>Add hardness or structural metadata for major binders and meals.</source>
-        <translation>Añada metadatos de dureza o estructura para los principales aglutinantes y harinas.</translation>
+        <source>Add hardness or structural data for major binders and meals.</source>
+        <translation>Añada datos de dureza o estructura para los principales aglutinantes y harinas.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="368"/>
@@ -26759,8 +26754,8 @@ Origen del objetivo: %6
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="283"/>
-        <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
-        <translation>Hay simulación disponible; la cobertura de metadatos de apoyo de los ingredientes es moderada.</translation>
+        <source>Simulation is available; supporting ingredient data coverage is moderate.</source>
+        <translation>Hay simulación disponible; la cobertura de datos de apoyo de los ingredientes es moderada.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="294"/>
@@ -34389,8 +34384,8 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="70"/>
-        <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
-        <translation>La confianza del carácter refleja la evidencia de ingredientes asignados y la cobertura de metadatos. Es independiente de la confianza de los datos, la confianza física y la calidad de la receta.</translation>
+        <source>Character Confidence reflects mapped ingredient evidence and data coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
+        <translation>La confianza del carácter refleja la evidencia de ingredientes asignados y la cobertura de datos. Es independiente de la confianza de los datos, la confianza física y la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="384"/>
@@ -34843,13 +34838,13 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="130"/>
-        <source>Recipe character will appear when ingredient metadata is ready.</source>
-        <translation>El carácter de la receta aparecerá cuando los metadatos de los ingredientes estén listos.</translation>
+        <source>Recipe character will appear when ingredient data is ready.</source>
+        <translation>El carácter de la receta aparecerá cuando los datos de los ingredientes estén listos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="131"/>
-        <source>Recipe character cannot yet be determined reliably from the available ingredient metadata.</source>
-        <translation>El carácter de la receta aún no se puede determinar con fiabilidad con los metadatos de ingredientes disponibles.</translation>
+        <source>Recipe character cannot yet be determined reliably from the available ingredient data.</source>
+        <translation>El carácter de la receta aún no se puede determinar con fiabilidad con los datos de ingredientes disponibles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="132"/>
@@ -37000,8 +36995,8 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="97"/>
-        <source>Macro-data availability across the recipe mass.</source>
-        <translation>Disponibilidad de macronutrientes en la masa de la receta.</translation>
+        <source>How much of the recipe mass has protein, fat and fibre values.</source>
+        <translation>Qué parte de la masa de la receta tiene valores de proteína, grasa y fibra.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="106"/>
@@ -37036,8 +37031,8 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="156"/>
-        <source>Recipe Metadata</source>
-        <translation>Metadatos de la receta</translation>
+        <source>Recipe Data</source>
+        <translation>Datos de la receta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="158"/>
@@ -37217,8 +37212,8 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="134"/>
-        <source>Missing macro fields</source>
-        <translation>Faltan macronutrientes</translation>
+        <source>Missing protein, fat or fibre values</source>
+        <translation>Faltan valores de proteína, grasa o fibra</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="135"/>
@@ -37227,8 +37222,8 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="136"/>
-        <source>Complete macro fields for major dry ingredients.</source>
-        <translation>Complete los macronutrientes de los principales ingredientes secos.</translation>
+        <source>Give the protein, fat and fibre values of the major dry ingredients.</source>
+        <translation>Indique los valores de proteína, grasa y fibra de los principales ingredientes secos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="142"/>
@@ -37307,7 +37302,7 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
-        <source>Water-only hydration metadata</source>
+        <source>Water-only hydration data</source>
         <translation>Hidratación solo con agua</translation>
     </message>
     <message>
@@ -37347,8 +37342,8 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
-        <source>Complete macro coverage</source>
-        <translation>Cobertura completa de macronutrientes</translation>
+        <source>Protein, fat and fibre known throughout</source>
+        <translation>Proteína, grasa y fibra conocidas en todo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
@@ -37407,8 +37402,8 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="239"/>
-        <source>Complete preparation metadata</source>
-        <translation>Metadatos de preparación completos</translation>
+        <source>Complete preparation data</source>
+        <translation>Datos de preparación completos</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="240"/>
@@ -38587,13 +38582,13 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="259"/>
-        <source>Preservation metadata</source>
-        <translation>Metadatos de conservación</translation>
+        <source>Preservation data</source>
+        <translation>Datos de conservación</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="260"/>
-        <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
-        <translation>Los metadatos de conservación parecen limitados; la vida útil debe interpretarse con cautela.</translation>
+        <source>Preservation data appears limited; shelf-life interpretation should be treated cautiously.</source>
+        <translation>Los datos de conservación parecen limitados; la vida útil debe interpretarse con cautela.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="270"/>
@@ -40538,8 +40533,8 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="75"/>
-        <source>Structural interpretation confidence is limited by incomplete functional metadata.</source>
-        <translation>La confianza en la interpretación estructural está limitada por metadatos funcionales incompletos.</translation>
+        <source>Structural interpretation confidence is limited by incomplete functional data.</source>
+        <translation>La confianza en la interpretación estructural está limitada por datos funcionales incompletos.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
@@ -42507,8 +42502,8 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="66"/>
-        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation>El comportamiento del cebo de anzuelo es una predicción cualitativa basada en los metadatos físicos disponibles de los ingredientes. No se modelan el peso del anzuelo, el diámetro del cebo ni las condiciones reales del agua.</translation>
+        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics data. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
+        <translation>El comportamiento del cebo de anzuelo es una predicción cualitativa basada en los datos físicos disponibles de los ingredientes. No se modelan el peso del anzuelo, el diámetro del cebo ni las condiciones reales del agua.</translation>
     </message>
     <message>
         <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
@@ -45093,8 +45088,8 @@ Los huevos frescos y los líquidos no se incluyen en este total del mix base.</t
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
-        <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation>Base del mix seco: macronutrientes de los ingredientes secos sobre la masa del mix seco. Independiente de la nutrición del cebo terminado y de la carga de grasa y aceite.</translation>
+        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
+        <translation>Base del mix seco: proteína, grasa y fibra de los ingredientes secos sobre la masa del mix seco. Independiente de la nutrición del cebo terminado y de la carga de grasa y aceite.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
@@ -48794,8 +48789,8 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="197"/>
-        <source>Preservation detection uses catalog metadata with name fallback.</source>
-        <translation>La detección de la conservación usa metadatos del catálogo con el nombre como respaldo.</translation>
+        <source>Preservation detection uses catalog data with name fallback.</source>
+        <translation>La detección de la conservación usa datos del catálogo con el nombre como respaldo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>

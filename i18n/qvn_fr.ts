@@ -319,8 +319,8 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="137"/>
-        <source>Use reference behavior metadata</source>
-        <translation>Utiliser les métadonnées de comportement de la référence</translation>
+        <source>Use reference behavior data</source>
+        <translation>Utiliser les données de comportement de la référence</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="144"/>
@@ -410,8 +410,8 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
-        <source>Behavioral metadata</source>
-        <translation>Métadonnées de comportement</translation>
+        <source>Behavioral data</source>
+        <translation>Données de comportement</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
@@ -13277,8 +13277,8 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <source>Lift support cannot be determined from current metadata.</source>
-        <translation>Le soutien de portance ne peut pas être déterminé avec les métadonnées actuelles.</translation>
+        <source>Lift support cannot be determined from current data.</source>
+        <translation>Le soutien de portance ne peut pas être déterminé avec les données actuelles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
@@ -13362,8 +13362,8 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
-        <source>Low confidence · limited physics metadata</source>
-        <translation>Confiance faible · métadonnées physiques limitées</translation>
+        <source>Low confidence · limited physics data</source>
+        <translation>Confiance faible · données physiques limitées</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="59"/>
@@ -13382,13 +13382,13 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
-        <source>High confidence · mostly explicit physics metadata</source>
-        <translation>Confiance élevée · métadonnées physiques surtout explicites</translation>
+        <source>High confidence · mostly explicit physics data</source>
+        <translation>Confiance élevée · données physiques surtout explicites</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="68"/>
-        <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation>La confiance physique reflète l&apos;appui des métadonnées, pas la qualité de la recette.</translation>
+        <source>Physics confidence reflects data support, not recipe quality.</source>
+        <translation>La confiance physique reflète l&apos;appui des données, pas la qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="76"/>
@@ -13397,8 +13397,8 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
-        <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation>La prévision repose surtout sur des métadonnées physiques estimées.</translation>
+        <source>Prediction relies mainly on estimated physics data.</source>
+        <translation>La prévision repose surtout sur des données physiques estimées.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="80"/>
@@ -13407,8 +13407,8 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="81"/>
-        <source>Physics evidence available from accepted metadata.</source>
-        <translation>Données physiques disponibles à partir de métadonnées acceptées.</translation>
+        <source>Physics evidence available from accepted data.</source>
+        <translation>Données physiques disponibles à partir de données acceptées.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="87"/>
@@ -13584,8 +13584,8 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
-        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation>Dans quelle mesure la prévision de l&apos;esche est étayée par des métadonnées physiques explicites ou estimées des ingrédients. Ce n&apos;est pas la qualité de la recette.</translation>
+        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
+        <translation>Dans quelle mesure la prévision de l&apos;esche est étayée par des données physiques explicites ou estimées des ingrédients. Ce n&apos;est pas la qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
@@ -13953,19 +13953,19 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
-        <source>Explicit: Ingredients with explicit buoyancy-factor or density metadata.
+        <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
-Missing: Ingredients without usable explicit or accepted inferred physics metadata.
-Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Explicite : ingrédients avec métadonnées explicites de facteur de flottabilité ou de densité.
+Missing: Ingredients without usable explicit or accepted inferred physics data.
+Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
+        <translation>Explicite : ingrédients avec données explicites de facteur de flottabilité ou de densité.
 Estimée : ingrédients dont le soutien physique est déduit de classements, étiquettes ou règles de mots exacts acceptés.
-Manquante : ingrédients sans métadonnées physiques explicites exploitables ni déduites acceptées.
-Les métadonnées physiques explicites peuvent comprendre un facteur de flottabilité, des données de densité ou les deux. Elles ne garantissent pas une force de flottaison mesurée.</translation>
+Manquante : ingrédients sans données physiques explicites exploitables ni déduites acceptées.
+Les données physiques explicites peuvent comprendre un facteur de flottabilité, des données de densité ou les deux. Elles ne garantissent pas une force de flottaison mesurée.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
-        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation>Dans quelle mesure la prévision de l&apos;esche est étayée par des métadonnées physiques explicites ou estimées des ingrédients. Ce n&apos;est pas la qualité de la recette.</translation>
+        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
+        <translation>Dans quelle mesure la prévision de l&apos;esche est étayée par des données physiques explicites ou estimées des ingrédients. Ce n&apos;est pas la qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
@@ -14016,8 +14016,8 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
-        <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
-        <translation>La confiance physique reflète à quel point la prévision est étayée par les métadonnées physiques disponibles des ingrédients, pas la qualité de la recette.</translation>
+        <source>Physics confidence reflects how well the prediction is supported by available ingredient physics data, not recipe quality.</source>
+        <translation>La confiance physique reflète à quel point la prévision est étayée par les données physiques disponibles des ingrédients, pas la qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
@@ -14036,13 +14036,13 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
-        <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
-        <translation>Ingrédients avec métadonnées explicites de facteur de flottabilité ou de densité.</translation>
+        <source>Ingredients with explicit buoyancy-factor or density data.</source>
+        <translation>Ingrédients avec données explicites de facteur de flottabilité ou de densité.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
-        <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Les métadonnées physiques explicites peuvent comprendre un facteur de flottabilité, des données de densité ou les deux. Elles ne garantissent pas une force de flottaison mesurée.</translation>
+        <source>Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
+        <translation>Les données physiques explicites peuvent comprendre un facteur de flottabilité, des données de densité ou les deux. Elles ne garantissent pas une force de flottaison mesurée.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
@@ -14051,8 +14051,8 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
-        <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
-        <translation>Ingrédients sans métadonnées physiques explicites exploitables ni déduites acceptées.</translation>
+        <source>Ingredients without usable explicit or accepted inferred physics data.</source>
+        <translation>Ingrédients sans données physiques explicites exploitables ni déduites acceptées.</translation>
     </message>
 </context>
 <context>
@@ -15192,18 +15192,13 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="232"/>
-        <source>Bulk nutrition weight: %1</source>
-        <translation>Poids pour la nutrition globale : %1</translation>
+        <source>Counted in the recipe&apos;s protein, fat and fibre: %1</source>
+        <translation>Compté dans les protéines, matières grasses et fibres de la recette : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino acids: %1</source>
         <translation>Acides aminés : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
-        <source>Display macros: %1</source>
-        <translation>Macronutriments affichés : %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
@@ -15228,8 +15223,8 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
-        <source>Catalog metadata</source>
-        <translation>Métadonnées du catalogue</translation>
+        <source>Catalog data</source>
+        <translation>Données du catalogue</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
@@ -15244,8 +15239,8 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
-        <source>Catalog role metadata</source>
-        <translation>Métadonnées de rôle du catalogue</translation>
+        <source>Catalog role data</source>
+        <translation>Données de rôle du catalogue</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
@@ -22586,8 +22581,8 @@ Ctrl+Z → annuler le dernier retrait</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="202"/>
-        <source>Rolling hydration could not be estimated from available metadata.</source>
-        <translation>L&apos;hydratation au roulage n&apos;a pas pu être estimée avec les métadonnées disponibles.</translation>
+        <source>Rolling hydration could not be estimated from available data.</source>
+        <translation>L&apos;hydratation au roulage n&apos;a pas pu être estimée avec les données disponibles.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="208"/>
@@ -24211,8 +24206,8 @@ Chemin :
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="194"/>
-        <source>Explicit measured metadata%1</source>
-        <translation>Métadonnées mesurées explicites%1</translation>
+        <source>Explicit measured data%1</source>
+        <translation>Données mesurées explicites%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="196"/>
@@ -24254,18 +24249,18 @@ Chemin :
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="214"/>
-        <source>No explicit measured metadata is available.</source>
-        <translation>Aucune métadonnée mesurée explicite n&apos;est disponible.</translation>
+        <source>No explicit measured data is available.</source>
+        <translation>Aucune donnée mesurée explicite n&apos;est disponible.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="216"/>
-        <source>No explicit or heuristic lift/density metadata is available.</source>
-        <translation>Aucune métadonnée explicite ou heuristique de portance/densité n&apos;est disponible.</translation>
+        <source>No explicit or heuristic lift/density data is available.</source>
+        <translation>Aucune donnée explicite ou heuristique de portance/densité n&apos;est disponible.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="218"/>
-        <source>Weaker than explicit measured metadata.</source>
-        <translation>Plus faible que des métadonnées mesurées explicites.</translation>
+        <source>Weaker than explicit measured data.</source>
+        <translation>Plus faible que des données mesurées explicites.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="232"/>
@@ -24339,8 +24334,8 @@ Chemin :
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="267"/>
-        <source>Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.</source>
-        <translation>Ajoutez des métadonnées dédiées d&apos;absorption d&apos;eau là où la couverture au niveau de l&apos;ingrédient manque actuellement.</translation>
+        <source>Add dedicated water-absorption data where ingredient-level coverage is currently unavailable.</source>
+        <translation>Ajoutez des données dédiées d&apos;absorption d&apos;eau là où la couverture au niveau de l&apos;ingrédient manque actuellement.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="269"/>
@@ -24473,8 +24468,8 @@ Chemin :
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="249"/>
-        <source>Add digestibility metadata for major dry ingredients.</source>
-        <translation>Ajoutez des métadonnées de digestibilité pour les principaux ingrédients secs.</translation>
+        <source>Add digestibility data for major dry ingredients.</source>
+        <translation>Ajoutez des données de digestibilité pour les principaux ingrédients secs.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="260"/>
@@ -24483,18 +24478,18 @@ Chemin :
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="266"/>
-        <source>%1% recipe mass with complete macro fields</source>
-        <translation>%1 % de la masse de la recette avec des champs macro complets</translation>
+        <source>%1% recipe mass with protein, fat and fibre all given</source>
+        <translation>%1 % de la masse de la recette avec protéines, matières grasses et fibres renseignées</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="273"/>
-        <source>Some ingredients lack fat or related macro fields.</source>
-        <translation>Certains ingrédients n&apos;ont pas de champ de matières grasses ou de macronutriments associés.</translation>
+        <source>Some ingredients lack a fat, protein or fibre value.</source>
+        <translation>Certains ingrédients n&apos;ont pas de valeur de matières grasses, de protéines ou de fibres.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="274"/>
-        <source>Complete fat and macro fields for major ingredients.</source>
-        <translation>Complétez les champs de matières grasses et de macronutriments des principaux ingrédients.</translation>
+        <source>Give the fat, protein and fibre values of the major ingredients.</source>
+        <translation>Renseignez les valeurs de matières grasses, de protéines et de fibres des principaux ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
@@ -24546,8 +24541,8 @@ Chemin :
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="336"/>
-        <source>%1% dry mass with explicit hardness-related metadata</source>
-        <translation>%1 % de la masse sèche avec des métadonnées explicites liées à la dureté</translation>
+        <source>%1% dry mass with explicit hardness-related data</source>
+        <translation>%1 % de la masse sèche avec des données explicites liées à la dureté</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="340"/>
@@ -24566,13 +24561,13 @@ Chemin :
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="348"/>
-        <source>Hardness-specific metadata is incomplete for part of the dry matrix.</source>
-        <translation>Les métadonnées propres à la dureté sont incomplètes pour une partie de la matrice sèche.</translation>
+        <source>Hardness-specific data is incomplete for part of the dry matrix.</source>
+        <translation>Les données propres à la dureté sont incomplètes pour une partie de la matrice sèche.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="349"/>
-        <source>Add hardness or structural metadata for major binders and meals.</source>
-        <translation>Ajoutez des métadonnées de dureté ou de structure pour les principaux liants et farines.</translation>
+        <source>Add hardness or structural data for major binders and meals.</source>
+        <translation>Ajoutez des données de dureté ou de structure pour les principaux liants et farines.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="368"/>
@@ -26759,8 +26754,8 @@ Source de la cible : %6
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="283"/>
-        <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
-        <translation>Une simulation est disponible ; la couverture des métadonnées d&apos;ingrédients est modérée.</translation>
+        <source>Simulation is available; supporting ingredient data coverage is moderate.</source>
+        <translation>Une simulation est disponible ; la couverture des données d&apos;ingrédients est modérée.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="294"/>
@@ -34389,8 +34384,8 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="70"/>
-        <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
-        <translation>La confiance du caractère reflète les preuves des ingrédients associés et la couverture des métadonnées. Elle est distincte de la confiance des données, de la confiance physique et de la qualité de la recette.</translation>
+        <source>Character Confidence reflects mapped ingredient evidence and data coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
+        <translation>La confiance du caractère reflète les preuves des ingrédients associés et la couverture des données. Elle est distincte de la confiance des données, de la confiance physique et de la qualité de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="384"/>
@@ -34843,13 +34838,13 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="130"/>
-        <source>Recipe character will appear when ingredient metadata is ready.</source>
-        <translation>Le caractère de la recette apparaîtra quand les métadonnées des ingrédients seront prêtes.</translation>
+        <source>Recipe character will appear when ingredient data is ready.</source>
+        <translation>Le caractère de la recette apparaîtra quand les données des ingrédients seront prêtes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="131"/>
-        <source>Recipe character cannot yet be determined reliably from the available ingredient metadata.</source>
-        <translation>Le caractère de la recette ne peut pas encore être déterminé de façon fiable avec les métadonnées disponibles.</translation>
+        <source>Recipe character cannot yet be determined reliably from the available ingredient data.</source>
+        <translation>Le caractère de la recette ne peut pas encore être déterminé de façon fiable avec les données disponibles.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="132"/>
@@ -37000,8 +36995,8 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="97"/>
-        <source>Macro-data availability across the recipe mass.</source>
-        <translation>Disponibilité des macronutriments sur la masse de la recette.</translation>
+        <source>How much of the recipe mass has protein, fat and fibre values.</source>
+        <translation>Part de la masse de la recette qui a des valeurs de protéines, matières grasses et fibres.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="106"/>
@@ -37036,8 +37031,8 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="156"/>
-        <source>Recipe Metadata</source>
-        <translation>Métadonnées de la recette</translation>
+        <source>Recipe Data</source>
+        <translation>Données de la recette</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="158"/>
@@ -37217,8 +37212,8 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="134"/>
-        <source>Missing macro fields</source>
-        <translation>Macronutriments manquants</translation>
+        <source>Missing protein, fat or fibre values</source>
+        <translation>Valeurs de protéines, matières grasses ou fibres manquantes</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="135"/>
@@ -37227,8 +37222,8 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="136"/>
-        <source>Complete macro fields for major dry ingredients.</source>
-        <translation>Complétez les macronutriments des principaux ingrédients secs.</translation>
+        <source>Give the protein, fat and fibre values of the major dry ingredients.</source>
+        <translation>Renseignez les valeurs de protéines, de matières grasses et de fibres des principaux ingrédients secs.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="142"/>
@@ -37307,7 +37302,7 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
-        <source>Water-only hydration metadata</source>
+        <source>Water-only hydration data</source>
         <translation>Hydratation à l&apos;eau seule</translation>
     </message>
     <message>
@@ -37347,8 +37342,8 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
-        <source>Complete macro coverage</source>
-        <translation>Couverture complète des macronutriments</translation>
+        <source>Protein, fat and fibre known throughout</source>
+        <translation>Protéines, matières grasses et fibres connues partout</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
@@ -37407,8 +37402,8 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="239"/>
-        <source>Complete preparation metadata</source>
-        <translation>Métadonnées de préparation complètes</translation>
+        <source>Complete preparation data</source>
+        <translation>Données de préparation complètes</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="240"/>
@@ -38587,13 +38582,13 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="259"/>
-        <source>Preservation metadata</source>
-        <translation>Métadonnées de conservation</translation>
+        <source>Preservation data</source>
+        <translation>Données de conservation</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="260"/>
-        <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
-        <translation>Les métadonnées de conservation semblent limitées ; la durée de conservation doit être interprétée avec prudence.</translation>
+        <source>Preservation data appears limited; shelf-life interpretation should be treated cautiously.</source>
+        <translation>Les données de conservation semblent limitées ; la durée de conservation doit être interprétée avec prudence.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="270"/>
@@ -40538,8 +40533,8 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="75"/>
-        <source>Structural interpretation confidence is limited by incomplete functional metadata.</source>
-        <translation>La confiance de l&apos;interprétation structurelle est limitée par des métadonnées fonctionnelles incomplètes.</translation>
+        <source>Structural interpretation confidence is limited by incomplete functional data.</source>
+        <translation>La confiance de l&apos;interprétation structurelle est limitée par des données fonctionnelles incomplètes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
@@ -42507,8 +42502,8 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="66"/>
-        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation>Le comportement de l&apos;esche est une prévision qualitative fondée sur les métadonnées physiques disponibles des ingrédients. Le poids de l&apos;hameçon, le diamètre de l&apos;appât et les conditions réelles de l&apos;eau ne sont pas modélisés.</translation>
+        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics data. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
+        <translation>Le comportement de l&apos;esche est une prévision qualitative fondée sur les données physiques disponibles des ingrédients. Le poids de l&apos;hameçon, le diamètre de l&apos;appât et les conditions réelles de l&apos;eau ne sont pas modélisés.</translation>
     </message>
     <message>
         <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
@@ -45093,8 +45088,8 @@ Les œufs frais et les liquides ne sont pas inclus dans ce total.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
-        <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation>Base mix sec : macronutriments des ingrédients secs rapportés à la masse du mix sec. Distinct de la nutrition de l&apos;appât fini et de la charge en graisses et huiles.</translation>
+        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
+        <translation>Base mix sec : protéines, matières grasses et fibres des ingrédients secs rapportées à la masse du mix sec. Distinct de la nutrition de l&apos;appât fini et de la charge en graisses et huiles.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
@@ -48794,8 +48789,8 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="197"/>
-        <source>Preservation detection uses catalog metadata with name fallback.</source>
-        <translation>La détection des conservateurs utilise les métadonnées du catalogue, avec le nom en repli.</translation>
+        <source>Preservation detection uses catalog data with name fallback.</source>
+        <translation>La détection des conservateurs utilise les données du catalogue, avec le nom en repli.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>

@@ -319,8 +319,8 @@ Sva prava pridržana.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="137"/>
-        <source>Use reference behavior metadata</source>
-        <translation>Koristi referentne metapodatke o ponašanju</translation>
+        <source>Use reference behavior data</source>
+        <translation>Koristi referentne podatke o ponašanju</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="144"/>
@@ -410,8 +410,8 @@ Sva prava pridržana.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
-        <source>Behavioral metadata</source>
-        <translation>Metapodaci o ponašanju</translation>
+        <source>Behavioral data</source>
+        <translation>Podaci o ponašanju</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
@@ -13281,8 +13281,8 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <source>Lift support cannot be determined from current metadata.</source>
-        <translation>Podrška uzgonu ne može se odrediti iz trenutnih metapodataka.</translation>
+        <source>Lift support cannot be determined from current data.</source>
+        <translation>Podrška uzgonu ne može se odrediti iz trenutnih podataka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
@@ -13366,8 +13366,8 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
-        <source>Low confidence · limited physics metadata</source>
-        <translation>Niska pouzdanost · ograničeni fizikalni metapodaci</translation>
+        <source>Low confidence · limited physics data</source>
+        <translation>Niska pouzdanost · ograničeni fizikalni podaci</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="59"/>
@@ -13386,13 +13386,13 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
-        <source>High confidence · mostly explicit physics metadata</source>
-        <translation>Visoka pouzdanost · uglavnom izričiti fizikalni metapodaci</translation>
+        <source>High confidence · mostly explicit physics data</source>
+        <translation>Visoka pouzdanost · uglavnom izričiti fizikalni podaci</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="68"/>
-        <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation>Fizikalna pouzdanost odražava potporu metapodataka, a ne kvalitetu recepta.</translation>
+        <source>Physics confidence reflects data support, not recipe quality.</source>
+        <translation>Fizikalna pouzdanost odražava potporu podataka, a ne kvalitetu recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="76"/>
@@ -13401,8 +13401,8 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
-        <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation>Predviđanje se uglavnom oslanja na procijenjene fizikalne metapodatke.</translation>
+        <source>Prediction relies mainly on estimated physics data.</source>
+        <translation>Predviđanje se uglavnom oslanja na procijenjene fizikalne podatke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="80"/>
@@ -13411,8 +13411,8 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="81"/>
-        <source>Physics evidence available from accepted metadata.</source>
-        <translation>Fizikalni dokazi dostupni su iz prihvaćenih metapodataka.</translation>
+        <source>Physics evidence available from accepted data.</source>
+        <translation>Fizikalni dokazi dostupni su iz prihvaćenih podataka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="87"/>
@@ -13588,8 +13588,8 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
-        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation>Koliko je predviđanje za mamac za udicu podržano izričitim ili procijenjenim fizikalnim metapodacima sastojaka. Ovo nije kvaliteta recepta.</translation>
+        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
+        <translation>Koliko je predviđanje za mamac za udicu podržano izričitim ili procijenjenim fizikalnim podacima sastojaka. Ovo nije kvaliteta recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
@@ -13957,19 +13957,19 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
-        <source>Explicit: Ingredients with explicit buoyancy-factor or density metadata.
+        <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
-Missing: Ingredients without usable explicit or accepted inferred physics metadata.
-Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Izričito: sastojci s izričitim metapodacima o faktoru plovnosti ili gustoći.
+Missing: Ingredients without usable explicit or accepted inferred physics data.
+Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
+        <translation>Izričito: sastojci s izričitim podacima o faktoru plovnosti ili gustoći.
 Procijenjeno: sastojci čija je fizikalna podrška izvedena iz prihvaćenih klasifikacija, oznaka ili pravila točnih tokena.
-Nedostaje: sastojci bez upotrebljivih izričitih ili prihvaćenih izvedenih fizikalnih metapodataka.
-Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gustoći ili oboje. Ne predstavljaju jamstvo izmjerene sile plutanja.</translation>
+Nedostaje: sastojci bez upotrebljivih izričitih ili prihvaćenih izvedenih fizikalnih podataka.
+Izričiti fizikalni podaci mogu uključivati faktor plovnosti, podatke o gustoći ili oboje. Ne predstavljaju jamstvo izmjerene sile plutanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
-        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation>Koliko je predviđanje za mamac za udicu podržano izričitim ili procijenjenim fizikalnim metapodacima sastojaka. Ovo nije kvaliteta recepta.</translation>
+        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
+        <translation>Koliko je predviđanje za mamac za udicu podržano izričitim ili procijenjenim fizikalnim podacima sastojaka. Ovo nije kvaliteta recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
@@ -14020,8 +14020,8 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
-        <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
-        <translation>Fizikalna pouzdanost odražava koliko je predviđanje podržano dostupnim fizikalnim metapodacima sastojaka, a ne kvalitetu recepta.</translation>
+        <source>Physics confidence reflects how well the prediction is supported by available ingredient physics data, not recipe quality.</source>
+        <translation>Fizikalna pouzdanost odražava koliko je predviđanje podržano dostupnim fizikalnim podacima sastojaka, a ne kvalitetu recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
@@ -14040,13 +14040,13 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
-        <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
-        <translation>Sastojci s izričitim metapodacima o faktoru plovnosti ili gustoći.</translation>
+        <source>Ingredients with explicit buoyancy-factor or density data.</source>
+        <translation>Sastojci s izričitim podacima o faktoru plovnosti ili gustoći.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
-        <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gustoći ili oboje. Ne predstavljaju jamstvo izmjerene sile plutanja.</translation>
+        <source>Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
+        <translation>Izričiti fizikalni podaci mogu uključivati faktor plovnosti, podatke o gustoći ili oboje. Ne predstavljaju jamstvo izmjerene sile plutanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
@@ -14055,8 +14055,8 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
-        <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
-        <translation>Sastojci bez upotrebljivih izričitih ili prihvaćenih izvedenih fizikalnih metapodataka.</translation>
+        <source>Ingredients without usable explicit or accepted inferred physics data.</source>
+        <translation>Sastojci bez upotrebljivih izričitih ili prihvaćenih izvedenih fizikalnih podataka.</translation>
     </message>
 </context>
 <context>
@@ -15196,18 +15196,13 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="232"/>
-        <source>Bulk nutrition weight: %1</source>
-        <translation>Težina u ukupnoj prehrani: %1</translation>
+        <source>Counted in the recipe&apos;s protein, fat and fibre: %1</source>
+        <translation>Uračunato u proteine, masti i vlakna recepta: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino acids: %1</source>
         <translation>Aminokiseline: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
-        <source>Display macros: %1</source>
-        <translation>Prikaz makronutrijenata: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
@@ -15232,8 +15227,8 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
-        <source>Catalog metadata</source>
-        <translation>Metapodaci kataloga</translation>
+        <source>Catalog data</source>
+        <translation>Podaci kataloga</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
@@ -15248,8 +15243,8 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
-        <source>Catalog role metadata</source>
-        <translation>Metapodaci o ulozi u katalogu</translation>
+        <source>Catalog role data</source>
+        <translation>Podaci o ulozi u katalogu</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
@@ -22620,8 +22615,8 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="202"/>
-        <source>Rolling hydration could not be estimated from available metadata.</source>
-        <translation>Hidrataciju za valjanje nije bilo moguće procijeniti iz dostupnih metapodataka.</translation>
+        <source>Rolling hydration could not be estimated from available data.</source>
+        <translation>Hidrataciju za valjanje nije bilo moguće procijeniti iz dostupnih podataka.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="208"/>
@@ -24253,8 +24248,8 @@ Putanja:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="194"/>
-        <source>Explicit measured metadata%1</source>
-        <translation>Izričiti izmjereni metapodaci%1</translation>
+        <source>Explicit measured data%1</source>
+        <translation>Izričiti izmjereni podaci%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="196"/>
@@ -24297,18 +24292,18 @@ Putanja:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="214"/>
-        <source>No explicit measured metadata is available.</source>
-        <translation>Nema dostupnih izričitih izmjerenih metapodataka.</translation>
+        <source>No explicit measured data is available.</source>
+        <translation>Nema dostupnih izričitih izmjerenih podataka.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="216"/>
-        <source>No explicit or heuristic lift/density metadata is available.</source>
-        <translation>Nema dostupnih izričitih ni heurističkih metapodataka o uzgonu/gustoći.</translation>
+        <source>No explicit or heuristic lift/density data is available.</source>
+        <translation>Nema dostupnih izričitih ni heurističkih podataka o uzgonu/gustoći.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="218"/>
-        <source>Weaker than explicit measured metadata.</source>
-        <translation>Slabije od izričitih izmjerenih metapodataka.</translation>
+        <source>Weaker than explicit measured data.</source>
+        <translation>Slabije od izričitih izmjerenih podataka.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="232"/>
@@ -24382,8 +24377,8 @@ Putanja:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="267"/>
-        <source>Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.</source>
-        <translation>Dodajte namjenske metapodatke o upijanju vode gdje pokrivenost na razini sastojaka trenutno nije dostupna.</translation>
+        <source>Add dedicated water-absorption data where ingredient-level coverage is currently unavailable.</source>
+        <translation>Dodajte namjenske podatke o upijanju vode gdje pokrivenost na razini sastojaka trenutno nije dostupna.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="269"/>
@@ -24516,8 +24511,8 @@ Putanja:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="249"/>
-        <source>Add digestibility metadata for major dry ingredients.</source>
-        <translation>Dodajte metapodatke o probavljivosti za glavne suhe sastojke.</translation>
+        <source>Add digestibility data for major dry ingredients.</source>
+        <translation>Dodajte podatke o probavljivosti za glavne suhe sastojke.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="260"/>
@@ -24526,18 +24521,18 @@ Putanja:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="266"/>
-        <source>%1% recipe mass with complete macro fields</source>
-        <translation>%1% mase recepta s potpunim makronutritivnim poljima</translation>
+        <source>%1% recipe mass with protein, fat and fibre all given</source>
+        <translation>%1% mase recepta s potpunim vrijednostima proteina, masti i vlakana</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="273"/>
-        <source>Some ingredients lack fat or related macro fields.</source>
-        <translation>Nekim sastojcima nedostaju polja za masti ili srodna makronutritivna polja.</translation>
+        <source>Some ingredients lack a fat, protein or fibre value.</source>
+        <translation>Nekim sastojcima nedostaje vrijednost masti, proteina ili vlakana.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="274"/>
-        <source>Complete fat and macro fields for major ingredients.</source>
-        <translation>Dopunite polja za masti i makronutrijente za glavne sastojke.</translation>
+        <source>Give the fat, protein and fibre values of the major ingredients.</source>
+        <translation>Unesite vrijednosti masti, proteina i vlakana za glavne sastojke.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
@@ -24589,8 +24584,8 @@ Putanja:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="336"/>
-        <source>%1% dry mass with explicit hardness-related metadata</source>
-        <translation>%1% suhe mase s izričitim metapodacima povezanima s tvrdoćom</translation>
+        <source>%1% dry mass with explicit hardness-related data</source>
+        <translation>%1% suhe mase s izričitim podacima povezanima s tvrdoćom</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="340"/>
@@ -24609,13 +24604,13 @@ Putanja:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="348"/>
-        <source>Hardness-specific metadata is incomplete for part of the dry matrix.</source>
-        <translation>Metapodaci specifični za tvrdoću nepotpuni su za dio suhe matrice.</translation>
+        <source>Hardness-specific data is incomplete for part of the dry matrix.</source>
+        <translation>Podaci specifični za tvrdoću nepotpuni su za dio suhe matrice.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="349"/>
-        <source>Add hardness or structural metadata for major binders and meals.</source>
-        <translation>Dodajte metapodatke o tvrdoći ili strukturi za glavna veziva i brašna.</translation>
+        <source>Add hardness or structural data for major binders and meals.</source>
+        <translation>Dodajte podatke o tvrdoći ili strukturi za glavna veziva i brašna.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="368"/>
@@ -26802,8 +26797,8 @@ Izvor cilja: %6
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="283"/>
-        <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
-        <translation>Simulacija je dostupna; pokrivenost potpornim metapodacima sastojaka je umjerena.</translation>
+        <source>Simulation is available; supporting ingredient data coverage is moderate.</source>
+        <translation>Simulacija je dostupna; pokrivenost potpornim podacima sastojaka je umjerena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="294"/>
@@ -34453,8 +34448,8 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="70"/>
-        <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
-        <translation>Pouzdanost karaktera odražava pokrivenost povezanim dokazima o sastojcima i metapodacima. Odvojena je od pouzdanosti podataka, fizikalne pouzdanosti i kvalitete recepta.</translation>
+        <source>Character Confidence reflects mapped ingredient evidence and data coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
+        <translation>Pouzdanost karaktera odražava pokrivenost povezanim dokazima o sastojcima i podacima. Odvojena je od pouzdanosti podataka, fizikalne pouzdanosti i kvalitete recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="384"/>
@@ -34907,13 +34902,13 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="130"/>
-        <source>Recipe character will appear when ingredient metadata is ready.</source>
-        <translation>Karakter recepta pojavit će se kada metapodaci sastojaka budu spremni.</translation>
+        <source>Recipe character will appear when ingredient data is ready.</source>
+        <translation>Karakter recepta pojavit će se kada podaci sastojaka budu spremni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="131"/>
-        <source>Recipe character cannot yet be determined reliably from the available ingredient metadata.</source>
-        <translation>Karakter recepta još se ne može pouzdano odrediti iz dostupnih metapodataka sastojaka.</translation>
+        <source>Recipe character cannot yet be determined reliably from the available ingredient data.</source>
+        <translation>Karakter recepta još se ne može pouzdano odrediti iz dostupnih podataka sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="132"/>
@@ -37064,8 +37059,8 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="97"/>
-        <source>Macro-data availability across the recipe mass.</source>
-        <translation>Dostupnost podataka o makronutrijentima u masi recepta.</translation>
+        <source>How much of the recipe mass has protein, fat and fibre values.</source>
+        <translation>Koliki dio mase recepta ima vrijednosti proteina, masti i vlakana.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="106"/>
@@ -37100,8 +37095,8 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="156"/>
-        <source>Recipe Metadata</source>
-        <translation>Metapodaci recepta</translation>
+        <source>Recipe Data</source>
+        <translation>Podaci recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="158"/>
@@ -37283,8 +37278,8 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="134"/>
-        <source>Missing macro fields</source>
-        <translation>Nedostaju makro polja</translation>
+        <source>Missing protein, fat or fibre values</source>
+        <translation>Nedostaju vrijednosti proteina, masti ili vlakana</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="135"/>
@@ -37293,8 +37288,8 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="136"/>
-        <source>Complete macro fields for major dry ingredients.</source>
-        <translation>Dopunite makro polja za glavne suhe sastojke.</translation>
+        <source>Give the protein, fat and fibre values of the major dry ingredients.</source>
+        <translation>Unesite vrijednosti proteina, masti i vlakana za glavne suhe sastojke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="142"/>
@@ -37373,8 +37368,8 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
-        <source>Water-only hydration metadata</source>
-        <translation>Metapodaci o hidrataciji samo vodom</translation>
+        <source>Water-only hydration data</source>
+        <translation>Podaci o hidrataciji samo vodom</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="180"/>
@@ -37413,8 +37408,8 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
-        <source>Complete macro coverage</source>
-        <translation>Potpuna pokrivenost makronutrijentima</translation>
+        <source>Protein, fat and fibre known throughout</source>
+        <translation>Proteini, masti i vlakna poznati posvuda</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
@@ -37473,8 +37468,8 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="239"/>
-        <source>Complete preparation metadata</source>
-        <translation>Potpuni metapodaci o pripremi</translation>
+        <source>Complete preparation data</source>
+        <translation>Potpuni podaci o pripremi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="240"/>
@@ -38659,13 +38654,13 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="259"/>
-        <source>Preservation metadata</source>
-        <translation>Metapodaci o konzerviranju</translation>
+        <source>Preservation data</source>
+        <translation>Podaci o konzerviranju</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="260"/>
-        <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
-        <translation>Metapodaci o konzerviranju čine se ograničenima; tumačenje trajnosti treba uzeti s oprezom.</translation>
+        <source>Preservation data appears limited; shelf-life interpretation should be treated cautiously.</source>
+        <translation>Podaci o konzerviranju čine se ograničenima; tumačenje trajnosti treba uzeti s oprezom.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="270"/>
@@ -40610,8 +40605,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="75"/>
-        <source>Structural interpretation confidence is limited by incomplete functional metadata.</source>
-        <translation>Pouzdanost strukturnog tumačenja ograničena je nepotpunim funkcionalnim metapodacima.</translation>
+        <source>Structural interpretation confidence is limited by incomplete functional data.</source>
+        <translation>Pouzdanost strukturnog tumačenja ograničena je nepotpunim funkcionalnim podacima.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
@@ -42579,8 +42574,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="66"/>
-        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation>Ponašanje mamca za udicu kvalitativno je predviđanje temeljeno na dostupnim fizikalnim metapodacima sastojaka. Težina udice, promjer mamca i stvarni uvjeti u vodi nisu modelirani.</translation>
+        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics data. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
+        <translation>Ponašanje mamca za udicu kvalitativno je predviđanje temeljeno na dostupnim fizikalnim podacima sastojaka. Težina udice, promjer mamca i stvarni uvjeti u vodi nisu modelirani.</translation>
     </message>
     <message>
         <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
@@ -45171,8 +45166,8 @@ Svježa jaja i tekućine nisu uključeni u ovaj ukupni bazni mix.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
-        <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation>Osnova suhe smjese: makronutrijenti suhih sastojaka na masu suhe smjese. Odvojeno od prehrane gotovog mamca i opterećenja mastima i uljem.</translation>
+        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
+        <translation>Osnova suhe smjese: proteini, masti i vlakna suhih sastojaka na masu suhe smjese. Odvojeno od prehrane gotovog mamca i opterećenja mastima i uljem.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
@@ -48872,8 +48867,8 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="197"/>
-        <source>Preservation detection uses catalog metadata with name fallback.</source>
-        <translation>Otkrivanje konzerviranja koristi metapodatke kataloga sa zamjenom prema nazivu.</translation>
+        <source>Preservation detection uses catalog data with name fallback.</source>
+        <translation>Otkrivanje konzerviranja koristi podatke kataloga sa zamjenom prema nazivu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>

@@ -319,8 +319,8 @@ Tutti i diritti riservati.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="137"/>
-        <source>Use reference behavior metadata</source>
-        <translation>Usa i metadati di comportamento di riferimento</translation>
+        <source>Use reference behavior data</source>
+        <translation>Usa i dati di comportamento di riferimento</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="144"/>
@@ -410,8 +410,8 @@ Tutti i diritti riservati.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
-        <source>Behavioral metadata</source>
-        <translation>Metadati di comportamento</translation>
+        <source>Behavioral data</source>
+        <translation>Dati di comportamento</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
@@ -13277,8 +13277,8 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <source>Lift support cannot be determined from current metadata.</source>
-        <translation>Il supporto alla spinta non può essere determinato dai metadati attuali.</translation>
+        <source>Lift support cannot be determined from current data.</source>
+        <translation>Il supporto alla spinta non può essere determinato dai dati attuali.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
@@ -13362,8 +13362,8 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
-        <source>Low confidence · limited physics metadata</source>
-        <translation>Affidabilità bassa · metadati fisici limitati</translation>
+        <source>Low confidence · limited physics data</source>
+        <translation>Affidabilità bassa · dati fisici limitati</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="59"/>
@@ -13382,13 +13382,13 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
-        <source>High confidence · mostly explicit physics metadata</source>
-        <translation>Affidabilità alta · metadati fisici per lo più espliciti</translation>
+        <source>High confidence · mostly explicit physics data</source>
+        <translation>Affidabilità alta · dati fisici per lo più espliciti</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="68"/>
-        <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation>L&apos;affidabilità fisica riflette il supporto dei metadati, non la qualità della ricetta.</translation>
+        <source>Physics confidence reflects data support, not recipe quality.</source>
+        <translation>L&apos;affidabilità fisica riflette il supporto dei dati, non la qualità della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="76"/>
@@ -13397,8 +13397,8 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
-        <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation>La previsione si basa soprattutto su metadati fisici stimati.</translation>
+        <source>Prediction relies mainly on estimated physics data.</source>
+        <translation>La previsione si basa soprattutto su dati fisici stimati.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="80"/>
@@ -13407,8 +13407,8 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="81"/>
-        <source>Physics evidence available from accepted metadata.</source>
-        <translation>Evidenze fisiche disponibili da metadati accettati.</translation>
+        <source>Physics evidence available from accepted data.</source>
+        <translation>Evidenze fisiche disponibili da dati accettati.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="87"/>
@@ -13584,8 +13584,8 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
-        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation>Quanto la previsione sull&apos;innesco è supportata da metadati fisici degli ingredienti espliciti o stimati. Non è la qualità della ricetta.</translation>
+        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
+        <translation>Quanto la previsione sull&apos;innesco è supportata da dati fisici degli ingredienti espliciti o stimati. Non è la qualità della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
@@ -13953,19 +13953,19 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
-        <source>Explicit: Ingredients with explicit buoyancy-factor or density metadata.
+        <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
-Missing: Ingredients without usable explicit or accepted inferred physics metadata.
-Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Esplicite: ingredienti con metadati espliciti di fattore di galleggiamento o densità.
+Missing: Ingredients without usable explicit or accepted inferred physics data.
+Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
+        <translation>Esplicite: ingredienti con dati espliciti di fattore di galleggiamento o densità.
 Stimate: ingredienti il cui supporto fisico è dedotto da classificazioni, etichette o regole esatte accettate.
-Mancanti: ingredienti senza metadati fisici espliciti utilizzabili o dedotti accettati.
-I metadati fisici espliciti possono includere un fattore di galleggiamento, dati di densità o entrambi. Non rappresentano una garanzia misurata della forza di galleggiamento.</translation>
+Mancanti: ingredienti senza dati fisici espliciti utilizzabili o dedotti accettati.
+I dati fisici espliciti possono includere un fattore di galleggiamento, dati di densità o entrambi. Non rappresentano una garanzia misurata della forza di galleggiamento.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
-        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation>Quanto la previsione sull&apos;innesco è supportata da metadati fisici degli ingredienti espliciti o stimati. Non è la qualità della ricetta.</translation>
+        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
+        <translation>Quanto la previsione sull&apos;innesco è supportata da dati fisici degli ingredienti espliciti o stimati. Non è la qualità della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
@@ -14016,8 +14016,8 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
-        <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
-        <translation>L&apos;affidabilità fisica riflette quanto la previsione è supportata dai metadati fisici disponibili degli ingredienti, non la qualità della ricetta.</translation>
+        <source>Physics confidence reflects how well the prediction is supported by available ingredient physics data, not recipe quality.</source>
+        <translation>L&apos;affidabilità fisica riflette quanto la previsione è supportata dai dati fisici disponibili degli ingredienti, non la qualità della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
@@ -14036,13 +14036,13 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
-        <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
-        <translation>Ingredienti con metadati espliciti di fattore di galleggiamento o densità.</translation>
+        <source>Ingredients with explicit buoyancy-factor or density data.</source>
+        <translation>Ingredienti con dati espliciti di fattore di galleggiamento o densità.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
-        <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>I metadati fisici espliciti possono includere un fattore di galleggiamento, dati di densità o entrambi. Non rappresentano una garanzia misurata della forza di galleggiamento.</translation>
+        <source>Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
+        <translation>I dati fisici espliciti possono includere un fattore di galleggiamento, dati di densità o entrambi. Non rappresentano una garanzia misurata della forza di galleggiamento.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
@@ -14051,8 +14051,8 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
-        <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
-        <translation>Ingredienti senza metadati fisici espliciti utilizzabili o dedotti accettati.</translation>
+        <source>Ingredients without usable explicit or accepted inferred physics data.</source>
+        <translation>Ingredienti senza dati fisici espliciti utilizzabili o dedotti accettati.</translation>
     </message>
 </context>
 <context>
@@ -15192,18 +15192,13 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="232"/>
-        <source>Bulk nutrition weight: %1</source>
-        <translation>Peso nutrizionale complessivo: %1</translation>
+        <source>Counted in the recipe&apos;s protein, fat and fibre: %1</source>
+        <translation>Conteggiato in proteine, grassi e fibra della ricetta: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino acids: %1</source>
         <translation>Amminoacidi: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
-        <source>Display macros: %1</source>
-        <translation>Macronutrienti mostrati: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
@@ -15228,8 +15223,8 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
-        <source>Catalog metadata</source>
-        <translation>Metadati del catalogo</translation>
+        <source>Catalog data</source>
+        <translation>Dati del catalogo</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
@@ -15244,8 +15239,8 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
-        <source>Catalog role metadata</source>
-        <translation>Metadati del ruolo nel catalogo</translation>
+        <source>Catalog role data</source>
+        <translation>Dati del ruolo nel catalogo</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
@@ -22586,8 +22581,8 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="202"/>
-        <source>Rolling hydration could not be estimated from available metadata.</source>
-        <translation>Non è stato possibile stimare l&apos;idratazione di rullatura dai metadati disponibili.</translation>
+        <source>Rolling hydration could not be estimated from available data.</source>
+        <translation>Non è stato possibile stimare l&apos;idratazione di rullatura dai dati disponibili.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="208"/>
@@ -24211,8 +24206,8 @@ Percorso:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="194"/>
-        <source>Explicit measured metadata%1</source>
-        <translation>Metadati misurati espliciti%1</translation>
+        <source>Explicit measured data%1</source>
+        <translation>Dati misurati espliciti%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="196"/>
@@ -24254,18 +24249,18 @@ Percorso:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="214"/>
-        <source>No explicit measured metadata is available.</source>
-        <translation>Non sono disponibili metadati misurati espliciti.</translation>
+        <source>No explicit measured data is available.</source>
+        <translation>Non sono disponibili dati misurati espliciti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="216"/>
-        <source>No explicit or heuristic lift/density metadata is available.</source>
-        <translation>Non sono disponibili metadati espliciti o euristici di spinta/densità.</translation>
+        <source>No explicit or heuristic lift/density data is available.</source>
+        <translation>Non sono disponibili dati espliciti o euristici di spinta/densità.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="218"/>
-        <source>Weaker than explicit measured metadata.</source>
-        <translation>Più debole dei metadati misurati espliciti.</translation>
+        <source>Weaker than explicit measured data.</source>
+        <translation>Più debole dei dati misurati espliciti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="232"/>
@@ -24339,8 +24334,8 @@ Percorso:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="267"/>
-        <source>Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.</source>
-        <translation>Aggiungi metadati dedicati di assorbimento d&apos;acqua dove ora manca la copertura a livello di ingrediente.</translation>
+        <source>Add dedicated water-absorption data where ingredient-level coverage is currently unavailable.</source>
+        <translation>Aggiungi dati dedicati di assorbimento d&apos;acqua dove ora manca la copertura a livello di ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="269"/>
@@ -24473,8 +24468,8 @@ Percorso:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="249"/>
-        <source>Add digestibility metadata for major dry ingredients.</source>
-        <translation>Aggiungi metadati di digeribilità per i principali ingredienti secchi.</translation>
+        <source>Add digestibility data for major dry ingredients.</source>
+        <translation>Aggiungi dati di digeribilità per i principali ingredienti secchi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="260"/>
@@ -24483,18 +24478,18 @@ Percorso:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="266"/>
-        <source>%1% recipe mass with complete macro fields</source>
-        <translation>%1% della massa della ricetta con campi dei macronutrienti completi</translation>
+        <source>%1% recipe mass with protein, fat and fibre all given</source>
+        <translation>%1% della massa della ricetta con proteine, grassi e fibra tutti indicati</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="273"/>
-        <source>Some ingredients lack fat or related macro fields.</source>
-        <translation>Ad alcuni ingredienti mancano i campi dei grassi o dei macronutrienti correlati.</translation>
+        <source>Some ingredients lack a fat, protein or fibre value.</source>
+        <translation>Ad alcuni ingredienti manca un valore di grassi, proteine o fibra.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="274"/>
-        <source>Complete fat and macro fields for major ingredients.</source>
-        <translation>Completa i campi dei grassi e dei macronutrienti per gli ingredienti principali.</translation>
+        <source>Give the fat, protein and fibre values of the major ingredients.</source>
+        <translation>Indica i valori di grassi, proteine e fibra degli ingredienti principali.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
@@ -24546,8 +24541,8 @@ Percorso:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="336"/>
-        <source>%1% dry mass with explicit hardness-related metadata</source>
-        <translation>%1% della massa secca con metadati espliciti legati alla durezza</translation>
+        <source>%1% dry mass with explicit hardness-related data</source>
+        <translation>%1% della massa secca con dati espliciti legati alla durezza</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="340"/>
@@ -24566,13 +24561,13 @@ Percorso:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="348"/>
-        <source>Hardness-specific metadata is incomplete for part of the dry matrix.</source>
-        <translation>I metadati specifici della durezza sono incompleti per parte della matrice secca.</translation>
+        <source>Hardness-specific data is incomplete for part of the dry matrix.</source>
+        <translation>I dati specifici della durezza sono incompleti per parte della matrice secca.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="349"/>
-        <source>Add hardness or structural metadata for major binders and meals.</source>
-        <translation>Aggiungi metadati di durezza o struttura per i principali leganti e farine.</translation>
+        <source>Add hardness or structural data for major binders and meals.</source>
+        <translation>Aggiungi dati di durezza o struttura per i principali leganti e farine.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="368"/>
@@ -26759,8 +26754,8 @@ Fonte dell&apos;obiettivo: %6
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="283"/>
-        <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
-        <translation>La simulazione è disponibile; la copertura dei metadati degli ingredienti a supporto è moderata.</translation>
+        <source>Simulation is available; supporting ingredient data coverage is moderate.</source>
+        <translation>La simulazione è disponibile; la copertura dei dati degli ingredienti a supporto è moderata.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="294"/>
@@ -34389,8 +34384,8 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="70"/>
-        <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
-        <translation>L&apos;affidabilità del carattere riflette le evidenze sugli ingredienti associati e la copertura dei metadati. È distinta dall&apos;affidabilità dei dati, dall&apos;affidabilità fisica e dalla qualità della ricetta.</translation>
+        <source>Character Confidence reflects mapped ingredient evidence and data coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
+        <translation>L&apos;affidabilità del carattere riflette le evidenze sugli ingredienti associati e la copertura dei dati. È distinta dall&apos;affidabilità dei dati, dall&apos;affidabilità fisica e dalla qualità della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="384"/>
@@ -34843,13 +34838,13 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="130"/>
-        <source>Recipe character will appear when ingredient metadata is ready.</source>
-        <translation>Il carattere della ricetta comparirà quando i metadati degli ingredienti saranno pronti.</translation>
+        <source>Recipe character will appear when ingredient data is ready.</source>
+        <translation>Il carattere della ricetta comparirà quando i dati degli ingredienti saranno pronti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="131"/>
-        <source>Recipe character cannot yet be determined reliably from the available ingredient metadata.</source>
-        <translation>Il carattere della ricetta non può ancora essere determinato in modo affidabile dai metadati disponibili degli ingredienti.</translation>
+        <source>Recipe character cannot yet be determined reliably from the available ingredient data.</source>
+        <translation>Il carattere della ricetta non può ancora essere determinato in modo affidabile dai dati disponibili degli ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="132"/>
@@ -37000,8 +36995,8 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="97"/>
-        <source>Macro-data availability across the recipe mass.</source>
-        <translation>Disponibilità dei dati sui macronutrienti sulla massa della ricetta.</translation>
+        <source>How much of the recipe mass has protein, fat and fibre values.</source>
+        <translation>Quanta parte della massa della ricetta ha valori di proteine, grassi e fibra.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="106"/>
@@ -37036,8 +37031,8 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="156"/>
-        <source>Recipe Metadata</source>
-        <translation>Metadati della ricetta</translation>
+        <source>Recipe Data</source>
+        <translation>Dati della ricetta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="158"/>
@@ -37217,8 +37212,8 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="134"/>
-        <source>Missing macro fields</source>
-        <translation>Campi dei macronutrienti mancanti</translation>
+        <source>Missing protein, fat or fibre values</source>
+        <translation>Valori di proteine, grassi o fibra mancanti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="135"/>
@@ -37227,8 +37222,8 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="136"/>
-        <source>Complete macro fields for major dry ingredients.</source>
-        <translation>Completa i campi dei macronutrienti per i principali ingredienti secchi.</translation>
+        <source>Give the protein, fat and fibre values of the major dry ingredients.</source>
+        <translation>Indica i valori di proteine, grassi e fibra dei principali ingredienti secchi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="142"/>
@@ -37307,8 +37302,8 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
-        <source>Water-only hydration metadata</source>
-        <translation>Metadati di idratazione solo con acqua</translation>
+        <source>Water-only hydration data</source>
+        <translation>Dati di idratazione solo con acqua</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="180"/>
@@ -37347,8 +37342,8 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
-        <source>Complete macro coverage</source>
-        <translation>Copertura completa dei macronutrienti</translation>
+        <source>Protein, fat and fibre known throughout</source>
+        <translation>Proteine, grassi e fibra noti ovunque</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
@@ -37407,8 +37402,8 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="239"/>
-        <source>Complete preparation metadata</source>
-        <translation>Metadati di preparazione completi</translation>
+        <source>Complete preparation data</source>
+        <translation>Dati di preparazione completi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="240"/>
@@ -38587,13 +38582,13 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="259"/>
-        <source>Preservation metadata</source>
-        <translation>Metadati di conservazione</translation>
+        <source>Preservation data</source>
+        <translation>Dati di conservazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="260"/>
-        <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
-        <translation>I metadati di conservazione sembrano limitati; l&apos;interpretazione della conservabilità va considerata con cautela.</translation>
+        <source>Preservation data appears limited; shelf-life interpretation should be treated cautiously.</source>
+        <translation>I dati di conservazione sembrano limitati; l&apos;interpretazione della conservabilità va considerata con cautela.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="270"/>
@@ -40538,8 +40533,8 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="75"/>
-        <source>Structural interpretation confidence is limited by incomplete functional metadata.</source>
-        <translation>L&apos;affidabilità dell&apos;interpretazione strutturale è limitata da metadati funzionali incompleti.</translation>
+        <source>Structural interpretation confidence is limited by incomplete functional data.</source>
+        <translation>L&apos;affidabilità dell&apos;interpretazione strutturale è limitata da dati funzionali incompleti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
@@ -42507,8 +42502,8 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="66"/>
-        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation>Il comportamento dell&apos;innesco è una previsione qualitativa basata sui metadati fisici disponibili degli ingredienti. Peso dell&apos;amo, diametro dell&apos;esca e condizioni reali dell&apos;acqua non sono modellati.</translation>
+        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics data. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
+        <translation>Il comportamento dell&apos;innesco è una previsione qualitativa basata sui dati fisici disponibili degli ingredienti. Peso dell&apos;amo, diametro dell&apos;esca e condizioni reali dell&apos;acqua non sono modellati.</translation>
     </message>
     <message>
         <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
@@ -45093,8 +45088,8 @@ Uova fresche e liquidi non sono inclusi in questo totale del mix base.</translat
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
-        <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation>Base mix secco: macronutrienti degli ingredienti secchi sulla massa del mix secco. Distinta dai valori nutrizionali dell&apos;esca finita e dal carico di grassi e oli.</translation>
+        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
+        <translation>Base mix secco: proteine, grassi e fibra degli ingredienti secchi sulla massa del mix secco. Distinta dai valori nutrizionali dell&apos;esca finita e dal carico di grassi e oli.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
@@ -48794,8 +48789,8 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="197"/>
-        <source>Preservation detection uses catalog metadata with name fallback.</source>
-        <translation>Il rilevamento della conservazione usa i metadati del catalogo con ripiego sul nome.</translation>
+        <source>Preservation detection uses catalog data with name fallback.</source>
+        <translation>Il rilevamento della conservazione usa i dati del catalogo con ripiego sul nome.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>

@@ -319,8 +319,8 @@ Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="137"/>
-        <source>Use reference behavior metadata</source>
-        <translation>Gedragsmetadata van de referentie gebruiken</translation>
+        <source>Use reference behavior data</source>
+        <translation>Gedragsgegevens van de referentie gebruiken</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="144"/>
@@ -410,8 +410,8 @@ Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
-        <source>Behavioral metadata</source>
-        <translation>Gedragsmetadata</translation>
+        <source>Behavioral data</source>
+        <translation>Gedragsgegevens</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
@@ -13277,8 +13277,8 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <source>Lift support cannot be determined from current metadata.</source>
-        <translation>Liftondersteuning kan met de huidige metadata niet worden bepaald.</translation>
+        <source>Lift support cannot be determined from current data.</source>
+        <translation>Liftondersteuning kan met de huidige gegevens niet worden bepaald.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
@@ -13362,8 +13362,8 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
-        <source>Low confidence · limited physics metadata</source>
-        <translation>Lage betrouwbaarheid · beperkte fysische metadata</translation>
+        <source>Low confidence · limited physics data</source>
+        <translation>Lage betrouwbaarheid · beperkte fysische gegevens</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="59"/>
@@ -13382,13 +13382,13 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
-        <source>High confidence · mostly explicit physics metadata</source>
-        <translation>Hoge betrouwbaarheid · vooral expliciete fysische metadata</translation>
+        <source>High confidence · mostly explicit physics data</source>
+        <translation>Hoge betrouwbaarheid · vooral expliciete fysische gegevens</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="68"/>
-        <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation>De fysische betrouwbaarheid geeft de onderbouwing door metadata weer, niet de receptkwaliteit.</translation>
+        <source>Physics confidence reflects data support, not recipe quality.</source>
+        <translation>De fysische betrouwbaarheid geeft de onderbouwing door gegevens weer, niet de receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="76"/>
@@ -13397,8 +13397,8 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
-        <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation>De voorspelling steunt vooral op geschatte fysische metadata.</translation>
+        <source>Prediction relies mainly on estimated physics data.</source>
+        <translation>De voorspelling steunt vooral op geschatte fysische gegevens.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="80"/>
@@ -13407,8 +13407,8 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="81"/>
-        <source>Physics evidence available from accepted metadata.</source>
-        <translation>Fysisch bewijs beschikbaar uit geaccepteerde metadata.</translation>
+        <source>Physics evidence available from accepted data.</source>
+        <translation>Fysisch bewijs beschikbaar uit geaccepteerde gegevens.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="87"/>
@@ -13584,8 +13584,8 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
-        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation>Hoe sterk de haakaasvoorspelling wordt ondersteund door expliciete of geschatte fysische ingrediëntmetadata. Dit is niet de receptkwaliteit.</translation>
+        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
+        <translation>Hoe sterk de haakaasvoorspelling wordt ondersteund door expliciete of geschatte fysische ingrediëntgegevens. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
@@ -13953,19 +13953,19 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
-        <source>Explicit: Ingredients with explicit buoyancy-factor or density metadata.
+        <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
-Missing: Ingredients without usable explicit or accepted inferred physics metadata.
-Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Expliciet: ingrediënten met expliciete metadata voor drijffactor of dichtheid.
+Missing: Ingredients without usable explicit or accepted inferred physics data.
+Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
+        <translation>Expliciet: ingrediënten met expliciete gegevens voor drijffactor of dichtheid.
 Geschat: ingrediënten waarvan de fysische ondersteuning is afgeleid uit geaccepteerde classificaties, tags of exacte tokenregels.
-Ontbrekend: ingrediënten zonder bruikbare expliciete of geaccepteerde afgeleide fysische metadata.
-Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide bevatten. Het is geen garantie van een gemeten drijfkracht.</translation>
+Ontbrekend: ingrediënten zonder bruikbare expliciete of geaccepteerde afgeleide fysische gegevens.
+Expliciete fysische gegevens kunnen een drijffactor, dichtheidsgegevens of beide bevatten. Ze zijn geen garantie van een gemeten drijfkracht.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
-        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation>Hoe sterk de haakaasvoorspelling wordt ondersteund door expliciete of geschatte fysische ingrediëntmetadata. Dit is niet de receptkwaliteit.</translation>
+        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
+        <translation>Hoe sterk de haakaasvoorspelling wordt ondersteund door expliciete of geschatte fysische ingrediëntgegevens. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
@@ -14016,8 +14016,8 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
-        <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
-        <translation>De betrouwbaarheid van de fysica geeft aan hoe goed de voorspelling wordt ondersteund door de beschikbare fysische ingrediëntmetadata, niet de receptkwaliteit.</translation>
+        <source>Physics confidence reflects how well the prediction is supported by available ingredient physics data, not recipe quality.</source>
+        <translation>De betrouwbaarheid van de fysica geeft aan hoe goed de voorspelling wordt ondersteund door de beschikbare fysische ingrediëntgegevens, niet de receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
@@ -14036,13 +14036,13 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
-        <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
-        <translation>Ingrediënten met expliciete metadata voor drijffactor of dichtheid.</translation>
+        <source>Ingredients with explicit buoyancy-factor or density data.</source>
+        <translation>Ingrediënten met expliciete gegevens voor drijffactor of dichtheid.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
-        <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide bevatten. Het is geen garantie van een gemeten drijfkracht.</translation>
+        <source>Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
+        <translation>Expliciete fysische gegevens kunnen een drijffactor, dichtheidsgegevens of beide bevatten. Ze zijn geen garantie van een gemeten drijfkracht.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
@@ -14051,8 +14051,8 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
-        <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
-        <translation>Ingrediënten zonder bruikbare expliciete of geaccepteerde afgeleide fysische metadata.</translation>
+        <source>Ingredients without usable explicit or accepted inferred physics data.</source>
+        <translation>Ingrediënten zonder bruikbare expliciete of geaccepteerde afgeleide fysische gegevens.</translation>
     </message>
 </context>
 <context>
@@ -15192,18 +15192,13 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="232"/>
-        <source>Bulk nutrition weight: %1</source>
-        <translation>Gewicht bulkvoeding: %1</translation>
+        <source>Counted in the recipe&apos;s protein, fat and fibre: %1</source>
+        <translation>Meegeteld in eiwit, vet en vezels van het recept: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino acids: %1</source>
         <translation>Aminozuren: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
-        <source>Display macros: %1</source>
-        <translation>Weergavemacro&apos;s: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
@@ -15228,8 +15223,8 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
-        <source>Catalog metadata</source>
-        <translation>Catalogusmetadata</translation>
+        <source>Catalog data</source>
+        <translation>Catalogusgegevens</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
@@ -15244,8 +15239,8 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
-        <source>Catalog role metadata</source>
-        <translation>Metadata catalogusrol</translation>
+        <source>Catalog role data</source>
+        <translation>Gegevens catalogusrol</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
@@ -22586,8 +22581,8 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="202"/>
-        <source>Rolling hydration could not be estimated from available metadata.</source>
-        <translation>De rolhydratatie kon niet worden geschat uit de beschikbare metadata.</translation>
+        <source>Rolling hydration could not be estimated from available data.</source>
+        <translation>De rolhydratatie kon niet worden geschat uit de beschikbare gegevens.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="208"/>
@@ -24211,8 +24206,8 @@ Pad:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="194"/>
-        <source>Explicit measured metadata%1</source>
-        <translation>Expliciete gemeten metadata%1</translation>
+        <source>Explicit measured data%1</source>
+        <translation>Expliciete gemeten gegevens%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="196"/>
@@ -24254,18 +24249,18 @@ Pad:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="214"/>
-        <source>No explicit measured metadata is available.</source>
-        <translation>Er is geen expliciete gemeten metadata beschikbaar.</translation>
+        <source>No explicit measured data is available.</source>
+        <translation>Er zijn geen expliciete gemeten gegevens beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="216"/>
-        <source>No explicit or heuristic lift/density metadata is available.</source>
-        <translation>Er is geen expliciete of heuristische metadata voor lift/dichtheid beschikbaar.</translation>
+        <source>No explicit or heuristic lift/density data is available.</source>
+        <translation>Er zijn geen expliciete of heuristische gegevens voor lift/dichtheid beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="218"/>
-        <source>Weaker than explicit measured metadata.</source>
-        <translation>Zwakker dan expliciete gemeten metadata.</translation>
+        <source>Weaker than explicit measured data.</source>
+        <translation>Zwakker dan expliciete gemeten gegevens.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="232"/>
@@ -24339,8 +24334,8 @@ Pad:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="267"/>
-        <source>Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.</source>
-        <translation>Voeg aparte metadata voor wateropname toe waar nu geen dekking op ingrediëntniveau beschikbaar is.</translation>
+        <source>Add dedicated water-absorption data where ingredient-level coverage is currently unavailable.</source>
+        <translation>Voeg aparte gegevens voor wateropname toe waar nu geen dekking op ingrediëntniveau beschikbaar is.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="269"/>
@@ -24473,8 +24468,8 @@ Pad:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="249"/>
-        <source>Add digestibility metadata for major dry ingredients.</source>
-        <translation>Voeg verteerbaarheidsmetadata toe voor de belangrijkste droge ingrediënten.</translation>
+        <source>Add digestibility data for major dry ingredients.</source>
+        <translation>Voeg verteerbaarheidsgegevens toe voor de belangrijkste droge ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="260"/>
@@ -24483,18 +24478,18 @@ Pad:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="266"/>
-        <source>%1% recipe mass with complete macro fields</source>
-        <translation>%1% van de receptmassa met volledige macrovelden</translation>
+        <source>%1% recipe mass with protein, fat and fibre all given</source>
+        <translation>%1% van de receptmassa met volledige waarden voor eiwit, vet en vezels</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="273"/>
-        <source>Some ingredients lack fat or related macro fields.</source>
-        <translation>Bij sommige ingrediënten ontbreken vet- of verwante macrovelden.</translation>
+        <source>Some ingredients lack a fat, protein or fibre value.</source>
+        <translation>Bij sommige ingrediënten ontbreekt een waarde voor vet, eiwit of vezels.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="274"/>
-        <source>Complete fat and macro fields for major ingredients.</source>
-        <translation>Vul de velden voor vet en macro&apos;s in voor de belangrijkste ingrediënten.</translation>
+        <source>Give the fat, protein and fibre values of the major ingredients.</source>
+        <translation>Vul de waarden voor vet, eiwit en vezels in voor de belangrijkste ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
@@ -24546,8 +24541,8 @@ Pad:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="336"/>
-        <source>%1% dry mass with explicit hardness-related metadata</source>
-        <translation>%1% van de droge massa met expliciete metadata over hardheid</translation>
+        <source>%1% dry mass with explicit hardness-related data</source>
+        <translation>%1% van de droge massa met expliciete gegevens over hardheid</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="340"/>
@@ -24566,13 +24561,13 @@ Pad:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="348"/>
-        <source>Hardness-specific metadata is incomplete for part of the dry matrix.</source>
-        <translation>Metadata specifiek voor hardheid is voor een deel van de droge matrix onvolledig.</translation>
+        <source>Hardness-specific data is incomplete for part of the dry matrix.</source>
+        <translation>Gegevens specifiek voor hardheid zijn voor een deel van de droge matrix onvolledig.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="349"/>
-        <source>Add hardness or structural metadata for major binders and meals.</source>
-        <translation>Voeg metadata over hardheid of structuur toe voor de belangrijkste bindmiddelen en melen.</translation>
+        <source>Add hardness or structural data for major binders and meals.</source>
+        <translation>Voeg gegevens over hardheid of structuur toe voor de belangrijkste bindmiddelen en melen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="368"/>
@@ -26759,8 +26754,8 @@ Doelbron: %6
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="283"/>
-        <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
-        <translation>Er is een simulatie beschikbaar; de dekking van ondersteunende ingrediëntmetadata is matig.</translation>
+        <source>Simulation is available; supporting ingredient data coverage is moderate.</source>
+        <translation>Er is een simulatie beschikbaar; de dekking van ondersteunende ingrediëntgegevens is matig.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="294"/>
@@ -34389,8 +34384,8 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="70"/>
-        <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
-        <translation>De betrouwbaarheid van het karakter geeft het gekoppelde ingrediëntbewijs en de dekking van metadata weer. Ze staat los van gegevensbetrouwbaarheid, fysische betrouwbaarheid en receptkwaliteit.</translation>
+        <source>Character Confidence reflects mapped ingredient evidence and data coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
+        <translation>De betrouwbaarheid van het karakter geeft het gekoppelde ingrediëntbewijs en de dekking van gegevens weer. Ze staat los van gegevensbetrouwbaarheid, fysische betrouwbaarheid en receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="384"/>
@@ -34843,13 +34838,13 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="130"/>
-        <source>Recipe character will appear when ingredient metadata is ready.</source>
-        <translation>Het receptkarakter verschijnt zodra de ingrediëntmetadata klaar is.</translation>
+        <source>Recipe character will appear when ingredient data is ready.</source>
+        <translation>Het receptkarakter verschijnt zodra de ingrediëntgegevens klaar zijn.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="131"/>
-        <source>Recipe character cannot yet be determined reliably from the available ingredient metadata.</source>
-        <translation>Het receptkarakter kan met de beschikbare ingrediëntmetadata nog niet betrouwbaar worden bepaald.</translation>
+        <source>Recipe character cannot yet be determined reliably from the available ingredient data.</source>
+        <translation>Het receptkarakter kan met de beschikbare ingrediëntgegevens nog niet betrouwbaar worden bepaald.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="132"/>
@@ -37000,8 +36995,8 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="97"/>
-        <source>Macro-data availability across the recipe mass.</source>
-        <translation>Beschikbaarheid van macrogegevens over de receptmassa.</translation>
+        <source>How much of the recipe mass has protein, fat and fibre values.</source>
+        <translation>Hoeveel van de receptmassa waarden voor eiwit, vet en vezels heeft.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="106"/>
@@ -37036,8 +37031,8 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="156"/>
-        <source>Recipe Metadata</source>
-        <translation>Receptmetadata</translation>
+        <source>Recipe Data</source>
+        <translation>Receptgegevens</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="158"/>
@@ -37217,8 +37212,8 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="134"/>
-        <source>Missing macro fields</source>
-        <translation>Macrovelden ontbreken</translation>
+        <source>Missing protein, fat or fibre values</source>
+        <translation>Waarden voor eiwit, vet of vezels ontbreken</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="135"/>
@@ -37227,8 +37222,8 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="136"/>
-        <source>Complete macro fields for major dry ingredients.</source>
-        <translation>Vul de macrovelden in voor de belangrijkste droge ingrediënten.</translation>
+        <source>Give the protein, fat and fibre values of the major dry ingredients.</source>
+        <translation>Vul de waarden voor eiwit, vet en vezels in voor de belangrijkste droge ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="142"/>
@@ -37307,8 +37302,8 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
-        <source>Water-only hydration metadata</source>
-        <translation>Hydratatiemetadata alleen water</translation>
+        <source>Water-only hydration data</source>
+        <translation>Hydratatiegegevens alleen water</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="180"/>
@@ -37347,8 +37342,8 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
-        <source>Complete macro coverage</source>
-        <translation>Volledige macrodekking</translation>
+        <source>Protein, fat and fibre known throughout</source>
+        <translation>Eiwit, vet en vezels overal bekend</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
@@ -37407,8 +37402,8 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="239"/>
-        <source>Complete preparation metadata</source>
-        <translation>Volledige bereidingsmetadata</translation>
+        <source>Complete preparation data</source>
+        <translation>Volledige bereidingsgegevens</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="240"/>
@@ -38587,13 +38582,13 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="259"/>
-        <source>Preservation metadata</source>
-        <translation>Conserveringsmetadata</translation>
+        <source>Preservation data</source>
+        <translation>Conserveringsgegevens</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="260"/>
-        <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
-        <translation>De conserveringsmetadata lijkt beperkt; beoordeel de houdbaarheid voorzichtig.</translation>
+        <source>Preservation data appears limited; shelf-life interpretation should be treated cautiously.</source>
+        <translation>De conserveringsgegevens lijken beperkt; beoordeel de houdbaarheid voorzichtig.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="270"/>
@@ -40538,8 +40533,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="75"/>
-        <source>Structural interpretation confidence is limited by incomplete functional metadata.</source>
-        <translation>De betrouwbaarheid van de structurele interpretatie wordt beperkt door onvolledige functionele metadata.</translation>
+        <source>Structural interpretation confidence is limited by incomplete functional data.</source>
+        <translation>De betrouwbaarheid van de structurele interpretatie wordt beperkt door onvolledige functionele gegevens.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
@@ -42507,7 +42502,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="66"/>
-        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
+        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics data. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Het gedrag van het haakaas is een kwalitatieve voorspelling op basis van de beschikbare fysische ingrediëntgegevens. Haakgewicht, aasdiameter en werkelijke wateromstandigheden worden niet gemodelleerd.</translation>
     </message>
     <message>
@@ -45093,8 +45088,8 @@ Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</tra
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
-        <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation>Basis droge mix: macro&apos;s van droge ingrediënten over de massa van de droge mix. Los van de voedingswaarde van het afgewerkte aas en de vet- en olielading.</translation>
+        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
+        <translation>Basis droge mix: eiwit, vet en vezels van de droge ingrediënten over de massa van de droge mix. Los van de voedingswaarde van het afgewerkte aas en de vet- en olielading.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
@@ -48794,8 +48789,8 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="197"/>
-        <source>Preservation detection uses catalog metadata with name fallback.</source>
-        <translation>Conserveringsherkenning gebruikt catalogusmetadata met terugval op de naam.</translation>
+        <source>Preservation detection uses catalog data with name fallback.</source>
+        <translation>Conserveringsherkenning gebruikt catalogusgegevens met terugval op de naam.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>

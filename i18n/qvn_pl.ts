@@ -319,8 +319,8 @@ Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="137"/>
-        <source>Use reference behavior metadata</source>
-        <translation>Użyj referencyjnych metadanych zachowania</translation>
+        <source>Use reference behavior data</source>
+        <translation>Użyj referencyjnych danych zachowania</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="144"/>
@@ -410,8 +410,8 @@ Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
-        <source>Behavioral metadata</source>
-        <translation>Metadane zachowania</translation>
+        <source>Behavioral data</source>
+        <translation>Dane zachowania</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
@@ -13281,8 +13281,8 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <source>Lift support cannot be determined from current metadata.</source>
-        <translation>Nie można określić wsparcia wyporu na podstawie obecnych metadanych.</translation>
+        <source>Lift support cannot be determined from current data.</source>
+        <translation>Nie można określić wsparcia wyporu na podstawie obecnych danych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
@@ -13366,8 +13366,8 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
-        <source>Low confidence · limited physics metadata</source>
-        <translation>Niska pewność · ograniczone metadane fizyczne</translation>
+        <source>Low confidence · limited physics data</source>
+        <translation>Niska pewność · ograniczone dane fizyczne</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="59"/>
@@ -13386,13 +13386,13 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
-        <source>High confidence · mostly explicit physics metadata</source>
-        <translation>Wysoka pewność · głównie jawne metadane fizyczne</translation>
+        <source>High confidence · mostly explicit physics data</source>
+        <translation>Wysoka pewność · głównie jawne dane fizyczne</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="68"/>
-        <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation>Pewność danych fizycznych odzwierciedla poparcie w metadanych, a nie jakość receptury.</translation>
+        <source>Physics confidence reflects data support, not recipe quality.</source>
+        <translation>Pewność danych fizycznych odzwierciedla poparcie w danych, a nie jakość receptury.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="76"/>
@@ -13401,8 +13401,8 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
-        <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation>Prognoza opiera się głównie na szacowanych metadanych fizycznych.</translation>
+        <source>Prediction relies mainly on estimated physics data.</source>
+        <translation>Prognoza opiera się głównie na szacowanych danych fizycznych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="80"/>
@@ -13411,8 +13411,8 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="81"/>
-        <source>Physics evidence available from accepted metadata.</source>
-        <translation>Dane fizyczne dostępne z zaakceptowanych metadanych.</translation>
+        <source>Physics evidence available from accepted data.</source>
+        <translation>Dane fizyczne dostępne z zaakceptowanych danych.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="87"/>
@@ -13588,8 +13588,8 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
-        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation>Jak mocno prognoza dla przynęty haczykowej jest poparta jawnymi lub szacowanymi metadanymi fizycznymi składników. Nie jest to jakość receptury.</translation>
+        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
+        <translation>Jak mocno prognoza dla przynęty haczykowej jest poparta jawnymi lub szacowanymi danymi fizycznymi składników. Nie jest to jakość receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
@@ -13957,19 +13957,19 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
-        <source>Explicit: Ingredients with explicit buoyancy-factor or density metadata.
+        <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
-Missing: Ingredients without usable explicit or accepted inferred physics metadata.
-Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Jawne: składniki z jawnymi metadanymi współczynnika wyporności lub gęstości.
+Missing: Ingredients without usable explicit or accepted inferred physics data.
+Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
+        <translation>Jawne: składniki z jawnymi danymi współczynnika wyporności lub gęstości.
 Szacowane: składniki, których wsparcie fizyczne wywnioskowano z zaakceptowanych klasyfikacji, tagów lub reguł dokładnych tokenów.
-Brakujące: składniki bez użytecznych jawnych ani zaakceptowanych wywnioskowanych metadanych fizycznych.
-Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęstości lub oba. Nie stanowią gwarancji zmierzonej siły wyporu.</translation>
+Brakujące: składniki bez użytecznych jawnych ani zaakceptowanych wywnioskowanych danych fizycznych.
+Jawne dane fizyczne mogą obejmować współczynnik wyporności, dane gęstości lub oba. Nie stanowią gwarancji zmierzonej siły wyporu.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
-        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation>Jak mocno prognoza dla przynęty haczykowej jest poparta jawnymi lub szacowanymi metadanymi fizycznymi składników. Nie jest to jakość receptury.</translation>
+        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
+        <translation>Jak mocno prognoza dla przynęty haczykowej jest poparta jawnymi lub szacowanymi danymi fizycznymi składników. Nie jest to jakość receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
@@ -14020,8 +14020,8 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
-        <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
-        <translation>Pewność danych fizycznych odzwierciedla, jak dobrze prognoza jest poparta dostępnymi metadanymi fizycznymi składników, a nie jakość receptury.</translation>
+        <source>Physics confidence reflects how well the prediction is supported by available ingredient physics data, not recipe quality.</source>
+        <translation>Pewność danych fizycznych odzwierciedla, jak dobrze prognoza jest poparta dostępnymi danymi fizycznymi składników, a nie jakość receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
@@ -14040,13 +14040,13 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
-        <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
-        <translation>Składniki z jawnymi metadanymi współczynnika wyporności lub gęstości.</translation>
+        <source>Ingredients with explicit buoyancy-factor or density data.</source>
+        <translation>Składniki z jawnymi danymi współczynnika wyporności lub gęstości.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
-        <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęstości lub oba. Nie stanowią gwarancji zmierzonej siły wyporu.</translation>
+        <source>Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
+        <translation>Jawne dane fizyczne mogą obejmować współczynnik wyporności, dane gęstości lub oba. Nie stanowią gwarancji zmierzonej siły wyporu.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
@@ -14055,8 +14055,8 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
-        <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
-        <translation>Składniki bez użytecznych jawnych ani zaakceptowanych wywnioskowanych metadanych fizycznych.</translation>
+        <source>Ingredients without usable explicit or accepted inferred physics data.</source>
+        <translation>Składniki bez użytecznych jawnych ani zaakceptowanych wywnioskowanych danych fizycznych.</translation>
     </message>
 </context>
 <context>
@@ -15196,18 +15196,13 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="232"/>
-        <source>Bulk nutrition weight: %1</source>
-        <translation>Masa w wartości odżywczej: %1</translation>
+        <source>Counted in the recipe&apos;s protein, fat and fibre: %1</source>
+        <translation>Liczone w białku, tłuszczu i błonniku receptury: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino acids: %1</source>
         <translation>Aminokwasy: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
-        <source>Display macros: %1</source>
-        <translation>Wyświetlane makroskładniki: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
@@ -15232,8 +15227,8 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
-        <source>Catalog metadata</source>
-        <translation>Metadane katalogu</translation>
+        <source>Catalog data</source>
+        <translation>Dane katalogu</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
@@ -15248,8 +15243,8 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
-        <source>Catalog role metadata</source>
-        <translation>Metadane roli w katalogu</translation>
+        <source>Catalog role data</source>
+        <translation>Dane roli w katalogu</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
@@ -22620,8 +22615,8 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="202"/>
-        <source>Rolling hydration could not be estimated from available metadata.</source>
-        <translation>Nie udało się oszacować nawodnienia do wałkowania na podstawie dostępnych metadanych.</translation>
+        <source>Rolling hydration could not be estimated from available data.</source>
+        <translation>Nie udało się oszacować nawodnienia do wałkowania na podstawie dostępnych danych.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="208"/>
@@ -24253,8 +24248,8 @@ Path:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="194"/>
-        <source>Explicit measured metadata%1</source>
-        <translation>Jawne zmierzone metadane%1</translation>
+        <source>Explicit measured data%1</source>
+        <translation>Jawne zmierzone dane%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="196"/>
@@ -24297,18 +24292,18 @@ Path:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="214"/>
-        <source>No explicit measured metadata is available.</source>
-        <translation>Brak jawnych zmierzonych metadanych.</translation>
+        <source>No explicit measured data is available.</source>
+        <translation>Brak jawnych zmierzonych danych.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="216"/>
-        <source>No explicit or heuristic lift/density metadata is available.</source>
-        <translation>Brak jawnych lub heurystycznych metadanych wyporu/gęstości.</translation>
+        <source>No explicit or heuristic lift/density data is available.</source>
+        <translation>Brak jawnych lub heurystycznych danych wyporu/gęstości.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="218"/>
-        <source>Weaker than explicit measured metadata.</source>
-        <translation>Słabsze niż jawne zmierzone metadane.</translation>
+        <source>Weaker than explicit measured data.</source>
+        <translation>Słabsze niż jawne zmierzone dane.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="232"/>
@@ -24382,8 +24377,8 @@ Path:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="267"/>
-        <source>Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.</source>
-        <translation>Dodaj dedykowane metadane chłonności wody tam, gdzie obecnie brak pokrycia na poziomie składnika.</translation>
+        <source>Add dedicated water-absorption data where ingredient-level coverage is currently unavailable.</source>
+        <translation>Dodaj dedykowane dane chłonności wody tam, gdzie obecnie brak pokrycia na poziomie składnika.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="269"/>
@@ -24516,8 +24511,8 @@ Path:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="249"/>
-        <source>Add digestibility metadata for major dry ingredients.</source>
-        <translation>Dodaj metadane strawności dla głównych suchych składników.</translation>
+        <source>Add digestibility data for major dry ingredients.</source>
+        <translation>Dodaj dane strawności dla głównych suchych składników.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="260"/>
@@ -24526,18 +24521,18 @@ Path:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="266"/>
-        <source>%1% recipe mass with complete macro fields</source>
-        <translation>%1% masy receptury z kompletnymi polami makroskładników</translation>
+        <source>%1% recipe mass with protein, fat and fibre all given</source>
+        <translation>%1% masy receptury z kompletnymi wartościami białka, tłuszczu i błonnika</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="273"/>
-        <source>Some ingredients lack fat or related macro fields.</source>
-        <translation>Niektórym składnikom brakuje pól tłuszczu lub powiązanych makroskładników.</translation>
+        <source>Some ingredients lack a fat, protein or fibre value.</source>
+        <translation>Niektórym składnikom brakuje wartości tłuszczu, białka lub błonnika.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="274"/>
-        <source>Complete fat and macro fields for major ingredients.</source>
-        <translation>Uzupełnij pola tłuszczu i makroskładników dla głównych składników.</translation>
+        <source>Give the fat, protein and fibre values of the major ingredients.</source>
+        <translation>Uzupełnij wartości tłuszczu, białka i błonnika głównych składników.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
@@ -24589,8 +24584,8 @@ Path:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="336"/>
-        <source>%1% dry mass with explicit hardness-related metadata</source>
-        <translation>%1% suchej masy z jawnymi metadanymi dotyczącymi twardości</translation>
+        <source>%1% dry mass with explicit hardness-related data</source>
+        <translation>%1% suchej masy z jawnymi danymi dotyczącymi twardości</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="340"/>
@@ -24609,13 +24604,13 @@ Path:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="348"/>
-        <source>Hardness-specific metadata is incomplete for part of the dry matrix.</source>
-        <translation>Metadane dotyczące twardości są niepełne dla części suchej matrycy.</translation>
+        <source>Hardness-specific data is incomplete for part of the dry matrix.</source>
+        <translation>Dane dotyczące twardości są niepełne dla części suchej matrycy.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="349"/>
-        <source>Add hardness or structural metadata for major binders and meals.</source>
-        <translation>Dodaj metadane twardości lub struktury dla głównych spoiw i mączek.</translation>
+        <source>Add hardness or structural data for major binders and meals.</source>
+        <translation>Dodaj dane twardości lub struktury dla głównych spoiw i mączek.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="368"/>
@@ -26802,8 +26797,8 @@ Typ receptury: Wafter
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="283"/>
-        <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
-        <translation>Symulacja jest dostępna; pokrycie metadanymi składników jest umiarkowane.</translation>
+        <source>Simulation is available; supporting ingredient data coverage is moderate.</source>
+        <translation>Symulacja jest dostępna; pokrycie danymi składników jest umiarkowane.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="294"/>
@@ -34453,8 +34448,8 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="70"/>
-        <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
-        <translation>Pewność charakteru odzwierciedla przypisane dowody składników i pokrycie metadanymi. Jest niezależna od Pewności danych, Pewności fizyki i Jakości receptury.</translation>
+        <source>Character Confidence reflects mapped ingredient evidence and data coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
+        <translation>Pewność charakteru odzwierciedla przypisane dowody składników i pokrycie danymi. Jest niezależna od Pewności danych, Pewności fizyki i Jakości receptury.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="384"/>
@@ -34907,13 +34902,13 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="130"/>
-        <source>Recipe character will appear when ingredient metadata is ready.</source>
-        <translation>Charakter receptury pojawi się, gdy metadane składników będą gotowe.</translation>
+        <source>Recipe character will appear when ingredient data is ready.</source>
+        <translation>Charakter receptury pojawi się, gdy dane składników będą gotowe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="131"/>
-        <source>Recipe character cannot yet be determined reliably from the available ingredient metadata.</source>
-        <translation>Na podstawie dostępnych metadanych składników nie można jeszcze wiarygodnie określić charakteru receptury.</translation>
+        <source>Recipe character cannot yet be determined reliably from the available ingredient data.</source>
+        <translation>Na podstawie dostępnych danych składników nie można jeszcze wiarygodnie określić charakteru receptury.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="132"/>
@@ -37064,8 +37059,8 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="97"/>
-        <source>Macro-data availability across the recipe mass.</source>
-        <translation>Dostępność danych makroskładników w masie receptury.</translation>
+        <source>How much of the recipe mass has protein, fat and fibre values.</source>
+        <translation>Jaka część masy receptury ma wartości białka, tłuszczu i błonnika.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="106"/>
@@ -37100,8 +37095,8 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="156"/>
-        <source>Recipe Metadata</source>
-        <translation>Metadane receptury</translation>
+        <source>Recipe Data</source>
+        <translation>Dane receptury</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="158"/>
@@ -37283,8 +37278,8 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="134"/>
-        <source>Missing macro fields</source>
-        <translation>Brak pól makroskładników</translation>
+        <source>Missing protein, fat or fibre values</source>
+        <translation>Brak wartości białka, tłuszczu lub błonnika</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="135"/>
@@ -37293,8 +37288,8 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="136"/>
-        <source>Complete macro fields for major dry ingredients.</source>
-        <translation>Uzupełnij pola makroskładników głównych suchych składników.</translation>
+        <source>Give the protein, fat and fibre values of the major dry ingredients.</source>
+        <translation>Uzupełnij wartości białka, tłuszczu i błonnika głównych suchych składników.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="142"/>
@@ -37373,8 +37368,8 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
-        <source>Water-only hydration metadata</source>
-        <translation>Metadane nawodnienia tylko wodą</translation>
+        <source>Water-only hydration data</source>
+        <translation>Dane nawodnienia tylko wodą</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="180"/>
@@ -37413,8 +37408,8 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
-        <source>Complete macro coverage</source>
-        <translation>Pełne pokrycie makroskładników</translation>
+        <source>Protein, fat and fibre known throughout</source>
+        <translation>Białko, tłuszcz i błonnik znane w całości</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
@@ -37473,8 +37468,8 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="239"/>
-        <source>Complete preparation metadata</source>
-        <translation>Pełne metadane przygotowania</translation>
+        <source>Complete preparation data</source>
+        <translation>Pełne dane przygotowania</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="240"/>
@@ -38659,13 +38654,13 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="259"/>
-        <source>Preservation metadata</source>
-        <translation>Metadane konserwacji</translation>
+        <source>Preservation data</source>
+        <translation>Dane konserwacji</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="260"/>
-        <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
-        <translation>Metadane konserwacji wydają się ograniczone; interpretację trwałości należy traktować ostrożnie.</translation>
+        <source>Preservation data appears limited; shelf-life interpretation should be treated cautiously.</source>
+        <translation>Dane konserwacji wydają się ograniczone; interpretację trwałości należy traktować ostrożnie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="270"/>
@@ -40610,8 +40605,8 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="75"/>
-        <source>Structural interpretation confidence is limited by incomplete functional metadata.</source>
-        <translation>Pewność interpretacji strukturalnej jest ograniczona przez niepełne metadane funkcjonalne.</translation>
+        <source>Structural interpretation confidence is limited by incomplete functional data.</source>
+        <translation>Pewność interpretacji strukturalnej jest ograniczona przez niepełne dane funkcjonalne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
@@ -42579,8 +42574,8 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="66"/>
-        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation>Zachowanie przynęty haczykowej to prognoza jakościowa oparta na dostępnych metadanych fizycznych składników. Masa haczyka, średnica przynęty i rzeczywiste warunki w wodzie nie są modelowane.</translation>
+        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics data. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
+        <translation>Zachowanie przynęty haczykowej to prognoza jakościowa oparta na dostępnych danych fizycznych składników. Masa haczyka, średnica przynęty i rzeczywiste warunki w wodzie nie są modelowane.</translation>
     </message>
     <message>
         <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
@@ -45171,8 +45166,8 @@ Gdy nie ma suchej masy systemu jajecznego, mix bazowy równa się łącznej rece
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
-        <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation>Podstawa suchej mieszanki: makroskładniki składników suchych względem masy suchej mieszanki. Oddzielnie od wartości odżywczej gotowej przynęty i Obciążenia tłuszczem i olejem.</translation>
+        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
+        <translation>Podstawa suchej mieszanki: białko, tłuszcz i błonnik składników suchych względem masy suchej mieszanki. Oddzielnie od wartości odżywczej gotowej przynęty i Obciążenia tłuszczem i olejem.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
@@ -48872,8 +48867,8 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="197"/>
-        <source>Preservation detection uses catalog metadata with name fallback.</source>
-        <translation>Wykrywanie konserwacji korzysta z metadanych katalogu, a zastępczo z nazwy.</translation>
+        <source>Preservation detection uses catalog data with name fallback.</source>
+        <translation>Wykrywanie konserwacji korzysta z danych katalogu, a zastępczo z nazwy.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>

@@ -319,8 +319,8 @@ Vse pravice pridržane.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="137"/>
-        <source>Use reference behavior metadata</source>
-        <translation>Uporabi referenčne metapodatke o obnašanju</translation>
+        <source>Use reference behavior data</source>
+        <translation>Uporabi referenčne podatke o obnašanju</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="144"/>
@@ -410,8 +410,8 @@ Vse pravice pridržane.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
-        <source>Behavioral metadata</source>
-        <translation>Metapodatki o obnašanju</translation>
+        <source>Behavioral data</source>
+        <translation>Podatki o obnašanju</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
@@ -13285,8 +13285,8 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <source>Lift support cannot be determined from current metadata.</source>
-        <translation>Podpore vzgonu ni mogoče določiti iz trenutnih metapodatkov.</translation>
+        <source>Lift support cannot be determined from current data.</source>
+        <translation>Podpore vzgonu ni mogoče določiti iz trenutnih podatkov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
@@ -13370,8 +13370,8 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
-        <source>Low confidence · limited physics metadata</source>
-        <translation>Nizka zanesljivost · omejeni fizikalni metapodatki</translation>
+        <source>Low confidence · limited physics data</source>
+        <translation>Nizka zanesljivost · omejeni fizikalni podatki</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="59"/>
@@ -13390,13 +13390,13 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
-        <source>High confidence · mostly explicit physics metadata</source>
-        <translation>Visoka zanesljivost · večinoma izrecni fizikalni metapodatki</translation>
+        <source>High confidence · mostly explicit physics data</source>
+        <translation>Visoka zanesljivost · večinoma izrecni fizikalni podatki</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="68"/>
-        <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation>Fizikalna zanesljivost odraža podprtost z metapodatki, ne kakovosti recepta.</translation>
+        <source>Physics confidence reflects data support, not recipe quality.</source>
+        <translation>Fizikalna zanesljivost odraža podprtost z podatki, ne kakovosti recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="76"/>
@@ -13405,8 +13405,8 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
-        <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation>Napoved temelji predvsem na ocenjenih fizikalnih metapodatkih.</translation>
+        <source>Prediction relies mainly on estimated physics data.</source>
+        <translation>Napoved temelji predvsem na ocenjenih fizikalnih podatkih.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="80"/>
@@ -13415,8 +13415,8 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="81"/>
-        <source>Physics evidence available from accepted metadata.</source>
-        <translation>Fizikalni dokazi so na voljo iz sprejetih metapodatkov.</translation>
+        <source>Physics evidence available from accepted data.</source>
+        <translation>Fizikalni dokazi so na voljo iz sprejetih podatkov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="87"/>
@@ -13592,8 +13592,8 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="91"/>
-        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation>Kako močno napoved vabe za trnek podpirajo izrecni ali ocenjeni fizikalni metapodatki sestavin. To ni kakovost recepta.</translation>
+        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
+        <translation>Kako močno napoved vabe za trnek podpirajo izrecni ali ocenjeni fizikalni podatki sestavin. To ni kakovost recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="95"/>
@@ -13961,19 +13961,19 @@ Izbrane vrstice se ob ustvarjanju uporabijo kot zamenjave v osnovi.</translation
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
-        <source>Explicit: Ingredients with explicit buoyancy-factor or density metadata.
+        <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
-Missing: Ingredients without usable explicit or accepted inferred physics metadata.
-Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Izrecno: sestavine z izrecnimi metapodatki o faktorju plovnosti ali gostoti.
+Missing: Ingredients without usable explicit or accepted inferred physics data.
+Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
+        <translation>Izrecno: sestavine z izrecnimi podatki o faktorju plovnosti ali gostoti.
 Ocenjeno: sestavine, katerih fizikalna podpora je izpeljana iz sprejetih razvrstitev, oznak ali pravil natančnih žetonov.
-Manjka: sestavine brez uporabnih izrecnih ali sprejetih izpeljanih fizikalnih metapodatkov.
-Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gostoti ali oboje. Ne predstavljajo jamstva izmerjene sile plovnosti.</translation>
+Manjka: sestavine brez uporabnih izrecnih ali sprejetih izpeljanih fizikalnih podatkov.
+Izrecni fizikalni podatki lahko vključujejo faktor plovnosti, podatke o gostoti ali oboje. Ne predstavljajo jamstva izmerjene sile plovnosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="34"/>
-        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation>Kako močno napoved vabe za trnek podpirajo izrecni ali ocenjeni fizikalni metapodatki sestavin. To ni kakovost recepta.</translation>
+        <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics data. This is not Recipe Quality.</source>
+        <translation>Kako močno napoved vabe za trnek podpirajo izrecni ali ocenjeni fizikalni podatki sestavin. To ni kakovost recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
@@ -14024,8 +14024,8 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="201"/>
-        <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
-        <translation>Fizikalna zanesljivost odraža, kako dobro napoved podpirajo razpoložljivi fizikalni metapodatki sestavin, ne kakovosti recepta.</translation>
+        <source>Physics confidence reflects how well the prediction is supported by available ingredient physics data, not recipe quality.</source>
+        <translation>Fizikalna zanesljivost odraža, kako dobro napoved podpirajo razpoložljivi fizikalni podatki sestavin, ne kakovosti recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="204"/>
@@ -14044,13 +14044,13 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
-        <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
-        <translation>Sestavine z izrecnimi metapodatki o faktorju plovnosti ali gostoti.</translation>
+        <source>Ingredients with explicit buoyancy-factor or density data.</source>
+        <translation>Sestavine z izrecnimi podatki o faktorju plovnosti ali gostoti.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="214"/>
-        <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation>Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gostoti ali oboje. Ne predstavljajo jamstva izmerjene sile plovnosti.</translation>
+        <source>Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
+        <translation>Izrecni fizikalni podatki lahko vključujejo faktor plovnosti, podatke o gostoti ali oboje. Ne predstavljajo jamstva izmerjene sile plovnosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="216"/>
@@ -14059,8 +14059,8 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="218"/>
-        <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
-        <translation>Sestavine brez uporabnih izrecnih ali sprejetih izpeljanih fizikalnih metapodatkov.</translation>
+        <source>Ingredients without usable explicit or accepted inferred physics data.</source>
+        <translation>Sestavine brez uporabnih izrecnih ali sprejetih izpeljanih fizikalnih podatkov.</translation>
     </message>
 </context>
 <context>
@@ -15200,18 +15200,13 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="232"/>
-        <source>Bulk nutrition weight: %1</source>
-        <translation>Teža za skupno prehrano: %1</translation>
+        <source>Counted in the recipe&apos;s protein, fat and fibre: %1</source>
+        <translation>Upoštevano v beljakovinah, maščobah in vlakninah recepta: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="234"/>
         <source>Amino acids: %1</source>
         <translation>Aminokisline: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
-        <source>Display macros: %1</source>
-        <translation>Prikaz makrohranil: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
@@ -15236,8 +15231,8 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
-        <source>Catalog metadata</source>
-        <translation>Metapodatki kataloga</translation>
+        <source>Catalog data</source>
+        <translation>Podatki kataloga</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
@@ -15252,8 +15247,8 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="390"/>
-        <source>Catalog role metadata</source>
-        <translation>Metapodatki o vlogi v katalogu</translation>
+        <source>Catalog role data</source>
+        <translation>Podatki o vlogi v katalogu</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
@@ -22654,8 +22649,8 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="202"/>
-        <source>Rolling hydration could not be estimated from available metadata.</source>
-        <translation>Hidracije za valjanje ni bilo mogoče oceniti iz razpoložljivih metapodatkov.</translation>
+        <source>Rolling hydration could not be estimated from available data.</source>
+        <translation>Hidracije za valjanje ni bilo mogoče oceniti iz razpoložljivih podatkov.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="208"/>
@@ -24295,8 +24290,8 @@ Pot:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="194"/>
-        <source>Explicit measured metadata%1</source>
-        <translation>Izrecni izmerjeni metapodatki%1</translation>
+        <source>Explicit measured data%1</source>
+        <translation>Izrecni izmerjeni podatki%1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="196"/>
@@ -24340,18 +24335,18 @@ Pot:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="214"/>
-        <source>No explicit measured metadata is available.</source>
-        <translation>Izrecni izmerjeni metapodatki niso na voljo.</translation>
+        <source>No explicit measured data is available.</source>
+        <translation>Izrecni izmerjeni podatki niso na voljo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="216"/>
-        <source>No explicit or heuristic lift/density metadata is available.</source>
-        <translation>Izrecni ali hevristični metapodatki o vzgonu/gostoti niso na voljo.</translation>
+        <source>No explicit or heuristic lift/density data is available.</source>
+        <translation>Izrecni ali hevristični podatki o vzgonu/gostoti niso na voljo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="218"/>
-        <source>Weaker than explicit measured metadata.</source>
-        <translation>Šibkejše od izrecnih izmerjenih metapodatkov.</translation>
+        <source>Weaker than explicit measured data.</source>
+        <translation>Šibkejše od izrecnih izmerjenih podatkov.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="232"/>
@@ -24425,8 +24420,8 @@ Pot:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="267"/>
-        <source>Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.</source>
-        <translation>Dodajte namenske metapodatke o vpijanju vode, kjer pokritost na ravni sestavin trenutno ni na voljo.</translation>
+        <source>Add dedicated water-absorption data where ingredient-level coverage is currently unavailable.</source>
+        <translation>Dodajte namenske podatke o vpijanju vode, kjer pokritost na ravni sestavin trenutno ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="269"/>
@@ -24559,8 +24554,8 @@ Pot:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="249"/>
-        <source>Add digestibility metadata for major dry ingredients.</source>
-        <translation>Dodajte metapodatke o prebavljivosti za glavne suhe sestavine.</translation>
+        <source>Add digestibility data for major dry ingredients.</source>
+        <translation>Dodajte podatke o prebavljivosti za glavne suhe sestavine.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="260"/>
@@ -24569,18 +24564,18 @@ Pot:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="266"/>
-        <source>%1% recipe mass with complete macro fields</source>
-        <translation>%1 % mase recepta s popolnimi makro polji</translation>
+        <source>%1% recipe mass with protein, fat and fibre all given</source>
+        <translation>%1 % mase recepta s popolnimi vrednostmi beljakovin, maščob in vlaknin</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="273"/>
-        <source>Some ingredients lack fat or related macro fields.</source>
-        <translation>Nekaterim sestavinam manjkajo polja maščob ali povezana makro polja.</translation>
+        <source>Some ingredients lack a fat, protein or fibre value.</source>
+        <translation>Nekaterim sestavinam manjka vrednost maščob, beljakovin ali vlaknin.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="274"/>
-        <source>Complete fat and macro fields for major ingredients.</source>
-        <translation>Dopolnite polja maščob in makro polja za glavne sestavine.</translation>
+        <source>Give the fat, protein and fibre values of the major ingredients.</source>
+        <translation>Vnesite vrednosti maščob, beljakovin in vlaknin za glavne sestavine.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
@@ -24632,8 +24627,8 @@ Pot:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="336"/>
-        <source>%1% dry mass with explicit hardness-related metadata</source>
-        <translation>%1 % suhe mase z izrecnimi metapodatki, povezanimi s trdoto</translation>
+        <source>%1% dry mass with explicit hardness-related data</source>
+        <translation>%1 % suhe mase z izrecnimi podatki, povezanimi s trdoto</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="340"/>
@@ -24652,13 +24647,13 @@ Pot:
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="348"/>
-        <source>Hardness-specific metadata is incomplete for part of the dry matrix.</source>
-        <translation>Metapodatki, specifični za trdoto, so za del suhe matrice nepopolni.</translation>
+        <source>Hardness-specific data is incomplete for part of the dry matrix.</source>
+        <translation>Podatki, specifični za trdoto, so za del suhe matrice nepopolni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="349"/>
-        <source>Add hardness or structural metadata for major binders and meals.</source>
-        <translation>Dodajte metapodatke o trdoti ali strukturi za glavna veziva in moke.</translation>
+        <source>Add hardness or structural data for major binders and meals.</source>
+        <translation>Dodajte podatke o trdoti ali strukturi za glavna veziva in moke.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="368"/>
@@ -26845,8 +26840,8 @@ Vir cilja: %6
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="283"/>
-        <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
-        <translation>Simulacija je na voljo; pokritost s podpornimi metapodatki sestavin je zmerna.</translation>
+        <source>Simulation is available; supporting ingredient data coverage is moderate.</source>
+        <translation>Simulacija je na voljo; pokritost s podpornimi podatki sestavin je zmerna.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="294"/>
@@ -34517,8 +34512,8 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="70"/>
-        <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
-        <translation>Zanesljivost značaja odraža dokaze o preslikanih sestavinah in pokritost z metapodatki. Ločena je od zanesljivosti podatkov, fizikalne zanesljivosti in kakovosti recepta.</translation>
+        <source>Character Confidence reflects mapped ingredient evidence and data coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
+        <translation>Zanesljivost značaja odraža dokaze o preslikanih sestavinah in pokritost z podatki. Ločena je od zanesljivosti podatkov, fizikalne zanesljivosti in kakovosti recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="384"/>
@@ -34971,13 +34966,13 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="130"/>
-        <source>Recipe character will appear when ingredient metadata is ready.</source>
-        <translation>Značaj recepta se bo prikazal, ko bodo metapodatki sestavin pripravljeni.</translation>
+        <source>Recipe character will appear when ingredient data is ready.</source>
+        <translation>Značaj recepta se bo prikazal, ko bodo podatki sestavin pripravljeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="131"/>
-        <source>Recipe character cannot yet be determined reliably from the available ingredient metadata.</source>
-        <translation>Značaja recepta iz razpoložljivih metapodatkov sestavin še ni mogoče zanesljivo določiti.</translation>
+        <source>Recipe character cannot yet be determined reliably from the available ingredient data.</source>
+        <translation>Značaja recepta iz razpoložljivih podatkov sestavin še ni mogoče zanesljivo določiti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="132"/>
@@ -37128,8 +37123,8 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="97"/>
-        <source>Macro-data availability across the recipe mass.</source>
-        <translation>Razpoložljivost podatkov o makrohranilih glede na maso recepta.</translation>
+        <source>How much of the recipe mass has protein, fat and fibre values.</source>
+        <translation>Kolikšen del mase recepta ima vrednosti beljakovin, maščob in vlaknin.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="106"/>
@@ -37164,8 +37159,8 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="156"/>
-        <source>Recipe Metadata</source>
-        <translation>Metapodatki recepta</translation>
+        <source>Recipe Data</source>
+        <translation>Podatki recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="158"/>
@@ -37349,8 +37344,8 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="134"/>
-        <source>Missing macro fields</source>
-        <translation>Manjkajoča makro polja</translation>
+        <source>Missing protein, fat or fibre values</source>
+        <translation>Manjkajo vrednosti beljakovin, maščob ali vlaknin</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="135"/>
@@ -37359,8 +37354,8 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="136"/>
-        <source>Complete macro fields for major dry ingredients.</source>
-        <translation>Dopolnite makro polja za glavne suhe sestavine.</translation>
+        <source>Give the protein, fat and fibre values of the major dry ingredients.</source>
+        <translation>Vnesite vrednosti beljakovin, maščob in vlaknin za glavne suhe sestavine.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="142"/>
@@ -37439,8 +37434,8 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
-        <source>Water-only hydration metadata</source>
-        <translation>Metapodatki hidracije samo z vodo</translation>
+        <source>Water-only hydration data</source>
+        <translation>Podatki hidracije samo z vodo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="180"/>
@@ -37479,8 +37474,8 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
-        <source>Complete macro coverage</source>
-        <translation>Popolna makro pokritost</translation>
+        <source>Protein, fat and fibre known throughout</source>
+        <translation>Beljakovine, maščobe in vlaknine povsod znane</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
@@ -37539,8 +37534,8 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="239"/>
-        <source>Complete preparation metadata</source>
-        <translation>Popolni metapodatki priprave</translation>
+        <source>Complete preparation data</source>
+        <translation>Popolni podatki priprave</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="240"/>
@@ -38731,13 +38726,13 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="259"/>
-        <source>Preservation metadata</source>
-        <translation>Metapodatki konzerviranja</translation>
+        <source>Preservation data</source>
+        <translation>Podatki konzerviranja</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="260"/>
-        <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
-        <translation>Metapodatki konzerviranja so videti omejeni; razlago obstojnosti je treba obravnavati previdno.</translation>
+        <source>Preservation data appears limited; shelf-life interpretation should be treated cautiously.</source>
+        <translation>Podatki konzerviranja so videti omejeni; razlago obstojnosti je treba obravnavati previdno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="270"/>
@@ -40682,8 +40677,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="75"/>
-        <source>Structural interpretation confidence is limited by incomplete functional metadata.</source>
-        <translation>Zanesljivost strukturne razlage omejujejo nepopolni funkcionalni metapodatki.</translation>
+        <source>Structural interpretation confidence is limited by incomplete functional data.</source>
+        <translation>Zanesljivost strukturne razlage omejujejo nepopolni funkcionalni podatki.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
@@ -42651,8 +42646,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="66"/>
-        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation>Obnašanje vabe za trnek je kvalitativna napoved na podlagi razpoložljivih fizikalnih metapodatkov sestavin. Teža trnka, premer vabe in dejanske razmere v vodi niso modelirani.</translation>
+        <source>Hookbait behavior is a qualitative prediction based on available ingredient physics data. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
+        <translation>Obnašanje vabe za trnek je kvalitativna napoved na podlagi razpoložljivih fizikalnih podatkov sestavin. Teža trnka, premer vabe in dejanske razmere v vodi niso modelirani.</translation>
     </message>
     <message>
         <location filename="../src/workbench/recipes/RecipeProductionSheetPdf.cpp" line="111"/>
@@ -45249,8 +45244,8 @@ Sveža jajca in tekočine niso vključena v skupno osnovno mešanico.</translati
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="311"/>
-        <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation>Osnova suhe mešanice: makrohranila suhih sestavin glede na maso suhe mešanice. Ločeno od prehrane končane vabe in obremenitve z maščobami in olji.</translation>
+        <source>Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
+        <translation>Osnova suhe mešanice: beljakovine, maščobe in vlaknine suhih sestavin glede na maso suhe mešanice. Ločeno od prehrane končane vabe in obremenitve z maščobami in olji.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
@@ -48950,8 +48945,8 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="197"/>
-        <source>Preservation detection uses catalog metadata with name fallback.</source>
-        <translation>Zaznavanje konzerviranja uporablja metapodatke kataloga z nadomestnim prepoznavanjem po imenu.</translation>
+        <source>Preservation detection uses catalog data with name fallback.</source>
+        <translation>Zaznavanje konzerviranja uporablja podatke kataloga z nadomestnim prepoznavanjem po imenu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>

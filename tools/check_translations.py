@@ -9,9 +9,9 @@ the language's plural rules need; it uses the terms of the glossary
 (i18n/glossary.json) and none that the glossary avoids; two messages of one context
 (one screen) that name two distinct glossary terms (release and leakage) do not share a
 translation; neither the source nor
-the translation holds a word of unfinished work ("pending", "TODO", "TBD", ...),
-which a user would read on screen. Exit status 0 when all
-holds, 1 otherwise.
+the translation holds a word of unfinished work ("pending", "TODO", "TBD", ...)
+or a developer's word for data ("metadata", "macros"), which a user would read on
+screen. Exit status 0 when all holds, 1 otherwise.
 Standard library only.
 """
 
@@ -52,6 +52,13 @@ DRAFT_WORDS = re.compile(r"\b(?:TODO|TBD|FIXME|XXX)\b|(?i:\blorem ipsum\b|\bcomi
                          r"|\b(?:evaluate|compute|calculate|get|set|build|make|apply|load|save|run|check|update|"
                          r"create|parse|read|write|handle|on)[A-Z][A-Za-z]*\b")
 
+# Words of the program's data files and code that name no thing a user sees: "metadata" (the
+# user sees catalog data, a source, a figure), "macros" (protein, fat and fibre), the
+# nutrition block's "bulk nutrition weight" (the share of a value the recipe counts).
+DEVELOPER_WORDS = re.compile(r"(?i)\bmeta(?:data|daten|datos|dati|dane|danych|danymi|podat\w*|podac\w*)\b"
+                             r"|\bmétadonnées?\b|\bma[ck]ro(?:s|'s)?\b|\bma[ck]ro-?(?:data|daten|gegevens|dekking|velden|"
+                             r"abdeckung|werte|felder\w*|polj\w*|pokritost)\b|\bbulk nutrition weight\b")
+
 
 def placeholders(text):
     return collections.Counter(PLACEHOLDER.findall(text))
@@ -86,6 +93,9 @@ def check_text(where, source, text, problems, lang=None, terms=()):
         draft = DRAFT_WORDS.search(shown)
         if draft:
             problems.append(f"{where}: the {side} holds the draft word '{draft.group(0)}'")
+        developer = DEVELOPER_WORDS.search(shown)
+        if developer:
+            problems.append(f"{where}: the {side} holds the developer word '{developer.group(0)}'")
     if not text.strip():
         problems.append(f"{where}: empty translation")
         return

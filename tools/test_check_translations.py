@@ -213,6 +213,16 @@ CASES = [
     ("a function to call as an explanation", "es", replaced(0, message(
         "Use evaluateWarningSeverity for warning severity.", "Use evaluateWarningSeverity.")),
      "the source holds the draft word 'evaluateWarningSeverity'"),
+    ("metadata named on screen", "de", replaced(0, message(
+        "Use reference behavior metadata", "Verhaltensdaten der Referenz verwenden")),
+     "the source holds the developer word 'metadata'"),
+    ("a translation's own word for metadata", "pl", replaced(0, message(
+        "Use catalog data", "Użyj metadanych katalogu")), "the translation holds the developer word 'metadanych'"),
+    ("macros for protein, fat and fibre", "nl", replaced(0, message(
+        "Dry ingredient macros", "Macro's van droge ingrediënten")), "the source holds the developer word 'macros'"),
+    ("a nutrition block's field name as a label", "es", replaced(0, message(
+        "Bulk nutrition weight: %1", "Peso para la nutrición global: %1")),
+     "the source holds the developer word 'Bulk nutrition weight'"),
     ("a work phase in a message", "it", replaced(0, message(
         "No approved Phase 2B quality policy for this metric.", "Nessuna politica di qualità di fase 2B.")),
      "the source holds the draft word 'Phase 2B'"),

@@ -280,7 +280,7 @@ void setRecommendationConfidence(OptimizerDecisionExplanationReport &report, con
     } else {
         report.confidence = base;
         report.confidenceNote =
-            Text::tr("Simulation is available; supporting ingredient metadata coverage is moderate.");
+            Text::tr("Simulation is available; supporting ingredient data coverage is moderate.");
     }
 }
 

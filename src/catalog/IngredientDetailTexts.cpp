@@ -228,11 +228,14 @@ QStringList IngredientDetailTexts::nutritionHandlingLines(const Ingredient &ingr
     const QString mode = nutritionHandlingModeLabel(n.mode);
     if (!mode.isEmpty() && mode != kDash)
         lines << mode;
+    // The weight is the share of its protein, fat and fibre the recipe's nutrition counts (the dry
+    // nutrition multiplies by it), so it reads as that share. The block's display flag is not
+    // shown: no screen acts on it, and the mode line already says whether the values count.
     if (n.bulkNutritionWeight >= 0.0 && !qFuzzyCompare(n.bulkNutritionWeight, 1.0))
-        lines << tr("Bulk nutrition weight: %1").arg(formatBehaviourValue(n.bulkNutritionWeight));
+        lines << tr("Counted in the recipe's protein, fat and fibre: %1")
+                     .arg(QStringLiteral("%1%").arg(displayNumber(n.bulkNutritionWeight * 100.0, 0)));
     if (const QString amino = aminoScoringModeLabel(n.aminoScoringMode); !amino.isEmpty())
         lines << tr("Amino acids: %1").arg(amino);
-    lines << tr("Display macros: %1").arg(n.displayMacros ? tr("Yes") : tr("No"));
     const QString source = sourceQualityLabel(n.sourceQuality);
     if (!source.isEmpty())
         lines << tr("Source: %1").arg(source);
@@ -254,11 +257,11 @@ QString IngredientDetailTexts::dataConfidenceText(const Ingredient &ingredient)
         parts << label.arg(q.isEmpty() ? fallback : q);
     };
     block(ingredient.liquidComposition.present, tr("Liquid composition: %1"),
-          ingredient.liquidComposition.sourceQuality, tr("Catalog metadata"));
+          ingredient.liquidComposition.sourceQuality, tr("Catalog data"));
     block(ingredient.preservation.present, tr("Preservation: %1"), ingredient.preservation.sourceQuality,
-          tr("Catalog metadata"));
+          tr("Catalog data"));
     block(ingredient.nutritionHandling.present, tr("Nutrition handling: %1"),
-          ingredient.nutritionHandling.sourceQuality, tr("Catalog role metadata"));
+          ingredient.nutritionHandling.sourceQuality, tr("Catalog role data"));
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -387,7 +390,7 @@ QString IngredientDetailTexts::sourceQualityLabel(const QString &key)
     if (k == QLatin1String("literature_estimate"))
         return tr("Literature estimate");
     if (k == QLatin1String("catalog_role") || k == QLatin1String("catalog_role_metadata"))
-        return tr("Catalog role metadata");
+        return tr("Catalog role data");
     if (k == QLatin1String("catalog_chemical_truth"))
         return tr("Catalog chemical truth");
     if (k == QLatin1String("class_estimate"))

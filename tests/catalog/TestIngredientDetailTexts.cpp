@@ -271,7 +271,7 @@ void TestIngredientDetailTexts::preservation()
     QCOMPARE(T::preservationLines(sorbate),
              (QStringList{"Role: Mould inhibitor", "Active: 100%", "Target use: 0.00–0.30%", "Mould inhibition: 0.80",
                           "pH effect: acidic", "Effective below pH: 6.0", "Requires low pH for full effect",
-                          "Source: Catalog role metadata"}));
+                          "Source: Catalog role data"}));
 }
 
 void TestIngredientDetailTexts::nutritionHandling()
@@ -281,22 +281,24 @@ void TestIngredientDetailTexts::nutritionHandling()
     i.nutritionHandling.mode = QStringLiteral("visual_only");
     i.nutritionHandling.displayMacros = false;
     QCOMPARE(T::nutritionHandlingLines(i),
-             (QStringList{"Colour or look only; excluded from bulk nutrition", "Display macros: No"}));
+             (QStringList{"Colour or look only; excluded from bulk nutrition"}));
     i.nutritionHandling.mode = QStringLiteral(" FREE_AMINO ");
     i.nutritionHandling.bulkNutritionWeight = 0.25;
     i.nutritionHandling.aminoScoringMode = QStringLiteral("signal");
     i.nutritionHandling.displayMacros = true;
     i.nutritionHandling.sourceQuality = QStringLiteral("literature_estimate");
     QCOMPARE(T::nutritionHandlingLines(i),
-             (QStringList{"Excluded from bulk nutrition; used as free amino signal", "Bulk nutrition weight: 0.25",
-                          "Amino acids: Signal", "Display macros: Yes", "Source: Literature estimate"}));
+             (QStringList{"Excluded from bulk nutrition; used as free amino signal",
+                          "Counted in the recipe's protein, fat and fibre: 25%", "Amino acids: Signal",
+                          "Source: Literature estimate"}));
     i.nutritionHandling.aminoScoringMode = QStringLiteral("none");
     i.nutritionHandling.sourceQuality = QStringLiteral("class_estimate");
     QCOMPARE(T::nutritionHandlingLines(i).mid(2),
-             (QStringList{"Amino acids: not counted in the recipe's amino acid profile", "Display macros: Yes",
+             (QStringList{"Amino acids: not counted in the recipe's amino acid profile",
                           "Source: Estimated from similar ingredients of its kind"}));
     i.nutritionHandling.mode.clear();
-    QCOMPARE(T::nutritionHandlingLines(i).first(), QStringLiteral("Bulk nutrition weight: 0.25"));
+    QCOMPARE(T::nutritionHandlingLines(i).first(),
+             QStringLiteral("Counted in the recipe's protein, fat and fibre: 25%"));
 }
 
 // The catalog's knowledge blocks store codes ("class_estimate", "free_amino"); a code without words of
@@ -341,10 +343,10 @@ void TestIngredientDetailTexts::dataConfidence_data()
     QTest::addColumn<bool>("handling");
     QTest::addColumn<QString>("text");
     QTest::addRow("nothing") << false << false << false << false << "";
-    QTest::addRow("preservation only") << false << false << true << false << "Preservation: Catalog metadata";
+    QTest::addRow("preservation only") << false << false << true << false << "Preservation: Catalog data";
     QTest::addRow("all") << true << true << true << true
-                         << "Amino: Literature estimate · Liquid composition: Catalog metadata · Preservation: "
-                            "Catalog metadata · Nutrition handling: Catalog role metadata";
+                         << "Amino: Literature estimate · Liquid composition: Catalog data · Preservation: "
+                            "Catalog data · Nutrition handling: Catalog role data";
 }
 
 void TestIngredientDetailTexts::dataConfidence()

@@ -68,7 +68,7 @@ void describeMeasures(RecipeCharacterDescription &d, const RecipeCharacterProfil
     d.confidenceTitle = confidenceTitle();
     d.confidenceLabel = confidenceLabel(p.confidence);
     d.confidenceHelp = QCoreApplication::translate(
-        "RecipeCharacter", "Character Confidence reflects mapped ingredient evidence and metadata coverage. It is "
+        "RecipeCharacter", "Character Confidence reflects mapped ingredient evidence and data coverage. It is "
                            "separate from Data Confidence, Physics Confidence and Recipe Quality.");
 }
 

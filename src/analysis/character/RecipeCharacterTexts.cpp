@@ -127,8 +127,8 @@ QString RecipeCharacter::driftTitle() { return QCoreApplication::translate("Reci
 QString RecipeCharacter::noRecipeText() { return QCoreApplication::translate("RecipeCharacter", "Select a recipe to view its character."); }
 QString RecipeCharacter::emptyRecipeText() { return QCoreApplication::translate("RecipeCharacter", "Add ingredients to establish recipe character."); }
 QString RecipeCharacter::updatingText() { return QCoreApplication::translate("RecipeCharacter", "Updating recipe character\u2026"); }
-QString RecipeCharacter::metadataPendingText() { return QCoreApplication::translate("RecipeCharacter", "Recipe character will appear when ingredient metadata is ready."); }
-QString RecipeCharacter::undeterminedText() { return QCoreApplication::translate("RecipeCharacter", "Recipe character cannot yet be determined reliably from the available ingredient metadata."); }
+QString RecipeCharacter::metadataPendingText() { return QCoreApplication::translate("RecipeCharacter", "Recipe character will appear when ingredient data is ready."); }
+QString RecipeCharacter::undeterminedText() { return QCoreApplication::translate("RecipeCharacter", "Recipe character cannot yet be determined reliably from the available ingredient data."); }
 QString RecipeCharacter::catalogSnapshotNote() { return QCoreApplication::translate("RecipeCharacter", "Character values reflect the ingredient catalog and taxonomy available when this report was generated."); }
 QString RecipeCharacter::exportDisclaimer() { return QCoreApplication::translate("RecipeCharacter", "Recipe Character is a derived current-state analysis generated at export time. It is not Recipe Quality and does not predict catch results."); }
 // clang-format on

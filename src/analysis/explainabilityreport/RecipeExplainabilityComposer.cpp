@@ -256,8 +256,8 @@ void addUncertainties(RecipeExplainabilityReport &r, const RecipeCompositionInsi
     const FunctionalSystemResult *preservation = findSystem(fs, QStringLiteral("Preservation"));
     if ((preservation && preservation->coverage == RelationshipCoverage::Limited)
         || fs.unknownReasons.contains(QLatin1String("preservationMetadataLimited")))
-        addUncertainty(counter, r, Text::tr("Preservation metadata"),
-                       Text::tr("Preservation metadata appears limited; shelf-life interpretation should be treated "
+        addUncertainty(counter, r, Text::tr("Preservation data"),
+                       Text::tr("Preservation data appears limited; shelf-life interpretation should be treated "
                                 "cautiously."),
                        QStringLiteral("system"), QStringLiteral("Preservation"), 0.35);
 }

@@ -30,7 +30,7 @@ LiftTexts liftTexts(int liftClass)
 {
     switch (static_cast<HookbaitLiftClass>(liftClass)) {
     case HookbaitLiftClass::Unknown:
-        return {Builder::tr("Unknown"), Builder::tr("Lift support cannot be determined from current metadata."),
+        return {Builder::tr("Unknown"), Builder::tr("Lift support cannot be determined from current data."),
                 Builder::tr("Relative Wafter buoyancy"), Builder::tr("Relative buoyancy support")};
     case HookbaitLiftClass::Weak:
         return {Builder::tr("Weak"), Builder::tr("Lift support may be insufficient for the intended hookbait type."),
@@ -53,7 +53,7 @@ void fillConfidence(HookbaitPerformancePresentation &p)
     switch (static_cast<HookbaitPhysicsConfidence>(p.physicsConfidence)) {
     case HookbaitPhysicsConfidence::Low:
         p.confidenceLabel = Builder::tr("Low");
-        p.confidenceText = Builder::tr("Low confidence · limited physics metadata");
+        p.confidenceText = Builder::tr("Low confidence · limited physics data");
         break;
     case HookbaitPhysicsConfidence::Medium:
         p.confidenceLabel = Builder::tr("Medium");
@@ -61,11 +61,11 @@ void fillConfidence(HookbaitPerformancePresentation &p)
         break;
     case HookbaitPhysicsConfidence::High:
         p.confidenceLabel = Builder::tr("High");
-        p.confidenceText = Builder::tr("High confidence · mostly explicit physics metadata");
+        p.confidenceText = Builder::tr("High confidence · mostly explicit physics data");
         break;
     default:
         p.confidenceLabel = Builder::tr("Unknown");
-        p.confidenceText = Builder::tr("Physics confidence reflects metadata support, not recipe quality.");
+        p.confidenceText = Builder::tr("Physics confidence reflects data support, not recipe quality.");
         break;
     }
 }
@@ -75,10 +75,10 @@ QString evidenceText(const HookbaitSetupSnapshot &s)
     if (s.explicitLiftSupport)
         return Builder::tr("Explicit lift-support ingredient detected.");
     if (s.estimatedCount > s.explicitCount && s.estimatedCount > 0)
-        return Builder::tr("Prediction relies mainly on estimated physics metadata.");
+        return Builder::tr("Prediction relies mainly on estimated physics data.");
     if (s.coveredShare < 0.35)
         return Builder::tr("Physics evidence is incomplete.");
-    return Builder::tr("Physics evidence available from accepted metadata.");
+    return Builder::tr("Physics evidence available from accepted data.");
 }
 
 QString targetCompatibility(const HookbaitPerformancePresentation &p)

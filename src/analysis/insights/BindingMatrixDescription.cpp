@@ -73,7 +73,7 @@ void describeBindingMatrix(RecipeCompositionInsight &insight)
                                         .arg(heatSet.join(QStringLiteral(", ")));
     if (dough.confidence < 0.55)
         insight.structureDetails << RecipeInsightsText::tr(
-            "Structural interpretation confidence is limited by incomplete functional metadata.");
+            "Structural interpretation confidence is limited by incomplete functional data.");
     if (dough.cohesionState == DoughCohesionState::Low)
         insight.performanceWarnings << RecipeInsightsText::tr(
             "Low dough cohesion may make the mix crumbly before cooking.");

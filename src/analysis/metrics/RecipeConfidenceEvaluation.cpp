@@ -94,7 +94,7 @@ RecipeConfidenceFactor nutritionFactor(const ConfidenceEvidenceSummary &evidence
     return RecipeConfidence::makeFactor(
         QStringLiteral("nutrition_data"), RecipeConfidence::tr("Nutrition Data"), true, value, completeShare,
         evidence.completeMacroMass > 1e-9 ? evidence.resolvedRows : 0, qint32(evidence.missingMacroLabels.size()),
-        RecipeConfidence::tr("Macro-data availability across the recipe mass."), {});
+        RecipeConfidence::tr("How much of the recipe mass has protein, fat and fibre values."), {});
 }
 
 RecipeConfidenceFactor aminoFactor(const AminoLimitingResult &amino, bool applicable)
@@ -153,7 +153,7 @@ RecipeConfidenceFactor metadataFactor(const Recipe &recipe, qint32 baitKind)
     double value = points / 5.0;
     if (waterOnlyHydration(recipe))
         value = std::min(value, 0.85);
-    return RecipeConfidence::makeFactor(QStringLiteral("recipe_metadata"), RecipeConfidence::tr("Recipe Metadata"),
+    return RecipeConfidence::makeFactor(QStringLiteral("recipe_metadata"), RecipeConfidence::tr("Recipe Data"),
                                         true, value, clampUnit(value), 5, 0,
                                         RecipeConfidence::tr("Preparation and recipe context completeness."), {});
 }

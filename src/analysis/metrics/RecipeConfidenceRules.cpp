@@ -131,9 +131,10 @@ QList<RecipeConfidenceIssue> RecipeConfidenceRules::dataGaps(const RuleInputs &i
         }
     }
     if (!e.missingMacroLabels.isEmpty() && e.completeMacroShare() < 0.70) {
-        gaps.append(issue("missing_macro_fields", IssueSeverity::Gap, RecipeConfidence::tr("Missing macro fields"),
+        gaps.append(issue("missing_macro_fields", IssueSeverity::Gap,
+                          RecipeConfidence::tr("Missing protein, fat or fibre values"),
                           RecipeConfidence::tr("Some ingredients lack protein, fat, or fiber values."),
-                          RecipeConfidence::tr("Complete macro fields for major dry ingredients."),
+                          RecipeConfidence::tr("Give the protein, fat and fibre values of the major dry ingredients."),
                           e.missingMacroLabels, e.totalMass - e.completeMacroMass));
     }
     if (hookbait) {
@@ -176,7 +177,7 @@ QList<RecipeConfidenceIssue> RecipeConfidenceRules::dataGaps(const RuleInputs &i
     if (std::abs(recipe.eggsPerKg) < 1e-9 && recipe.extraWaterMlPerKg > 1e-9) {
         gaps.append(
             issue("water_only_hydration", IssueSeverity::Advisory,
-                  RecipeConfidence::tr("Water-only hydration metadata"),
+                  RecipeConfidence::tr("Water-only hydration data"),
                   RecipeConfidence::tr("This recipe uses water instead of eggs for hydration. This affects preparation "
                                        "interpretation but is not a performance score factor."),
                   RecipeConfidence::tr("Confirm water-only hydration is intentional.")));
@@ -207,7 +208,7 @@ QList<RecipeConfidenceStrength> RecipeConfidenceRules::dataStrengths(const RuleI
     }
     if (e.completeMacroShare() >= 0.95) {
         strengths.append(
-            strength("complete_macro_coverage", RecipeConfidence::tr("Complete macro coverage"),
+            strength("complete_macro_coverage", RecipeConfidence::tr("Protein, fat and fibre known throughout"),
                      RecipeConfidence::tr("Protein, fat, and fiber fields are available across nearly all mass.")));
     }
     if (!hookbait && amino.valid && amino.coverage >= 0.75 && amino.avgConfidence >= 0.55) {
@@ -236,7 +237,7 @@ QList<RecipeConfidenceStrength> RecipeConfidenceRules::dataStrengths(const RuleI
     const bool hydrationKnown = hookbait || recipe.eggsPerKg > 1e-9 || recipe.extraWaterMlPerKg > 1e-9;
     if (usageKnown && hydrationKnown) {
         strengths.append(strength("complete_preparation_metadata",
-                                  RecipeConfidence::tr("Complete preparation metadata"),
+                                  RecipeConfidence::tr("Complete preparation data"),
                                   RecipeConfidence::tr("Bait type and preparation context fields are populated.")));
     }
     return strengths;

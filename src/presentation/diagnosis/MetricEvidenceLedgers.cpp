@@ -246,7 +246,7 @@ MetricEvidence digestibilityLedgerEvidence(const MetricEvidenceContext &context)
     }
     if (evidence.explicitCount < evidence.fallbackCount) {
         evidence.limitations << Text::tr("Several digestibility lines rely on class fallbacks.");
-        evidence.improvements << Text::tr("Add digestibility metadata for major dry ingredients.");
+        evidence.improvements << Text::tr("Add digestibility data for major dry ingredients.");
     }
     return finalizeMetricEvidence(std::move(evidence));
 }
@@ -263,15 +263,15 @@ MetricEvidence nutritionDataEvidence(const MetricEvidenceContext &context)
     evidence.hasMassCoverage = true;
     evidence.massCoverage01 = clampUnit(nutrition->coverage);
     evidence.coverageText =
-        Text::tr("%1% recipe mass with complete macro fields").arg(percentText(evidence.massCoverage01));
+        Text::tr("%1% recipe mass with protein, fat and fibre all given").arg(percentText(evidence.massCoverage01));
     evidence.explicitCount = nutrition->supportingCount;
     evidence.fallbackCount = nutrition->gapCount;
     evidence.supportingEvidence << nutrition->explanation;
     const QStringList ids = confidenceWarningIngredientIds(context.confidence, QStringLiteral("missing_macro_fields"));
     if (!ids.isEmpty()) {
         addMissingIngredients(evidence, context, ids);
-        evidence.limitations << Text::tr("Some ingredients lack fat or related macro fields.");
-        evidence.improvements << Text::tr("Complete fat and macro fields for major ingredients.");
+        evidence.limitations << Text::tr("Some ingredients lack a fat, protein or fibre value.");
+        evidence.improvements << Text::tr("Give the fat, protein and fibre values of the major ingredients.");
     }
     return finalizeMetricEvidence(std::move(evidence));
 }
@@ -333,7 +333,7 @@ MetricEvidence hardnessLedgerEvidence(const MetricEvidenceContext &context)
         evidence.hasMassCoverage = true;
         evidence.massCoverage01 = share;
         evidence.coverageText =
-            Text::tr("%1% dry mass with explicit hardness-related metadata").arg(percentText(share));
+            Text::tr("%1% dry mass with explicit hardness-related data").arg(percentText(share));
     }
     if (profile.valid) {
         countContributions(evidence, profile);
@@ -345,8 +345,8 @@ MetricEvidence hardnessLedgerEvidence(const MetricEvidenceContext &context)
             evidence.supportingEvidence << Text::tr("Thermal-set contributors detected.");
     }
     if (share < 0.55) {
-        evidence.limitations << Text::tr("Hardness-specific metadata is incomplete for part of the dry matrix.");
-        evidence.improvements << Text::tr("Add hardness or structural metadata for major binders and meals.");
+        evidence.limitations << Text::tr("Hardness-specific data is incomplete for part of the dry matrix.");
+        evidence.improvements << Text::tr("Add hardness or structural data for major binders and meals.");
     }
     if (evidence.fallbackCount > 0)
         evidence.limitations << Text::tr("Some structural effects use category or profile inference.");

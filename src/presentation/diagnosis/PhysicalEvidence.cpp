@@ -191,7 +191,7 @@ QString physicalTierCountsText(const PhysicalEvidenceTally &t)
 QString strongestPhysicalEvidenceText(const PhysicalEvidenceTally &t)
 {
     if (t.explicitCount > 0)
-        return Text::tr("Explicit measured metadata%1").arg(namesSuffix(t.explicitNames));
+        return Text::tr("Explicit measured data%1").arg(namesSuffix(t.explicitNames));
     if (t.heuristicCount > 0)
         return Text::tr("Heuristic physics estimates (not measured)%1").arg(namesSuffix(t.heuristicNames));
     if (t.fallbackCount > 0)
@@ -211,11 +211,11 @@ QString limitingPhysicalEvidenceText(const PhysicalEvidenceTally &t)
     if (t.fallbackCount > 0 && (t.explicitCount > 0 || t.heuristicCount > 0))
         sentences << Text::tr("Fallback estimates remain for some ingredients.");
     if (t.explicitCount == 0 && t.heuristicCount > 0)
-        sentences << Text::tr("No explicit measured metadata is available.");
+        sentences << Text::tr("No explicit measured data is available.");
     if (t.explicitCount == 0 && t.heuristicCount == 0 && t.fallbackCount > 0)
-        sentences << Text::tr("No explicit or heuristic lift/density metadata is available.");
+        sentences << Text::tr("No explicit or heuristic lift/density data is available.");
     if (sentences.isEmpty() && (t.heuristicCount > 0 || t.fallbackCount > 0 || t.missingCount > 0))
-        sentences << Text::tr("Weaker than explicit measured metadata.");
+        sentences << Text::tr("Weaker than explicit measured data.");
     return sentences.join(QLatin1Char(' '));
 }
 
@@ -265,7 +265,7 @@ void addPhysicalImprovementTexts(MetricEvidence &evidence, int kind, const Physi
         break;
     case WaterAbsorptionEvidence:
         evidence.improvements << Text::tr(
-            "Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.")
+            "Add dedicated water-absorption data where ingredient-level coverage is currently unavailable.")
                               << Text::tr("Improving absorption evidence does not require changing recipe quantities.");
         break;
     default:

@@ -199,7 +199,7 @@ QList<LimitingFactorFinding> hydrationFindings(const HydrationWorkabilityInput &
             "hydration.data_quality.estimate_unavailable", LimitingFactorKind::DataQuality, FindingDomain::Comparison,
             LimitingFactorSeverity::Medium, 1, "hydration", QStringLiteral("estimate_unavailable"), 70,
             QT_TRANSLATE_NOOP("LimitingFactor", "Hydration estimate unavailable"),
-            QT_TRANSLATE_NOOP("LimitingFactor", "Rolling hydration could not be estimated from available metadata.")));
+            QT_TRANSLATE_NOOP("LimitingFactor", "Rolling hydration could not be estimated from available data.")));
         return out;
     }
     if (!input.hasEstimate)

@@ -194,7 +194,7 @@ ShelfLifeExplanationSections ShelfLifeExplanation::explain(const Recipe &recipe,
         appendUniqueCapped(notes, tr("Supplier liquid composition is used where available."), 2);
     if (fallback)
         appendUniqueCapped(notes, tr("Some liquids use fallback moisture assumptions."), 2);
-    appendUniqueCapped(notes, tr("Preservation detection uses catalog metadata with name fallback."), 2);
+    appendUniqueCapped(notes, tr("Preservation detection uses catalog data with name fallback."), 2);
     if (estimate.risk.contains(QLatin1String("ph"), Qt::CaseInsensitive)
         || estimate.risk.contains(QLatin1String("salt"), Qt::CaseInsensitive))
         appendUniqueCapped(notes, tr("Liquid-composition pH/salt may not yet affect every shelf path."), 2);

@@ -134,7 +134,7 @@ AddIngredientDialog::AddIngredientDialog(const IngredientCatalog *catalog, QWidg
     groupLayout->addWidget(m_referenceSummaryLabel);
     m_useAminoCheck = new QCheckBox(tr("Use reference amino profile"), group);
     m_useFunctionalCheck = new QCheckBox(tr("Use reference functional classification"), group);
-    m_useBehaviourCheck = new QCheckBox(tr("Use reference behavior metadata"), group);
+    m_useBehaviourCheck = new QCheckBox(tr("Use reference behavior data"), group);
     for (QCheckBox *check : {m_useAminoCheck, m_useFunctionalCheck, m_useBehaviourCheck}) {
         check->setChecked(true);
         groupLayout->addWidget(check);
@@ -470,7 +470,7 @@ void AddIngredientDialog::updateReferenceProfileSummary()
     place(m_useAminoCheck->isChecked(), tr("Amino profile"));
     place(m_useFunctionalCheck->isChecked(), tr("Functional tags"));
     place(m_useFunctionalCheck->isChecked(), tr("Secondary classification"));
-    place(m_useBehaviourCheck->isChecked(), tr("Behavioral metadata"));
+    place(m_useBehaviourCheck->isChecked(), tr("Behavioral data"));
     notApplied << tr("Nutrition") << tr("Density") << tr("Buoyancy");
     QString summary = tr("Applied fields: %1").arg(applied.join(QStringLiteral(", "))) + QLatin1Char('\n')
                       + tr("Not applied: %1").arg(notApplied.join(QStringLiteral(", ")));

@@ -89,7 +89,7 @@ void HookbaitPerformanceSummaryWidget::applyPresentation()
     m_confidence->setToolTip(plainToolTip(!p.confidenceText.isEmpty()
                                  ? p.confidenceText
                                  : tr("How strongly the hookbait prediction is supported by explicit or estimated "
-                                      "ingredient physics metadata. This is not Recipe Quality.")));
+                                      "ingredient physics data. This is not Recipe Quality.")));
     m_indicator->setScale(p.buoyancyStatus);
     m_indicator->setVisible(p.buoyancyKnown || p.targetShown);
     m_compatibility->setText(tr("Target compatibility: %1").arg(p.targetCompatibility));

@@ -21,18 +21,18 @@ namespace {
 QString evidenceToolTip()
 {
     return HookbaitSetupWidget::tr(
-        "Explicit: Ingredients with explicit buoyancy-factor or density metadata.\n"
+        "Explicit: Ingredients with explicit buoyancy-factor or density data.\n"
         "Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or "
         "exact-token rules.\n"
-        "Missing: Ingredients without usable explicit or accepted inferred physics metadata.\n"
-        "Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a "
+        "Missing: Ingredients without usable explicit or accepted inferred physics data.\n"
+        "Explicit physics data can include a buoyancy factor, density data, or both. It does not represent a "
         "measured floating-force guarantee.");
 }
 
 QString confidenceExplanation()
 {
     return HookbaitSetupWidget::tr("How strongly the hookbait prediction is supported by explicit or estimated "
-                                   "ingredient physics metadata. This is not Recipe Quality.");
+                                   "ingredient physics data. This is not Recipe Quality.");
 }
 
 } // namespace
@@ -199,7 +199,7 @@ void HookbaitSetupWidget::updateAccessibility()
               << tr("%1: %2").arg(heading, HookbaitSetupTexts::liftWord(m_snapshot.liftClass))
               << tr("Physics confidence: %1").arg(HookbaitSetupTexts::confidenceWord(m_snapshot.physicsConfidence))
               << tr("Physics confidence reflects how well the prediction is supported by available ingredient "
-                    "physics metadata, not recipe quality.");
+                    "physics data, not recipe quality.");
     if (m_hasEvidence) {
         sentences << tr("Explicit evidence %1 percent (%2 ingredients)")
                          .arg(m_explicitPercent)
@@ -210,12 +210,12 @@ void HookbaitSetupWidget::updateAccessibility()
                   << tr("Missing evidence %1 percent (%2 ingredients)")
                          .arg(m_missingPercent)
                          .arg(m_snapshot.missingCount)
-                  << tr("Ingredients with explicit buoyancy-factor or density metadata.")
-                  << tr("Explicit physics metadata can include a buoyancy factor, density data, or both. It does "
+                  << tr("Ingredients with explicit buoyancy-factor or density data.")
+                  << tr("Explicit physics data can include a buoyancy factor, density data, or both. It does "
                         "not represent a measured floating-force guarantee.")
                   << tr("Ingredients whose physics support is inferred from accepted classifications, tags, or "
                         "exact-token rules.")
-                  << tr("Ingredients without usable explicit or accepted inferred physics metadata.");
+                  << tr("Ingredients without usable explicit or accepted inferred physics data.");
     } else {
         sentences << tr("Evidence unavailable");
     }

@@ -310,6 +310,7 @@ void RecipeInformationPanel::applyToolTips(bool enabled)
                                                       "dry-mix mass. This is not finished-bait nutrition and not Fat & "
                                                       "Oil Load."));
     tip(m_nutritionBasis, QCoreApplication::translate("RecipesTab",
-                                                      "Dry Mix basis: dry ingredient macros over dry mix mass. "
-                                                      "Separate from Finished Bait nutrition and Fat & Oil Load."));
+                                                      "Dry Mix basis: protein, fat and fibre of the dry ingredients "
+                                                      "over dry mix mass. Separate from Finished Bait nutrition and "
+                                                      "Fat & Oil Load."));
 }

@@ -64,7 +64,7 @@ void addHookbaitBlock(ProductionSheetContent &sheet, const RecipeWorkbench &work
     sheet.targetCompatibility = presentation.targetCompatibility;
     sheet.modelLimitations = presentation.limitationsSummary;
     sheet.hookbaitNote = SheetPdfText::tr("Hookbait behavior is a qualitative prediction based on available ingredient "
-                                  "physics metadata. Hook weight, bait diameter and real-world water conditions "
+                                  "physics data. Hook weight, bait diameter and real-world water conditions "
                                   "are not modelled.");
 }
 

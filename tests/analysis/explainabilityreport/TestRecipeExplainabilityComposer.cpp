@@ -460,7 +460,7 @@ void TestRecipeExplainabilityComposer::uncertaintyOrderAndPreservation()
     QCOMPARE(titles, (QStringList{"stmt.uncertainty.1 Functional systems uncertainty",
                                   "stmt.uncertainty.2 Interaction uncertainty",
                                   "stmt.uncertainty.3 Finished protein coverage",
-                                  "stmt.uncertainty.4 Preservation metadata"}));
+                                  "stmt.uncertainty.4 Preservation data"}));
     QCOMPARE(find(r, QStringLiteral("stmt.uncertainty.2"))->evidenceReferences.first().id,
              QStringLiteral("RecipeInteractionEvidence"));
     QVN_COMPARE_NEAR(find(r, QStringLiteral("stmt.uncertainty.4"))->confidence01, 0.35, 1e-12);
@@ -470,7 +470,7 @@ void TestRecipeExplainabilityComposer::uncertaintyOrderAndPreservation()
     token.functionalSystems.unknownReasons = {QStringLiteral("preservationMetadataLimited")};
     const RecipeExplainabilityReport t = composeFor(token);
     QCOMPARE(idsOf(t, Type::Uncertainty), (QStringList{"stmt.uncertainty.1", "stmt.uncertainty.2"}));
-    QCOMPARE(find(t, QStringLiteral("stmt.uncertainty.2"))->title, QStringLiteral("Preservation metadata"));
+    QCOMPARE(find(t, QStringLiteral("stmt.uncertainty.2"))->title, QStringLiteral("Preservation data"));
 }
 
 void TestRecipeExplainabilityComposer::referenceProfile_data()

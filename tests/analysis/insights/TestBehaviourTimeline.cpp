@@ -404,7 +404,7 @@ private slots:
         insight.doughStructure.confidence = confidence;
         describeBindingMatrix(insight);
         QCOMPARE(insight.structureDetails.contains(QStringLiteral(
-                     "Structural interpretation confidence is limited by incomplete functional metadata.")),
+                     "Structural interpretation confidence is limited by incomplete functional data.")),
                  confidenceLine);
         QCOMPARE(insight.structureDetails.size(), confidenceLine ? 2 : 1);
         QCOMPARE(insight.performanceWarnings, warnings);

@@ -152,9 +152,9 @@ private slots:
         f.details.hardnessMetadataShare01 = 0.5;
         const MetricEvidence e = hardnessLedgerEvidence(f.context());
         checkCoverage(e, 0.5, 2);
-        QCOMPARE(e.coverageText, QStringLiteral("50% dry mass with explicit hardness-related metadata"));
+        QCOMPARE(e.coverageText, QStringLiteral("50% dry mass with explicit hardness-related data"));
         QCOMPARE(e.limitations,
-                 QStringList{QStringLiteral("Hardness-specific metadata is incomplete for part of the dry matrix.")});
+                 QStringList{QStringLiteral("Hardness-specific data is incomplete for part of the dry matrix.")});
         QCOMPARE(e.improvements.size(), 1);
 
         // Side results that were not captured for this analysis are not used.
@@ -268,7 +268,7 @@ private slots:
         f.confidence.factors << factor("nutrition_data", 0.8, true, 0.624);
         const MetricEvidence e = nutritionDataEvidence(f.context());
         checkCoverage(e, 0.8, 0);
-        QCOMPARE(e.coverageText, QStringLiteral("62% recipe mass with complete macro fields"));
+        QCOMPARE(e.coverageText, QStringLiteral("62% recipe mass with protein, fat and fibre all given"));
         f.confidence.factors.first().applicable = false;
         QCOMPARE(nutritionDataEvidence(f.context()).note, QStringLiteral("Nutrition evidence is not available."));
     }

@@ -140,7 +140,7 @@ private slots:
     void allExplicitHasOnlyTheStrongestSentence()
     {
         const MetricEvidence e = density(recipeOf({{"fishmeal", 300.0}}));
-        QCOMPARE(e.evidenceTierSummary, QStringList{QStringLiteral("Explicit measured metadata (fishmeal)")});
+        QCOMPARE(e.evidenceTierSummary, QStringList{QStringLiteral("Explicit measured data (fishmeal)")});
         QVERIFY(e.improvements.isEmpty());
         QCOMPARE(e.coverageText, QStringLiteral("Explicit: 1 / 1\nHeuristic: 0 / 1\nFallback: 0 / 1\nMissing: 0 / 1"));
     }
@@ -246,12 +246,12 @@ private slots:
         QTest::addRow("missing without names") << 1 << 0 << 0 << 2 << "Missing evidence for: 2 ingredient(s)";
         QTest::addRow("heuristic beside explicit") << 1 << 1 << 0 << 0
                                                    << "Heuristic-only coverage remains for some ingredients.";
-        QTest::addRow("heuristic only") << 0 << 2 << 0 << 0 << "No explicit measured metadata is available.";
+        QTest::addRow("heuristic only") << 0 << 2 << 0 << 0 << "No explicit measured data is available.";
         QTest::addRow("fallback only") << 0 << 0 << 1 << 0
-                                       << "No explicit or heuristic lift/density metadata is available.";
+                                       << "No explicit or heuristic lift/density data is available.";
         QTest::addRow("fallback beside heuristic")
             << 0 << 1 << 1 << 0
-            << "Fallback estimates remain for some ingredients. No explicit measured metadata is available.";
+            << "Fallback estimates remain for some ingredients. No explicit measured data is available.";
     }
     void limitingTexts()
     {

@@ -20,7 +20,7 @@ namespace {
 const QString kModelNote = QStringLiteral("Estimate is model-based, not laboratory water activity.");
 const QString kColdStore = QStringLiteral("Fresh bait should be stored cold/frozen unless a preservation system is added.");
 const QString kShelfStore = QStringLiteral("Shelf-stable results require controlled drying and correct storage.");
-const QString kMetadataNote = QStringLiteral("Preservation detection uses catalog metadata with name fallback.");
+const QString kMetadataNote = QStringLiteral("Preservation detection uses catalog data with name fallback.");
 
 Recipe recipeWith(const QList<RecipeLine> &lines)
 {

@@ -109,7 +109,7 @@ void TestAddIngredientDialog::newDialogHasNoReference()
     QCOMPARE(dialog.referenceStatusLabel()->text(), QStringLiteral("No reference assigned"));
     QCOMPARE(dialog.referenceSummaryLabel()->text(),
              QStringLiteral("Applied fields: Amino profile, Functional tags, Secondary classification, Behavioral "
-                            "metadata\nNot applied: Nutrition, Density, Buoyancy"));
+                            "data\nNot applied: Nutrition, Density, Buoyancy"));
     for (QCheckBox *check : {dialog.useAminoCheck(), dialog.useFunctionalCheck(), dialog.useBehaviourCheck()}) {
         QVERIFY(check->isChecked());
         QVERIFY(!check->isEnabled());
@@ -129,7 +129,7 @@ void TestAddIngredientDialog::uncheckingClassificationMovesBothFields()
     dialog.assignReference(QStringLiteral("wheat_gluten"));
     dialog.useFunctionalCheck()->setChecked(false);
     QVERIFY(dialog.referenceSummaryLabel()->text().startsWith(
-        QStringLiteral("Applied fields: Amino profile, Behavioral metadata\nNot applied: Functional tags, Secondary "
+        QStringLiteral("Applied fields: Amino profile, Behavioral data\nNot applied: Functional tags, Secondary "
                        "classification, Nutrition, Density, Buoyancy")));
     QVERIFY(!dialog.referenceAssignment().policy.useSecondaryCategories);
     QVERIFY(!dialog.referenceAssignment().policy.useFunctionalTags);

@@ -497,7 +497,7 @@ void TestIngredientInfoPanel::titleAndSections()
     const auto *preservation = panel.findChild<IngredientCatalogPreservationSection *>();
     QVERIFY(preservation->valueText().contains(QStringLiteral("Target use: 0.00–0.30%")));
     const auto *confidence = panel.findChild<IngredientCatalogDataConfidenceSection *>();
-    QCOMPARE(confidence->text(), QStringLiteral("Preservation: Catalog metadata"));
+    QCOMPARE(confidence->text(), QStringLiteral("Preservation: Catalog data"));
 
     panel.setTitle(QStringLiteral("   "));
     QVERIFY(shows(panel, QStringLiteral("Cod Liver Oil")));

@@ -857,7 +857,7 @@ void TestInsightsTab::characterDetailsOpenFromTheCard_data()
     QTest::newRow("nothing selected") << false << QStringLiteral("Select a recipe to view its character.");
     // The tab has no catalog here: the character waits for ingredient data.
     QTest::newRow("recipe without catalog")
-        << true << QStringLiteral("Recipe character will appear when ingredient metadata is ready.");
+        << true << QStringLiteral("Recipe character will appear when ingredient data is ready.");
 }
 
 void TestInsightsTab::characterDetailsOpenFromTheCard()

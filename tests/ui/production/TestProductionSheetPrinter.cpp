@@ -211,7 +211,7 @@ void TestProductionSheetPrinter::shortNotesAndTitlesAreNotCutByAPage_data()
     QTest::addColumn<int>("section");
     QTest::addColumn<QStringList>("notes");
     const QString twoSentences = QStringLiteral(
-        "Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, "
+        "Hookbait behavior is a qualitative prediction based on available ingredient physics data. Hook weight, "
         "bait diameter and real-world water conditions are not modelled.");
     QTest::addRow("recipe character")
         << int(ProductionSheetSection::Character)

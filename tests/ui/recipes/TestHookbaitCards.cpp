@@ -323,7 +323,7 @@ private slots:
         QTest::addColumn<QString>("confidenceTip");
         const QString noOverlay = QStringLiteral("No calibrated target overlay is shown.");
         const QString fallback = QStringLiteral("How strongly the hookbait prediction is supported by explicit or "
-                                                "estimated ingredient physics metadata. This is not Recipe Quality.");
+                                                "estimated ingredient physics data. This is not Recipe Quality.");
         QTest::addRow("no value, no target") << false << false << QString() << QStringLiteral("Low confidence")
                                              << false << noOverlay << QStringLiteral("Low confidence");
         QTest::addRow("target without source") << false << true << QString() << QString() << true << noOverlay

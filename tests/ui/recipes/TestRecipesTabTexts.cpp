@@ -243,8 +243,8 @@ void TestRecipesTabTexts::toolTipsFollowTheSwitch_data()
         << false;
     QTest::addRow("nutrition basis")
         << QStringLiteral("nutritionBasis")
-        << QStringLiteral("Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait "
-                          "nutrition and Fat & Oil Load.")
+        << QStringLiteral("Dry Mix basis: protein, fat and fibre of the dry ingredients over dry mix mass. Separate "
+                          "from Finished Bait nutrition and Fat & Oil Load.")
         << false;
     QTest::addRow("diagnostics strip title")
         << QStringLiteral("stripTitle")
