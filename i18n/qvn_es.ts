@@ -3060,7 +3060,7 @@ Humedad (est.): %1%</translation>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="122"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
-        <translation>%1 kg supera el lote de producción más grande, de %2 kg; el lote se queda en %3 kg.</translation>
+        <translation>%1 kg supera el lote de fabricación más grande, de %2 kg; el lote se queda en %3 kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="131"/>
@@ -3219,7 +3219,7 @@ Humedad (est.): %1%</translation>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
         <source>Batch size from %1 to %2 kg</source>
-        <translation>Tamaño del lote de producción de %1 a %2 kg</translation>
+        <translation>Tamaño del lote de fabricación de %1 a %2 kg</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="377"/>
@@ -3569,7 +3569,7 @@ El historial incluye perfil de secado, rendimiento, coste y operario.</translati
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="153"/>
         <source>Production version: locked, its lines are kept as they were when a batch was made of it.</source>
-        <translation>Versión de producción: bloqueada, sus líneas se conservan tal como estaban cuando se fabricó un lote con ella.</translation>
+        <translation>Versión de producción: bloqueada, sus líneas se conservan tal como estaban cuando se hizo con ella un lote de fabricación.</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="155"/>
@@ -3654,7 +3654,7 @@ Rendimiento: %2</translation>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="476"/>
         <source>Batch size from %1 to %2 kg</source>
-        <translation>Tamaño del lote de producción de %1 a %2 kg</translation>
+        <translation>Tamaño del lote de fabricación de %1 a %2 kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="543"/>
@@ -22086,7 +22086,7 @@ Ctrl+Z → deshacer la última eliminación</translation>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="137"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
-        <translation>Aún no hay movimientos de existencias. Aquí aparecen lotes de producción, cambios de lote, correcciones e importaciones.</translation>
+        <translation>Aún no hay movimientos de existencias. Aquí aparecen lotes de fabricación, cambios de lote, correcciones e importaciones.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="140"/>
@@ -29391,7 +29391,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="280"/>
         <source>Multiple production lots appear in this comparison group.</source>
-        <translation>En este grupo de comparación aparecen varios lotes de producción.</translation>
+        <translation>En este grupo de comparación aparecen varios lotes de fabricación.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="281"/>
@@ -34213,6 +34213,206 @@ Carga líquida: %2 %
         <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="399"/>
         <source>Hardener</source>
         <translation>Endurecedor</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Dry</source>
+        <translation>Seco</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Marine Hydrolysates</source>
+        <translation>Hidrolizados marinos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Whey Proteins</source>
+        <translation>Proteínas de suero</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Milk Powder</source>
+        <translation>Leche en polvo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Other Milk Proteins</source>
+        <translation>Otras proteínas lácteas</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut and Seed Protein</source>
+        <translation>Proteína de frutos secos y semillas</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut Meal</source>
+        <translation>Harina de frutos secos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Insect Protein</source>
+        <translation>Proteína de insecto</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Animal Protein</source>
+        <translation>Proteína animal</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Liver (Animal)</source>
+        <translation>Hígado líquido (animal)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liver Liquids</source>
+        <translation>Líquidos de hígado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Soluble Liquids</source>
+        <translation>Líquidos solubles</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Yeast Attractors</source>
+        <translation>Atrayentes líquidos de levadura</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Milk Liquids</source>
+        <translation>Líquidos lácteos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Spiced Birdfood</source>
+        <translation>Pasta para pájaros especiada</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Birdfood</source>
+        <translation>Pasta para pájaros con huevo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed and Insect Birdfood</source>
+        <translation>Pasta para pájaros de semillas e insectos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Starch Binders</source>
+        <translation>Aglutinantes de almidón</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Gum and Gel Binders</source>
+        <translation>Aglutinantes de goma y gel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Protein Binders</source>
+        <translation>Aglutinantes de proteína de huevo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Protein Binders</source>
+        <translation>Aglutinantes proteicos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Binders</source>
+        <translation>Aglutinantes de huevo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Gluten Binders</source>
+        <translation>Aglutinantes de gluten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Fish Oil</source>
+        <translation>Aceite de pescado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Marine Oil</source>
+        <translation>Aceite marino</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed and Plant Oil</source>
+        <translation>Aceite de semillas y vegetal</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut Oil</source>
+        <translation>Aceite de frutos secos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed Oil (Legacy)</source>
+        <translation>Aceite de semillas (anterior)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Essential Oil</source>
+        <translation>Aceite esencial</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Flavours</source>
+        <translation>Aromas líquidos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Powdered Flavours</source>
+        <translation>Aromas en polvo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Dry Flavours</source>
+        <translation>Aromas secos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Sweetening Additive</source>
+        <translation>Aditivo edulcorante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Preservation Additives</source>
+        <translation>Aditivos conservantes</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Antioxidants</source>
+        <translation>Antioxidantes</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Acidifiers</source>
+        <translation>Acidulantes</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Colours</source>
+        <translation>Colorantes</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Floatation Material</source>
+        <translation>Material de flotación</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Hookbait Hardeners and Weights</source>
+        <translation>Endurecedores y lastres para cebo de anzuelo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Buoyancy Aid</source>
+        <translation>Ayuda de flotación</translation>
     </message>
 </context>
 <context>
@@ -45239,7 +45439,7 @@ Registre los lotes de fabricación desde la pestaña Lotes de fabricación.</tra
     <message>
         <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="49"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
-        <translation>Esta acción no elimina el historial del registro de producción de lotes anteriores.</translation>
+        <translation>Esta acción no elimina el historial del registro de producción de los lotes de fabricación anteriores.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="50"/>

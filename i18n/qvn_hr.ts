@@ -34277,6 +34277,206 @@ Tekuće opterećenje: %2 %
         <source>Hardener</source>
         <translation>Učvršćivač</translation>
     </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Dry</source>
+        <translation>Suho</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Marine Hydrolysates</source>
+        <translation>Morski hidrolizati</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Whey Proteins</source>
+        <translation>Proteini sirutke</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Milk Powder</source>
+        <translation>Mlijeko u prahu</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Other Milk Proteins</source>
+        <translation>Ostali mliječni proteini</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut and Seed Protein</source>
+        <translation>Proteini orašastih plodova i sjemenki</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut Meal</source>
+        <translation>Brašno od orašastih plodova</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Insect Protein</source>
+        <translation>Proteini kukaca</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Animal Protein</source>
+        <translation>Životinjski protein</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Liver (Animal)</source>
+        <translation>Tekuća jetra (životinjska)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liver Liquids</source>
+        <translation>Tekućine od jetre</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Soluble Liquids</source>
+        <translation>Topljive tekućine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Yeast Attractors</source>
+        <translation>Tekući atraktori od kvasca</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Milk Liquids</source>
+        <translation>Mliječne tekućine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Spiced Birdfood</source>
+        <translation>Začinjena hrana za ptice</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Birdfood</source>
+        <translation>Hrana za ptice s jajima</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed and Insect Birdfood</source>
+        <translation>Hrana za ptice sa sjemenkama i kukcima</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Starch Binders</source>
+        <translation>Škrobna veziva</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Gum and Gel Binders</source>
+        <translation>Veziva od gume i gela</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Protein Binders</source>
+        <translation>Veziva od proteina jaja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Protein Binders</source>
+        <translation>Proteinska veziva</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Binders</source>
+        <translation>Veziva od jaja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Gluten Binders</source>
+        <translation>Veziva od glutena</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Fish Oil</source>
+        <translation>Riblje ulje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Marine Oil</source>
+        <translation>Morsko ulje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed and Plant Oil</source>
+        <translation>Ulje sjemenki i biljno ulje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut Oil</source>
+        <translation>Ulje orašastih plodova</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed Oil (Legacy)</source>
+        <translation>Ulje sjemenki (ranije)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Essential Oil</source>
+        <translation>Eterično ulje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Flavours</source>
+        <translation>Tekuće arome</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Powdered Flavours</source>
+        <translation>Arome u prahu</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Dry Flavours</source>
+        <translation>Suhe arome</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Sweetening Additive</source>
+        <translation>Dodatak za zaslađivanje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Preservation Additives</source>
+        <translation>Dodaci za konzerviranje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Antioxidants</source>
+        <translation>Antioksidansi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Acidifiers</source>
+        <translation>Zakiseljivači</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Colours</source>
+        <translation>Bojila</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Floatation Material</source>
+        <translation>Materijal za plutanje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Hookbait Hardeners and Weights</source>
+        <translation>Učvršćivači i utezi za mamce za udicu</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Buoyancy Aid</source>
+        <translation>Pomoć za plovnost</translation>
+    </message>
 </context>
 <context>
     <name>QvnExternalLinks</name>
@@ -48960,7 +49160,7 @@ Key characteristics:
 - Made for testing shelf-stable formulation
 
 This is a shelf-stable showcase, not a freezer bait: its water, humectant and preservative balance is the point of the recipe, so change them with care.</source>
-        <translation>Trajni krill boili s jajima u prahu konzervirani je boili na bazi krila koji pokazuje trajnu recepturu sa suhom zamjenom za jaja umjesto svježih jaja.
+        <translation>Trajni boili od krila s jajima u prahu konzervirani je boili na bazi krila koji pokazuje trajnu recepturu sa suhom zamjenom za jaja umjesto svježih jaja.
 
 Cijelo jaje u prahu daje jajčanu komponentu. Dio je suhog mixa, a za valjanje se dodaje voda umjesto tekućine koju bi donijela svježa jaja. Propilen-glikol djeluje kao ovlaživač koji gotov mamac drži gipkim i pritom veže slobodnu vodu, a kalijev sorbat, aktiviran s malo limunske kiseline, zajedno s morskom soli podupire trajnost. Upravo ta kombinacija omogućuje da se mamac čuva na sobnoj temperaturi umjesto u zamrzivaču.
 
@@ -48982,7 +49182,7 @@ Ovo je trajni ogledni recept, a ne mamac za zamrzivač: ravnoteža vode, ovlaži
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="133"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
-        <translation>Trajni krill boili s jajima u prahu – QVN ogledni recept</translation>
+        <translation>Trajni boili od krila s jajima u prahu – QVN ogledni recept</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="164"/>

@@ -3751,12 +3751,12 @@ Resa: %2</translation>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="28"/>
         <source>Moderate</source>
-        <translation>Moderato</translation>
+        <translation>Moderata</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Slow</source>
-        <translation>Lento</translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="23"/>
@@ -3781,12 +3781,12 @@ Resa: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Good</source>
-        <translation>Buono</translation>
+        <translation>Buona</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Poor</source>
-        <translation>Scarso</translation>
+        <translation>Scarsa</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="28"/>
@@ -33837,7 +33837,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="324"/>
         <source>Birdfood</source>
-        <translation>Birdfood</translation>
+        <translation>Pastoncino</translation>
     </message>
     <message>
         <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="325"/>
@@ -34213,6 +34213,206 @@ Carico liquido: %2 %
         <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="399"/>
         <source>Hardener</source>
         <translation>Indurente</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Dry</source>
+        <translation>Secco</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Marine Hydrolysates</source>
+        <translation>Idrolizzati marini</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Whey Proteins</source>
+        <translation>Proteine del siero</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Milk Powder</source>
+        <translation>Latte in polvere</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Other Milk Proteins</source>
+        <translation>Altre proteine del latte</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut and Seed Protein</source>
+        <translation>Proteine di frutta secca e semi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut Meal</source>
+        <translation>Farina di frutta secca</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Insect Protein</source>
+        <translation>Proteine di insetti</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Animal Protein</source>
+        <translation>Proteina animale</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Liver (Animal)</source>
+        <translation>Fegato liquido (animale)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liver Liquids</source>
+        <translation>Liquidi di fegato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Soluble Liquids</source>
+        <translation>Liquidi solubili</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Yeast Attractors</source>
+        <translation>Attrattori liquidi al lievito</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Milk Liquids</source>
+        <translation>Liquidi lattiero-caseari</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Spiced Birdfood</source>
+        <translation>Pastoncino speziato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Birdfood</source>
+        <translation>Pastoncino all&apos;uovo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed and Insect Birdfood</source>
+        <translation>Pastoncino a semi e insetti</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Starch Binders</source>
+        <translation>Leganti amidacei</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Gum and Gel Binders</source>
+        <translation>Leganti a gomma e gel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Protein Binders</source>
+        <translation>Leganti a proteine dell&apos;uovo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Protein Binders</source>
+        <translation>Leganti proteici</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Binders</source>
+        <translation>Leganti all&apos;uovo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Gluten Binders</source>
+        <translation>Leganti al glutine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Fish Oil</source>
+        <translation>Olio di pesce</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Marine Oil</source>
+        <translation>Olio marino</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed and Plant Oil</source>
+        <translation>Olio di semi e vegetale</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut Oil</source>
+        <translation>Olio di frutta secca</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed Oil (Legacy)</source>
+        <translation>Olio di semi (precedente)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Essential Oil</source>
+        <translation>Olio essenziale</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Flavours</source>
+        <translation>Aromi liquidi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Powdered Flavours</source>
+        <translation>Aromi in polvere</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Dry Flavours</source>
+        <translation>Aromi secchi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Sweetening Additive</source>
+        <translation>Additivo dolcificante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Preservation Additives</source>
+        <translation>Additivi conservanti</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Antioxidants</source>
+        <translation>Antiossidanti</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Acidifiers</source>
+        <translation>Acidificanti</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Colours</source>
+        <translation>Coloranti</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Floatation Material</source>
+        <translation>Materiale di galleggiamento</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Hookbait Hardeners and Weights</source>
+        <translation>Indurenti e zavorre per inneschi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Buoyancy Aid</source>
+        <translation>Aiuto al galleggiamento</translation>
     </message>
 </context>
 <context>
@@ -42041,7 +42241,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="341"/>
         <source>Birdfood bonus</source>
-        <translation>Bonus birdfood</translation>
+        <translation>Bonus pastoncino</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="363"/>
@@ -48927,9 +49127,9 @@ Key characteristics:
 - A very good 86-point benchmark without fishmeal
 
 It is not meant to be an elite bait; it shows what a sound, affordable recipe looks like.</source>
-        <translation>Il boilie cremoso birdfood e frutta secca è una ricetta di riferimento senza farina di pesce, pensata per mostrare che un buon boilie non ha bisogno di basarsi sulla farina di pesce.
+        <translation>Il boilie cremoso al pastoncino e frutta secca è una ricetta di riferimento senza farina di pesce, pensata per mostrare che un buon boilie non ha bisogno di basarsi sulla farina di pesce.
 
-Il suo corpo viene dai birdfood Red Factor e CLO, dalle farine di cipero dolce e di arachidi, dalla semola, dal mais e dalla soia integrale, con siero, latte in polvere e concentrato di proteine del latte per un profilo proteico cremoso. Estratto di lievito, lievito autolizzato, Robin Red e betaina aggiungono profondità sapida, mentre melassa, zucchero invertito, CSL e un aroma panna formano gli attrattori liquidi dolci.
+Il suo corpo viene dai pastoncini Red Factor e CLO, dalle farine di cipero dolce e di arachidi, dalla semola, dal mais e dalla soia integrale, con siero, latte in polvere e concentrato di proteine del latte per un profilo proteico cremoso. Estratto di lievito, lievito autolizzato, Robin Red e betaina aggiungono profondità sapida, mentre melassa, zucchero invertito, CSL e un aroma panna formano gli attrattori liquidi dolci.
 
 L&apos;idratazione di rollatura viene dalle uova più acqua aggiunta, il che ne fa un&apos;esca da congelatore: non contiene umettanti né conservanti. Per un&apos;esca che si conservi a temperatura ambiente, vedere invece la ricetta vetrina al krill a lunga conservazione.
 
@@ -48937,7 +49137,7 @@ L&apos;idratazione di rollatura viene dalle uova più acqua aggiunta, il che ne 
 
 Caratteristiche principali:
 - Senza farina di pesce
-- Profilo cremoso di birdfood e frutta secca
+- Profilo cremoso di pastoncino e frutta secca
 - Buona digeribilità
 - Attrazione eccezionale
 - Dilavamento forte
@@ -48950,7 +49150,7 @@ Non vuole essere un&apos;esca élite; mostra com&apos;è una ricetta solida e co
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="188"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
-        <translation>Boilie cremoso birdfood e frutta secca – ricetta vetrina QVN</translation>
+        <translation>Boilie cremoso al pastoncino e frutta secca – ricetta vetrina QVN</translation>
     </message>
 </context>
 <context>

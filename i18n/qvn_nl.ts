@@ -4097,7 +4097,7 @@ Favorieten, verborgen en eigen markeringen beginnen in deze sessie leeg.</transl
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="61"/>
         <source>Flavour</source>
-        <translation>Flavour</translation>
+        <translation>Smaakstof</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="106"/>
@@ -4248,7 +4248,7 @@ Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</tr
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="656"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
-        <translation>Ingrediënten zijn gegroepeerd per type: droog, vloeibaar en flavour.</translation>
+        <translation>Ingrediënten zijn gegroepeerd per type: droog, vloeibaar en smaakstof.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="657"/>
@@ -4472,7 +4472,7 @@ Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</tr
 Dry / Liquid / Flavour is the physical form, not a category.</source>
         <translation>Kies een primaire categorie voordat je opslaat.
 
-Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
+Droog / Vloeibaar / Smaakstof is de fysieke vorm, geen categorie.</translation>
     </message>
     <message>
         <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="198"/>
@@ -4698,7 +4698,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
         <source>Digestibility index</source>
-        <translation>Verteerbaarheidsindex</translation>
+        <translation>Verteringsindex</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
@@ -15255,7 +15255,7 @@ Expliciete fysische gegevens kunnen een drijffactor, dichtheidsgegevens of beide
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="294"/>
         <source>Flavour</source>
-        <translation>Flavour</translation>
+        <translation>Smaakstof</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
@@ -17482,7 +17482,7 @@ Status dekking: %2</translation>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="32"/>
         <source>Digestibility Index</source>
-        <translation>Verteerbaarheidsindex</translation>
+        <translation>Verteringsindex</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsEvidenceAffordances.cpp" line="34"/>
@@ -17641,12 +17641,12 @@ Status dekking: %2</translation>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="285"/>
         <source>Digestibility Index</source>
-        <translation>Verteerbaarheidsindex</translation>
+        <translation>Verteringsindex</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="286"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
-        <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage en geen kwaliteitscijfer op 100.</translation>
+        <translation>Relatieve verteringsindex — geen gemeten verteringspercentage en geen kwaliteitscijfer op 100.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="318"/>
@@ -18957,12 +18957,12 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
         <source>Digestibility Index</source>
-        <translation>Verteerbaarheidsindex</translation>
+        <translation>Verteringsindex</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="354"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
-        <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage en geen kwaliteitscijfer op 100.</translation>
+        <translation>Relatieve verteringsindex — geen gemeten verteringspercentage en geen kwaliteitscijfer op 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="362"/>
@@ -24454,7 +24454,7 @@ Pad:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="243"/>
         <source>Digestibility index ledger with per-ingredient evidence types.</source>
-        <translation>Overzicht van de verteerbaarheidsindex met bewijstypen per ingrediënt.</translation>
+        <translation>Overzicht van de verteringsindex met bewijstypen per ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="245"/>
@@ -25093,7 +25093,7 @@ ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source
 
 WAAROM: %2
 
-TOEWIJZING: relatieve bijdrage aan de verteerbaarheidsindex (niet het percentage dat wordt verteerd).</translation>
+TOEWIJZING: relatieve bijdrage aan de verteringsindex (niet het percentage dat wordt verteerd).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="221"/>
@@ -25222,7 +25222,7 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
         <source>Digestibility Index</source>
-        <translation>Verteerbaarheidsindex</translation>
+        <translation>Verteringsindex</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
@@ -25743,7 +25743,7 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="253"/>
         <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
-        <translation>De verteerbaarheidsindex is een relatieve index van de samenstelling, niet het fysieke percentage dat wordt verteerd.</translation>
+        <translation>De verteringsindex is een relatieve index van de samenstelling, niet het fysieke percentage dat wordt verteerd.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="275"/>
@@ -25758,7 +25758,7 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="279"/>
         <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
-        <translation>Bijdragen aan de verteerbaarheidsindex zijn relatieve gewichten in de samenstelling, niet het fysieke percentage dat wordt verteerd.</translation>
+        <translation>Bijdragen aan de verteringsindex zijn relatieve gewichten in de samenstelling, niet het fysieke percentage dat wordt verteerd.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="291"/>
@@ -25783,7 +25783,7 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
         <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
-        <translation>Gehydrolyseerd marien/planktoneiwit en peptidemateriaal levert bij %1 een sterke bijdrage aan de relatieve verteerbaarheidsindex.</translation>
+        <translation>Gehydrolyseerd marien/planktoneiwit en peptidemateriaal levert bij %1 een sterke bijdrage aan de relatieve verteringsindex.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="61"/>
@@ -26951,7 +26951,7 @@ Doelbron: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="122"/>
         <source>Digestibility Index</source>
-        <translation>Verteerbaarheidsindex</translation>
+        <translation>Verteringsindex</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="124"/>
@@ -32038,7 +32038,7 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="291"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
-        <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage.</translation>
+        <translation>Relatieve verteringsindex — geen gemeten verteringspercentage.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="298"/>
@@ -33377,7 +33377,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="230"/>
         <source>Flavours</source>
-        <translation>Flavours</translation>
+        <translation>Smaakstoffen</translation>
     </message>
     <message>
         <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="231"/>
@@ -34213,6 +34213,206 @@ Vloeistoflading: %2 %
         <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="399"/>
         <source>Hardener</source>
         <translation>Verharder</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Dry</source>
+        <translation>Droog</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Marine Hydrolysates</source>
+        <translation>Mariene hydrolysaten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Whey Proteins</source>
+        <translation>Weiproteïnen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Milk Powder</source>
+        <translation>Melkpoeder</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Other Milk Proteins</source>
+        <translation>Andere melkeiwitten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut and Seed Protein</source>
+        <translation>Noten- en zaadeiwit</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut Meal</source>
+        <translation>Notenmeel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Insect Protein</source>
+        <translation>Insecteneiwit</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Animal Protein</source>
+        <translation>Dierlijk eiwit</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Liver (Animal)</source>
+        <translation>Vloeibare lever (dierlijk)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liver Liquids</source>
+        <translation>Levervloeistoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Soluble Liquids</source>
+        <translation>Oplosbare vloeistoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Yeast Attractors</source>
+        <translation>Vloeibare gistlokstoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Milk Liquids</source>
+        <translation>Melkvloeistoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Spiced Birdfood</source>
+        <translation>Gekruid vogelvoer</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Birdfood</source>
+        <translation>Eivoer voor vogels</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed and Insect Birdfood</source>
+        <translation>Vogelvoer met zaden en insecten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Starch Binders</source>
+        <translation>Zetmeelbindmiddelen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Gum and Gel Binders</source>
+        <translation>Gom- en gelbindmiddelen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Protein Binders</source>
+        <translation>Bindmiddelen van eiproteïne</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Protein Binders</source>
+        <translation>Eiwitbindmiddelen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Binders</source>
+        <translation>Eibindmiddelen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Gluten Binders</source>
+        <translation>Glutenbindmiddelen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Fish Oil</source>
+        <translation>Visolie</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Marine Oil</source>
+        <translation>Mariene olie</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed and Plant Oil</source>
+        <translation>Zaad- en plantenolie</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut Oil</source>
+        <translation>Notenolie</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed Oil (Legacy)</source>
+        <translation>Zaadolie (vroeger)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Essential Oil</source>
+        <translation>Etherische olie</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Flavours</source>
+        <translation>Vloeibare aroma&apos;s</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Powdered Flavours</source>
+        <translation>Aromapoeders</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Dry Flavours</source>
+        <translation>Droge aroma&apos;s</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Sweetening Additive</source>
+        <translation>Zoetend additief</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Preservation Additives</source>
+        <translation>Conserverende additieven</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Antioxidants</source>
+        <translation>Antioxidanten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Acidifiers</source>
+        <translation>Zuurmiddelen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Colours</source>
+        <translation>Kleurstoffen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Floatation Material</source>
+        <translation>Drijfmateriaal</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Hookbait Hardeners and Weights</source>
+        <translation>Verharders en gewichten voor haakaas</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Buoyancy Aid</source>
+        <translation>Drijfhulp</translation>
     </message>
 </context>
 <context>
@@ -37575,7 +37775,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
-        <translation>Verteerbaarheidsindex</translation>
+        <translation>Verteringsindex</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
@@ -37695,7 +37895,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="591"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
-        <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage.</translation>
+        <translation>Relatieve verteringsindex — geen gemeten verteringspercentage.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="88"/>
@@ -37787,7 +37987,7 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
-        <translation>Mixbalans toont het receptprofiel over structuur, uitloging, verteerbaarheidsindex en vet- en olielading. Gekleurde segmenten geven het relatieve profielniveau aan — geen algemeen oordeel geslaagd/gezakt.</translation>
+        <translation>Mixbalans toont het receptprofiel over structuur, uitloging, verteringsindex en vet- en olielading. Gekleurde segmenten geven het relatieve profielniveau aan — geen algemeen oordeel geslaagd/gezakt.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="57"/>
@@ -42166,7 +42366,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="134"/>
         <source>Digestibility index</source>
-        <translation>Verteerbaarheidsindex</translation>
+        <translation>Verteringsindex</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="217"/>

@@ -3749,18 +3749,18 @@ Wydajność: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Fast</source>
-        <translation>Szybkie</translation>
+        <translation>Szybka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="28"/>
         <source>Moderate</source>
-        <translation>Umiarkowany</translation>
+        <translation>Umiarkowana</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Slow</source>
-        <translation>Wolne</translation>
+        <translation>Wolna</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="23"/>
@@ -3780,7 +3780,7 @@ Wydajność: %2</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
         <source>Excellent</source>
-        <translation>Doskonały</translation>
+        <translation>Doskonała</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="27"/>
@@ -34277,6 +34277,206 @@ Obciążenie płynami: %2 %
         <source>Hardener</source>
         <translation>Utwardzacz</translation>
     </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Dry</source>
+        <translation>Suchy</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Marine Hydrolysates</source>
+        <translation>Hydrolizaty morskie</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Whey Proteins</source>
+        <translation>Białka serwatkowe</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Milk Powder</source>
+        <translation>Mleko w proszku</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Other Milk Proteins</source>
+        <translation>Inne białka mleka</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut and Seed Protein</source>
+        <translation>Białko orzechów i nasion</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut Meal</source>
+        <translation>Mączka z orzechów</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Insect Protein</source>
+        <translation>Białko owadzie</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Animal Protein</source>
+        <translation>Białko zwierzęce</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Liver (Animal)</source>
+        <translation>Wątroba płynna (zwierzęca)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liver Liquids</source>
+        <translation>Płyny wątrobowe</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Soluble Liquids</source>
+        <translation>Płyny rozpuszczalne</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Yeast Attractors</source>
+        <translation>Płynne atraktory drożdżowe</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Milk Liquids</source>
+        <translation>Płyny mleczne</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Spiced Birdfood</source>
+        <translation>Przyprawiony pokarm dla ptaków</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Birdfood</source>
+        <translation>Pokarm jajeczny dla ptaków</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed and Insect Birdfood</source>
+        <translation>Pokarm dla ptaków z nasionami i owadami</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Starch Binders</source>
+        <translation>Spoiwa skrobiowe</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Gum and Gel Binders</source>
+        <translation>Spoiwa gumowe i żelowe</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Protein Binders</source>
+        <translation>Spoiwa z białka jaja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Protein Binders</source>
+        <translation>Spoiwa białkowe</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Binders</source>
+        <translation>Spoiwa jajeczne</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Gluten Binders</source>
+        <translation>Spoiwa glutenowe</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Fish Oil</source>
+        <translation>Olej rybi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Marine Oil</source>
+        <translation>Olej morski</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed and Plant Oil</source>
+        <translation>Olej z nasion i roślinny</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut Oil</source>
+        <translation>Olej z orzechów</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed Oil (Legacy)</source>
+        <translation>Olej z nasion (dawny)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Essential Oil</source>
+        <translation>Olejek eteryczny</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Flavours</source>
+        <translation>Aromaty płynne</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Powdered Flavours</source>
+        <translation>Aromaty w proszku</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Dry Flavours</source>
+        <translation>Aromaty suche</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Sweetening Additive</source>
+        <translation>Dodatek słodzący</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Preservation Additives</source>
+        <translation>Dodatki konserwujące</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Antioxidants</source>
+        <translation>Przeciwutleniacze</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Acidifiers</source>
+        <translation>Zakwaszacze</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Colours</source>
+        <translation>Barwniki</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Floatation Material</source>
+        <translation>Materiał wypornościowy</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Hookbait Hardeners and Weights</source>
+        <translation>Utwardzacze i obciążenia przynęt haczykowych</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Buoyancy Aid</source>
+        <translation>Środek wypornościowy</translation>
+    </message>
 </context>
 <context>
     <name>QvnExternalLinks</name>
@@ -48917,7 +49117,7 @@ Key characteristics:
 - An elite reference recipe for the program&apos;s own scoring
 
 This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the protein sources.</source>
-        <translation>Zrównoważona mączka rybna elite to wydajna, pożywna kulka, pomyślana jako kompletny przepis w stylu przynęty pokarmowej.
+        <translation>Zrównoważona elitarna mączka rybna to wydajna, pożywna kulka, pomyślana jako kompletny przepis w stylu przynęty pokarmowej.
 
 Podstawą jest białko morskie: mączka rybna LT94, wstępnie strawiona mączka morska i hydrolizowane białko rybne, wsparte proszkiem z wątroby, ekstraktem drożdżowym i białkiem mleka. Razem mają dać silny profil aminokwasowy, wysoką strawność i sygnał pokarmowy, który działa długo po tym, jak przynęta osiądzie.
 
@@ -48938,7 +49138,7 @@ To przynęta premium, a nie tania: koszt składników odzwierciedla jakość źr
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="78"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
-        <translation>Zrównoważona mączka rybna elite (kulka) – receptura pokazowa QVN</translation>
+        <translation>Zrównoważona elitarna mączka rybna (kulka) – receptura pokazowa QVN</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="109"/>

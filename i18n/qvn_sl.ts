@@ -34340,6 +34340,206 @@ Tekoča obremenitev: %2 %
         <source>Hardener</source>
         <translation>Utrjevalec</translation>
     </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Dry</source>
+        <translation>Suho</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Marine Hydrolysates</source>
+        <translation>Morski hidrolizati</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Whey Proteins</source>
+        <translation>Sirotkine beljakovine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Milk Powder</source>
+        <translation>Mleko v prahu</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Other Milk Proteins</source>
+        <translation>Druge mlečne beljakovine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut and Seed Protein</source>
+        <translation>Beljakovine oreščkov in semen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut Meal</source>
+        <translation>Moka iz oreščkov</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Insect Protein</source>
+        <translation>Beljakovine žuželk</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Animal Protein</source>
+        <translation>Živalske beljakovine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Liver (Animal)</source>
+        <translation>Tekoča jetra (živalska)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liver Liquids</source>
+        <translation>Jetrne tekočine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Soluble Liquids</source>
+        <translation>Topne tekočine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Yeast Attractors</source>
+        <translation>Tekoči kvasni atraktanti</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Milk Liquids</source>
+        <translation>Mlečne tekočine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Spiced Birdfood</source>
+        <translation>Začinjena hrana za ptice</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Birdfood</source>
+        <translation>Jajčna hrana za ptice</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed and Insect Birdfood</source>
+        <translation>Hrana za ptice s semeni in žuželkami</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Starch Binders</source>
+        <translation>Škrobna veziva</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Gum and Gel Binders</source>
+        <translation>Gumijasta in gelna veziva</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Protein Binders</source>
+        <translation>Veziva iz jajčnih beljakovin</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Protein Binders</source>
+        <translation>Beljakovinska veziva</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Egg Binders</source>
+        <translation>Jajčna veziva</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Gluten Binders</source>
+        <translation>Glutenska veziva</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Fish Oil</source>
+        <translation>Ribje olje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Marine Oil</source>
+        <translation>Morsko olje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed and Plant Oil</source>
+        <translation>Olje semen in rastlinsko olje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Nut Oil</source>
+        <translation>Olje oreščkov</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Seed Oil (Legacy)</source>
+        <translation>Olje semen (prejšnje)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Essential Oil</source>
+        <translation>Eterično olje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Liquid Flavours</source>
+        <translation>Tekoče arome</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Powdered Flavours</source>
+        <translation>Arome v prahu</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Dry Flavours</source>
+        <translation>Suhe arome</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Sweetening Additive</source>
+        <translation>Sladilni dodatek</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Preservation Additives</source>
+        <translation>Konzervirni dodatki</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Antioxidants</source>
+        <translation>Antioksidanti</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Acidifiers</source>
+        <translation>Sredstva za kisanje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Colours</source>
+        <translation>Barvila</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Floatation Material</source>
+        <translation>Material za plovnost</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Hookbait Hardeners and Weights</source>
+        <translation>Utrjevalci in uteži za vabe za trnek</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistryFile.cpp" line="400"/>
+        <source>Buoyancy Aid</source>
+        <translation>Pripomoček za plovnost</translation>
+    </message>
 </context>
 <context>
     <name>QvnExternalLinks</name>

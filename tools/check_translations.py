@@ -11,12 +11,14 @@ the language's plural rules need; it uses the terms of the glossary
 translation; neither the source nor
 the translation holds a word of unfinished work ("pending", "TODO", "TBD", ...)
 or a developer's word for data ("metadata", "macros"), which a user would read on
-screen. Exit status 0 when all holds, 1 otherwise.
+screen; a name (a showcase recipe's, a filter entry, a drying choice) keeps no English word
+of its source, and every display key of the category registry has a translation. Exit status 0 when all holds, 1 otherwise.
 Standard library only.
 """
 
 import argparse
 import collections
+import json
 import os
 import re
 import sys
@@ -28,6 +30,9 @@ from glossary_terms import GLOSSARY_PATH, load_glossary, shared_translations, te
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 I18N = os.path.join(ROOT, "i18n")
+REGISTRY = os.path.join(ROOT, "data", "category_registry_v1.json")
+# The context the category registry's display keys are translated under.
+REGISTRY_CONTEXT = "QvnCategoryRegistry"
 # Plural forms as Qt's own rules for each language count them.
 NUMERUS_FORMS = {"de": 2, "es": 2, "fr": 2, "it": 2, "nl": 2, "hr": 3, "pl": 3, "sl": 4}
 LANGUAGES = sorted(NUMERUS_FORMS)
@@ -59,6 +64,33 @@ DEVELOPER_WORDS = re.compile(r"(?i)\bmeta(?:data|daten|datos|dati|dane|danych|da
                              r"|\bmétadonnées?\b|\bma[ck]ro(?:s|'s)?\b|\bma[ck]ro-?(?:data|daten|gegevens|dekking|velden|"
                              r"abdeckung|werte|felder\w*|polj\w*|pokritost)\b|\bbulk nutrition weight\b")
 
+# Names the user picks from or reads as a title: a showcase recipe's name, the category and
+# tag filter entries, the batch's drying choices. An English word of the source left in the
+# translation is a name left half translated ("Boilie cremoso birdfood"). The words are those
+# no checked language writes the same; where a language shares one (German and Dutch "Elite",
+# the Romance and German "krill") it is only counted for the others.
+NAME_CONTEXTS = {"QvnCategoryRegistry", "BatchPlanning", "IngredientTagFilterButton"}
+NAME_SOURCE = re.compile(r"^QVN Showcase - ")
+ENGLISH_NAME_WORDS = {"birdfood", "birdfoods", "flavour", "flavours", "flavor", "flavors", "creamy", "balanced",
+                      "fishmeal", "shelf", "stable", "powder", "powdered", "egg", "nut", "nuts", "seed", "seeds",
+                      "liquid", "liquids", "dry", "oil", "oils", "whey", "binders", "sweetener", "yeast",
+                      "hardeners", "weights", "freezer", "dehydrator"}
+ENGLISH_NAME_WORDS_BY_LANGUAGE = {"es": {"elite"}, "fr": {"elite"}, "it": {"elite"}, "pl": {"elite", "krill"},
+                                  "hr": {"elite", "krill"}, "sl": {"elite", "krill"}}
+WORD = re.compile(r"[^\W\d_]+")
+
+
+def english_in_name(lang, source, text):
+    """The source's English words left in the translation of a name, lower case."""
+    english = ENGLISH_NAME_WORDS | ENGLISH_NAME_WORDS_BY_LANGUAGE.get(lang, set())
+    source_words = {word.lower() for word in WORD.findall(source)}
+    left = []
+    for word in WORD.findall(text):
+        lower = word.lower()
+        if lower in english and lower in source_words and lower not in left:
+            left.append(lower)
+    return left
+
 
 def placeholders(text):
     return collections.Counter(PLACEHOLDER.findall(text))
@@ -88,7 +120,7 @@ def tags(text):
     return names, None
 
 
-def check_text(where, source, text, problems, lang=None, terms=()):
+def check_text(where, source, text, problems, lang=None, terms=(), name=False):
     for side, shown in (("source", source), ("translation", text)):
         draft = DRAFT_WORDS.search(shown)
         if draft:
@@ -112,9 +144,25 @@ def check_text(where, source, text, problems, lang=None, terms=()):
         problems.append(f"{where}: rich-text tags differ from the source's")
     for problem in term_problems(terms, lang, source, text):
         problems.append(f"{where}: {problem}")
+    if name and lang:
+        for word in english_in_name(lang, source, text):
+            problems.append(f"{where}: the name keeps the English word '{word}'")
 
 
-def check_file(path, lang, terms=()):
+def registry_keys(path):
+    """The display keys of the category registry file at `path`, in file order, each once."""
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    keys = []
+    for section in ("physicalStates", "primaryCategories", "secondaryCategories", "tags"):
+        for entry in data.get(section, []):
+            key = entry.get("displayKey", "").strip() if isinstance(entry, dict) else ""
+            if key and key not in keys:
+                keys.append(key)
+    return keys
+
+
+def check_file(path, lang, terms=(), filter_keys=()):
     problems = []
     try:
         tree = ET.parse(path)
@@ -124,8 +172,11 @@ def check_file(path, lang, terms=()):
     if root.get("language") != lang:
         problems.append(f"{path}: language is \"{root.get('language')}\", expected \"{lang}\"")
     count = 0
+    registry_sources = set()
     for context in root.iter("context"):
         context_name = context.findtext("name") or ""
+        if context_name == REGISTRY_CONTEXT:
+            registry_sources.update(message.findtext("source") or "" for message in context.iter("message"))
         shown = []
         for message in context.iter("message"):
             count += 1
@@ -146,10 +197,16 @@ def check_file(path, lang, terms=()):
                 for number, form in enumerate(forms, 1):
                     check_text(f"{where} form {number}", source, form, problems, lang, terms)
             else:
-                check_text(where, source, translation.text or "", problems, lang, terms)
+                check_text(where, source, translation.text or "", problems, lang, terms,
+                           name=context_name in NAME_CONTEXTS or bool(NAME_SOURCE.search(source)))
                 shown.append((source, translation.text or ""))
         for problem in shared_translations(terms, shown):
             problems.append(f"{os.path.basename(path)} [{context_name}]: {problem}")
+    # A key the program looks up but no message holds is shown in English in the filters.
+    for key in filter_keys:
+        if key not in registry_sources:
+            problems.append(f"{os.path.basename(path)} [{REGISTRY_CONTEXT}]: the category registry's filter entry "
+                            f"\"{key}\" has no translation")
     return problems, count
 
 
@@ -159,11 +216,18 @@ def main(argv=None):
     parser.add_argument("--languages", default=",".join(LANGUAGES),
                         help="comma-separated languages to check (default: all)")
     parser.add_argument("--glossary", default=GLOSSARY_PATH, help="glossary of terms (default: i18n/glossary.json)")
+    parser.add_argument("--registry", default=REGISTRY,
+                        help="category registry whose display keys need a translation (default: data/category_registry_v1.json)")
     args = parser.parse_args(argv)
     try:
         terms = load_glossary(args.glossary)
     except (OSError, ValueError, KeyError) as error:
         print(f"glossary cannot be read: {error}", file=sys.stderr)
+        return 1
+    try:
+        filter_keys = registry_keys(args.registry)
+    except (OSError, ValueError, AttributeError) as error:
+        print(f"category registry cannot be read: {error}", file=sys.stderr)
         return 1
     languages = [lang for lang in args.languages.split(",") if lang]
     unknown = [lang for lang in languages if lang not in NUMERUS_FORMS]
@@ -172,7 +236,7 @@ def main(argv=None):
         return 1
     failed = False
     for lang in languages:
-        problems, count = check_file(os.path.join(args.dir, f"qvn_{lang}.ts"), lang, terms)
+        problems, count = check_file(os.path.join(args.dir, f"qvn_{lang}.ts"), lang, terms, filter_keys)
         if count == 0 and not problems:
             problems.append(f"qvn_{lang}.ts: no messages")
         for problem in problems[:50]:

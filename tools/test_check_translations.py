@@ -62,7 +62,8 @@ GLOSSARY_MESSAGES = {
                                                          "Doda bogato, slano privlačnost kvasa.")],
     # "todo" is Spanish for "all", not a developer's marker.
     "es": [("Enable tooltips", "Activar la información emergente"), ("Select a folder.", "Seleccione una carpeta."),
-           ("Show all", "Mostrar todo"), ("Thirsty: add liquid slowly.", "Absorbente: añada el líquido poco a poco.")],
+           ("Show all", "Mostrar todo"), ("Thirsty: add liquid slowly.", "Absorbente: añada el líquido poco a poco."),
+           ("Batch size from %1 to %2 kg", "Tamaño del lote de fabricación de %1 a %2 kg")],
     # Running text keeps the Italian plural; a label says Fibra.
     "it": [("Fiber:", "Fibra:"), ("Protein, fat and fibre", "Proteine, grassi e fibre"),
            ("For particle baits.", "Per esche a base di granaglie."),
@@ -86,8 +87,11 @@ def write(folder, lang, messages):
         f.write(HEADER.format(lang=lang) + "".join(messages) + FOOTER)
 
 
-def run(folder, languages, glossary=None):
+def run(folder, languages, glossary=None, registry=None):
+    # The fixture files translate no category; the shipped registry's keys are checked by the
+    # check of the shipped files, and here only where a case names a registry.
     extra = ["--glossary", glossary] if glossary else []
+    extra += ["--registry", registry or os.path.join(folder, "no_categories.json")]
     result = subprocess.run([sys.executable, CHECKER, "--dir", folder, "--languages", languages] + extra,
                             capture_output=True, text=True)
     return result.returncode, result.stdout + result.stderr
@@ -179,6 +183,9 @@ CASES = [
     ("a thirsty flour in Spanish", "es", replaced(9, message("Thirsty: add liquid slowly.",
                                                            "Sedienta: añada el líquido poco a poco.")),
      "glossary term 'thirsty' avoids 'Sedient'"),
+    ("a production batch by a second word in Spanish", "es", replaced(10, message(
+        "Batch size from %1 to %2 kg", "Tamaño del lote de producción de %1 a %2 kg")),
+     "glossary term 'production batch in Romance languages' wants"),
     ("particle baits left in English in Italian", "it", replaced(8, message("For particle baits.",
                                                                           "Per esche in stile particle.")),
      "glossary term 'particle baits' avoids 'particle'"),
@@ -223,6 +230,12 @@ CASES = [
     ("a nutrition block's field name as a label", "es", replaced(0, message(
         "Bulk nutrition weight: %1", "Peso para la nutrición global: %1")),
      "the source holds the developer word 'Bulk nutrition weight'"),
+    ("a showcase name half in English in Italian", "it", replaced(0, message(
+        "QVN Showcase - Creamy Birdfood Nut Boilie", "Boilie cremoso birdfood e frutta secca – ricetta vetrina QVN")),
+     "the name keeps the English word 'birdfood'"),
+    ("the English krill in a Croatian showcase name", "hr", replaced(0, message(
+        "QVN Showcase - Shelf Stable Krill Egg Powder Boilie", "Trajni krill boili s jajima u prahu – QVN ogledni recept")),
+     "the name keeps the English word 'krill'"),
     ("a work phase in a message", "it", replaced(0, message(
         "No approved Phase 2B quality policy for this metric.", "Nessuna politica di qualità di fase 2B.")),
      "the source holds the draft word 'Phase 2B'"),
@@ -232,6 +245,8 @@ CASES = [
 def main():
     failures = []
     with tempfile.TemporaryDirectory() as folder:
+        with open(os.path.join(folder, "no_categories.json"), "w", encoding="utf-8") as f:
+            json.dump({"schemaVersion": 1, "secondaryCategories": []}, f)
         for lang in FORMS:
             write(folder, lang, clean_messages(lang))
         code, output = run(folder, ",".join(FORMS))
@@ -262,6 +277,23 @@ def main():
         if code != 0:
             failures.append(f"two distinct terms under one word on two screens failed:\n{output}")
         write(folder, "de", clean_messages("de"))
+        # A registry key with no message is an English filter entry; its message in the
+        # registry's context (and only there) is its translation.
+        registry = os.path.join(folder, "categories.json")
+        with open(registry, "w", encoding="utf-8") as f:
+            json.dump({"schemaVersion": 1, "secondaryCategories": [{"id": "WHEY", "displayKey": "Whey Proteins"}]}, f)
+        write(folder, "nl", clean_messages("nl") + [message("Whey Proteins", "Weiproteïnen")])
+        code, output = run(folder, "nl", registry=registry)
+        if code == 0 or "filter entry \"Whey Proteins\" has no translation" not in output:
+            failures.append(f"a registry key translated outside the registry's context passed:\n{output}")
+        with open(os.path.join(folder, "qvn_nl.ts"), "w", encoding="utf-8") as f:
+            f.write(HEADER.format(lang="nl") + "".join(clean_messages("nl")) + FOOTER.replace(
+                "</TS>", "<context>\n    <name>QvnCategoryRegistry</name>\n"
+                + message("Whey Proteins", "Weiproteïnen") + "</context>\n</TS>"))
+        code, output = run(folder, "nl", registry=registry)
+        if code != 0:
+            failures.append(f"a translated registry key failed:\n{output}")
+        write(folder, "nl", clean_messages("nl"))
         # A language left out of the list is not checked; an incomplete one in it is.
         write(folder, "pl", [message("Open recipe", "", unfinished=True)])
         code, output = run(folder, "de")
@@ -279,7 +311,7 @@ def main():
             failures.append(f"a missing file passed:\n{output}")
     for failure in failures:
         print(f"FAIL {failure}")
-    print(f"{len(CASES) + 7 - len(failures)} of {len(CASES) + 7} cases behave")
+    print(f"{len(CASES) + 9 - len(failures)} of {len(CASES) + 9} cases behave")
     return 1 if failures else 0
 
 

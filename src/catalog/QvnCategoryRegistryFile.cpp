@@ -214,8 +214,9 @@ bool QvnCategoryRegistry::validate(const CategoryRegistryData &r, QStringList &e
     return errors.isEmpty();
 }
 
-// The display keys of the built-in registry below, for lupdate: the display names are
-// looked up under this context.
+// The display keys of the built-in registry below and of the shipped registry file, for
+// lupdate: the display names are looked up under this context, and a key missing here is
+// shown in English in every language (check_translations.py holds the file's keys to it).
 [[maybe_unused]] constexpr const char *kBuiltInDisplayKeys[] = {
     QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Marine Ingredients"),
     QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Milk Proteins"),
@@ -397,6 +398,46 @@ bool QvnCategoryRegistry::validate(const CategoryRegistryData &r, QStringList &e
     QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Weighting"),
     QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Resin"),
     QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Hardener"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Dry"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Marine Hydrolysates"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Whey Proteins"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Milk Powder"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Other Milk Proteins"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Nut and Seed Protein"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Nut Meal"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Insect Protein"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Animal Protein"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Liquid Liver (Animal)"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Liver Liquids"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Soluble Liquids"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Liquid Yeast Attractors"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Milk Liquids"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Spiced Birdfood"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Egg Birdfood"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Seed and Insect Birdfood"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Starch Binders"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Gum and Gel Binders"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Egg Protein Binders"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Protein Binders"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Egg Binders"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Gluten Binders"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Fish Oil"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Marine Oil"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Seed and Plant Oil"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Nut Oil"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Seed Oil (Legacy)"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Essential Oil"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Liquid Flavours"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Powdered Flavours"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Dry Flavours"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Sweetening Additive"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Preservation Additives"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Antioxidants"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Acidifiers"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Colours"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Floatation Material"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Hookbait Hardeners and Weights"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Buoyancy Aid"),
 };
 
 

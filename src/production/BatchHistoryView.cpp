@@ -81,7 +81,7 @@ QString Table::cell(int row, int column) const
                                         : QStringLiteral("—");
     }
     case 4:
-        return b.dryingProfile;
+        return BatchPlanning::dryingProfileText(b.dryingProfile);
     case 5:
         return batchTimeText(b);
     case 6:

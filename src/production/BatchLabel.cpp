@@ -259,7 +259,7 @@ BatchLabel buildBatchLabel(const BatchLabelRequest &request)
     BatchLabel label;
     label.batchId = orMissing(batch.batchId.trimmed());
     label.lotId = orMissing(batch.lotId.trimmed());
-    label.dryingText = orMissing(batch.dryingProfile.trimmed());
+    label.dryingText = orMissing(BatchPlanning::dryingProfileText(batch.dryingProfile).trimmed());
     QString version = batch.versionNumber.trimmed();
     if (version.isEmpty() && batch.recipeVersion >= 1)
         version = QString::number(batch.recipeVersion);

@@ -90,6 +90,18 @@ QStringList dryingProfileLabels()
     return labels;
 }
 
+QString dryingProfileText(const QString &stored)
+{
+    const QString wanted = stored.trimmed();
+    for (const char *item : kDryingItems) {
+        const QString shown = Text::tr(item);
+        if (wanted.compare(QLatin1String(item), Qt::CaseInsensitive) == 0
+            || wanted.compare(shown, Qt::CaseInsensitive) == 0)
+            return shown;
+    }
+    return stored;
+}
+
 int dryingCodeForIndex(int comboIndex)
 {
     if (comboIndex < 0 || comboIndex >= int(std::size(kDryingCodes)))

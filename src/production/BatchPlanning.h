@@ -50,6 +50,13 @@ QString incompleteTotalCostText();
 
 /** The four drying items in combo order, translated: air dry, freezer bait, dehydrator, shelf-stable hard. */
 QStringList dryingProfileLabels();
+/**
+ * A batch's stored drying text as the current language names it: a text that is
+ * one of the drying items in English or in the current language (trimmed, any
+ * letter case) is that item's translation, so a batch committed in English reads
+ * "Lufttrocknung (Standard)" in German; any other text is shown as written.
+ */
+QString dryingProfileText(const QString &stored);
 /** The code of a combo index; any other index gives air dry (1). */
 int dryingCodeForIndex(int comboIndex);
 /**

@@ -153,7 +153,14 @@ void TestBatchPlanning::dryingCodesInAnotherLanguage()
     const int freezer = BatchPlanning::dryingCodeForText(QStringLiteral("Gefrierköder"));
     const int shelf = BatchPlanning::dryingCodeForText(QStringLiteral("Lagerfähig hart"));
     const int english = BatchPlanning::dryingCodeForText(QStringLiteral("Dehydrator"));
+    // A batch committed in English is read in the language of the day; the user's own words stay.
+    const QString committedInEnglish = BatchPlanning::dryingProfileText(QStringLiteral(" freezer bait"));
+    const QString committedInGerman = BatchPlanning::dryingProfileText(QStringLiteral("Gefrierköder"));
+    const QString ownWords = BatchPlanning::dryingProfileText(QStringLiteral("Sun on the balcony"));
     QCoreApplication::removeTranslator(&german);
+    QCOMPARE(committedInEnglish, QStringLiteral("Gefrierköder"));
+    QCOMPARE(committedInGerman, QStringLiteral("Gefrierköder"));
+    QCOMPARE(ownWords, QStringLiteral("Sun on the balcony"));
     QCOMPARE(labels.at(1), QStringLiteral("Gefrierköder"));
     QCOMPARE(freezer, 0);
     QCOMPARE(shelf, 3);
