@@ -49031,11 +49031,11 @@ It is made for campaign fishing and pressured waters, where fish learn to recogn
 Key characteristics:
 - Strong marine protein profile
 - High digestibility
-- Sustained release of attraction
+- Fast release of attraction, then a lasting food signal
 - Good performance on long fishing trips
 - Keeps at room temperature for a whole campaign
 - Firm, closed structure and strong leakage
-- Suited to warm and moderate water
+- Suited to cold and moderate water
 - An elite reference recipe for the program&apos;s own scoring
 
 This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the protein sources.</source>
@@ -49048,11 +49048,11 @@ Er ist für das Kampagnenangeln und stark befischte Gewässer gemacht, in denen 
 Wichtige Merkmale:
 - Starkes Meeresproteinprofil
 - Hohe Verdaulichkeit
-- Anhaltende Abgabe der Lockwirkung
+- Schnelle Abgabe der Lockwirkung, danach ein anhaltendes Futtersignal
 - Gute Leistung auf langen Angeltouren
 - Hält sich bei Raumtemperatur eine ganze Kampagne lang
 - Feste, geschlossene Struktur und starke Auslaugung
-- Für warmes und gemäßigtes Wasser
+- Für kaltes und gemäßigtes Wasser
 - Ein Elite-Referenzrezept für die programmeigene Bewertung
 
 Dies ist ein Premiumköder, kein billiger: Die Zutatenkosten spiegeln die Qualität der Proteinquellen wider.</translation>
@@ -49077,7 +49077,7 @@ Key characteristics:
 - Preservation with potassium sorbate
 - Sea salt for preservation and attraction
 - Strong krill profile
-- Good rolling hydration from added water
+- More added water than the rolling recommendation: a soft dough, roll it with care
 - No fresh liquid eggs in the mix
 - Made for testing shelf-stable formulation
 
@@ -49095,7 +49095,7 @@ Wichtige Merkmale:
 - Konservierung mit Kaliumsorbat
 - Meersalz für Haltbarkeit und Lockwirkung
 - Starkes Krillprofil
-- Gute Rollfeuchte durch zugegebenes Wasser
+- Mehr zugegebenes Wasser als die Rollempfehlung: ein weicher Teig, vorsichtig rollen
 - Keine frischen flüssigen Eier in der Mischung
 - Gemacht zum Erproben lagerfähiger Rezepturen
 

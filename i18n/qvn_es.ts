@@ -49031,11 +49031,11 @@ It is made for campaign fishing and pressured waters, where fish learn to recogn
 Key characteristics:
 - Strong marine protein profile
 - High digestibility
-- Sustained release of attraction
+- Fast release of attraction, then a lasting food signal
 - Good performance on long fishing trips
 - Keeps at room temperature for a whole campaign
 - Firm, closed structure and strong leakage
-- Suited to warm and moderate water
+- Suited to cold and moderate water
 - An elite reference recipe for the program&apos;s own scoring
 
 This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the protein sources.</source>
@@ -49048,11 +49048,11 @@ Está pensado para la pesca en campañas y en aguas muy presionadas, donde los p
 Características principales:
 - Perfil sólido de proteína marina
 - Alta digestibilidad
-- Atracción liberada de forma sostenida
+- Atracción liberada deprisa, luego una señal alimenticia duradera
 - Buen rendimiento en salidas de pesca largas
 - Se conserva a temperatura ambiente durante toda una campaña
 - Estructura firme y cerrada, exudación fuerte
-- Adecuado para aguas cálidas y templadas
+- Adecuado para aguas frías y templadas
 - Una receta de referencia élite para la puntuación propia del programa
 
 Es un cebo de primera calidad, no uno barato: el coste de los ingredientes refleja la calidad de las fuentes de proteína.</translation>
@@ -49077,7 +49077,7 @@ Key characteristics:
 - Preservation with potassium sorbate
 - Sea salt for preservation and attraction
 - Strong krill profile
-- Good rolling hydration from added water
+- More added water than the rolling recommendation: a soft dough, roll it with care
 - No fresh liquid eggs in the mix
 - Made for testing shelf-stable formulation
 
@@ -49095,7 +49095,7 @@ Características principales:
 - Conservación con sorbato potásico
 - Sal marina para la conservación y la atracción
 - Perfil de krill intenso
-- Buena hidratación de rodado gracias al agua añadida
+- Más agua añadida de la recomendada para rodar: una masa blanda, ruédela con cuidado
 - Sin huevos frescos líquidos en la mezcla
 - Hecho para probar formulaciones de larga conservación
 

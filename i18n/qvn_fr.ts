@@ -49031,11 +49031,11 @@ It is made for campaign fishing and pressured waters, where fish learn to recogn
 Key characteristics:
 - Strong marine protein profile
 - High digestibility
-- Sustained release of attraction
+- Fast release of attraction, then a lasting food signal
 - Good performance on long fishing trips
 - Keeps at room temperature for a whole campaign
 - Firm, closed structure and strong leakage
-- Suited to warm and moderate water
+- Suited to cold and moderate water
 - An elite reference recipe for the program&apos;s own scoring
 
 This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the protein sources.</source>
@@ -49048,11 +49048,11 @@ Elle est faite pour la pêche en session longue et les eaux très pêchées, où
 Caractéristiques principales :
 - Profil solide de protéines marines
 - Haute digestibilité
-- Attraction libérée dans la durée
+- Attraction libérée vite, puis un signal alimentaire durable
 - Bonne tenue lors des longues sessions de pêche
 - Se garde à température ambiante pendant toute une session
 - Structure ferme et serrée, forte diffusion
-- Adaptée aux eaux chaudes et tempérées
+- Adaptée aux eaux froides et tempérées
 - Une recette de référence élite pour la notation propre au programme
 
 C&apos;est un appât haut de gamme, pas un appât bon marché : le coût des ingrédients reflète la qualité des sources de protéines.</translation>
@@ -49077,7 +49077,7 @@ Key characteristics:
 - Preservation with potassium sorbate
 - Sea salt for preservation and attraction
 - Strong krill profile
-- Good rolling hydration from added water
+- More added water than the rolling recommendation: a soft dough, roll it with care
 - No fresh liquid eggs in the mix
 - Made for testing shelf-stable formulation
 
@@ -49095,7 +49095,7 @@ Caractéristiques principales :
 - Conservation au sorbate de potassium
 - Sel de mer pour la conservation et l&apos;attraction
 - Profil krill prononcé
-- Bonne hydratation de roulage grâce à l&apos;eau ajoutée
+- Plus d&apos;eau ajoutée que la recommandation de roulage : une pâte molle, à rouler avec soin
 - Pas d&apos;œufs frais liquides dans le mélange
 - Faite pour tester les formulations de longue conservation
 

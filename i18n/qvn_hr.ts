@@ -49109,11 +49109,11 @@ It is made for campaign fishing and pressured waters, where fish learn to recogn
 Key characteristics:
 - Strong marine protein profile
 - High digestibility
-- Sustained release of attraction
+- Fast release of attraction, then a lasting food signal
 - Good performance on long fishing trips
 - Keeps at room temperature for a whole campaign
 - Firm, closed structure and strong leakage
-- Suited to warm and moderate water
+- Suited to cold and moderate water
 - An elite reference recipe for the program&apos;s own scoring
 
 This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the protein sources.</source>
@@ -49126,11 +49126,11 @@ Napravljen je za dulje ribolovne sesije i jako izlovljene vode, gdje ribe uče p
 Glavne značajke:
 - Snažan profil morskog proteina
 - Visoka probavljivost
-- Postojano otpuštanje privlačnosti
+- Brzo otpuštanje privlačnosti, zatim trajan hranidbeni signal
 - Dobar učinak na dugim ribolovnim izletima
 - Na sobnoj temperaturi drži cijelu sesiju
 - Čvrsta, zatvorena struktura i snažno istjecanje
-- Za toplu i umjerenu vodu
+- Za hladnu i umjerenu vodu
 - Elitni referentni recept za vlastito ocjenjivanje programa
 
 Ovo je vrhunski mamac, a ne jeftin: trošak sastojaka odražava kvalitetu izvora proteina.</translation>
@@ -49155,7 +49155,7 @@ Key characteristics:
 - Preservation with potassium sorbate
 - Sea salt for preservation and attraction
 - Strong krill profile
-- Good rolling hydration from added water
+- More added water than the rolling recommendation: a soft dough, roll it with care
 - No fresh liquid eggs in the mix
 - Made for testing shelf-stable formulation
 
@@ -49173,7 +49173,7 @@ Glavne značajke:
 - Konzerviranje kalijevim sorbatom
 - Morska sol za trajnost i privlačnost
 - Snažan profil krila
-- Dobra vlažnost za valjanje zahvaljujući dodanoj vodi
+- Više dodane vode od preporuke za valjanje: mekano tijesto, valjajte ga pažljivo
 - Bez svježih tekućih jaja u smjesi
 - Za isprobavanje trajnih receptura
 

@@ -49031,11 +49031,11 @@ It is made for campaign fishing and pressured waters, where fish learn to recogn
 Key characteristics:
 - Strong marine protein profile
 - High digestibility
-- Sustained release of attraction
+- Fast release of attraction, then a lasting food signal
 - Good performance on long fishing trips
 - Keeps at room temperature for a whole campaign
 - Firm, closed structure and strong leakage
-- Suited to warm and moderate water
+- Suited to cold and moderate water
 - An elite reference recipe for the program&apos;s own scoring
 
 This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the protein sources.</source>
@@ -49048,11 +49048,11 @@ La base è proteina marina: farina di pesce LT94, una farina marina predigerita 
 Caratteristiche principali:
 - Profilo forte di proteine marine
 - Alta digeribilità
-- Rilascio prolungato dell&apos;attrazione
+- Rilascio rapido dell&apos;attrazione, poi un segnale alimentare duraturo
 - Buona resa nelle lunghe uscite di pesca
 - Si conserva a temperatura ambiente per un&apos;intera sessione
 - Struttura soda e compatta, dilavamento forte
-- Adatta ad acque calde e temperate
+- Adatta ad acque fredde e temperate
 - Una ricetta di riferimento élite per il punteggio del programma stesso
 
 È un&apos;esca di alta gamma, non economica: il costo degli ingredienti riflette la qualità delle fonti proteiche.</translation>
@@ -49077,7 +49077,7 @@ Key characteristics:
 - Preservation with potassium sorbate
 - Sea salt for preservation and attraction
 - Strong krill profile
-- Good rolling hydration from added water
+- More added water than the rolling recommendation: a soft dough, roll it with care
 - No fresh liquid eggs in the mix
 - Made for testing shelf-stable formulation
 
@@ -49095,7 +49095,7 @@ Caratteristiche principali:
 - Conservazione con sorbato di potassio
 - Sale marino per conservazione e attrazione
 - Profilo di krill deciso
-- Buona idratazione di rollatura grazie all&apos;acqua aggiunta
+- Più acqua aggiunta di quella consigliata per la rollatura: un impasto morbido, da rollare con cura
 - Nessun uovo fresco liquido nell&apos;impasto
 - Fatta per provare formulazioni a lunga conservazione
 

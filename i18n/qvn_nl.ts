@@ -49031,11 +49031,11 @@ It is made for campaign fishing and pressured waters, where fish learn to recogn
 Key characteristics:
 - Strong marine protein profile
 - High digestibility
-- Sustained release of attraction
+- Fast release of attraction, then a lasting food signal
 - Good performance on long fishing trips
 - Keeps at room temperature for a whole campaign
 - Firm, closed structure and strong leakage
-- Suited to warm and moderate water
+- Suited to cold and moderate water
 - An elite reference recipe for the program&apos;s own scoring
 
 This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the protein sources.</source>
@@ -49048,11 +49048,11 @@ Het is gemaakt voor campagnevissen en zwaar bevist water, waar vissen een echte 
 Belangrijkste kenmerken:
 - Sterk marien eiwitprofiel
 - Hoge verteerbaarheid
-- Langdurige afgifte van aantrekking
+- Snelle afgifte van aantrekking, daarna een blijvend voedingssignaal
 - Goede prestaties op lange vistrips
 - Blijft een hele campagne goed bij kamertemperatuur
 - Stevige, gesloten structuur en sterke uitloging
-- Geschikt voor warm en gematigd water
+- Geschikt voor koud en gematigd water
 - Een elite-referentierecept voor de eigen beoordeling van het programma
 
 Dit is een premium aas, geen goedkoop aas: de ingrediëntkosten weerspiegelen de kwaliteit van de eiwitbronnen.</translation>
@@ -49077,7 +49077,7 @@ Key characteristics:
 - Preservation with potassium sorbate
 - Sea salt for preservation and attraction
 - Strong krill profile
-- Good rolling hydration from added water
+- More added water than the rolling recommendation: a soft dough, roll it with care
 - No fresh liquid eggs in the mix
 - Made for testing shelf-stable formulation
 
@@ -49095,7 +49095,7 @@ Belangrijkste kenmerken:
 - Conservering met kaliumsorbaat
 - Zeezout voor houdbaarheid en aantrekking
 - Sterk krillprofiel
-- Goede rolvochtigheid door toegevoegd water
+- Meer toegevoegd water dan het rooladvies: een zacht deeg, rol het voorzichtig
 - Geen verse vloeibare eieren in het mengsel
 - Gemaakt om houdbare samenstellingen te testen
 

@@ -49109,11 +49109,11 @@ It is made for campaign fishing and pressured waters, where fish learn to recogn
 Key characteristics:
 - Strong marine protein profile
 - High digestibility
-- Sustained release of attraction
+- Fast release of attraction, then a lasting food signal
 - Good performance on long fishing trips
 - Keeps at room temperature for a whole campaign
 - Firm, closed structure and strong leakage
-- Suited to warm and moderate water
+- Suited to cold and moderate water
 - An elite reference recipe for the program&apos;s own scoring
 
 This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the protein sources.</source>
@@ -49126,11 +49126,11 @@ Powstała z myślą o długich zasiadkach i mocno łowionych wodach, gdzie ryby 
 Najważniejsze cechy:
 - Silny profil białka morskiego
 - Wysoka strawność
-- Długotrwałe uwalnianie wabienia
+- Szybkie uwalnianie wabienia, potem trwały sygnał pokarmowy
 - Dobre działanie na długich wyprawach
 - Wytrzymuje w temperaturze pokojowej całą zasiadkę
 - Twarda, zwarta struktura i silne wyciekanie
-- Do wody ciepłej i umiarkowanej
+- Do wody zimnej i umiarkowanej
 - Elitarny przepis wzorcowy dla własnej oceny programu
 
 To przynęta premium, a nie tania: koszt składników odzwierciedla jakość źródeł białka.</translation>
@@ -49155,7 +49155,7 @@ Key characteristics:
 - Preservation with potassium sorbate
 - Sea salt for preservation and attraction
 - Strong krill profile
-- Good rolling hydration from added water
+- More added water than the rolling recommendation: a soft dough, roll it with care
 - No fresh liquid eggs in the mix
 - Made for testing shelf-stable formulation
 
@@ -49173,7 +49173,7 @@ Najważniejsze cechy:
 - Konserwacja sorbinianem potasu
 - Sól morska dla trwałości i wabienia
 - Silny profil krylowy
-- Dobre nawilżenie do kulania dzięki dodanej wodzie
+- Więcej dodanej wody niż zalecenie do kulania: miękkie ciasto, kulaj je ostrożnie
 - Bez świeżych płynnych jaj w mieszance
 - Do testowania trwałych receptur
 

@@ -49187,11 +49187,11 @@ It is made for campaign fishing and pressured waters, where fish learn to recogn
 Key characteristics:
 - Strong marine protein profile
 - High digestibility
-- Sustained release of attraction
+- Fast release of attraction, then a lasting food signal
 - Good performance on long fishing trips
 - Keeps at room temperature for a whole campaign
 - Firm, closed structure and strong leakage
-- Suited to warm and moderate water
+- Suited to cold and moderate water
 - An elite reference recipe for the program&apos;s own scoring
 
 This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the protein sources.</source>
@@ -49204,11 +49204,11 @@ Narejen je za daljše ribolovne seanse in močno obremenjene vode, kjer se ribe 
 Glavne značilnosti:
 - Močan profil morskih beljakovin
 - Visoka prebavljivost
-- Vztrajno sproščanje privlačnosti
+- Hitro sproščanje privlačnosti, nato trajen prehranski signal
 - Dobra učinkovitost na dolgih ribolovnih izletih
 - Pri sobni temperaturi zdrži celo seanso
 - Čvrsta, zaprta struktura in močno izločanje
-- Za toplo in zmerno vodo
+- Za hladno in zmerno vodo
 - Elitni referenčni recept za lastno ocenjevanje programa
 
 To je vrhunska vaba, ne poceni: strošek sestavin odraža kakovost virov beljakovin.</translation>
@@ -49233,7 +49233,7 @@ Key characteristics:
 - Preservation with potassium sorbate
 - Sea salt for preservation and attraction
 - Strong krill profile
-- Good rolling hydration from added water
+- More added water than the rolling recommendation: a soft dough, roll it with care
 - No fresh liquid eggs in the mix
 - Made for testing shelf-stable formulation
 
@@ -49251,7 +49251,7 @@ Glavne značilnosti:
 - Konzerviranje s kalijevim sorbatom
 - Morska sol za obstojnost in privlačnost
 - Močan krilov profil
-- Dobra vlažnost za valjanje z dodano vodo
+- Več dodane vode od priporočila za valjanje: mehko testo, valjajte ga previdno
 - Brez svežih tekočih jajc v mešanici
 - Za preizkušanje obstojnih receptur
 

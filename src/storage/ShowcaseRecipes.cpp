@@ -68,11 +68,11 @@ Recipe showcaseEliteBalancedFishmeal()
         "Key characteristics:\n"
         "- Strong marine protein profile\n"
         "- High digestibility\n"
-        "- Sustained release of attraction\n"
+        "- Fast release of attraction, then a lasting food signal\n"
         "- Good performance on long fishing trips\n"
         "- Keeps at room temperature for a whole campaign\n"
         "- Firm, closed structure and strong leakage\n"
-        "- Suited to warm and moderate water\n"
+        "- Suited to cold and moderate water\n"
         "- An elite reference recipe for the program's own scoring\n\n"
         "This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the "
         "protein sources.");
@@ -126,7 +126,7 @@ Recipe showcaseShelfStableKrillEggPowderBoilie()
         "- Preservation with potassium sorbate\n"
         "- Sea salt for preservation and attraction\n"
         "- Strong krill profile\n"
-        "- Good rolling hydration from added water\n"
+        "- More added water than the rolling recommendation: a soft dough, roll it with care\n"
         "- No fresh liquid eggs in the mix\n"
         "- Made for testing shelf-stable formulation\n\n"
         "This is a shelf-stable showcase, not a freezer bait: its water, humectant and preservative "
@@ -278,6 +278,11 @@ QString currentShowcaseNotes(const QString &storedNotes)
     } retired[] = {
         {"d51716673181e6b7bef7c76c8d4d6aac71cc1bfdf6a342b9b2c5a6f99675afbd", showcaseEliteBalancedFishmeal},
         {"2d08f62b7b91431b506aaf77ff7061946d2a7b7592b1fb08ee43c8c5a04d7cfc", showcaseCreamyBirdfoodNutBoilie},
+        // The release before: a sustained release and warm water for the elite bait, whose
+        // attraction the analysis releases fast and whose summer stability it grades moderate;
+        // good rolling hydration for the krill bait, whose water exceeds the recommendation.
+        {"daf8bc9c0b96627c53ff62a0bde2b9fedc5ef1b7f9a7918a3389944fe8bb441b", showcaseEliteBalancedFishmeal},
+        {"e73c9d2e81e900428605bdf4386cf9fe00de6f1dc358b7d3db7934cfa7729247", showcaseShelfStableKrillEggPowderBoilie},
     };
     const QByteArray digest = QCryptographicHash::hash(storedNotes.toUtf8(), QCryptographicHash::Sha256).toHex();
     for (const auto &earlier : retired) {

@@ -59,10 +59,39 @@ struct Facts
     bool hasAcid = false;
     double eggs = 0.0;
     double suggestedEggs = 0.0;
+    /** The "Attraction diffusion" line's speed: 0 slow or sustained, 1 balanced, 2 fast. */
+    int release = 1;
+    QString diffusion;
+    /** The cold-water row's band (0 Poor … 3 Excellent) and whether summer stability reads "Very stable". */
+    int coldWater = 0;
+    bool summerStable = false;
+    /** The dough texture's words and the page's rolling notes. */
+    QString doughTexture;
+    bool waterOverRecommendation = false;
+    bool waterUnderRecommendation = false;
+    bool hardToRoll = false;
+    /** The Hardness row's word for the boiled bait. */
+    QString hardness;
 };
 
 /** What a claim is about. */
-enum class Figure { Quality, Attraction, Leakage, Solubility, StructureRange, Keeping, Hydration };
+enum class Figure {
+    Quality,
+    Attraction,
+    Leakage,
+    Solubility,
+    StructureRange,
+    Keeping,
+    Hydration,
+    Release,
+    ColdWater,
+    WarmWater,
+    RollingWater,
+    WaterOverRecommendation,
+    SoftDough,
+    Rollable,
+    Firm
+};
 
 /**
  * Words of a note that claim a graded property, and the bands of that figure
@@ -82,6 +111,9 @@ const QList<int> kHighOrAbove{3, 4};
 const QList<int> kNotElite{0, 1, 2, 3};
 const QList<int> kElite{4};
 const QList<int> kWithinRange{int(PreferredRangeStatus::Within)};
+const QList<int> kSustainedRelease{0};
+const QList<int> kFastRelease{2};
+const QList<int> kGoodInColdWater{2, 3};
 
 Claim claim(const char *pattern, Figure figure, QList<int> bands = {})
 {
@@ -113,12 +145,21 @@ const QMap<QString, QList<Claim>> &claimsByLanguage()
           claim("leakage stays controlled|[Bb]alanced (?:structure and )?leakage|[Cc]ontrolled leakage|"
                 "feeds steadily rather than washing out",
                 Figure::Leakage, kModerateOrBelow),
-          claim("(?:[Hh]igh|[Ss]trong) leakage", Figure::Leakage, kHighOrAbove),
+          claim("(?:[Hh]igh|[Ss]trong) leakage|leakage is strong", Figure::Leakage, kHighOrAbove),
           claim("soluble (?:share|layer) is kept (?:in check|restrained)", Figure::Solubility, kModerateOrBelow),
           claim("soluble share is high|soluble layer is generous", Figure::Solubility, kHighOrAbove),
           claim("[Bb]alanced structure", Figure::StructureRange, kWithinRange),
           claim("Keeps at room temperature|kept at room temperature|stored at room temperature", Figure::Keeping),
-          claim("normal rolling hydration", Figure::Hydration)}},
+          claim("normal rolling hydration", Figure::Hydration),
+          claim("[Ss]ustained release|[Ss]low release of attraction", Figure::Release, kSustainedRelease),
+          claim("[Ff]ast release of attraction", Figure::Release, kFastRelease),
+          claim("[Ss]uited to cold", Figure::ColdWater, kGoodInColdWater),
+          claim("[Ss]uited to warm[\\w ]*water", Figure::WarmWater),
+          claim("[Gg]ood rolling hydration", Figure::RollingWater),
+          claim("[Mm]ore added water than the rolling recommendation", Figure::WaterOverRecommendation),
+          claim("soft dough", Figure::SoftDough),
+          claim("[Pp]ractical rolling structure", Figure::Rollable),
+          claim("[Ff]irm, closed structure|firm, durable bait", Figure::Firm)}},
         {QStringLiteral("de"),
          {claim("Vergleichswert von (\\d+) Punkten", Figure::Quality),
           claim("Elite-Referenzrezept", Figure::Quality, kElite),
@@ -136,7 +177,16 @@ const QMap<QString, QList<Claim>> &claimsByLanguage()
           claim("Hält sich bei Raumtemperatur|bei Raumtemperatur aufzubewahren|bei Raumtemperatur statt im "
                 "Gefrierschrank zu lagern",
                 Figure::Keeping),
-          claim("normaler Rollfeuchte", Figure::Hydration)}},
+          claim("normaler Rollfeuchte", Figure::Hydration),
+          claim("[Aa]nhaltende Abgabe der Lockwirkung", Figure::Release, kSustainedRelease),
+          claim("[Ss]chnelle Abgabe der Lockwirkung", Figure::Release, kFastRelease),
+          claim("[Ff]ür kaltes", Figure::ColdWater, kGoodInColdWater),
+          claim("warmes (?:und gemäßigtes )?Wasser", Figure::WarmWater),
+          claim("[Gg]ute Rollfeuchte", Figure::RollingWater),
+          claim("Mehr zugegebenes Wasser als die Rollempfehlung", Figure::WaterOverRecommendation),
+          claim("weicher Teig", Figure::SoftDough),
+          claim("Praktische Rollstruktur", Figure::Rollable),
+          claim("Feste, geschlossene Struktur|festen, haltbaren Köder", Figure::Firm)}},
         {QStringLiteral("es"),
          {claim("referencia realista de (\\d+) puntos", Figure::Quality),
           claim("referencia élite", Figure::Quality, kElite),
@@ -154,7 +204,17 @@ const QMap<QString, QList<Claim>> &claimsByLanguage()
           claim("Se conserva a temperatura ambiente|guardarlo a temperatura ambiente|guardar el cebo a temperatura "
                 "ambiente",
                 Figure::Keeping),
-          claim("hidratación de rodado normal", Figure::Hydration)}},
+          claim("hidratación de rodado normal", Figure::Hydration),
+          claim("liberada de forma sostenida", Figure::Release, kSustainedRelease),
+          claim("[Aa]tracción liberada deprisa", Figure::Release, kFastRelease),
+          claim("aguas frías", Figure::ColdWater, kGoodInColdWater),
+          claim("aguas cálidas", Figure::WarmWater),
+          claim("[Bb]uena hidratación de rodado", Figure::RollingWater),
+          claim("Más agua añadida de la recomendada para rodar", Figure::WaterOverRecommendation),
+          claim("masa blanda", Figure::SoftDough),
+          claim("Estructura práctica para rodar", Figure::Rollable),
+          claim("Estructura firme y cerrada|cebo firme y duradero", Figure::Firm),
+          claim("No pretende ser un cebo élite", Figure::Quality, kNotElite)}},
         {QStringLiteral("fr"),
          {claim("référence réaliste à (\\d+) points", Figure::Quality),
           claim("référence élite", Figure::Quality, kElite),
@@ -171,7 +231,17 @@ const QMap<QString, QList<Claim>> &claimsByLanguage()
           claim("Se garde à température ambiante|garder à température ambiante|stocker l'appât à température "
                 "ambiante",
                 Figure::Keeping),
-          claim("hydratation de roulage normale", Figure::Hydration)}},
+          claim("hydratation de roulage normale", Figure::Hydration),
+          claim("libérée dans la durée", Figure::Release, kSustainedRelease),
+          claim("[Aa]ttraction libérée vite", Figure::Release, kFastRelease),
+          claim("eaux froides", Figure::ColdWater, kGoodInColdWater),
+          claim("eaux chaudes", Figure::WarmWater),
+          claim("[Bb]onne hydratation de roulage", Figure::RollingWater),
+          claim("Plus d'eau ajoutée que la recommandation de roulage", Figure::WaterOverRecommendation),
+          claim("pâte molle", Figure::SoftDough),
+          claim("Structure de roulage pratique", Figure::Rollable),
+          claim("Structure ferme et serrée|appât ferme et durable", Figure::Firm),
+          claim("ne prétend pas être un appât élite", Figure::Quality, kNotElite)}},
         {QStringLiteral("hr"),
          {claim("mjerilo od (\\d+) bodova", Figure::Quality),
           claim("Elitni referentni recept", Figure::Quality, kElite),
@@ -186,7 +256,17 @@ const QMap<QString, QList<Claim>> &claimsByLanguage()
           claim("[Tt]opljivi udio je visok|topljivi sloj je izdašan", Figure::Solubility, kHighOrAbove),
           claim("Uravnotežena struktura", Figure::StructureRange, kWithinRange),
           claim("Na sobnoj temperaturi drži|čuva na sobnoj temperaturi", Figure::Keeping),
-          claim("uobičajenoj vlažnosti za valjanje", Figure::Hydration)}},
+          claim("uobičajenoj vlažnosti za valjanje", Figure::Hydration),
+          claim("[Pp]ostojano otpuštanje privlačnosti", Figure::Release, kSustainedRelease),
+          claim("[Bb]rzo otpuštanje privlačnosti", Figure::Release, kFastRelease),
+          claim("[Zz]a hladnu", Figure::ColdWater, kGoodInColdWater),
+          claim("[Zz]a toplu", Figure::WarmWater),
+          claim("Dobra vlažnost za valjanje", Figure::RollingWater),
+          claim("Više dodane vode od preporuke za valjanje", Figure::WaterOverRecommendation),
+          claim("mekano tijesto", Figure::SoftDough),
+          claim("Praktična struktura za valjanje", Figure::Rollable),
+          claim("Čvrsta, zatvorena struktura|čvrst, izdržljiv mamac", Figure::Firm),
+          claim("Nije zamišljen kao elitni mamac", Figure::Quality, kNotElite)}},
         {QStringLiteral("it"),
          {claim("riferimento realistico da (\\d+) punti", Figure::Quality),
           claim("riferimento élite", Figure::Quality, kElite),
@@ -204,7 +284,17 @@ const QMap<QString, QList<Claim>> &claimsByLanguage()
           claim("Si conserva a temperatura ambiente|conservarla a temperatura ambiente|conservare l'esca a "
                 "temperatura ambiente",
                 Figure::Keeping),
-          claim("idratazione di rollatura normale", Figure::Hydration)}},
+          claim("idratazione di rollatura normale", Figure::Hydration),
+          claim("[Rr]ilascio prolungato", Figure::Release, kSustainedRelease),
+          claim("[Rr]ilascio rapido dell'attrazione", Figure::Release, kFastRelease),
+          claim("acque fredde", Figure::ColdWater, kGoodInColdWater),
+          claim("acque calde", Figure::WarmWater),
+          claim("[Bb]uona idratazione di rollatura", Figure::RollingWater),
+          claim("Più acqua aggiunta di quella consigliata per la rollatura", Figure::WaterOverRecommendation),
+          claim("impasto morbido", Figure::SoftDough),
+          claim("Struttura pratica da rollare", Figure::Rollable),
+          claim("Struttura soda e compatta|esca soda e resistente", Figure::Firm),
+          claim("Non vuole essere un'esca élite", Figure::Quality, kNotElite)}},
         {QStringLiteral("nl"),
          {claim("maatstaf van (\\d+) punten", Figure::Quality),
           claim("elite-referentierecept", Figure::Quality, kElite),
@@ -221,7 +311,17 @@ const QMap<QString, QList<Claim>> &claimsByLanguage()
           claim("Blijft een hele campagne goed bij kamertemperatuur|bij kamertemperatuur bewaren|bij "
                 "kamertemperatuur bewaard",
                 Figure::Keeping),
-          claim("normale rolvochtigheid", Figure::Hydration)}},
+          claim("normale rolvochtigheid", Figure::Hydration),
+          claim("[Ll]angdurige afgifte", Figure::Release, kSustainedRelease),
+          claim("[Ss]nelle afgifte van aantrekking", Figure::Release, kFastRelease),
+          claim("koud en gematigd water", Figure::ColdWater, kGoodInColdWater),
+          claim("warm en gematigd water", Figure::WarmWater),
+          claim("[Gg]oede rolvochtigheid", Figure::RollingWater),
+          claim("Meer toegevoegd water dan het rooladvies", Figure::WaterOverRecommendation),
+          claim("zacht deeg", Figure::SoftDough),
+          claim("Praktische rolstructuur", Figure::Rollable),
+          claim("Stevige, gesloten structuur|stevig, duurzaam aas", Figure::Firm),
+          claim("niet bedoeld als elite-aas", Figure::Quality, kNotElite)}},
         {QStringLiteral("pl"),
          {claim("wzorzec na (\\d+) punktów", Figure::Quality),
           claim("Elitarny przepis wzorcowy", Figure::Quality, kElite),
@@ -238,7 +338,17 @@ const QMap<QString, QList<Claim>> &claimsByLanguage()
           claim("Zrównoważona struktura", Figure::StructureRange, kWithinRange),
           claim("Wytrzymuje w temperaturze pokojowej|przechowywać (?:ją|przynętę) w temperaturze pokojowej",
                 Figure::Keeping),
-          claim("normalnym nawilżeniu do kulania", Figure::Hydration)}},
+          claim("normalnym nawilżeniu do kulania", Figure::Hydration),
+          claim("[Dd]ługotrwałe uwalnianie", Figure::Release, kSustainedRelease),
+          claim("[Ss]zybkie uwalnianie wabienia", Figure::Release, kFastRelease),
+          claim("[Dd]o wody zimnej", Figure::ColdWater, kGoodInColdWater),
+          claim("wody ciepłej", Figure::WarmWater),
+          claim("[Dd]obre nawilżenie do kulania", Figure::RollingWater),
+          claim("Więcej dodanej wody niż zalecenie do kulania", Figure::WaterOverRecommendation),
+          claim("miękkie ciasto", Figure::SoftDough),
+          claim("Praktyczna struktura do kulania", Figure::Rollable),
+          claim("Twarda, zwarta struktura|twardą, trwałą przynętę", Figure::Firm),
+          claim("Nie ma być przynętą elitarną", Figure::Quality, kNotElite)}},
         {QStringLiteral("sl"),
          {claim("merilo (\\d+) točk", Figure::Quality),
           claim("Elitni referenčni recept", Figure::Quality, kElite),
@@ -253,7 +363,17 @@ const QMap<QString, QList<Claim>> &claimsByLanguage()
           claim("[Tt]opni delež je visok|topna plast je izdatna", Figure::Solubility, kHighOrAbove),
           claim("Uravnotežena struktura", Figure::StructureRange, kWithinRange),
           claim("Pri sobni temperaturi zdrži|hrani pri sobni temperaturi", Figure::Keeping),
-          claim("običajni vlažnosti za valjanje", Figure::Hydration)}},
+          claim("običajni vlažnosti za valjanje", Figure::Hydration),
+          claim("[Vv]ztrajno sproščanje", Figure::Release, kSustainedRelease),
+          claim("[Hh]itro sproščanje privlačnosti", Figure::Release, kFastRelease),
+          claim("[Zz]a hladno", Figure::ColdWater, kGoodInColdWater),
+          claim("[Zz]a toplo", Figure::WarmWater),
+          claim("Dobra vlažnost za valjanje", Figure::RollingWater),
+          claim("Več dodane vode od priporočila za valjanje", Figure::WaterOverRecommendation),
+          claim("mehko testo", Figure::SoftDough),
+          claim("Praktična struktura za valjanje", Figure::Rollable),
+          claim("Čvrsta, zaprta struktura|čvrsto, obstojno vabo", Figure::Firm),
+          claim("Ni mišljen kot elitna vaba", Figure::Quality, kNotElite)}},
     };
     return table;
 }
@@ -271,12 +391,14 @@ QString refutation(const Claim &c, const QRegularExpressionMatch &m, const Facts
     case Figure::Quality:
         if (c.bands.isEmpty()) {
             // The number the note names, read on the scale the card reads the score on.
+            // The facts are read in English; the band words are compared in the note's language.
             const QString named = RecipeQualityDisplay::bandLabel(m.captured(1).toDouble());
-            return named == f.qualityWord ? QString()
+            const QString shown = RecipeQualityDisplay::tr(qPrintable(f.qualityWord));
+            return named == shown ? QString()
                                           : QStringLiteral("%1 points read %2, the score %3 is shown %4")
                                                 .arg(m.captured(1), named)
                                                 .arg(f.quality, 0, 'f', 1)
-                                                .arg(f.qualityWord);
+                                                .arg(shown);
         }
         return bandRefutes("quality", f.quality, f.qualityBand, c.bands);
     case Figure::Attraction:
@@ -301,6 +423,35 @@ QString refutation(const Claim &c, const QRegularExpressionMatch &m, const Facts
         return std::abs(f.eggs - f.suggestedEggs) > kEggTolerance
                    ? QStringLiteral("%1 eggs where the program suggests %2").arg(f.eggs).arg(f.suggestedEggs)
                    : QString();
+    case Figure::Release:
+        return c.bands.contains(f.release) ? QString()
+                                           : QStringLiteral("the attraction diffusion reads '%1'").arg(f.diffusion);
+    case Figure::ColdWater:
+        return bandRefutes("cold-water suitability", f.coldWater, f.coldWater, c.bands);
+    case Figure::WarmWater:
+        return f.summerStable ? QString() : QStringLiteral("summer stability is not very stable");
+    case Figure::RollingWater:
+        if (f.waterOverRecommendation)
+            return QStringLiteral("the water exceeds the recommendation");
+        if (f.waterUnderRecommendation)
+            return QStringLiteral("the water is below the recommendation");
+        if (f.hardToRoll)
+            return QStringLiteral("the page says the mix may be difficult to roll");
+        return f.doughTexture == QLatin1String("Normal")
+                   ? QString()
+                   : QStringLiteral("the dough texture reads '%1'").arg(f.doughTexture);
+    case Figure::WaterOverRecommendation:
+        return f.waterOverRecommendation ? QString() : QStringLiteral("the water does not exceed the recommendation");
+    case Figure::SoftDough:
+        return f.doughTexture.contains(QLatin1String("Soft"), Qt::CaseInsensitive)
+                   ? QString()
+                   : QStringLiteral("the dough texture reads '%1'").arg(f.doughTexture);
+    case Figure::Rollable:
+        return f.hardToRoll ? QStringLiteral("the page says the mix may be difficult to roll") : QString();
+    case Figure::Firm: {
+        static const QStringList firm{QStringLiteral("Firm"), QStringLiteral("Hard"), QStringLiteral("Very Hard")};
+        return firm.contains(f.hardness) ? QString() : QStringLiteral("the boiled bait reads '%1'").arg(f.hardness);
+    }
     }
     return QString();
 }
@@ -357,6 +508,38 @@ private:
         f.suggestedEggs = EggRecommendation::compute(insight, recipe.baitType, eggSystem,
                                                      settings.effectiveEggLiquidMl(), 0)
                               .eggs;
+        // The words of the page, read in English (the facts are taken before a translation is
+        // installed): the lines a user sees beside the notes.
+        const QString diffusionLabel = QStringLiteral("Attraction diffusion: ");
+        for (const QString &line : insight.attractionDetails) {
+            if (line.startsWith(diffusionLabel))
+                f.diffusion = line.mid(diffusionLabel.size());
+        }
+        const bool sustained =
+            f.diffusion.contains(QLatin1String("ustained")) || f.diffusion.startsWith(QLatin1String("Slow"));
+        f.release = f.diffusion.contains(QLatin1String("ast "), Qt::CaseInsensitive) ? 2 : sustained ? 0 : 1;
+        const FishingPerformance fishing = FishingPerformanceEngine::evaluate(
+            insight.solubilityScore, insight.leakageScore, insight.oilScore, insight.digestibilityScore,
+            insight.bindingScore);
+        f.coldWater = QStringList{QStringLiteral("Poor"), QStringLiteral("Limited"), QStringLiteral("Good"),
+                                  QStringLiteral("Excellent")}
+                          .indexOf(fishing.coldWaterLabel);
+        f.summerStable = BoiliePerformanceEngine::describe(insight.bindingScore, insight.solubilityScore,
+                                                           insight.leakageScore, insight.oilScore,
+                                                           insight.digestibilityScore)
+                             .stability
+                         == QLatin1String("Very stable");
+        const QString textureLabel = QStringLiteral("Dough texture: ");
+        for (const QString &line : insight.structureDetails) {
+            if (line.startsWith(textureLabel))
+                f.doughTexture = line.mid(textureLabel.size());
+            f.waterOverRecommendation = f.waterOverRecommendation
+                                        || line.startsWith(QLatin1String("Current water exceeds the recommendation"));
+            f.waterUnderRecommendation = f.waterUnderRecommendation
+                                         || line.contains(QLatin1String("below the settings-based rolling"));
+        }
+        f.hardToRoll = insight.performanceWarnings.contains(QStringLiteral("Mix may be difficult to roll"));
+        f.hardness = insight.hardnessText;
         return f;
     }
 
@@ -365,10 +548,9 @@ private:
      * of `recipe` refute; `matched` counts the claims found. A note shown in
      * English where its translation is missing is read with the English phrases.
      */
-    QStringList refutedClaims(const Recipe &recipe, const QString &notes, const QString &language,
-                              int *matched = nullptr) const
+    static QStringList refutedClaims(const Facts &facts, const QString &notes, const QString &language,
+                                     int *matched = nullptr)
     {
-        const Facts facts = factsOf(recipe);
         QList<Claim> claims = claimsByLanguage().value(language);
         if (language != QLatin1String("en"))
             claims += claimsByLanguage().value(QStringLiteral("en"));
@@ -406,14 +588,19 @@ private slots:
     {
         QFETCH(Recipe, recipe);
         QFETCH(QString, language);
+        const Facts facts = factsOf(recipe);
         const TestSupport::ScopedShippedTranslation translation(language);
         QVERIFY2(language == QLatin1String("en") || translation.isLoaded(), qPrintable(language));
         const QString shown = builtInShowcaseText(recipe.notes);
         int matched = 0;
-        const QStringList refuted = refutedClaims(recipe, shown, language, &matched);
+        const QStringList refuted = refutedClaims(facts, shown, language, &matched);
         QVERIFY2(refuted.isEmpty(), qPrintable(refuted.join(QStringLiteral("; "))));
-        // The phrases still find the note's claims: a table that no longer matches would hold nothing.
+        // The phrases still find the note's claims: a table that no longer matches would hold nothing,
+        // and each language's phrases find as many claims as the English ones find in the English note.
         QVERIFY2(matched > 0, qPrintable(shown.left(200)));
+        int matchedInEnglish = 0;
+        refutedClaims(facts, recipe.notes, QStringLiteral("en"), &matchedInEnglish);
+        QCOMPARE(matched, matchedInEnglish);
     }
 
     void earlierNotesReadAsTodays()
@@ -421,7 +608,7 @@ private slots:
         QFile file(TestPaths::testDataFile(QStringLiteral("showcase/earlier_showcase_notes.json")));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         const QJsonArray earlier = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("notes")).toArray();
-        QCOMPARE(earlier.size(), 2);
+        QCOMPARE(earlier.size(), 4);
         const QList<Recipe> showcases = ShowcaseRecipes();
         for (const QJsonValue &stored : earlier) {
             // A family file an earlier release wrote keeps these notes on the showcase's version.
@@ -438,7 +625,7 @@ private slots:
             version.notes = stored.toString();
             const QString shown = RecipeWorkbench::shownNotes(version);
             QCOMPARE(shown, recipe->notes);
-            QVERIFY2(refutedClaims(*recipe, shown, QStringLiteral("en")).isEmpty(), qPrintable(recipe->name));
+            QVERIFY2(refutedClaims(factsOf(*recipe), shown, QStringLiteral("en")).isEmpty(), qPrintable(recipe->name));
         }
         // A user's own text on a showcase version stays as written.
         RecipeVersion edited;
@@ -470,13 +657,32 @@ private slots:
         Recipe weak = showcaseCreamyBirdfoodNutBoilie();
         weak.notes += QStringLiteral("\n- Weak attraction");
         QTest::addRow("an attraction band the card does not show") << weak << "Weak attraction";
+        // The claims the earlier notes made on the recipes they were about.
+        Recipe sustained = showcaseEliteBalancedFishmeal();
+        sustained.notes += QStringLiteral("\n- Sustained release of attraction");
+        QTest::addRow("a sustained release where the diffusion is fast") << sustained << "Sustained release";
+        Recipe warm = showcaseEliteBalancedFishmeal();
+        warm.notes += QStringLiteral("\n- Suited to warm and moderate water");
+        QTest::addRow("warm water where summer stability is moderate") << warm << "Suited to warm";
+        Recipe wetKrill = showcaseShelfStableKrillEggPowderBoilie();
+        wetKrill.notes += QStringLiteral("\n- Good rolling hydration from added water");
+        QTest::addRow("good rolling hydration where the water exceeds the recommendation")
+            << wetKrill << "Good rolling hydration";
+        Recipe dryKrill = showcaseShelfStableKrillEggPowderBoilie();
+        dryKrill.extraWaterMlPerKg = 0.0;
+        QTest::addRow("more water than recommended once the water is gone")
+            << dryKrill << "More added water than the rolling recommendation";
+        Recipe elite = showcaseEliteBalancedFishmeal();
+        elite.notes += QStringLiteral("\n- Practical rolling structure");
+        QTest::addRow("a practical rolling structure where the mix may be difficult to roll")
+            << elite << "Practical rolling structure";
     }
 
     void plantedClaimsAreRefuted()
     {
         QFETCH(Recipe, recipe);
         QFETCH(QString, claim);
-        const QStringList refuted = refutedClaims(recipe, recipe.notes, QStringLiteral("en"));
+        const QStringList refuted = refutedClaims(factsOf(recipe), recipe.notes, QStringLiteral("en"));
         QVERIFY2(refuted.size() == 1 && refuted.first().startsWith(QLatin1Char('\'') + claim),
                  qPrintable(refuted.join(QStringLiteral("; "))));
     }
