@@ -22609,6 +22609,16 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <source>No strong humectant or preservative system was detected.</source>
         <translation>Es wurde kein starkes Feuchthalte- oder Konservierungssystem erkannt.</translation>
     </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="1"/>
+        <source>Limiting amino acid: %1</source>
+        <translation>Limitierende Aminosäure: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="1"/>
+        <source>%1 reaches %2% of the reference amino profile.</source>
+        <translation>%1 erreicht %2% des Referenz-Aminosäureprofils.</translation>
+    </message>
 </context>
 <context>
     <name>LiquidContributionDialog</name>

@@ -22609,6 +22609,16 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <source>No strong humectant or preservative system was detected.</source>
         <translation>No se detectó un sistema humectante o conservante fuerte.</translation>
     </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="1"/>
+        <source>Limiting amino acid: %1</source>
+        <translation>Aminoácido limitante: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="1"/>
+        <source>%1 reaches %2% of the reference amino profile.</source>
+        <translation>%1 alcanza el %2% del perfil de aminoácidos de referencia.</translation>
+    </message>
 </context>
 <context>
     <name>LiquidContributionDialog</name>

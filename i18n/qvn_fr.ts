@@ -22609,6 +22609,16 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <source>No strong humectant or preservative system was detected.</source>
         <translation>Aucun système humectant ou conservateur fort n&apos;a été détecté.</translation>
     </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="1"/>
+        <source>Limiting amino acid: %1</source>
+        <translation>Acide aminé limitant : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="1"/>
+        <source>%1 reaches %2% of the reference amino profile.</source>
+        <translation>%1 atteint %2 % du profil d&apos;acides aminés de référence.</translation>
+    </message>
 </context>
 <context>
     <name>LiquidContributionDialog</name>

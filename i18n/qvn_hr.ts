@@ -22643,6 +22643,16 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <source>No strong humectant or preservative system was detected.</source>
         <translation>Nije otkriven snažan sustav humektanata ili konzervansa.</translation>
     </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="1"/>
+        <source>Limiting amino acid: %1</source>
+        <translation>Ograničavajuća aminokiselina: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="1"/>
+        <source>%1 reaches %2% of the reference amino profile.</source>
+        <translation>%1 doseže %2% referentnog aminokiselinskog profila.</translation>
+    </message>
 </context>
 <context>
     <name>LiquidContributionDialog</name>

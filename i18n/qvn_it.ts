@@ -22609,6 +22609,16 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <source>No strong humectant or preservative system was detected.</source>
         <translation>Non è stato rilevato un sistema umettante o conservante forte.</translation>
     </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="1"/>
+        <source>Limiting amino acid: %1</source>
+        <translation>Amminoacido limitante: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="1"/>
+        <source>%1 reaches %2% of the reference amino profile.</source>
+        <translation>%1 raggiunge il %2% del profilo amminoacidico di riferimento.</translation>
+    </message>
 </context>
 <context>
     <name>LiquidContributionDialog</name>

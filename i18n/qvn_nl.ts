@@ -22609,6 +22609,16 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <source>No strong humectant or preservative system was detected.</source>
         <translation>Er is geen sterk systeem van bevochtigings- of conserveermiddelen gevonden.</translation>
     </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="1"/>
+        <source>Limiting amino acid: %1</source>
+        <translation>Beperkend aminozuur: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="1"/>
+        <source>%1 reaches %2% of the reference amino profile.</source>
+        <translation>%1 haalt %2% van het referentieprofiel voor aminozuren.</translation>
+    </message>
 </context>
 <context>
     <name>LiquidContributionDialog</name>

@@ -22643,6 +22643,16 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <source>No strong humectant or preservative system was detected.</source>
         <translation>Nie wykryto silnego układu humektantów lub konserwantów.</translation>
     </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="1"/>
+        <source>Limiting amino acid: %1</source>
+        <translation>Aminokwas ograniczający: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="1"/>
+        <source>%1 reaches %2% of the reference amino profile.</source>
+        <translation>%1 osiąga %2% referencyjnego profilu aminokwasów.</translation>
+    </message>
 </context>
 <context>
     <name>LiquidContributionDialog</name>

@@ -22677,6 +22677,16 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <source>No strong humectant or preservative system was detected.</source>
         <translation>Močan sistem vlažilcev ali konzervansov ni bil zaznan.</translation>
     </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="1"/>
+        <source>Limiting amino acid: %1</source>
+        <translation>Omejujoča aminokislina: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="1"/>
+        <source>%1 reaches %2% of the reference amino profile.</source>
+        <translation>%1 doseže %2 % referenčnega aminokislinskega profila.</translation>
+    </message>
 </context>
 <context>
     <name>LiquidContributionDialog</name>

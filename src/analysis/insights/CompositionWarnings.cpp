@@ -113,13 +113,16 @@ void writeMixTypeAndScoreWarnings(CompositionCoreState &state)
     RecipeCompositionInsight &insight = state.insight;
     if (state.oilSum > 0.25)
         insight.performanceWarnings.append(RecipeInsightsText::tr("Oil content of the mix is relatively high"));
-    if (state.marineWeight > 0.3 && state.hydrolysateWeight < 0.1)
+    // These suggest liver powder or yeast extract: never to a recipe that already holds one at the
+    // dose the trigger flags count as working (3 % yeast, 2 % liver of the dry mix).
+    const bool holdsSuggestedTrigger = state.hasYeastExtract || state.hasLiverPowder;
+    if (state.marineWeight > 0.3 && state.hydrolysateWeight < 0.1 && !holdsSuggestedTrigger)
         insight.formulationSuggestions.append(RecipeInsightsText::tr(
             "Fishmeal based mixes often benefit from hydrolysates such as liver powder or yeast extract"));
     if (state.milkWeight > 0.3 && state.bindingSum < 0.25)
         insight.formulationSuggestions.append(
             RecipeInsightsText::tr("Milk protein mixes often require structural binders such as semolina"));
-    if (state.birdfoodWeight > 0.25 && state.hydrolysateWeight < 0.1)
+    if (state.birdfoodWeight > 0.25 && state.hydrolysateWeight < 0.1 && !holdsSuggestedTrigger)
         insight.formulationSuggestions.append(RecipeInsightsText::tr(
             "Birdfood mixes perform well with soluble triggers like yeast extract or liver powder"));
     if (state.oilLevel < 5.0)

@@ -1,5 +1,8 @@
 #include "presentation/insighttexts/LimitingFactorAnalysis.h"
 
+#include "analysis/amino/AminoLimitingModel.h"
+#include "core/DisplayNumber.h"
+
 #include <QCoreApplication>
 
 namespace LimitingFactorAnalysis {
@@ -81,11 +84,25 @@ LimitingFactorRow severityText(const LimitingFactorFinding &finding, const Limit
 {
     LimitingFactorRow row;
     const CoverageState state = finding.evidence.state;
-    row.title = DecisionEvidence::limitingFactorCoverageText(unavailableText(finding.titleKey), state);
+    // A data-quality finding is the evaluation's own result (the coverage is incomplete): it is
+    // not a verdict that could not be evaluated, so it carries no such suffix.
+    const bool dataQuality = finding.kind == static_cast<int>(LimitingFactorKind::DataQuality);
+    QString title = unavailableText(finding.titleKey);
     row.detail = unavailableText(finding.detailKey);
+    // A limiting amino acid is named: several of them are several rows, each with its own acid.
+    const QString aminoGroup = finding.parameters.value(QStringLiteral("amino_group_key")).toString();
+    if (!aminoGroup.isEmpty()) {
+        const QString name = AminoLimitingModel::groupDisplayName(aminoGroup);
+        title = LimitingFactor::tr("Limiting amino acid: %1").arg(name);
+        row.detail = LimitingFactor::tr("%1 reaches %2% of the reference amino profile.")
+                         .arg(name, displayNumber(100.0 * finding.parameters.value(QStringLiteral("ratio")).toDouble(), 0));
+    }
+    row.title = dataQuality ? title : DecisionEvidence::limitingFactorCoverageText(title, state);
     if (finding.status == QLatin1String("tentative"))
         appendSentence(row.detail, LimitingFactor::tr("Tentative finding — based on incomplete data"));
-    if (state == CoverageState::Partial || state == CoverageState::Unavailable || state == CoverageState::LegacyUnknown) {
+    if (!dataQuality
+        && (state == CoverageState::Partial || state == CoverageState::Unavailable
+            || state == CoverageState::LegacyUnknown)) {
         const auto eligibility = static_cast<DecisionEligibility>(finding.eligibility);
         appendSentence(row.detail, DecisionEvidence::summaryText(finding.evidence, eligibility).label);
     }

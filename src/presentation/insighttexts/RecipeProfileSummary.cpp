@@ -86,7 +86,11 @@ BaitProfileSummary RecipeProfileSummary::detectProfile(const Recipe &recipe, con
     QStringList &main = out.mainSignals;
     if (style == QLatin1String("modern_marine") || style == QLatin1String("marine_fishmeal")
         || has({QStringLiteral("protein")}, 12.0)) {
-        appendUniqueCapped(main, tr("Fishmeal and pre-digested marine proteins"), 5);
+        // The protein group holds milk, plant and egg proteins as well: the line names fishmeal
+        // only for a recipe whose lines hold some, never for a non-fishmeal recipe beside the
+        // "non-fishmeal profile" the same page shows.
+        if (insight.fishmealShare > 0.0)
+            appendUniqueCapped(main, tr("Fishmeal and pre-digested marine proteins"), 5);
         if (has({QStringLiteral("krill"), QStringLiteral("shell"), QStringLiteral("marine")}, 4.0))
             appendUniqueCapped(main, tr("Krill / shellfish support"), 5);
     }

@@ -27,6 +27,7 @@ private slots:
     void scoreCard();
     void profileCard();
     void shelfCard();
+    void creamyPageNamesWhatItHolds();
 };
 
 void TestInsightCardsShowcase::initTestCase()
@@ -80,6 +81,31 @@ void TestInsightCardsShowcase::shelfCard()
                             "<ul style='margin:0 0 4px 14px;padding:0;'><li style='margin:0 0 1px 0;'>Estimate is model-based, not laboratory water activity.</li><li style='margin:0 0 1px 0;'>Shelf-stable results require controlled drying and correct storage.</li></ul>"
                             "<p style='margin:8px 0 2px 0;'><b>Data notes</b></p>"
                             "<ul style='margin:0 0 4px 14px;padding:0;'><li style='margin:0 0 1px 0;'>Supplier liquid composition is used where available.</li><li style='margin:0 0 1px 0;'>Some liquids use fallback moisture assumptions.</li></ul>"));
+}
+
+// The creamy showcase holds no fishmeal and 45 g of yeast per kilogram: its page names no
+// fishmeal and asks for no yeast; without the yeast lines the suggestion is back.
+void TestInsightCardsShowcase::creamyPageNamesWhatItHolds()
+{
+    const Recipe creamy = showcaseCreamyBirdfoodNutBoilie();
+    const RecipeCompositionInsight insight = RecipeInsightsService::analyzeComposition(creamy, {}, m_fixture.config(), false);
+    const BaitProfileSummary profile = RecipeProfileSummary::detectProfile(creamy, &m_fixture.catalog, insight);
+    const QString fishmealLine = QStringLiteral("Fishmeal and pre-digested marine proteins");
+    const QString yeastSuggestion =
+        QStringLiteral("Birdfood mixes perform well with soluble triggers like yeast extract or liver powder");
+    QVERIFY2(!profile.mainSignals.contains(fishmealLine), qPrintable(profile.mainSignals.join(QStringLiteral("; "))));
+    QVERIFY2(!insight.formulationSuggestions.contains(yeastSuggestion),
+             qPrintable(insight.formulationSuggestions.join(QStringLiteral("; "))));
+
+    Recipe withoutYeast = creamy;
+    withoutYeast.items.removeIf([](const RecipeLine &line) {
+        return line.ingredientId == QLatin1String("yeast_extract_powder")
+            || line.ingredientId == QLatin1String("autolysed_yeast");
+    });
+    const RecipeCompositionInsight plain =
+        RecipeInsightsService::analyzeComposition(withoutYeast, {}, m_fixture.config(), false);
+    QVERIFY2(plain.formulationSuggestions.contains(yeastSuggestion),
+             qPrintable(plain.formulationSuggestions.join(QStringLiteral("; "))));
 }
 
 QTEST_GUILESS_MAIN(TestInsightCardsShowcase)

@@ -602,10 +602,19 @@ void TestLimitingFactorAnalysis::panelRowTexts_data()
                                        LimitingFactorSeverity::High, 1);
     dq.titleKey = QStringLiteral("Amino profile coverage is limited");
     dq.detailKey = QStringLiteral("Some detail.");
-    QTest::addRow("data quality")
-        << dq << false
-        << "Amino profile coverage is limited — could not be evaluated: required ingredient data is unavailable"
-        << "Some detail. This recommendation could not be evaluated" << "Amino analysis";
+    // The finding is what the evaluation found; it is not a verdict that could not be evaluated.
+    QTest::addRow("data quality") << dq << false << "Amino profile coverage is limited" << "Some detail."
+                                  << "Amino analysis";
+
+    // Each limiting amino row names its acid and how far it reaches, instead of one sentence for all.
+    LimitingFactorFinding amino = limitation(QStringLiteral("amino.amino.limiting"));
+    amino.titleKey = QStringLiteral("Limiting amino acid");
+    amino.detailKey = QStringLiteral("A limiting amino acid was identified for this recipe.");
+    amino.parameters.insert(QStringLiteral("amino_group_key"), QStringLiteral("Phenylalanine + Tyrosine"));
+    amino.parameters.insert(QStringLiteral("ratio"), 0.82);
+    QTest::addRow("limiting amino acid") << amino << false << "Limiting amino acid: Phenylalanine + Tyrosine"
+                                         << "Phenylalanine + Tyrosine reaches 82% of the reference amino profile."
+                                         << "Amino analysis";
 
     LimitingFactorFinding tentative = limitation(QStringLiteral("a.b"));
     tentative.status = QStringLiteral("tentative");

@@ -19,11 +19,13 @@ Recipe recipeWithLine(const QString &baitType = QStringLiteral("boilie"))
     return recipe;
 }
 
-RecipeCompositionInsight insightWith(const QList<InsightShare> &groups, const QString &style = QString())
+RecipeCompositionInsight insightWith(const QList<InsightShare> &groups, const QString &style = QString(),
+                                     double fishmealShare = 0.0)
 {
     RecipeCompositionInsight i;
     i.roleGroupPercentages = groups;
     i.baitStyleId = style;
+    i.fishmealShare = fishmealShare;
     i.hydrationDemand = 0.55;
     i.waterAbsorptionScore = 0.5;
     return i;
@@ -127,22 +129,27 @@ void TestRecipeProfileSummary::signalLists_data()
 {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QList<InsightShare>>("groups");
+    QTest::addColumn<double>("fishmeal");
     QTest::addColumn<QStringList>("main");
     QTest::addColumn<QStringList>("support");
     QTest::addRow("milk style")
-        << "milk_protein" << QList<InsightShare>{}
+        << "milk_protein" << QList<InsightShare>{} << 0.0
         << QStringList{"Milk proteins"} << QStringList{"Milk proteins support firmness"};
     QTest::addRow("marine with krill")
-        << "" << QList<InsightShare>{{"protein", 30.0}, {"krill_meal", 5.0}}
+        << "" << QList<InsightShare>{{"protein", 30.0}, {"krill_meal", 5.0}} << 0.2
         << QStringList{"Fishmeal and pre-digested marine proteins", "Krill / shellfish support"}
         << QStringList{"Milk proteins support firmness"};
+    // A creamy milk and nut recipe: its protein group is large, and it holds no fishmeal.
+    QTest::addRow("protein group without fishmeal")
+        << "" << QList<InsightShare>{{"protein", 30.0}} << 0.0 << QStringList()
+        << QStringList{"Milk proteins support firmness"};
     QTest::addRow("krill alone says nothing")
-        << "" << QList<InsightShare>{{"krill_meal", 5.0}} << QStringList() << QStringList();
+        << "" << QList<InsightShare>{{"krill_meal", 5.0}} << 0.0 << QStringList() << QStringList();
     QTest::addRow("birdfood and cereal")
-        << "" << QList<InsightShare>{{"birdfood", 20.0}, {"cereal", 15.0}}
+        << "" << QList<InsightShare>{{"birdfood", 20.0}, {"cereal", 15.0}} << 0.0
         << QStringList{"Birdfood and seed meals", "Cereal binder bulk"} << QStringList{"Birdfood and cereal structure"};
     QTest::addRow("protein groups add up")
-        << "" << QList<InsightShare>{{"milk_protein", 10.0}, {"plant_protein", 8.0}}
+        << "" << QList<InsightShare>{{"milk_protein", 10.0}, {"plant_protein", 8.0}} << 0.0
         << QStringList{"Milk proteins"} << QStringList{"Milk proteins support firmness"};
 }
 
@@ -150,10 +157,11 @@ void TestRecipeProfileSummary::signalLists()
 {
     QFETCH(QString, style);
     QFETCH(QList<InsightShare>, groups);
+    QFETCH(double, fishmeal);
     QFETCH(QStringList, main);
     QFETCH(QStringList, support);
     const BaitProfileSummary s =
-        RecipeProfileSummary::detectProfile(recipeWithLine(), nullptr, insightWith(groups, style));
+        RecipeProfileSummary::detectProfile(recipeWithLine(), nullptr, insightWith(groups, style, fishmeal));
     QCOMPARE(s.mainSignals, main);
     QCOMPARE(s.supportSignals, support);
 }
@@ -162,7 +170,7 @@ void TestRecipeProfileSummary::mainSignalsCapped()
 {
     RecipeCompositionInsight insight = insightWith(
         {{"protein", 20.0}, {"soluble", 10.0}, {"milk", 10.0}, {"birdfood", 10.0}, {"cereal", 15.0}, {"nut", 10.0}},
-        QStringLiteral("marine_fishmeal"));
+        QStringLiteral("marine_fishmeal"), 0.15);
     insight.freeAminoSignal.detected = true;
     insight.freeAminoSignal.signal = 0.9;
     const BaitProfileSummary s = RecipeProfileSummary::detectProfile(recipeWithLine(QStringLiteral("popup")), nullptr, insight);
