@@ -15582,8 +15582,8 @@ Referenzbeschreibung:
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
-        <source>Fiber</source>
-        <translation>Faser</translation>
+        <source>Crude fibre</source>
+        <translation>Rohfaser</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
@@ -15712,8 +15712,8 @@ Referenzbeschreibung:
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="277"/>
-        <source>Fiber in reference ingredient: %1</source>
-        <translation>Faser der Referenzzutat: %1</translation>
+        <source>Crude fibre in reference ingredient: %1</source>
+        <translation>Rohfaser der Referenzzutat: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="279"/>

@@ -15582,8 +15582,8 @@ Descripción de referencia:
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
-        <source>Fiber</source>
-        <translation>Fibra</translation>
+        <source>Crude fibre</source>
+        <translation>Fibra bruta</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
@@ -15712,8 +15712,8 @@ Descripción de referencia:
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="277"/>
-        <source>Fiber in reference ingredient: %1</source>
-        <translation>Fibra en el ingrediente de referencia: %1</translation>
+        <source>Crude fibre in reference ingredient: %1</source>
+        <translation>Fibra bruta en el ingrediente de referencia: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="279"/>

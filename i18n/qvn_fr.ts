@@ -15582,8 +15582,8 @@ Description de référence :
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
-        <source>Fiber</source>
-        <translation>Fibres</translation>
+        <source>Crude fibre</source>
+        <translation>Fibres brutes</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
@@ -15712,8 +15712,8 @@ Description de référence :
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="277"/>
-        <source>Fiber in reference ingredient: %1</source>
-        <translation>Fibres de l&apos;ingrédient de référence : %1</translation>
+        <source>Crude fibre in reference ingredient: %1</source>
+        <translation>Fibres brutes de l&apos;ingrédient de référence : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="279"/>

@@ -15586,8 +15586,8 @@ Referentni opis:
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
-        <source>Fiber</source>
-        <translation>Vlakna</translation>
+        <source>Crude fibre</source>
+        <translation>Sirova vlakna</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
@@ -15716,8 +15716,8 @@ Referentni opis:
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="277"/>
-        <source>Fiber in reference ingredient: %1</source>
-        <translation>Vlakna u referentnom sastojku: %1</translation>
+        <source>Crude fibre in reference ingredient: %1</source>
+        <translation>Sirova vlakna u referentnom sastojku: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="279"/>

@@ -15582,8 +15582,8 @@ Descrizione di riferimento:
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
-        <source>Fiber</source>
-        <translation>Fibra</translation>
+        <source>Crude fibre</source>
+        <translation>Fibra grezza</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
@@ -15712,8 +15712,8 @@ Descrizione di riferimento:
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="277"/>
-        <source>Fiber in reference ingredient: %1</source>
-        <translation>Fibra nell&apos;ingrediente di riferimento: %1</translation>
+        <source>Crude fibre in reference ingredient: %1</source>
+        <translation>Fibra grezza nell&apos;ingrediente di riferimento: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="279"/>

@@ -15582,8 +15582,8 @@ Referentiebeschrijving:
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
-        <source>Fiber</source>
-        <translation>Vezels</translation>
+        <source>Crude fibre</source>
+        <translation>Ruwe celstof</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
@@ -15712,8 +15712,8 @@ Referentiebeschrijving:
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="277"/>
-        <source>Fiber in reference ingredient: %1</source>
-        <translation>Vezels in referentie-ingrediënt: %1</translation>
+        <source>Crude fibre in reference ingredient: %1</source>
+        <translation>Ruwe celstof in referentie-ingrediënt: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="279"/>

@@ -15586,8 +15586,8 @@ Opis referencyjny:
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
-        <source>Fiber</source>
-        <translation>Błonnik</translation>
+        <source>Crude fibre</source>
+        <translation>Włókno surowe</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
@@ -15716,8 +15716,8 @@ Opis referencyjny:
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="277"/>
-        <source>Fiber in reference ingredient: %1</source>
-        <translation>Błonnik w składniku referencyjnym: %1</translation>
+        <source>Crude fibre in reference ingredient: %1</source>
+        <translation>Włókno surowe w składniku referencyjnym: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="279"/>

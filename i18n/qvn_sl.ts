@@ -15590,8 +15590,8 @@ Referenčni opis:
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
-        <source>Fiber</source>
-        <translation>Vlaknine</translation>
+        <source>Crude fibre</source>
+        <translation>Surova vlaknina</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanelLayout.cpp" line="377"/>
@@ -15720,8 +15720,8 @@ Referenčni opis:
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="277"/>
-        <source>Fiber in reference ingredient: %1</source>
-        <translation>Vlaknine v referenčni sestavini: %1</translation>
+        <source>Crude fibre in reference ingredient: %1</source>
+        <translation>Surova vlaknina v referenčni sestavini: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="279"/>

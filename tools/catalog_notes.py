@@ -144,9 +144,10 @@ ROW_TIPS = {
                                   "hook baits.",
     "phenolic_microballoons": "Resin, not food: a fish may swallow the bait and the resin stays in the water; prefer "
                               "natural or food-grade puffed lift materials and keep them to hook baits.",
-    "food_grade_microballoons": "Food grade: the spheres are cleared for use in food, so a swallowed hook bait is no "
-                                "concern for the fish at these doses; they are not digested and pass through whole. "
-                                "Keep them to hook baits.",
+    # The row names no material, clearance or source for its "food grade", so the note claims no
+    # safety: spheres that are not digested stay in the water, as the plastic rows say.
+    "food_grade_microballoons": "Not digested: a fish may swallow the bait and the spheres stay in the water; prefer "
+                                "natural puffed lift materials and keep them to hook baits.",
     "high_buoyancy_pop_up_base": "Complete light base; add eggs and flavour, boil briefly to keep the lift.",
     "neutral_buoyancy_base": "Complete base for slow-sinking baits; add eggs and flavour only.",
 }

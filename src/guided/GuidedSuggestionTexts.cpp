@@ -28,8 +28,8 @@ bool has(const QString &text, const char *word)
 
 // A swallowed or lost bait leaves these in the water, so a list that offers one says so
 // and points to cork, balsa and food-grade puffed materials, which do break down. The
-// food-grade microballoons are cleared for use in food and pass a fish whole (their catalog
-// description says so), so they carry no such mark.
+// food-grade microballoons are sold as a food material, so "not food" would not be true of
+// them; their catalog note says that they are not digested and stay in the water.
 bool isSyntheticLiftMaterial(const Ingredient &ingredient)
 {
     static const QSet<QString> ids{QStringLiteral("airball_powder"), QStringLiteral("eva_foam_dust"),

@@ -222,7 +222,7 @@ void IngredientInfoPanel::showIngredient(const Ingredient &ingredient, bool inSt
         found = !key.isEmpty() && IngredientNameLocalizer::translationEntry(key, m_language, &entry);
     }
     m_titleLabel->setText(IngredientNameLocalizer::displayName(ingredient, m_language));
-    m_notesLabel->setText(ingredientDescriptionText(ingredient, found ? &entry : nullptr));
+    m_notesLabel->setText(ingredientOverviewText(ingredient, found ? &entry : nullptr));
 
     // What a custom ingredient borrows from its reference.
     EffectiveAnalyticalIdentity resolution;
@@ -274,7 +274,7 @@ void IngredientInfoPanel::showIngredient(const Ingredient &ingredient, bool inSt
         const QStringList lines = {
             tr("Protein in reference ingredient: %1").arg(percentText(reference->protein)),
             tr("Fat in reference ingredient: %1").arg(percentText(reference->fat)),
-            tr("Fiber in reference ingredient: %1").arg(percentText(reference->fiber)),
+            tr("Crude fibre in reference ingredient: %1").arg(percentText(reference->fiber)),
             QString(),
             tr("Not used in calculations for this product until entered as local product values."),
             tr("Reference: %1").arg(referenceName),

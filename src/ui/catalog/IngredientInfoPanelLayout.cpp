@@ -374,7 +374,7 @@ void IngredientInfoPanel::retranslateUi()
     m_identityTitle->setText(tr("Identity"));
     m_notesTitle->setText(tr("Catalog Notes"));
     m_notesCaption->setText(tr("Catalog or supplier description — separate from Functional Knowledge."));
-    setNames(m_nutritionRows, {tr("Protein"), tr("Fat"), tr("Fiber"), tr("Density")});
+    setNames(m_nutritionRows, {tr("Protein"), tr("Fat"), tr("Crude fibre"), tr("Density")});
     setNames(m_behaviourRows,
              {tr("Digestibility"), tr("Solubility"), tr("Binding"), tr("Attraction"), tr("Oil")});
     setNameText(m_glutenName, tr("Gluten"));

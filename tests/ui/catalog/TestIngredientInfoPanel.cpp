@@ -366,7 +366,7 @@ void TestIngredientInfoPanel::referenceBasis()
     QVERIFY(shows(panel, QStringLiteral("Local nutrition not set. Recipe calculations use the product’s locally "
                                         "entered nutritional values only.")));
     const QString reference = QStringLiteral("Protein in reference ingredient: 65.0 %\nFat in reference ingredient: "
-                                             "9.0 %\nFiber in reference ingredient: %1\n\nNot used in calculations for "
+                                             "9.0 %\nCrude fibre in reference ingredient: %1\n\nNot used in calculations for "
                                              "this product until entered as local product values.\nReference: Fish Meal")
                                   .arg(kDash);
     QVERIFY2(shows(panel, reference), qPrintable(shownTexts(panel).join('|')));
