@@ -107,12 +107,5 @@ struct IngredientTranslation;
  */
 QString ingredientDescriptionText(const Ingredient &ingredient, const IngredientTranslation *entry);
 
-/**
- * The catalog overview's text: `ingredientDescriptionText`, then the ingredient's
- * note after a blank line when it has one. The note is where a row says what a
- * reader must know before using it (a lift material that stays in the water).
- */
-QString ingredientOverviewText(const Ingredient &ingredient, const IngredientTranslation *entry);
-
 /** The trimmed catalog description translated in the context "QvnCatalogDescription". */
 QString translateCatalogDescription(const QString &text);

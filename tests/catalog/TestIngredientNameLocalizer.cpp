@@ -29,8 +29,6 @@ private slots:
     void customDescriptions();
     void shownDescriptions_data();
     void shownDescriptions();
-    void overviewShowsTheNote_data();
-    void overviewShowsTheNote();
     void nameModes_data();
     void nameModes();
     void namesInARequestedLanguage_data();
@@ -258,33 +256,6 @@ void TestIngredientNameLocalizer::shownDescriptions()
     IngredientTranslation entry;
     const bool found = L::translationEntry(id, m_language, &entry);
     QCOMPARE(ingredientDescriptionText(row, found ? &entry : nullptr), shown);
-}
-
-void TestIngredientNameLocalizer::overviewShowsTheNote_data()
-{
-    QTest::addColumn<QString>("notes");
-    QTest::addColumn<QString>("shown");
-    const QString german = QStringLiteral("Antarktischer Krill");
-    QTest::addRow("no note") << "" << german;
-    QTest::addRow("blank note") << "  " << german;
-    QTest::addRow("a warning in the note")
-        << " Not digested: the spheres stay in the water. "
-        << QString(german + QStringLiteral("\n\nNot digested: the spheres stay in the water."));
-}
-
-void TestIngredientNameLocalizer::overviewShowsTheNote()
-{
-    QFETCH(QString, notes);
-    QFETCH(QString, shown);
-    setLanguage(QStringLiteral("de"));
-    Ingredient row;
-    row.id = QStringLiteral("krill_meal");
-    row.name = row.id;
-    row.description = QStringLiteral("Antarctic krill");
-    row.notes = notes;
-    IngredientTranslation entry;
-    const bool found = L::translationEntry(row.id, m_language, &entry);
-    QCOMPARE(ingredientOverviewText(row, found ? &entry : nullptr), shown);
 }
 
 void TestIngredientNameLocalizer::nameModes_data()

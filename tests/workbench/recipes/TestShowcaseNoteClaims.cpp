@@ -658,24 +658,23 @@ private slots:
         weak.notes += QStringLiteral("\n- Weak attraction");
         QTest::addRow("an attraction band the card does not show") << weak << "Weak attraction";
         // The claims the earlier notes made on the recipes they were about.
-        Recipe sustained = showcaseEliteBalancedFishmeal();
-        sustained.notes += QStringLiteral("\n- Sustained release of attraction");
-        QTest::addRow("a sustained release where the diffusion is fast") << sustained << "Sustained release";
-        Recipe warm = showcaseEliteBalancedFishmeal();
-        warm.notes += QStringLiteral("\n- Suited to warm and moderate water");
-        QTest::addRow("warm water where summer stability is moderate") << warm << "Suited to warm";
-        Recipe wetKrill = showcaseShelfStableKrillEggPowderBoilie();
-        wetKrill.notes += QStringLiteral("\n- Good rolling hydration from added water");
+        const auto withLine = [](Recipe recipe, const char *line) {
+            recipe.notes += QStringLiteral("\n- ") + QString::fromUtf8(line);
+            return recipe;
+        };
+        QTest::addRow("a sustained release where the diffusion is fast")
+            << withLine(showcaseEliteBalancedFishmeal(), "Sustained release of attraction") << "Sustained release";
+        QTest::addRow("warm water where summer stability is moderate")
+            << withLine(showcaseEliteBalancedFishmeal(), "Suited to warm and moderate water") << "Suited to warm";
         QTest::addRow("good rolling hydration where the water exceeds the recommendation")
-            << wetKrill << "Good rolling hydration";
+            << withLine(showcaseShelfStableKrillEggPowderBoilie(), "Good rolling hydration from added water")
+            << "Good rolling hydration";
+        QTest::addRow("a practical rolling structure where the mix may be difficult to roll")
+            << withLine(showcaseEliteBalancedFishmeal(), "Practical rolling structure") << "Practical rolling structure";
         Recipe dryKrill = showcaseShelfStableKrillEggPowderBoilie();
         dryKrill.extraWaterMlPerKg = 0.0;
         QTest::addRow("more water than recommended once the water is gone")
             << dryKrill << "More added water than the rolling recommendation";
-        Recipe elite = showcaseEliteBalancedFishmeal();
-        elite.notes += QStringLiteral("\n- Practical rolling structure");
-        QTest::addRow("a practical rolling structure where the mix may be difficult to roll")
-            << elite << "Practical rolling structure";
     }
 
     void plantedClaimsAreRefuted()
