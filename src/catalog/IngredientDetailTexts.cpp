@@ -448,13 +448,6 @@ QString ingredientDescriptionText(const Ingredient &ingredient, const Ingredient
         .arg(translateCatalogDescription(reference));
 }
 
-QString ingredientOverviewText(const Ingredient &ingredient, const IngredientTranslation *entry)
-{
-    const QString description = ingredientDescriptionText(ingredient, entry);
-    const QString note = translateCatalogDescription(ingredient.notes);
-    return note.isEmpty() ? description : description + QStringLiteral("\n\n") + note;
-}
-
 QString translateCatalogDescription(const QString &text)
 {
     const QString trimmed = text.trimmed();

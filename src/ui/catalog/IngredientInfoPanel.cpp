@@ -5,6 +5,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientReferenceRules.h"
 #include "catalog/ReferenceCodes.h"
+#include "guided/GuidedSuggestionTexts.h"
 #include "models/PictureFiles.h"
 #include "platform/AppDataPaths.h"
 #include "ui/catalog/IngredientDetailSections.h"
@@ -222,7 +223,10 @@ void IngredientInfoPanel::showIngredient(const Ingredient &ingredient, bool inSt
         found = !key.isEmpty() && IngredientNameLocalizer::translationEntry(key, m_language, &entry);
     }
     m_titleLabel->setText(IngredientNameLocalizer::displayName(ingredient, m_language));
-    m_notesLabel->setText(ingredientOverviewText(ingredient, found ? &entry : nullptr));
+    // A lift material that stays in the water says so above its description, in the words and the
+    // language the guided lists give it: the catalog note that carries it is English only.
+    m_notesLabel->setText(
+        guidedCautionedRowTip(ingredient, ingredientDescriptionText(ingredient, found ? &entry : nullptr)));
 
     // What a custom ingredient borrows from its reference.
     EffectiveAnalyticalIdentity resolution;

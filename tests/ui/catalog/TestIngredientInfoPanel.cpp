@@ -339,6 +339,11 @@ void TestIngredientInfoPanel::notes_data()
         << "No product-specific description available.\n\nReference description:\nGround, dried fish.";
     QTest::addRow("nothing found") << "cork_dust" << "Cork Dust" << "" << false
                                    << "No product-specific description available.";
+    // The plastic rows' warning stands above the description, as the guided lists give it.
+    QTest::addRow("a lift material that stays in the water")
+        << "hollow_plastic_microspheres" << "Hollow Plastic Microspheres" << "Light plastic spheres." << false
+        << "Not food: a fish may swallow the bait, and the material does not break down, so it stays in the water. "
+           "Use cork, balsa or food-grade puffed materials first; keep this one to hook baits.\nLight plastic spheres.";
 }
 
 void TestIngredientInfoPanel::notes()
