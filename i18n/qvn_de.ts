@@ -7024,12 +7024,12 @@ Datei: %2</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="82"/>
         <source>Powdered flavour class</source>
-        <translation>Klasse Pulver-Flavour</translation>
+        <translation>Klasse Pulveraroma</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="83"/>
         <source>Liquid flavour class</source>
-        <translation>Klasse Flüssig-Flavour</translation>
+        <translation>Klasse Flüssigaroma</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="126"/>
@@ -7079,12 +7079,12 @@ Datei: %2</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="135"/>
         <source>Liquid Flavours</source>
-        <translation>Flüssige Flavours</translation>
+        <translation>Flüssige Aromen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="136"/>
         <source>Powdered Flavours</source>
-        <translation>Pulver-Flavours</translation>
+        <translation>Pulveraromen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="137"/>
@@ -7250,12 +7250,12 @@ Datei: %2</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="224"/>
         <source>Flavour powder concentration is high</source>
-        <translation>Hoher Anteil an Flavourpulver</translation>
+        <translation>Hoher Anteil an Aromapulver</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="225"/>
         <source>Consider reducing powdered flavour concentration from the same class.</source>
-        <translation>Erwägen Sie, den Anteil an Pulver-Flavours derselben Klasse zu senken.</translation>
+        <translation>Erwägen Sie, den Anteil an Pulveraromen derselben Klasse zu senken.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="227"/>
@@ -7385,22 +7385,22 @@ Datei: %2</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="276"/>
         <source>Flavour support is present</source>
-        <translation>Flavour-Unterstützung vorhanden</translation>
+        <translation>Aromaunterstützung vorhanden</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="277"/>
         <source>Flavour-class ingredients are included for the selected profile.</source>
-        <translation>Für das gewählte Profil sind Flavour-Zutaten enthalten.</translation>
+        <translation>Für das gewählte Profil sind Aromazutaten enthalten.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="279"/>
         <source>Flavour support is limited</source>
-        <translation>Flavour-Unterstützung begrenzt</translation>
+        <translation>Aromaunterstützung begrenzt</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="280"/>
         <source>Consider adding a flavour-class ingredient to match the selected flavour profile.</source>
-        <translation>Erwägen Sie eine Flavour-Zutat passend zum gewählten Flavourprofil.</translation>
+        <translation>Erwägen Sie eine Aromazutat passend zum gewählten Aromaprofil.</translation>
     </message>
 </context>
 <context>
@@ -7590,7 +7590,7 @@ Datei: %2</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="59"/>
         <source>Flavour materials matching the selected profile</source>
-        <translation>Zum gewählten Profil passende Flavours</translation>
+        <translation>Zum gewählten Profil passende Aromen</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="60"/>
@@ -7660,7 +7660,7 @@ Datei: %2</translation>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="131"/>
         <source>Flavour Support</source>
-        <translation>Flavour-Unterstützung</translation>
+        <translation>Aromaunterstützung</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="137"/>
@@ -8481,7 +8481,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
         <source>Flavour / sweetener</source>
-        <translation>Flavour / Süßstoff</translation>
+        <translation>Aroma / Süßstoff</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
@@ -8750,7 +8750,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
         <source>Flavours: %1 ml/kg</source>
-        <translation>Flavours: %1 ml/kg</translation>
+        <translation>Aromen: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
@@ -8830,7 +8830,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="107"/>
         <source>Functional liquids, flavours and oils are not reduced automatically.</source>
-        <translation>Funktionelle Flüssigkeiten, Flavours und Öle werden nicht automatisch verringert.</translation>
+        <translation>Funktionelle Flüssigkeiten, Aromen und Öle werden nicht automatisch verringert.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="123"/>
@@ -9198,7 +9198,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
         <source>Flavour signal</source>
-        <translation>Flavour-Signal</translation>
+        <translation>Aromasignal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
@@ -10254,7 +10254,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="216"/>
         <source>Attractor / Flavour</source>
-        <translation>Lockstoff / Flavour</translation>
+        <translation>Lockstoff / Aroma</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="219"/>
@@ -10885,7 +10885,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
         <source>soft flavour</source>
-        <translation>sanftes Flavour</translation>
+        <translation>sanftes Aroma</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
@@ -11092,7 +11092,7 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
         <source>flavour / sweetener accent</source>
-        <translation>Flavour- / Süßstoffakzent</translation>
+        <translation>Aroma- / Süßstoffakzent</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
@@ -11865,7 +11865,7 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="158"/>
         <source>Sensory Direction covers flavour and signal evidence such as sweet, spicy or marine.</source>
-        <translation>Die sensorische Richtung umfasst Flavour- und Signalbelege wie süß, würzig oder maritim.</translation>
+        <translation>Die sensorische Richtung umfasst Aroma- und Signalbelege wie süß, würzig oder maritim.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="160"/>
@@ -12108,7 +12108,7 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="21"/>
         <source>Flavour contribution is capped relative to food-based signals.</source>
-        <translation>Der Beitrag der Flavours ist im Verhältnis zu futterbasierten Signalen begrenzt.</translation>
+        <translation>Der Beitrag der Aromen ist im Verhältnis zu futterbasierten Signalen begrenzt.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="24"/>
@@ -12175,7 +12175,7 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="42"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="43"/>
         <source>Flavour-dominated profile</source>
-        <translation>Von Flavours beherrschtes Profil</translation>
+        <translation>Von Aromen beherrschtes Profil</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="44"/>
@@ -12697,12 +12697,12 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
         <source>Flavour-dominated profile</source>
-        <translation>Von Flavours beherrschtes Profil</translation>
+        <translation>Von Aromen beherrschtes Profil</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
         <source>Flavour-only signal</source>
-        <translation>Signal nur aus Flavours</translation>
+        <translation>Signal nur aus Aromen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="149"/>
@@ -16255,7 +16255,7 @@ Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigen
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="13"/>
         <source>A cream flavour matches the taste of the milk proteins, so flavour and food signal agree.</source>
-        <translation>Ein Sahne-Flavour passt zum Geschmack der Milchproteine, sodass Flavour und Futtersignal übereinstimmen.</translation>
+        <translation>Ein Sahnearoma passt zum Geschmack der Milchproteine, sodass Aroma und Futtersignal übereinstimmen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="14"/>
@@ -16683,12 +16683,12 @@ Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigen
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="129"/>
         <source>A cream flavour matches the taste of milk proteins.</source>
-        <translation>Ein Sahne-Flavour passt zum Geschmack von Milchproteinen.</translation>
+        <translation>Ein Sahnearoma passt zum Geschmack von Milchproteinen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="130"/>
         <source>Sugar carries cream flavours and makes them taste fuller.</source>
-        <translation>Zucker trägt Sahne-Flavours und lässt sie voller schmecken.</translation>
+        <translation>Zucker trägt Sahnearomen und lässt sie voller schmecken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="131"/>
@@ -16708,7 +16708,7 @@ Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigen
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="134"/>
         <source>Fruit flavours need a sweetener to taste like fruit rather than solvent.</source>
-        <translation>Frucht-Flavours brauchen einen Süßstoff, um nach Frucht statt nach Lösungsmittel zu schmecken.</translation>
+        <translation>Fruchtaromen brauchen einen Süßstoff, um nach Frucht statt nach Lösungsmittel zu schmecken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="135"/>
@@ -16970,7 +16970,7 @@ Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigen
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
         <source>Flavour Profile</source>
-        <translation>Flavourprofil</translation>
+        <translation>Aromaprofil</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
@@ -18128,7 +18128,7 @@ Nachher: %2
     <message>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
         <source>• Flavours: %1 ml/kg</source>
-        <translation>• Flavours: %1 ml/kg</translation>
+        <translation>• Aromen: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="450"/>
@@ -18240,7 +18240,7 @@ Nachher: %2
     <message>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="498"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation>Funktionelle Flüssigkeiten, Flavours und Öle werden nicht automatisch verringert.</translation>
+        <translation>Funktionelle Flüssigkeiten, Aromen und Öle werden nicht automatisch verringert.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="501"/>
@@ -18640,7 +18640,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
-        <translation>• PG kann Zusatzwasser und Flüssigei ersetzen; funktionelle Flüssigkeiten, Flavours und Öle werden nicht automatisch verringert.</translation>
+        <translation>• PG kann Zusatzwasser und Flüssigei ersetzen; funktionelle Flüssigkeiten, Aromen und Öle werden nicht automatisch verringert.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
@@ -26507,7 +26507,7 @@ Zielquelle: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="144"/>
         <source>Flavour fallback</source>
-        <translation>Flavour-Ersatzwert</translation>
+        <translation>Aromaersatzwert</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="146"/>
@@ -27938,7 +27938,7 @@ Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="256"/>
         <source>Functional liquids, flavours and oils are included in the preservation target but are not reduced automatically.</source>
-        <translation>Funktionelle Flüssigkeiten, Flavours und Öle sind im Haltbarkeitsziel enthalten, werden aber nicht automatisch verringert.</translation>
+        <translation>Funktionelle Flüssigkeiten, Aromen und Öle sind im Haltbarkeitsziel enthalten, werden aber nicht automatisch verringert.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="282"/>
@@ -32434,17 +32434,17 @@ Trotzdem fortfahren?</translation>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="634"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
-        <translation>Pop-up-DNA: hoher Anteil an Zusätzen / Flavour-Trägern — Rezepte für oben setzen auf Pulver, Flüssigkeiten und Hakenköder-Technik statt auf Nährmasse.</translation>
+        <translation>Pop-up-DNA: hoher Anteil an Zusätzen / Aromaträgern — Rezepte für oben setzen auf Pulver, Flüssigkeiten und Hakenköder-Technik statt auf Nährmasse.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="636"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
-        <translation>Pop-up-DNA: mäßiger Anteil an Zusätzen — genug Trägermaterial, um Farbe, Flavour und Löslichkeit am Haar abzustimmen.</translation>
+        <translation>Pop-up-DNA: mäßiger Anteil an Zusätzen — genug Trägermaterial, um Farbe, Aroma und Löslichkeit am Haar abzustimmen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="638"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
-        <translation>Pop-up-DNA: geringer Anteil an Zusätzen — Auftrieb und Signal kommen hauptsächlich aus Mehlen und Flüssigkeiten; erwägen Sie spezielle Pop-up-Basismixe oder Flavours.</translation>
+        <translation>Pop-up-DNA: geringer Anteil an Zusätzen — Auftrieb und Signal kommen hauptsächlich aus Mehlen und Flüssigkeiten; erwägen Sie spezielle Pop-up-Basismixe oder Aromen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="641"/>
@@ -41691,7 +41691,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="94"/>
         <source>This recipe is marked as a hookbait, but attraction/signal strength appears low. Hookbaits usually benefit from stronger soluble signals, flavours, attractors or visual support.</source>
-        <translation>Dieses Rezept ist als Hakenköder markiert, aber Lockwirkung/Signalstärke scheinen gering. Hakenköder profitieren meist von stärkeren löslichen Signalen, Flavours, Lockstoffen oder optischer Unterstützung.</translation>
+        <translation>Dieses Rezept ist als Hakenköder markiert, aber Lockwirkung/Signalstärke scheinen gering. Hakenköder profitieren meist von stärkeren löslichen Signalen, Aromen, Lockstoffen oder optischer Unterstützung.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="100"/>
@@ -41870,7 +41870,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeLineEdits.cpp" line="155"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
-        <translation>„%1“ ergibt %2 ml pro kg Trockenmix; der bisherige Wert bleibt. Eine Flüssigkeits- oder Flavour-Zeile fasst höchstens %3 ml pro kg.</translation>
+        <translation>„%1“ ergibt %2 ml pro kg Trockenmix; der bisherige Wert bleibt. Eine Flüssigkeits- oder Aromazeile fasst höchstens %3 ml pro kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeLineEdits.cpp" line="158"/>
@@ -41880,7 +41880,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeLineEdits.cpp" line="159"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
-        <translation>„%1“ wurde nicht übernommen: Eine Flüssigkeits- oder Flavour-Zeile fasst höchstens %2 ml pro kg.</translation>
+        <translation>„%1“ wurde nicht übernommen: Eine Flüssigkeits- oder Aromazeile fasst höchstens %2 ml pro kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeLineEdits.cpp" line="170"/>
@@ -45304,7 +45304,7 @@ Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalte
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
-        <translation>Rezepte sind der Rezepturbereich zum Aufbau von Köderrezepturen mit trockenen, flüssigen und Flavour-Zeilen pro Kilogramm Mix.</translation>
+        <translation>Rezepte sind der Rezepturbereich zum Aufbau von Köderrezepturen mit trockenen, flüssigen und Aromazeilen pro Kilogramm Mix.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
@@ -45342,7 +45342,7 @@ Enter amounts in grams per kilogram or as percentages; percentage mode uses the 
 Use Notes for your strategy, batch outcomes or preset documentation.
 Ingredients added in Recipe Lab start at 0.</source>
         <translation>Legen Sie ein Rezept an und fügen Sie Zutaten aus dem Lager in Meine Rezepte oder aus dem Zutatenkatalog im Rezeptlabor hinzu.
-Geben Sie Mengen in Gramm pro Kilogramm oder als Prozent ein; der Prozentmodus nutzt die Basis trocken + Flavour.
+Geben Sie Mengen in Gramm pro Kilogramm oder als Prozent ein; der Prozentmodus nutzt die Basis trocken + Aroma.
 Nutzen Sie Notizen für Ihre Strategie, Chargenergebnisse oder Vorlagen.
 Im Rezeptlabor hinzugefügte Zutaten beginnen bei 0.</translation>
     </message>
@@ -45370,7 +45370,7 @@ Das Rezeptlabor hat keine Produktionssperre.</translation>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
-        <translation>Die Befeuchtung verbindet Eiflüssigkeit (Eier/kg × ml pro Ei aus den Einstellungen, sofern nicht überschrieben), Zusatzwasser und Flüssigkeits-/Flavour-Zeilen mit den trockenen Feststoffen.
+        <translation>Die Befeuchtung verbindet Eiflüssigkeit (Eier/kg × ml pro Ei aus den Einstellungen, sofern nicht überschrieben), Zusatzwasser und Flüssigkeits-/Aromazeilen mit den trockenen Feststoffen.
 Übliche Arbeitsbereiche: Boilies 55–65%, Wafter etwa 52–60%, Pop-ups etwa 45–55%.
 Eier und Zusatzwasser ändern die Teigphase, ohne die trockenen Prozentwerte umzuschreiben.</translation>
     </message>
@@ -46041,7 +46041,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="402"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
-        <translation>Die Prozentwerte beziehen sich auf trockene + Flavour-Zutaten. Solange noch keine Masse vorhanden ist, zeigen die Werte 0, bis Sie Mengen eingeben.</translation>
+        <translation>Die Prozentwerte beziehen sich auf trockene + Aromazutaten. Solange noch keine Masse vorhanden ist, zeigen die Werte 0, bis Sie Mengen eingeben.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="412"/>
@@ -49425,7 +49425,7 @@ Zwei Fenster auf einem Ordner würden gegenseitig ihre Speicherungen überschrei
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="33"/>
         <source>Flavour Support</source>
-        <translation>Flavour-Unterstützung</translation>
+        <translation>Aromaunterstützung</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="34"/>
@@ -49667,7 +49667,7 @@ Erwartet bestandene verbindliche Schwellen: %4</translation>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="65"/>
         <source>Flavour dosage evidence is missing; exact liquid dose withheld.</source>
-        <translation>Belege zur Flavour-Dosierung fehlen; genaue Flüssigkeitsdosis zurückgehalten.</translation>
+        <translation>Belege zur Aromadosierung fehlen; genaue Flüssigkeitsdosis zurückgehalten.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="68"/>

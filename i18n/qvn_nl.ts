@@ -7024,12 +7024,12 @@ Bestand: %2</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="82"/>
         <source>Powdered flavour class</source>
-        <translation>Klasse poederflavour</translation>
+        <translation>Klasse poedersmaakstof</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="83"/>
         <source>Liquid flavour class</source>
-        <translation>Klasse vloeibare flavour</translation>
+        <translation>Klasse vloeibare smaakstof</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="126"/>
@@ -7079,12 +7079,12 @@ Bestand: %2</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="135"/>
         <source>Liquid Flavours</source>
-        <translation>Vloeibare flavours</translation>
+        <translation>Vloeibare smaakstoffen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="136"/>
         <source>Powdered Flavours</source>
-        <translation>Poederflavours</translation>
+        <translation>Poedersmaakstoffen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="137"/>
@@ -7250,12 +7250,12 @@ Bestand: %2</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="224"/>
         <source>Flavour powder concentration is high</source>
-        <translation>Hoge concentratie flavourpoeders</translation>
+        <translation>Hoge concentratie smaakstofpoeders</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="225"/>
         <source>Consider reducing powdered flavour concentration from the same class.</source>
-        <translation>Overweeg de concentratie poederflavours uit dezelfde klasse te verlagen.</translation>
+        <translation>Overweeg de concentratie poedersmaakstoffen uit dezelfde klasse te verlagen.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="227"/>
@@ -7385,22 +7385,22 @@ Bestand: %2</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="276"/>
         <source>Flavour support is present</source>
-        <translation>Flavourondersteuning is aanwezig</translation>
+        <translation>Smaakstofondersteuning is aanwezig</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="277"/>
         <source>Flavour-class ingredients are included for the selected profile.</source>
-        <translation>Voor het gekozen profiel zijn ingrediënten uit de flavourklasse opgenomen.</translation>
+        <translation>Voor het gekozen profiel zijn ingrediënten uit de smaakstofklasse opgenomen.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="279"/>
         <source>Flavour support is limited</source>
-        <translation>Flavourondersteuning is beperkt</translation>
+        <translation>Smaakstofondersteuning is beperkt</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="280"/>
         <source>Consider adding a flavour-class ingredient to match the selected flavour profile.</source>
-        <translation>Overweeg een ingrediënt uit de flavourklasse toe te voegen dat bij het gekozen flavourprofiel past.</translation>
+        <translation>Overweeg een ingrediënt uit de smaakstofklasse toe te voegen dat bij het gekozen smaakstofprofiel past.</translation>
     </message>
 </context>
 <context>
@@ -7590,7 +7590,7 @@ Bestand: %2</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="59"/>
         <source>Flavour materials matching the selected profile</source>
-        <translation>Flavourmaterialen die bij het gekozen profiel passen</translation>
+        <translation>Smaakstofmaterialen die bij het gekozen profiel passen</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="60"/>
@@ -7660,7 +7660,7 @@ Bestand: %2</translation>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="131"/>
         <source>Flavour Support</source>
-        <translation>Flavourondersteuning</translation>
+        <translation>Smaakstofondersteuning</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="137"/>
@@ -8481,7 +8481,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="114"/>
         <source>Flavour / sweetener</source>
-        <translation>Flavour / zoetstof</translation>
+        <translation>Smaakstof / zoetstof</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
@@ -8750,7 +8750,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
         <source>Flavours: %1 ml/kg</source>
-        <translation>Flavours: %1 ml/kg</translation>
+        <translation>Smaakstoffen: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
@@ -8830,7 +8830,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="107"/>
         <source>Functional liquids, flavours and oils are not reduced automatically.</source>
-        <translation>Functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
+        <translation>Functionele vloeistoffen, smaakstoffen en oliën worden niet automatisch verminderd.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="123"/>
@@ -9198,7 +9198,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
         <source>Flavour signal</source>
-        <translation>Flavoursignaal</translation>
+        <translation>Smaakstofsignaal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
@@ -10254,7 +10254,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="216"/>
         <source>Attractor / Flavour</source>
-        <translation>Lokstof / flavour</translation>
+        <translation>Lokstof / smaakstof</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="219"/>
@@ -10885,7 +10885,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
         <source>soft flavour</source>
-        <translation>zachte flavour</translation>
+        <translation>zachte smaakstof</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
@@ -11092,7 +11092,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
         <source>flavour / sweetener accent</source>
-        <translation>flavour- / zoetstofaccent</translation>
+        <translation>smaakstof- / zoetstofaccent</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
@@ -12108,7 +12108,7 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="21"/>
         <source>Flavour contribution is capped relative to food-based signals.</source>
-        <translation>De bijdrage van flavour is begrensd ten opzichte van voedingsgebaseerde signalen.</translation>
+        <translation>De bijdrage van smaakstof is begrensd ten opzichte van voedingsgebaseerde signalen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="24"/>
@@ -12175,7 +12175,7 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="42"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="43"/>
         <source>Flavour-dominated profile</source>
-        <translation>Profiel gedomineerd door flavour</translation>
+        <translation>Profiel gedomineerd door smaakstof</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="44"/>
@@ -12697,12 +12697,12 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
         <source>Flavour-dominated profile</source>
-        <translation>Profiel gedomineerd door flavour</translation>
+        <translation>Profiel gedomineerd door smaakstof</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
         <source>Flavour-only signal</source>
-        <translation>Alleen flavoursignaal</translation>
+        <translation>Alleen smaakstofsignaal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="149"/>
@@ -16255,7 +16255,7 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="13"/>
         <source>A cream flavour matches the taste of the milk proteins, so flavour and food signal agree.</source>
-        <translation>Een roomflavour past bij de smaak van de melkeiwitten, zodat flavour en voedingssignaal overeenkomen.</translation>
+        <translation>Een roomsmaakstof past bij de smaak van de melkeiwitten, zodat smaakstof en voedingssignaal overeenkomen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="14"/>
@@ -16683,12 +16683,12 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="129"/>
         <source>A cream flavour matches the taste of milk proteins.</source>
-        <translation>Een roomflavour past bij de smaak van melkeiwitten.</translation>
+        <translation>Een roomsmaakstof past bij de smaak van melkeiwitten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="130"/>
         <source>Sugar carries cream flavours and makes them taste fuller.</source>
-        <translation>Suiker draagt roomflavours en maakt ze voller van smaak.</translation>
+        <translation>Suiker draagt roomsmaakstoffen en maakt ze voller van smaak.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="131"/>
@@ -16708,7 +16708,7 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="134"/>
         <source>Fruit flavours need a sweetener to taste like fruit rather than solvent.</source>
-        <translation>Fruitflavours hebben een zoetstof nodig om naar fruit te smaken in plaats van naar oplosmiddel.</translation>
+        <translation>Fruitsmaakstoffen hebben een zoetstof nodig om naar fruit te smaken in plaats van naar oplosmiddel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="135"/>
@@ -18128,7 +18128,7 @@ Na: %2
     <message>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="449"/>
         <source>• Flavours: %1 ml/kg</source>
-        <translation>• Flavours: %1 ml/kg</translation>
+        <translation>• Smaakstoffen: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="450"/>
@@ -18240,7 +18240,7 @@ Na: %2
     <message>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="498"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation>Functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
+        <translation>Functionele vloeistoffen, smaakstoffen en oliën worden niet automatisch verminderd.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/optimization/InsightsOptimizationPreview.cpp" line="501"/>
@@ -18640,7 +18640,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
-        <translation>• PG kan extra water en de bijdrage van vloeibare eieren vervangen; functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
+        <translation>• PG kan extra water en de bijdrage van vloeibare eieren vervangen; functionele vloeistoffen, smaakstoffen en oliën worden niet automatisch verminderd.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
@@ -26507,7 +26507,7 @@ Doelbron: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="144"/>
         <source>Flavour fallback</source>
-        <translation>Terugval flavour</translation>
+        <translation>Terugval smaakstof</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="146"/>
@@ -27938,7 +27938,7 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="256"/>
         <source>Functional liquids, flavours and oils are included in the preservation target but are not reduced automatically.</source>
-        <translation>Functionele vloeistoffen, flavours en oliën tellen mee in het conserveringsdoel, maar worden niet automatisch verminderd.</translation>
+        <translation>Functionele vloeistoffen, smaakstoffen en oliën tellen mee in het conserveringsdoel, maar worden niet automatisch verminderd.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="282"/>
@@ -32434,17 +32434,17 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="634"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
-        <translation>Pop-up-DNA: groot aandeel additieven / flavourdragers — recepten voor aan het oppervlak steunen op poeders, vloeistoffen en haakaastechniek in plaats van op bulkvoeding.</translation>
+        <translation>Pop-up-DNA: groot aandeel additieven / smaakstofdragers — recepten voor aan het oppervlak steunen op poeders, vloeistoffen en haakaastechniek in plaats van op bulkvoeding.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="636"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
-        <translation>Pop-up-DNA: matig aandeel additieven — genoeg dragermateriaal om kleur, flavour en oplosbaarheid aan de hair af te stemmen.</translation>
+        <translation>Pop-up-DNA: matig aandeel additieven — genoeg dragermateriaal om kleur, smaakstof en oplosbaarheid aan de hair af te stemmen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="638"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
-        <translation>Pop-up-DNA: klein aandeel additieven — lift en signaal komen vooral uit melen en vloeistoffen; overweeg speciale pop-up-bases of flavours.</translation>
+        <translation>Pop-up-DNA: klein aandeel additieven — lift en signaal komen vooral uit melen en vloeistoffen; overweeg speciale pop-up-bases of smaakstoffen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/cards/InsightsMetricCards.cpp" line="641"/>
@@ -41691,7 +41691,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="94"/>
         <source>This recipe is marked as a hookbait, but attraction/signal strength appears low. Hookbaits usually benefit from stronger soluble signals, flavours, attractors or visual support.</source>
-        <translation>Dit recept is gemarkeerd als haakaas, maar de aantrekkings-/signaalsterkte lijkt laag. Haakaas heeft meestal baat bij sterkere oplosbare signalen, flavours, lokstoffen of visuele ondersteuning.</translation>
+        <translation>Dit recept is gemarkeerd als haakaas, maar de aantrekkings-/signaalsterkte lijkt laag. Haakaas heeft meestal baat bij sterkere oplosbare signalen, smaakstoffen, lokstoffen of visuele ondersteuning.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="100"/>
@@ -41870,7 +41870,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeLineEdits.cpp" line="155"/>
         <source>&quot;%1&quot; comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or flavour line holds at most %3 ml per kg.</source>
-        <translation>&quot;%1&quot; komt op %2 ml per kg droge mix; de vorige waarde blijft. Een regel met vloeistof of flavour bevat hoogstens %3 ml per kg.</translation>
+        <translation>&quot;%1&quot; komt op %2 ml per kg droge mix; de vorige waarde blijft. Een regel met vloeistof of smaakstof bevat hoogstens %3 ml per kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeLineEdits.cpp" line="158"/>
@@ -41880,7 +41880,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeLineEdits.cpp" line="159"/>
         <source>&quot;%1&quot; was not accepted: a liquid or flavour line holds at most %2 ml per kg.</source>
-        <translation>&quot;%1&quot; is niet geaccepteerd: een regel met vloeistof of flavour bevat hoogstens %2 ml per kg.</translation>
+        <translation>&quot;%1&quot; is niet geaccepteerd: een regel met vloeistof of smaakstof bevat hoogstens %2 ml per kg.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeLineEdits.cpp" line="170"/>
@@ -45304,7 +45304,7 @@ Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</tra
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
-        <translation>Recepten is de werkruimte voor het samenstellen van aasformules met droge, vloeibare en flavourregels per kilogram mix.</translation>
+        <translation>Recepten is de werkruimte voor het samenstellen van aasformules met droge, vloeibare en smaakstofregels per kilogram mix.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
@@ -45342,7 +45342,7 @@ Enter amounts in grams per kilogram or as percentages; percentage mode uses the 
 Use Notes for your strategy, batch outcomes or preset documentation.
 Ingredients added in Recipe Lab start at 0.</source>
         <translation>Maak een recept en voeg ingrediënten toe uit de voorraad in Mijn recepten, of uit de ingrediëntencatalogus in Receptenlab.
-Voer hoeveelheden in als gram per kilogram of als percentages; de percentagemodus gebruikt de basis droog + flavour.
+Voer hoeveelheden in als gram per kilogram of als percentages; de percentagemodus gebruikt de basis droog + smaakstof.
 Gebruik Notities voor je strategie, batchresultaten of documentatie van presets.
 Ingrediënten die in Receptenlab worden toegevoegd, beginnen op 0.</translation>
     </message>
@@ -45370,7 +45370,7 @@ Receptenlab kent geen productievergrendeling.</translation>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
-        <translation>Hydratatie combineert eivloeistof (eieren/kg × ml per ei uit de instellingen, tenzij overschreven), extra water en vloeistof-/flavourregels ten opzichte van de droge stof.
+        <translation>Hydratatie combineert eivloeistof (eieren/kg × ml per ei uit de instellingen, tenzij overschreven), extra water en vloeistof-/smaakstofregels ten opzichte van de droge stof.
 Gebruikelijke werkbereiken: boilies 55–65%, wafters ongeveer 52–60%, pop-ups ongeveer 45–55%.
 Eieren en extra water veranderen de deegfase zonder de droge percentages te herschrijven.</translation>
     </message>
@@ -46041,7 +46041,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="402"/>
         <source>Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 until you add amounts.</source>
-        <translation>Percentages zijn relatief ten opzichte van droge + flavouringrediënten. Zolang er nog geen massa is, tonen de waarden 0 tot je hoeveelheden toevoegt.</translation>
+        <translation>Percentages zijn relatief ten opzichte van droge + smaakstofingrediënten. Zolang er nog geen massa is, tonen de waarden 0 tot je hoeveelheden toevoegt.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="412"/>
@@ -49424,7 +49424,7 @@ Twee vensters op één map zouden elkaars opslagen overschrijven, dus dit venste
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="33"/>
         <source>Flavour Support</source>
-        <translation>Flavourondersteuning</translation>
+        <translation>Smaakstofondersteuning</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="34"/>
@@ -49666,7 +49666,7 @@ Verplichte drempels naar verwachting gehaald: %4</translation>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="65"/>
         <source>Flavour dosage evidence is missing; exact liquid dose withheld.</source>
-        <translation>Bewijs voor de flavourdosering ontbreekt; exacte vloeistofdosis achtergehouden.</translation>
+        <translation>Bewijs voor de smaakstofdosering ontbreekt; exacte vloeistofdosis achtergehouden.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="68"/>

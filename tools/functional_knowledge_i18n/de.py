@@ -1213,7 +1213,7 @@ TECHNICAL["hemp_oil"] = {
     "finishedBaitEffects.summary": "Etwas weichere Köder, die einen leichten Ölfilm abgeben.",
     "limitations[0]": "Oxidiert schnell: verschlossen und kühl lagern.",
     "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen den Zerfall des Köders.",
-    "comparisons[0].summary": "Hanf-Flavour riecht stärker und bringt kein Fett; {{ingredient:hemp_oil}} bringt echtes Öl.",
+    "comparisons[0].summary": "Hanfaroma riecht stärker und bringt kein Fett; {{ingredient:hemp_oil}} bringt echtes Öl.",
 }
 
 TECHNICAL["coconut_oil"] = {
@@ -1324,7 +1324,7 @@ PLAIN["hemp_oil"] = {
     "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
     "finishedBait": "Etwas weichere Köder mit leichter Öl-Auslaugung.",
     "watchOut": "• Wird schnell ranzig: kühl lagern\n• Im Winter weniger nehmen",
-    "comparedWith[0].text": "Hanf-Flavour riecht stärker, bringt aber kein Fett.",
+    "comparedWith[0].text": "Hanfaroma riecht stärker, bringt aber kein Fett.",
 }
 
 PLAIN["coconut_oil"] = {
@@ -1412,7 +1412,7 @@ _FLAVOUR_PLAIN = {
 
 TECHNICAL["scopex_flavour"] = {
     **_FLAVOUR,
-    "identity.shortDefinition": "Scopex-Flavour: ein Köderaroma-Konzentrat nach Butterscotch und Sahne, eines der meistverwendeten Karpfenaromen.",
+    "identity.shortDefinition": "Scopexaroma: ein Köderaroma-Konzentrat nach Butterscotch und Sahne, eines der meistverwendeten Karpfenaromen.",
     "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Ein Klassiker mit Sahne und einem Süßstoff.",
     "doughEffects.summary": "Sein Butterscotch-Aroma steckt in einer Glykol- oder Alkoholbasis; die wenigen Milliliter pro Kilo verschwinden in den Eiern und lassen den Teig unverändert, auch wenn der Duft sofort den ganzen Arbeitstisch füllt.",
     "comparisons[0].summary": "Scopex-Pulver kommt in die Trockenmischung, {{ingredient:scopex_flavour}} in die Eier.",
@@ -1420,7 +1420,7 @@ TECHNICAL["scopex_flavour"] = {
 
 TECHNICAL["cream_flavour"] = {
     **_FLAVOUR,
-    "identity.shortDefinition": "Sahne-Flavour: ein süßes Sahnearoma-Konzentrat mit weicher Milchnote.",
+    "identity.shortDefinition": "Sahnearoma: ein süßes Sahnearoma-Konzentrat mit weicher Milchnote.",
     "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu fast jeder Frucht.",
     "doughEffects.summary": "Die wenigen Milliliter kommen in die Eier und lassen den Teig, wie er war; die cremige Note passt zu Milchproteinen und Molke in derselben Mischung.",
     "comparisons[0].summary": "Süße Sahne ist süßer; {{ingredient:cream_flavour}} ist weicher.",
@@ -1428,7 +1428,7 @@ TECHNICAL["cream_flavour"] = {
 
 TECHNICAL["vanilla_flavour"] = {
     **_FLAVOUR,
-    "identity.shortDefinition": "Vanille-Flavour: ein süßes, cremiges Vanillearoma-Konzentrat.",
+    "identity.shortDefinition": "Vanillearoma: ein süßes, cremiges Vanillearoma-Konzentrat.",
     "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Rundet Frucht- und Sahnearomen ab.",
     "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
     "comparisons[0].summary": "Vanillepulver ist trocken und wird in die Mischung dosiert; {{ingredient:vanilla_flavour}} ist flüssig.",
@@ -1436,7 +1436,7 @@ TECHNICAL["vanilla_flavour"] = {
 
 TECHNICAL["tutti_frutti_flavour"] = {
     **_FRUIT_FLAVOUR,
-    "identity.shortDefinition": "Tutti-Frutti-Flavour: ein frisches, süßes Mischfruchtaroma-Konzentrat.",
+    "identity.shortDefinition": "Tutti-Fruttiaroma: ein frisches, süßes Mischfruchtaroma-Konzentrat.",
     "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Eine klassische Allround-Fruchtnote.",
     "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
     "comparisons[0].summary": "Erdbeere ist eine einzelne Frucht; {{ingredient:tutti_frutti_flavour}} mischt mehrere.",
@@ -1599,7 +1599,7 @@ TECHNICAL["fish_hydrolysate"] = {
 
 TECHNICAL["almond_flavour"] = {
     **_FLAVOUR,
-    "identity.shortDefinition": "Mandel-Flavour: ein Mandelaroma-Konzentrat in Marzipanart.",
+    "identity.shortDefinition": "Mandelaroma: ein Mandelaroma-Konzentrat in Marzipanart.",
     "primaryFunctions[0]": "Gibt dem Köder einen warmen, anhaltenden nussigen Duft.",
     "mechanisms[1].summary": "Nuss- und Röstnoten stammen großteils von Pyrazinen und verwandten Stoffen, die beim Rösten entstehen; sie sind recht hitzestabil.",
     "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Kirsche und Sahne.",
@@ -3989,7 +3989,7 @@ PLAIN["yeast_hydrolysate"] = {
 }
 
 TECHNICAL["strawberry_flavour"] = {
-    "identity.shortDefinition": "Erdbeer-Flavour: ein süßes Erdbeeraroma-Konzentrat, eines der klassischen Köderaromen.",
+    "identity.shortDefinition": "Erdbeeraroma: ein süßes Erdbeeraroma-Konzentrat, eines der klassischen Köderaromen.",
     "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4015,7 +4015,7 @@ PLAIN["strawberry_flavour"] = {
 }
 
 TECHNICAL["raspberry_flavour"] = {
-    "identity.shortDefinition": "Himbeer-Flavour: ein süßes Himbeeraroma-Konzentrat.",
+    "identity.shortDefinition": "Himbeeraroma: ein süßes Himbeeraroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4041,7 +4041,7 @@ PLAIN["raspberry_flavour"] = {
 }
 
 TECHNICAL["blackcurrant_flavour"] = {
-    "identity.shortDefinition": "Cassis-Flavour: ein herbes Aromakonzentrat aus schwarzer Johannisbeere.",
+    "identity.shortDefinition": "Cassisaroma: ein herbes Aromakonzentrat aus schwarzer Johannisbeere.",
     "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4067,7 +4067,7 @@ PLAIN["blackcurrant_flavour"] = {
 }
 
 TECHNICAL["blueberry_flavour"] = {
-    "identity.shortDefinition": "Heidelbeer-Flavour: ein süßes Heidelbeeraroma-Konzentrat.",
+    "identity.shortDefinition": "Heidelbeeraroma: ein süßes Heidelbeeraroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4093,7 +4093,7 @@ PLAIN["blueberry_flavour"] = {
 }
 
 TECHNICAL["cherry_flavour"] = {
-    "identity.shortDefinition": "Kirsch-Flavour: ein süßes Kirscharoma-Konzentrat mit einem Hauch Mandel.",
+    "identity.shortDefinition": "Kirscharoma: ein süßes Kirscharoma-Konzentrat mit einem Hauch Mandel.",
     "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4105,7 +4105,7 @@ TECHNICAL["cherry_flavour"] = {
     "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
     "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
     "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
-    "comparisons[0].summary": "Mandel-Flavour ist die Marzipannote allein; {{ingredient:cherry_flavour}} bringt die Frucht dazu."
+    "comparisons[0].summary": "Mandelaroma ist die Marzipannote allein; {{ingredient:cherry_flavour}} bringt die Frucht dazu."
 }
 
 PLAIN["cherry_flavour"] = {
@@ -4119,7 +4119,7 @@ PLAIN["cherry_flavour"] = {
 }
 
 TECHNICAL["plum_flavour"] = {
-    "identity.shortDefinition": "Pflaumen-Flavour: ein dunkles Pflaumenaroma-Konzentrat.",
+    "identity.shortDefinition": "Pflaumenaroma: ein dunkles Pflaumenaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4145,7 +4145,7 @@ PLAIN["plum_flavour"] = {
 }
 
 TECHNICAL["grape_flavour"] = {
-    "identity.shortDefinition": "Trauben-Flavour: ein süßes Aromakonzentrat nach dunkler Traube.",
+    "identity.shortDefinition": "Traubenaroma: ein süßes Aromakonzentrat nach dunkler Traube.",
     "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4171,7 +4171,7 @@ PLAIN["grape_flavour"] = {
 }
 
 TECHNICAL["apple_flavour"] = {
-    "identity.shortDefinition": "Apfel-Flavour: ein frisches Aromakonzentrat nach grünem Apfel.",
+    "identity.shortDefinition": "Apfelaroma: ein frisches Aromakonzentrat nach grünem Apfel.",
     "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4197,7 +4197,7 @@ PLAIN["apple_flavour"] = {
 }
 
 TECHNICAL["peach_flavour"] = {
-    "identity.shortDefinition": "Pfirsich-Flavour: ein saftiges Pfirsicharoma-Konzentrat.",
+    "identity.shortDefinition": "Pfirsicharoma: ein saftiges Pfirsicharoma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4223,7 +4223,7 @@ PLAIN["peach_flavour"] = {
 }
 
 TECHNICAL["mango_flavour"] = {
-    "identity.shortDefinition": "Mango-Flavour: ein tropisches Mangoaroma-Konzentrat.",
+    "identity.shortDefinition": "Mangoaroma: ein tropisches Mangoaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4249,7 +4249,7 @@ PLAIN["mango_flavour"] = {
 }
 
 TECHNICAL["pineapple_flavour"] = {
-    "identity.shortDefinition": "Ananas-Flavour: ein spritziges Ananasaroma-Konzentrat.",
+    "identity.shortDefinition": "Ananasaroma: ein spritziges Ananasaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4275,7 +4275,7 @@ PLAIN["pineapple_flavour"] = {
 }
 
 TECHNICAL["banana_flavour"] = {
-    "identity.shortDefinition": "Bananen-Flavour: ein Aromakonzentrat nach reifer Banane; cremig und süß.",
+    "identity.shortDefinition": "Bananenaroma: ein Aromakonzentrat nach reifer Banane; cremig und süß.",
     "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4301,7 +4301,7 @@ PLAIN["banana_flavour"] = {
 }
 
 TECHNICAL["melon_flavour"] = {
-    "identity.shortDefinition": "Melonen-Flavour: ein frisches Aromakonzentrat nach Honigmelone.",
+    "identity.shortDefinition": "Melonenaroma: ein frisches Aromakonzentrat nach Honigmelone.",
     "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4327,7 +4327,7 @@ PLAIN["melon_flavour"] = {
 }
 
 TECHNICAL["watermelon_flavour"] = {
-    "identity.shortDefinition": "Wassermelonen-Flavour: ein frisches Wassermelonenaroma-Konzentrat.",
+    "identity.shortDefinition": "Wassermelonenaroma: ein frisches Wassermelonenaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4353,7 +4353,7 @@ PLAIN["watermelon_flavour"] = {
 }
 
 TECHNICAL["sweet_cream_flavour"] = {
-    "identity.shortDefinition": "Süße-Sahne-Flavour: ein besonders süßes Sahnearoma-Konzentrat.",
+    "identity.shortDefinition": "Süße-Sahnearoma: ein besonders süßes Sahnearoma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4365,7 +4365,7 @@ TECHNICAL["sweet_cream_flavour"] = {
     "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
     "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
     "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
-    "comparisons[0].summary": "Sahne-Flavour ist weicher und weniger süß."
+    "comparisons[0].summary": "Sahnearoma ist weicher und weniger süß."
 }
 
 PLAIN["sweet_cream_flavour"] = {
@@ -4375,11 +4375,11 @@ PLAIN["sweet_cream_flavour"] = {
     "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
     "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
     "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Überdosiert schmeckt es süßlich-pappig",
-    "comparedWith[0].text": "Sahne-Flavour ist weniger süß."
+    "comparedWith[0].text": "Sahnearoma ist weniger süß."
 }
 
 TECHNICAL["scopex_squid_flavour"] = {
-    "identity.shortDefinition": "Scopex-Squid-Flavour: Scopex mit Tintenfisch gemischt; ein süß-herzhaftes Konzentrat.",
+    "identity.shortDefinition": "Scopex-Squidaroma: Scopex mit Tintenfisch gemischt; ein süß-herzhaftes Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4621,7 +4621,7 @@ PLAIN["fermented_fishmeal"] = {
 }
 
 TECHNICAL["coconut_flavour"] = {
-    "identity.shortDefinition": "Kokos-Flavour: ein cremiges Kokosaroma-Konzentrat.",
+    "identity.shortDefinition": "Kokosaroma: ein cremiges Kokosaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4960,7 +4960,7 @@ PLAIN["seaweed_meal"] = {
 }
 
 TECHNICAL["pear_flavour"] = {
-    "identity.shortDefinition": "Birnen-Flavour: ein Birnendrops-Aromakonzentrat; süß und esterig.",
+    "identity.shortDefinition": "Birnenaroma: ein Birnendrops-Aromakonzentrat; süß und esterig.",
     "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -4986,7 +4986,7 @@ PLAIN["pear_flavour"] = {
 }
 
 TECHNICAL["condensed_milk_flavour"] = {
-    "identity.shortDefinition": "Kondensmilch-Flavour: ein süßes Kondensmilcharoma-Konzentrat.",
+    "identity.shortDefinition": "Kondensmilcharoma: ein süßes Kondensmilcharoma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -5012,7 +5012,7 @@ PLAIN["condensed_milk_flavour"] = {
 }
 
 TECHNICAL["milk_flavour"] = {
-    "identity.shortDefinition": "Milch-Flavour: ein Aromakonzentrat nach frischer Milch.",
+    "identity.shortDefinition": "Milcharoma: ein Aromakonzentrat nach frischer Milch.",
     "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -5024,7 +5024,7 @@ TECHNICAL["milk_flavour"] = {
     "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
     "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
     "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
-    "comparisons[0].summary": "Sahne-Flavour ist voller; {{ingredient:milk_flavour}} ist leichter."
+    "comparisons[0].summary": "Sahnearoma ist voller; {{ingredient:milk_flavour}} ist leichter."
 }
 
 PLAIN["milk_flavour"] = {
@@ -5038,7 +5038,7 @@ PLAIN["milk_flavour"] = {
 }
 
 TECHNICAL["custard_flavour"] = {
-    "identity.shortDefinition": "Vanillepudding-Flavour: ein Aromakonzentrat nach Vanillecreme.",
+    "identity.shortDefinition": "Vanillepuddingaroma: ein Aromakonzentrat nach Vanillecreme.",
     "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -5064,7 +5064,7 @@ PLAIN["custard_flavour"] = {
 }
 
 TECHNICAL["caramel_flavour"] = {
-    "identity.shortDefinition": "Karamell-Flavour: ein volles Karamellaroma-Konzentrat.",
+    "identity.shortDefinition": "Karamellaroma: ein volles Karamellaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -5090,7 +5090,7 @@ PLAIN["caramel_flavour"] = {
 }
 
 TECHNICAL["toffee_flavour"] = {
-    "identity.shortDefinition": "Toffee-Flavour: ein butteriges Toffeearoma-Konzentrat.",
+    "identity.shortDefinition": "Toffeearoma: ein butteriges Toffeearoma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -5224,7 +5224,7 @@ PLAIN["liquid_squid_extract"] = {
 }
 
 TECHNICAL["hazelnut_flavour"] = {
-    "identity.shortDefinition": "Haselnuss-Flavour: ein Aromakonzentrat nach gerösteter Haselnuss.",
+    "identity.shortDefinition": "Haselnussaroma: ein Aromakonzentrat nach gerösteter Haselnuss.",
     "primaryFunctions[0]": "Gibt dem Köder einen warmen, anhaltenden nussigen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -5322,7 +5322,7 @@ PLAIN["kelp_granules"] = {
 }
 
 TECHNICAL["chocolate_flavour"] = {
-    "identity.shortDefinition": "Schokoladen-Flavour: ein Schokoladenaroma-Konzentrat.",
+    "identity.shortDefinition": "Schokoladenaroma: ein Schokoladenaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -5348,7 +5348,7 @@ PLAIN["chocolate_flavour"] = {
 }
 
 TECHNICAL["peanut_flavour"] = {
-    "identity.shortDefinition": "Erdnuss-Flavour: ein Aromakonzentrat nach gerösteter Erdnuss.",
+    "identity.shortDefinition": "Erdnussaroma: ein Aromakonzentrat nach gerösteter Erdnuss.",
     "primaryFunctions[0]": "Gibt dem Köder einen warmen, anhaltenden nussigen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -5374,7 +5374,7 @@ PLAIN["peanut_flavour"] = {
 }
 
 TECHNICAL["tiger_nut_flavour"] = {
-    "identity.shortDefinition": "Tigernuss-Flavour: ein süßes Tigernussaroma-Konzentrat.",
+    "identity.shortDefinition": "Tigernussaroma: ein süßes Tigernussaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen warmen, anhaltenden nussigen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -5400,7 +5400,7 @@ PLAIN["tiger_nut_flavour"] = {
 }
 
 TECHNICAL["hemp_flavour"] = {
-    "identity.shortDefinition": "Hanf-Flavour: ein nussiges Aromakonzentrat nach Hanfsamen.",
+    "identity.shortDefinition": "Hanfaroma: ein nussiges Aromakonzentrat nach Hanfsamen.",
     "primaryFunctions[0]": "Gibt dem Köder einen warmen, anhaltenden nussigen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -6792,7 +6792,7 @@ PLAIN["thaumatin_liquid"] = {
 }
 
 TECHNICAL["orange_flavour"] = {
-    "identity.shortDefinition": "Orangen-Flavour: ein süßes Orangenaroma-Konzentrat.",
+    "identity.shortDefinition": "Orangenaroma: ein süßes Orangenaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen spritzigen, frischen Zitrusduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -6818,7 +6818,7 @@ PLAIN["orange_flavour"] = {
 }
 
 TECHNICAL["lemon_flavour"] = {
-    "identity.shortDefinition": "Zitronen-Flavour: ein spritziges Zitronenaroma-Konzentrat.",
+    "identity.shortDefinition": "Zitronenaroma: ein spritziges Zitronenaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen spritzigen, frischen Zitrusduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -6844,7 +6844,7 @@ PLAIN["lemon_flavour"] = {
 }
 
 TECHNICAL["lime_flavour"] = {
-    "identity.shortDefinition": "Limetten-Flavour: ein frisches Limettenaroma-Konzentrat.",
+    "identity.shortDefinition": "Limettenaroma: ein frisches Limettenaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen spritzigen, frischen Zitrusduft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -6922,7 +6922,7 @@ PLAIN["scopex_powder"] = {
 }
 
 TECHNICAL["krill_flavour"] = {
-    "identity.shortDefinition": "Krill-Flavour: ein Krillaroma-Konzentrat.",
+    "identity.shortDefinition": "Krillaroma: ein Krillaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -6948,7 +6948,7 @@ PLAIN["krill_flavour"] = {
 }
 
 TECHNICAL["squid_flavour"] = {
-    "identity.shortDefinition": "Squid-Flavour: ein süß-herzhaftes Tintenfischaroma-Konzentrat.",
+    "identity.shortDefinition": "Squidaroma: ein süß-herzhaftes Tintenfischaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -7000,7 +7000,7 @@ PLAIN["vanilla_powder"] = {
 }
 
 TECHNICAL["shrimp_flavour"] = {
-    "identity.shortDefinition": "Shrimp-Flavour: ein Shrimp-Aromakonzentrat.",
+    "identity.shortDefinition": "Shrimparoma: ein Shrimp-Aromakonzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -7026,7 +7026,7 @@ PLAIN["shrimp_flavour"] = {
 }
 
 TECHNICAL["crab_flavour"] = {
-    "identity.shortDefinition": "Krabben-Flavour: ein Krabbenaroma-Konzentrat.",
+    "identity.shortDefinition": "Krabbenaroma: ein Krabbenaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -7052,7 +7052,7 @@ PLAIN["crab_flavour"] = {
 }
 
 TECHNICAL["tuna_flavour"] = {
-    "identity.shortDefinition": "Thunfisch-Flavour: ein Thunfischaroma-Konzentrat.",
+    "identity.shortDefinition": "Thunfischaroma: ein Thunfischaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -7078,7 +7078,7 @@ PLAIN["tuna_flavour"] = {
 }
 
 TECHNICAL["salmon_flavour"] = {
-    "identity.shortDefinition": "Lachs-Flavour: ein Lachsaroma-Konzentrat.",
+    "identity.shortDefinition": "Lachsaroma: ein Lachsaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -7104,7 +7104,7 @@ PLAIN["salmon_flavour"] = {
 }
 
 TECHNICAL["liver_flavour"] = {
-    "identity.shortDefinition": "Leber-Flavour: ein fleischiges, herzhaftes Leberaroma-Konzentrat.",
+    "identity.shortDefinition": "Leberaroma: ein fleischiges, herzhaftes Leberaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -7130,7 +7130,7 @@ PLAIN["liver_flavour"] = {
 }
 
 TECHNICAL["meat_flavour"] = {
-    "identity.shortDefinition": "Fleisch-Flavour: ein fleischiges Aromakonzentrat.",
+    "identity.shortDefinition": "Fleischaroma: ein fleischiges Aromakonzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -7156,7 +7156,7 @@ PLAIN["meat_flavour"] = {
 }
 
 TECHNICAL["yeast_extract_flavour"] = {
-    "identity.shortDefinition": "Hefeextrakt-Flavour: ein Aromakonzentrat nach Hefeextrakt mit tiefer, herzhafter Note.",
+    "identity.shortDefinition": "Hefeextraktaroma: ein Aromakonzentrat nach Hefeextrakt mit tiefer, herzhafter Note.",
     "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -7182,7 +7182,7 @@ PLAIN["yeast_extract_flavour"] = {
 }
 
 TECHNICAL["garlic_flavour"] = {
-    "identity.shortDefinition": "Knoblauch-Flavour: ein Knoblaucharoma-Konzentrat.",
+    "identity.shortDefinition": "Knoblaucharoma: ein Knoblaucharoma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -7208,7 +7208,7 @@ PLAIN["garlic_flavour"] = {
 }
 
 TECHNICAL["aniseed_flavour"] = {
-    "identity.shortDefinition": "Anis-Flavour: ein Anisaroma-Konzentrat mit kräftiger Lakritznote.",
+    "identity.shortDefinition": "Anisaroma: ein Anisaroma-Konzentrat mit kräftiger Lakritznote.",
     "primaryFunctions[0]": "Gibt dem Köder eine warme, anhaltende Gewürznote.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -7234,7 +7234,7 @@ PLAIN["aniseed_flavour"] = {
 }
 
 TECHNICAL["black_pepper_flavour"] = {
-    "identity.shortDefinition": "Schwarzer-Pfeffer-Flavour: ein Aromakonzentrat nach schwarzem Pfeffer.",
+    "identity.shortDefinition": "Schwarzer-Pfefferaroma: ein Aromakonzentrat nach schwarzem Pfeffer.",
     "primaryFunctions[0]": "Gibt dem Köder eine warme, anhaltende Gewürznote.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -7260,7 +7260,7 @@ PLAIN["black_pepper_flavour"] = {
 }
 
 TECHNICAL["chilli_flavour"] = {
-    "identity.shortDefinition": "Chili-Flavour: ein scharfes Chiliaroma-Konzentrat.",
+    "identity.shortDefinition": "Chiliaroma: ein scharfes Chiliaroma-Konzentrat.",
     "primaryFunctions[0]": "Gibt dem Köder eine warme, anhaltende Gewürznote.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -7286,7 +7286,7 @@ PLAIN["chilli_flavour"] = {
 }
 
 TECHNICAL["spice_flavour"] = {
-    "identity.shortDefinition": "Gewürz-Flavour: ein gemischtes Aromakonzentrat warmer Gewürze.",
+    "identity.shortDefinition": "Gewürzaroma: ein gemischtes Aromakonzentrat warmer Gewürze.",
     "primaryFunctions[0]": "Gibt dem Köder eine warme, anhaltende Gewürznote.",
     "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
     "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
@@ -7500,7 +7500,7 @@ TECHNICAL["garlic_powder"] = {
     "finishedBaitEffects.summary": "Köder mit einer stechenden, herzhaften Knoblauchnote; die Wirkung hält an.",
     "limitations[0]": "Der Geruch hält sich an Händen und Ausrüstung.",
     "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
-    "comparisons[0].summary": "Knoblauch-Flavour ist ein flüssiges Konzentrat; {{ingredient:garlic_powder}} bringt auch Körper."
+    "comparisons[0].summary": "Knoblaucharoma ist ein flüssiges Konzentrat; {{ingredient:garlic_powder}} bringt auch Körper."
 }
 
 PLAIN["garlic_powder"] = {
@@ -7510,7 +7510,7 @@ PLAIN["garlic_powder"] = {
     "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
     "finishedBait": "Köder mit stechender, herzhafter Knoblauchnote.",
     "watchOut": "• Der Geruch hält sich lange\n• Zu viel kann Fische abschrecken",
-    "comparedWith[0].text": "Das Knoblauch-Flavour ist eine Flüssigkeit."
+    "comparedWith[0].text": "Das Knoblaucharoma ist eine Flüssigkeit."
 }
 
 TECHNICAL["cod_liver_oil"] = {
@@ -8158,7 +8158,7 @@ TECHNICAL["star_anise_powder"] = {
     "finishedBaitEffects.summary": "Köder mit süßer Lakritznote; die Wirkung hält an.",
     "limitations[0]": "Eine kräftige, anhaltende Note.",
     "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
-    "comparisons[0].summary": "Anis-Flavour ist ein flüssiges Konzentrat; {{ingredient:star_anise_powder}} ist das ganze gemahlene Gewürz."
+    "comparisons[0].summary": "Anisaroma ist ein flüssiges Konzentrat; {{ingredient:star_anise_powder}} ist das ganze gemahlene Gewürz."
 }
 
 PLAIN["star_anise_powder"] = {
@@ -8168,7 +8168,7 @@ PLAIN["star_anise_powder"] = {
     "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
     "finishedBait": "Köder mit süßer Lakritznote.",
     "watchOut": "• Kräftig und anhaltend\n• Zu viel kann Fische abschrecken",
-    "comparedWith[0].text": "Das Anis-Flavour ist ein flüssiges Konzentrat."
+    "comparedWith[0].text": "Das Anisaroma ist ein flüssiges Konzentrat."
 }
 
 TECHNICAL["turmeric_powder"] = {
@@ -8446,7 +8446,7 @@ TECHNICAL["black_pepper_oleoresin"] = {
     "finishedBaitEffects.summary": "Köder mit Pfefferschärfe und -aroma; die Wirkung hält an.",
     "limitations[0]": "Zählt als Fett (etwa 60 Prozent).",
     "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
-    "comparisons[0].summary": "Schwarzer-Pfeffer-Flavour ist ein leichteres Aromakonzentrat; {{ingredient:black_pepper_oleoresin}} ist der echte Extrakt mit kräftiger Schärfe."
+    "comparisons[0].summary": "Schwarzer-Pfefferaroma ist ein leichteres Aromakonzentrat; {{ingredient:black_pepper_oleoresin}} ist der echte Extrakt mit kräftiger Schärfe."
 }
 
 PLAIN["black_pepper_oleoresin"] = {
@@ -11890,7 +11890,7 @@ PLAIN["aminol_powder"] = {
 
 TECHNICAL["ascorbic_acid"] = {
     "identity.shortDefinition": "Ascorbinsäure (Vitamin C, E300): ein wasserlösliches Vitamin, das zugleich Antioxidans und milde Säure ist.",
-    "primaryFunctions[0]": "Schützt Flavours und Farbstoffe im wässrigen Teil des Köders vor Oxidation.",
+    "primaryFunctions[0]": "Schützt Aromen und Farbstoffe im wässrigen Teil des Köders vor Oxidation.",
     "primaryFunctions[1]": "Liefert Vitamin C und senkt den pH-Wert leicht.",
     "mechanisms[0].summary": "Sie wird selbst leicht oxidiert, fängt so Sauerstoff und Radikale in der Wasserphase ab und regeneriert Tocopherole an der Fettoberfläche.",
     "practicalUses.summary": "0,1 bis 0,5 Prozent der Trockenmischung, in den Flüssigkeiten gelöst; in fischölreichen Ködern oft zusammen mit {{ingredient:mixed_tocopherols}}.",
@@ -11905,10 +11905,10 @@ TECHNICAL["ascorbic_acid"] = {
 
 PLAIN["ascorbic_acid"] = {
     "whatIsIt": "Vitamin-C-Pulver: ein Vitamin, ein Antioxidans und eine milde Säure.",
-    "whyUseIt": "• Hilft, Flavours frisch zu halten\n• Bringt Vitamin C\n• 0,1–0,5 % der Trockenmischung verwenden",
+    "whyUseIt": "• Hilft, Aromen frisch zu halten\n• Bringt Vitamin C\n• 0,1–0,5 % der Trockenmischung verwenden",
     "inTheDough": "Löst sich und verändert den Teig nicht.",
     "duringCooking": "Ein Großteil zerfällt beim Kochen.",
-    "finishedBait": "Farben und Flavours halten sich etwas länger.",
+    "finishedBait": "Farben und Aromen halten sich etwas länger.",
     "watchOut": "• Geht beim Kochen und Lagern verloren\n• In Flüssigkeiten nicht mit Natriumbenzoat mischen",
     "comparedWith[0].text": "Tocopherole schützen das Öl; Vitamin C schützt den wässrigen Teil.",
     "comparedWith[1].text": "Vitamin-C-Phosphat übersteht das Kochen besser."
@@ -12170,25 +12170,25 @@ PLAIN["dried_bread_powder"] = {
 }
 
 TECHNICAL["ethanol_feed_grade"] = {
-    "identity.shortDefinition": "Ethanol in Lebensmittel- oder Futterqualität, ein flüchtiges Lösungsmittel (etwa 0,79 g/ml), das Flavour-Konzentrate löst und trägt.",
+    "identity.shortDefinition": "Ethanol in Lebensmittel- oder Futterqualität, ein flüchtiges Lösungsmittel (etwa 0,79 g/ml), das Aroma-Konzentrate löst und trägt.",
     "primaryFunctions[0]": "Löst Aromastoffe, die sich nicht mit Wasser mischen.",
-    "primaryFunctions[1]": "Verteilt ein Flavour gleichmäßig in den nassen Zutaten, bevor die Pulver dazukommen.",
+    "primaryFunctions[1]": "Verteilt ein Aroma gleichmäßig in den nassen Zutaten, bevor die Pulver dazukommen.",
     "mechanisms[0].summary": "Ethanol löst polare wie unpolare Aromamoleküle und mischt sich mit Wasser, daher bringt es fettlösliches Aroma in den wässrigen Teil des Teigs.",
     "mechanisms[1].summary": "Es siedet bei etwa 78 Grad Celsius, daher verlässt das meiste davon den Köder beim Kochen oder Trocknen.",
-    "practicalUses.summary": "Zu den nassen Zutaten gezählt, mit 0,2 bis 1 Prozent der Trockenmischung (2 bis 10 ml pro kg), meist als Träger eines Flavours statt allein.",
-    "doughEffects.summary": "Verdünnt die Flüssigkeit leicht und verteilt Flavours; in diesen Dosen keine Wirkung auf die Bindung.",
+    "practicalUses.summary": "Zu den nassen Zutaten gezählt, mit 0,2 bis 1 Prozent der Trockenmischung (2 bis 10 ml pro kg), meist als Träger eines Aromen statt allein.",
+    "doughEffects.summary": "Verdünnt die Flüssigkeit leicht und verteilt Aromen; in diesen Dosen keine Wirkung auf die Bindung.",
     "cookingEffects.summary": "Verdampft beim Kochen großenteils und nimmt einen Teil des flüchtigsten Aromas mit.",
     "finishedBaitEffects.summary": "In einem gekochten und luftgetrockneten Köder bleibt wenig Ethanol zurück.",
     "limitations[0]": "Entzündlich: von offenen Flammen und heißen Kochplatten fernhalten.",
     "limitations[1]": "Überdosiert riecht ungekochte Paste stark nach Alkohol.",
-    "comparisons[0].summary": "Propylenglykol ist ein Träger, der im Köder bleibt; {{ingredient:ethanol_feed_grade}} verdampft und lässt das Flavour zurück."
+    "comparisons[0].summary": "Propylenglykol ist ein Träger, der im Köder bleibt; {{ingredient:ethanol_feed_grade}} verdampft und lässt das Aroma zurück."
 }
 
 PLAIN["ethanol_feed_grade"] = {
-    "whatIsIt": "Reiner Alkohol in Trinkqualität, zum Lösen von Flavours.",
-    "whyUseIt": "• Löst Flavours, die sich nicht mit Wasser mischen\n• Verteilt das Flavour gleichmäßig\n• 2–10 ml pro kg Trockenmischung verwenden",
-    "inTheDough": "Hilft, das Flavour gleichmäßig einzumischen; an der Bindung ändert es nichts.",
-    "duringCooking": "Verkocht größtenteils und lässt das Flavour zurück.",
+    "whatIsIt": "Reiner Alkohol in Trinkqualität, zum Lösen von Aromen.",
+    "whyUseIt": "• Löst Aromen, die sich nicht mit Wasser mischen\n• Verteilt das Aroma gleichmäßig\n• 2–10 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Hilft, das Aroma gleichmäßig einzumischen; an der Bindung ändert es nichts.",
+    "duringCooking": "Verkocht größtenteils und lässt das Aroma zurück.",
     "finishedBait": "In einem gekochten Köder bleibt kaum Alkohol zurück.",
     "watchOut": "• Entzündlich\n• Zu viel riecht in Pastenködern nach Alkohol",
     "comparedWith[0].text": "Propylenglykol bleibt im Köder; Ethanol verkocht."
@@ -12322,7 +12322,7 @@ TECHNICAL["glycerin"] = {
     "identity.shortDefinition": "Pflanzliches Glycerin (Glycerol, E422): eine klare, süße, sirupartige Flüssigkeit von etwa 1,26 g/ml, die Wasser stark bindet und sich in jedem Verhältnis damit mischt.",
     "primaryFunctions[0]": "Hält haltbare Köder und Hakenköder geschmeidig, indem es Wasser im Köder hält.",
     "primaryFunctions[1]": "Senkt die Wasseraktivität eines Köders, was als Teil eines Konservierungssystems Schimmel und Hefen bremst.",
-    "primaryFunctions[2]": "Bringt eine milde Süße und trägt wasserlösliche Flavours.",
+    "primaryFunctions[2]": "Bringt eine milde Süße und trägt wasserlösliche Aromen.",
     "mechanisms[0].summary": "Seine drei Hydroxylgruppen binden Wasser über Wasserstoffbrücken, daher steht weniger Wasser im Köder den Mikroben zur Verfügung und weniger verdunstet; der Köder bleibt weich, statt hart zu trocknen.",
     "mechanisms[1].summary": "Zwischen Protein- und Stärkeketten wirkt es als Weichmacher und hält das gestockte Ei- und Stärkenetz nach dem Kochen flexibel.",
     "practicalUses.summary": "Zu den nassen Zutaten gezählt, mit 2 bis 8 Prozent der Trockenmischung (20 bis 80 ml pro kg); haltbare Köder liegen am oberen Ende, meist neben einem Schimmelhemmer wie {{ingredient:potassium_sorbate}}. In die Eier einrühren, bevor die Pulver dazukommen.",
@@ -12332,7 +12332,7 @@ TECHNICAL["glycerin"] = {
     "limitations[0]": "Für sich allein kein Konservierungsmittel: Ein haltbarer Köder braucht trotzdem einen Schimmelhemmer und eine verschlossene, trockene Lagerung.",
     "limitations[1]": "Zu viel macht den Teig klebrig und den fertigen Köder gummiartig und süßlich.",
     "limitations[2]": "Schwer (etwa 1,26 g/ml): große Mengen lassen einen Pop-up schlechter auftreiben.",
-    "comparisons[0].summary": "Beide senken die Wasseraktivität ähnlich stark; {{ingredient:glycerin}} ist süßer und schwerer und hält den Köder weicher, während propylene_glycol dünnflüssiger ist, ölige Flavours besser löst und selbst leicht antimikrobiell wirkt.",
+    "comparisons[0].summary": "Beide senken die Wasseraktivität ähnlich stark; {{ingredient:glycerin}} ist süßer und schwerer und hält den Köder weicher, während propylene_glycol dünnflüssiger ist, ölige Aromen besser löst und selbst leicht antimikrobiell wirkt.",
     "comparisons[0].note": "Viele Rezepte für haltbare Köder verwenden beide zusammen.",
     "comparisons[1].summary": "Sorbitlösung ist in gleicher Dosis ein milderes Feuchthaltemittel, weil sie etwa 30 Prozent Wasser enthält; Glycerin ist reiner Wirkstoff."
 }
@@ -12344,7 +12344,7 @@ PLAIN["glycerin"] = {
     "duringCooking": "Bleibt beim Kochen im Köder; fast nichts geht verloren.",
     "finishedBait": "Köder bleiben weich und reißen oder trocknen nicht so schnell.",
     "watchOut": "• Allein verhindert es keinen Schimmel: haltbaren Ködern ein Konservierungsmittel zugeben\n• Zu viel macht Köder klebrig und gummiartig\n• Es ist schwer, daher in Pop-ups sparsam",
-    "comparedWith[0].text": "Propylenglykol ist dünnflüssiger und löst ölige Flavours besser; Glycerin ist süßer und hält Köder weicher.",
+    "comparedWith[0].text": "Propylenglykol ist dünnflüssiger und löst ölige Aromen besser; Glycerin ist süßer und hält Köder weicher.",
     "comparedWith[1].text": "Sorbitlösung wirkt genauso, aber schwächer, weil sie zum Teil aus Wasser besteht."
 }
 
@@ -12495,7 +12495,7 @@ PLAIN["lactalbumin"] = {
     "whyUseIt": "• Sehr nahrhaftes Milchprotein\n• Körper ohne Gummigefühl\n• Festigt den gekochten Köder",
     "inTheDough": "Offen und trocken im Griff; lässt sich sauber rollen.",
     "duringCooking": "Wird mit dem Ei fest, bleibt aber weniger zäh als Kasein.",
-    "finishedBait": "Feste, offene Köder, die andere Flavours hinauslassen.",
+    "finishedBait": "Feste, offene Köder, die andere Aromen hinauslassen.",
     "watchOut": "• Wenig Eigengeschmack\n• Kostet mehr als Kasein",
     "comparedWith[0].text": "Molkenprotein löst sich und laugt aus; Laktalbumin ist schon gestockt und bleibt, wo es ist."
 }
@@ -12521,7 +12521,7 @@ PLAIN["lactolam_85_15"] = {
     "whyUseIt": "• Sehr nahrhaftes Milchprotein\n• Körper ohne Gummigefühl\n• Festigt den gekochten Köder",
     "inTheDough": "Nimmt Flüssigkeit bereitwillig auf und lässt sich sauber rollen.",
     "duringCooking": "Wird mit dem Ei fest, bleibt aber weniger zäh als Kasein.",
-    "finishedBait": "Feste, offene Köder, die andere Flavours hinauslassen.",
+    "finishedBait": "Feste, offene Köder, die andere Aromen hinauslassen.",
     "watchOut": "• Wenig Eigengeschmack\n• Kostet mehr als Kasein",
     "comparedWith[0].text": "Reines Laktalbumin bindet weniger."
 }
@@ -12624,7 +12624,7 @@ PLAIN["oatmeal"] = {
     "whyUseIt": "• Lockert die Struktur\n• Haferfett und eine süße Getreidenote\n• Trägt flüssige Lockstoffe",
     "inTheDough": "Saugt Flüssigkeit auf; der Teig ist grob und etwas klebrig.",
     "duringCooking": "Wird beim Kochen weich; der Köder bleibt offen.",
-    "finishedBait": "Offene Köder, die gleichmäßig Flavour abgeben.",
+    "finishedBait": "Offene Köder, die gleichmäßig Aroma abgeben.",
     "watchOut": "• Bindet schwach\n• Wird alt: frisch halten",
     "comparedWith[0].text": "Hafermehl ist fein und glatt; Haferschrot ist grob."
 }
@@ -12819,7 +12819,7 @@ TECHNICAL["smoked_baconstim"] = {
     "finishedBaitEffects.summary": "Eine schnelle Geschmacksabgabe in den ersten Stunden.",
     "limitations[0]": "Die Rezeptur legt der Hersteller fest; Wirkung und Stärke lassen sich am Etikett nicht prüfen.",
     "limitations[1]": "Hygroskopisch; verschlossen und trocken lagern.",
-    "comparisons[0].summary": "Fleisch-Flavour ist ein flüssiges Konzentrat; {{ingredient:smoked_baconstim}} ist ein Pulver mit rauchiger Note."
+    "comparisons[0].summary": "Fleischaroma ist ein flüssiges Konzentrat; {{ingredient:smoked_baconstim}} ist ein Pulver mit rauchiger Note."
 }
 
 PLAIN["smoked_baconstim"] = {
@@ -12829,7 +12829,7 @@ PLAIN["smoked_baconstim"] = {
     "duringCooking": "Übersteht das Kochen größtenteils.",
     "finishedBait": "Schnelle Geschmacksabgabe.",
     "watchOut": "• Rezeptur des Herstellers: die Stärke schwankt\n• Verschlossen lagern",
-    "comparedWith[0].text": "Fleisch-Flavour ist flüssig; dies ist ein rauchiges Pulver."
+    "comparedWith[0].text": "Fleischaroma ist flüssig; dies ist ein rauchiges Pulver."
 }
 
 TECHNICAL["sodium_alginate"] = {

@@ -650,7 +650,7 @@ PLAIN["algal_amino_extract"] = {
 }
 
 TECHNICAL["almond_flavour"] = {
-    "identity.shortDefinition": "Amandel-flavour: een amandel-flavourconcentraat in marsepeinstijl.",
+    "identity.shortDefinition": "Amandel-smaakstof: een amandel-smaakstofconcentraat in marsepeinstijl.",
     "primaryFunctions[0]": "Geeft het aas een warme, blijvende nootachtige geur.",
     "primaryFunctions[1]": "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     "mechanisms[0].summary": "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -658,14 +658,14 @@ TECHNICAL["almond_flavour"] = {
     "practicalUses.summary": "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij kers en room.",
     "doughEffects.summary": "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     "cookingEffects.summary": "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    "finishedBaitEffects.summary": "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    "finishedBaitEffects.summary": "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     "limitations[0]": "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     "limitations[1]": "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    "limitations[2]": "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    "limitations[2]": "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     "comparisons[0].summary": "Hazelnoot is geroosterd; {{ingredient:almond_flavour}} is zoete marsepein (benzaldehyde).",
 }
 PLAIN["almond_flavour"] = {
-    "whatIsIt": "Een marsepeinachtige amandel-flavour, als vloeibaar concentraat.",
+    "whatIsIt": "Een marsepeinachtige amandel-smaakstof, als vloeibaar concentraat.",
     "whyUseIt": "• Geeft het aas een warme, blijvende nootachtige geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     "inTheDough": "Roer het door de eieren; het deeg verandert niet.",
     "duringCooking": "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -851,7 +851,7 @@ PLAIN['anchovy_oil'] = {
 }
 
 TECHNICAL['aniseed_flavour'] = {
-    'identity.shortDefinition': "Anijs-flavour: een anijs-flavourconcentraat met een sterke droptoon.",
+    'identity.shortDefinition': "Anijs-smaakstof: een anijs-smaakstofconcentraat met een sterke droptoon.",
     'primaryFunctions[0]': "Geeft het aas een warme, blijvende kruidige toon.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -859,15 +859,15 @@ TECHNICAL['aniseed_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Een klassieker in zoet en kruidig aas.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Steranijspoeder is het hele kruid; {{ingredient:aniseed_flavour}} is een geconcentreerde vloeistof.",
 }
 
 PLAIN['aniseed_flavour'] = {
-    'whatIsIt': "Een dropachtige anijs-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een dropachtige anijs-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een warme, blijvende kruidige toon\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -905,7 +905,7 @@ PLAIN['antarctic_krill_meal'] = {
 }
 
 TECHNICAL['apple_flavour'] = {
-    'identity.shortDefinition': "Appel-flavour: een flavourconcentraat van frisse groene appel.",
+    'identity.shortDefinition': "Appel-smaakstof: een smaakstofconcentraat van frisse groene appel.",
     'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -913,15 +913,15 @@ TECHNICAL['apple_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Licht en fris; past bij zomeraas.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Peardrop is zoeter en esterachtiger; {{ingredient:apple_flavour}} is frisser en groener.",
 }
 
 PLAIN['apple_flavour'] = {
-    'whatIsIt': "Een flavour van frisse groene appel, als vloeibaar concentraat.",
+    'whatIsIt': "Een smaakstof van frisse groene appel, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -1054,7 +1054,7 @@ PLAIN['balsa_wood_powder'] = {
 }
 
 TECHNICAL['banana_flavour'] = {
-    'identity.shortDefinition': "Banaan-flavour: een flavourconcentraat van rijpe banaan; romig en zoet.",
+    'identity.shortDefinition': "Banaan-smaakstof: een smaakstofconcentraat van rijpe banaan; romig en zoet.",
     'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -1062,15 +1062,15 @@ TECHNICAL['banana_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij room en toffee.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Tutti frutti is een gemengde fruittoon; {{ingredient:banana_flavour}} is een enkele, romige.",
 }
 
 PLAIN['banana_flavour'] = {
-    'whatIsIt': "Een flavour van rijpe banaan, als vloeibaar concentraat.",
+    'whatIsIt': "Een smaakstof van rijpe banaan, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -1362,7 +1362,7 @@ PLAIN['biscuit_meal'] = {
 }
 
 TECHNICAL['black_pepper_flavour'] = {
-    'identity.shortDefinition': "Zwarte-peper-flavour: een flavourconcentraat van zwarte peper.",
+    'identity.shortDefinition': "Zwarte-peper-smaakstof: een smaakstofconcentraat van zwarte peper.",
     'primaryFunctions[0]': "Geeft het aas een warme, blijvende kruidige toon.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -1370,15 +1370,15 @@ TECHNICAL['black_pepper_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij kruiden- en vogelvoerbases.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "De oleohars brengt echte peperhitte; {{ingredient:black_pepper_flavour}} vooral het aroma.",
 }
 
 PLAIN['black_pepper_flavour'] = {
-    'whatIsIt': "Een zwarte-peper-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een zwarte-peper-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een warme, blijvende kruidige toon\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -1398,7 +1398,7 @@ TECHNICAL['black_pepper_oleoresin'] = {
     'finishedBaitEffects.summary': "Aas met peperhitte en een aroma dat blijft.",
     'limitations[0]': "Telt als vet (ongeveer 60 procent).",
     'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
-    'comparisons[0].summary': "Zwarte-peper-flavour is een lichter flavourconcentraat; {{ingredient:black_pepper_oleoresin}} is het echte extract met sterke hitte.",
+    'comparisons[0].summary': "Zwarte-peper-smaakstof is een lichter smaakstofconcentraat; {{ingredient:black_pepper_oleoresin}} is het echte extract met sterke hitte.",
 }
 
 PLAIN['black_pepper_oleoresin'] = {
@@ -1408,7 +1408,7 @@ PLAIN['black_pepper_oleoresin'] = {
     'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
     'finishedBait': "Aas met peperhitte en -aroma.",
     'watchOut': "• Zeer sterk\n• Te veel kan vissen afschrikken",
-    'comparedWith[0].text': "Peper-flavour is minder heet.",
+    'comparedWith[0].text': "Peper-smaakstof is minder heet.",
 }
 
 TECHNICAL['black_soldier_fly_hydrolysate'] = {
@@ -1460,7 +1460,7 @@ PLAIN['black_soldier_fly_meal'] = {
 }
 
 TECHNICAL['blackcurrant_flavour'] = {
-    'identity.shortDefinition': "Zwarte bes-flavour: een flavourconcentraat van zurige zwarte bes.",
+    'identity.shortDefinition': "Zwarte bes-smaakstof: een smaakstofconcentraat van zurige zwarte bes.",
     'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -1468,15 +1468,15 @@ TECHNICAL['blackcurrant_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij donker, zoet aas en scherpe fruitmixen.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Bosbes is zachter en zoeter; {{ingredient:blackcurrant_flavour}} is zurig en diep.",
 }
 
 PLAIN['blackcurrant_flavour'] = {
-    'whatIsIt': "Een zurige zwarte bes-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een zurige zwarte bes-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -1587,7 +1587,7 @@ PLAIN['blue_whiting_meal'] = {
 }
 
 TECHNICAL['blueberry_flavour'] = {
-    'identity.shortDefinition': "Bosbes-flavour: een flavourconcentraat van zoete bosbes.",
+    'identity.shortDefinition': "Bosbes-smaakstof: een smaakstofconcentraat van zoete bosbes.",
     'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -1595,15 +1595,15 @@ TECHNICAL['blueberry_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij zoete en romige bases.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Zwarte bes is zuriger; {{ingredient:blueberry_flavour}} is zachter en zoeter.",
 }
 
 PLAIN['blueberry_flavour'] = {
-    'whatIsIt': "Een zoete bosbes-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een zoete bosbes-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -1716,7 +1716,7 @@ TECHNICAL['butyric_acid'] = {
     'primaryFunctions[0]': "Voegt een sterke kaasachtige toon van ranzige boter toe die karpervissers als lokstof gebruiken.",
     'primaryFunctions[1]': "Versterkt zuivel- en kaassmaken.",
     'mechanisms[0].summary': "Het is zowel in water oplosbaar als vluchtig, zodat het zich vanuit het aas in het water verspreidt en al bij zeer lage concentraties sterk ruikt.",
-    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,02 tot 0,2 procent van de droge mix (0,2 tot 2 ml per kg), vaak met kaas- of roomflavours.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,02 tot 0,2 procent van de droge mix (0,2 tot 2 ml per kg), vaak met kaas- of roomsmaakstoffen.",
     'doughEffects.summary': "Lost op in de natte ingrediënten; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel gaat bij het koken verloren met de stoom.",
     'finishedBaitEffects.summary': "Een penetrante kaasgeur die gelijkmatig vrijkomt.",
@@ -1886,23 +1886,23 @@ PLAIN['capsicum_oleoresin'] = {
 }
 
 TECHNICAL['caramel_flavour'] = {
-    'identity.shortDefinition': "Karamel-flavour: een rijk karamel-flavourconcentraat.",
+    'identity.shortDefinition': "Karamel-smaakstof: een rijk karamel-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
     'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
-    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij room- en notenflavours.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij room- en notensmaakstoffen.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Toffee is boteriger; {{ingredient:caramel_flavour}} lijkt meer op gebrande suiker.",
 }
 
 PLAIN['caramel_flavour'] = {
-    'whatIsIt': "Een rijke karamel-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een rijke karamel-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -2064,23 +2064,23 @@ PLAIN['cellulose_powder'] = {
 }
 
 TECHNICAL['cherry_flavour'] = {
-    'identity.shortDefinition': "Kers-flavour: een flavourconcentraat van zoete kers met een amandelrandje.",
+    'identity.shortDefinition': "Kers-smaakstof: een smaakstofconcentraat van zoete kers met een amandelrandje.",
     'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
     'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
-    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij amandel- en roomflavours.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij amandel- en roomsmaakstoffen.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
-    'comparisons[0].summary': "Amandel-flavour is alleen de marsepeintoon; {{ingredient:cherry_flavour}} voegt het fruit toe.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Amandel-smaakstof is alleen de marsepeintoon; {{ingredient:cherry_flavour}} voegt het fruit toe.",
 }
 
 PLAIN['cherry_flavour'] = {
-    'whatIsIt': "Een zoete kers-flavour met een vleugje amandel, als vloeibaar concentraat.",
+    'whatIsIt': "Een zoete kers-smaakstof met een vleugje amandel, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -2168,7 +2168,7 @@ PLAIN['chili_powder'] = {
 }
 
 TECHNICAL['chilli_flavour'] = {
-    'identity.shortDefinition': "Chili-flavour: een flavourconcentraat van hete chilipeper.",
+    'identity.shortDefinition': "Chili-smaakstof: een smaakstofconcentraat van hete chilipeper.",
     'primaryFunctions[0]': "Geeft het aas een warme, blijvende kruidige toon.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -2176,15 +2176,15 @@ TECHNICAL['chilli_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij kruiden- en vogelvoerbases.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
-    'comparisons[0].summary': "Capsicum-oleohars is heter en roder; {{ingredient:chilli_flavour}} is de flavourvariant.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Capsicum-oleohars is heter en roder; {{ingredient:chilli_flavour}} is de smaakstofvariant.",
 }
 
 PLAIN['chilli_flavour'] = {
-    'whatIsIt': "Een hete chili-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een hete chili-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een warme, blijvende kruidige toon\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -2219,23 +2219,23 @@ PLAIN['chlorella_powder'] = {
 }
 
 TECHNICAL['chocolate_flavour'] = {
-    'identity.shortDefinition': "Chocolade-flavour: een chocolade-flavourconcentraat.",
+    'identity.shortDefinition': "Chocolade-smaakstof: een chocolade-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
     'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
-    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij noten- en roomflavours.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij noten- en roomsmaakstoffen.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Karamel is zoeter; {{ingredient:chocolate_flavour}} is dieper en licht bitter.",
 }
 
 PLAIN['chocolate_flavour'] = {
-    'whatIsIt': "Een chocolade-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een chocolade-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -2395,7 +2395,7 @@ PLAIN['coarse_bread_crumb'] = {
 }
 
 TECHNICAL['coconut_flavour'] = {
-    'identity.shortDefinition': "Kokos-flavour: een romig kokos-flavourconcentraat.",
+    'identity.shortDefinition': "Kokos-smaakstof: een romig kokos-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -2403,15 +2403,15 @@ TECHNICAL['coconut_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij ananas en room.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Kokosolie voegt vet en een milde kokostoon toe; {{ingredient:coconut_flavour}} een sterke geur zonder vet.",
 }
 
 PLAIN['coconut_flavour'] = {
-    'whatIsIt': "Een romige kokos-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een romige kokos-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -2523,7 +2523,7 @@ PLAIN['condensed_milk'] = {
 }
 
 TECHNICAL['condensed_milk_flavour'] = {
-    'identity.shortDefinition': "Gecondenseerde-melk-flavour: een flavourconcentraat van zoete gecondenseerde melk.",
+    'identity.shortDefinition': "Gecondenseerde-melk-smaakstof: een smaakstofconcentraat van zoete gecondenseerde melk.",
     'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -2531,21 +2531,21 @@ TECHNICAL['condensed_milk_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij melkeiwitbases.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Echte gecondenseerde melk brengt suiker en melkbestanddelen; {{ingredient:condensed_milk_flavour}} alleen de geur.",
 }
 
 PLAIN['condensed_milk_flavour'] = {
-    'whatIsIt': "Een zoete flavour van gecondenseerde melk, als vloeibaar concentraat.",
+    'whatIsIt': "Een zoete smaakstof van gecondenseerde melk, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
     'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
     'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kan mierzoet smaken",
-    'comparedWith[0].text': "Echte gecondenseerde melk is voedsel; dit is alleen flavour.",
+    'comparedWith[0].text': "Echte gecondenseerde melk is voedsel; dit is alleen smaakstof.",
 }
 
 TECHNICAL['cork_balls_paste_wrap'] = {
@@ -2804,7 +2804,7 @@ PLAIN['crab_egg_extract'] = {
 }
 
 TECHNICAL['crab_flavour'] = {
-    'identity.shortDefinition': "Krab-flavour: een krab-flavourconcentraat.",
+    'identity.shortDefinition': "Krab-smaakstof: een krab-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -2812,15 +2812,15 @@ TECHNICAL['crab_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij schaaldierbases.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Garnaal is zilter; {{ingredient:crab_flavour}} zoeter.",
 }
 
 PLAIN['crab_flavour'] = {
-    'whatIsIt': "Een krab-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een krab-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -2911,7 +2911,7 @@ PLAIN['crayfish_meal'] = {
 }
 
 TECHNICAL['cream_flavour'] = {
-    'identity.shortDefinition': "Room-flavour: een zoet room-flavourconcentraat met een zachte zuiveltoon.",
+    'identity.shortDefinition': "Room-smaakstof: een zoet room-smaakstofconcentraat met een zachte zuiveltoon.",
     'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -2919,15 +2919,15 @@ TECHNICAL['cream_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij bijna elk fruit.",
     'doughEffects.summary': "De paar milliliter gaan in de eieren en laten het deeg zoals het was; de romige toon past bij melkeiwitten en wei in dezelfde mix.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Zoete room is zoeter; {{ingredient:cream_flavour}} is zachter.",
 }
 
 PLAIN['cream_flavour'] = {
-    'whatIsIt': "Een zoete room-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een zoete room-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Een paar ml in de eieren; het deeg rolt als voorheen.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -2937,7 +2937,7 @@ PLAIN['cream_flavour'] = {
 }
 
 TECHNICAL['cream_flavours'] = {
-    'identity.shortDefinition': "Room-flavours (poedermengsel): een room-flavourmengsel in poedervorm op een drager van maltodextrine.",
+    'identity.shortDefinition': "Room-smaakstoffen (poedermengsel): een room-smaakstofmengsel in poedervorm op een drager van maltodextrine.",
     'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "De drager lost op in de vloeistof van het deeg en geeft het aroma vrij, dat daarna met het oplosbare deel uit het aas komt.",
@@ -2945,15 +2945,15 @@ TECHNICAL['cream_flavours'] = {
     'practicalUses.summary': "0,5 tot 2 procent van de droge mix, met de poeders gemengd; het aroma zit op een drager van maltodextrine.",
     'doughEffects.summary': "Mengt door de poeders en lost op als de vloeistof wordt toegevoegd; geen effect op de binding.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Het vloeibare concentraat gaat in de eieren; {{ingredient:cream_flavours}} gaan in de droge mix.",
 }
 
 PLAIN['cream_flavours'] = {
-    'whatIsIt': "Een room-flavour in poedervorm.",
+    'whatIsIt': "Een room-smaakstof in poedervorm.",
     'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 0,5–2 % van de droge mix",
     'inTheDough': "Meng het met de poeders; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -3016,7 +3016,7 @@ PLAIN['csl'] = {
 }
 
 TECHNICAL['custard_flavour'] = {
-    'identity.shortDefinition': "Custard-flavour: een flavourconcentraat van vanillevla.",
+    'identity.shortDefinition': "Custard-smaakstof: een smaakstofconcentraat van vanillevla.",
     'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -3024,15 +3024,15 @@ TECHNICAL['custard_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij bases rijk aan ei en melk.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Vanille is één toon; {{ingredient:custard_flavour}} voegt een eierige, romige body toe.",
 }
 
 PLAIN['custard_flavour'] = {
-    'whatIsIt': "Een custard-flavour van vanillevla, als vloeibaar concentraat.",
+    'whatIsIt': "Een custard-smaakstof van vanillevla, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -3054,7 +3054,7 @@ TECHNICAL['dairy_creamer'] = {
     'finishedBaitEffects.summary': "Zachter aas met een zoete, romige afgifte. Het vet geeft een gladde, rijke structuur.",
     'limitations[0]': "Lactose trekt vocht aan en het vet wordt na verloop van tijd oud: goed afgesloten bewaren en vers gebruiken.",
     'limitations[1]': "Hoge aandelen maken het aas zachter en korten de tijd dat het in het water meegaat.",
-    'comparisons[0].summary': "{{ingredient:milk_powder}} heeft veel meer eiwit; de creamer is vooral vet en suiker en draagt vooral roomflavours.",
+    'comparisons[0].summary': "{{ingredient:milk_powder}} heeft veel meer eiwit; de creamer is vooral vet en suiker en draagt vooral roomsmaakstoffen.",
 }
 
 PLAIN['dairy_creamer'] = {
@@ -3575,22 +3575,22 @@ PLAIN['enzyme_treated_liver'] = {
 }
 
 TECHNICAL['ethanol_feed_grade'] = {
-    'identity.shortDefinition': "Ethanol van levensmiddelen- of voederkwaliteit, een vluchtig oplosmiddel (ongeveer 0,79 g/ml) om flavourconcentraten op te lossen en te dragen.",
+    'identity.shortDefinition': "Ethanol van levensmiddelen- of voederkwaliteit, een vluchtig oplosmiddel (ongeveer 0,79 g/ml) om smaakstofconcentraten op te lossen en te dragen.",
     'primaryFunctions[0]': "Lost smaakstoffen op die zich niet met water mengen.",
-    'primaryFunctions[1]': "Verdeelt een flavour gelijkmatig door de natte ingrediënten voordat de poeders erbij gaan.",
+    'primaryFunctions[1]': "Verdeelt een smaakstof gelijkmatig door de natte ingrediënten voordat de poeders erbij gaan.",
     'mechanisms[0].summary': "Ethanol lost zowel polaire als apolaire aromamoleculen op en mengt met water, zodat het in olie oplosbare smaak in het waterige deel van het deeg brengt.",
     'mechanisms[1].summary': "Het kookt bij ongeveer 78 graden Celsius, dus het meeste verlaat het aas tijdens het koken of drogen.",
-    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,2 tot 1 procent van de droge mix (2 tot 10 ml per kg), meestal als drager van een flavour en niet op zichzelf.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,2 tot 1 procent van de droge mix (2 tot 10 ml per kg), meestal als drager van een smaakstof en niet op zichzelf.",
     'doughEffects.summary': "Maakt de vloeistof iets dunner en verdeelt smaken; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Verdampt grotendeels bij het koken en neemt een deel van het meest vluchtige aroma mee.",
     'finishedBaitEffects.summary': "In gekookt en aan de lucht gedroogd aas blijft weinig ethanol achter.",
     'limitations[0]': "Brandbaar: uit de buurt van open vuur en kookplaten houden.",
     'limitations[1]': "Een sterke alcoholgeur bij overdosering in ongekookte pasta.",
-    'comparisons[0].summary': "Propyleenglycol is een drager die in het aas blijft; {{ingredient:ethanol_feed_grade}} verdampt en laat de flavour achter.",
+    'comparisons[0].summary': "Propyleenglycol is een drager die in het aas blijft; {{ingredient:ethanol_feed_grade}} verdampt en laat de smaakstof achter.",
 }
 
 PLAIN['ethanol_feed_grade'] = {
-    'whatIsIt': "Zuivere alcohol van drinkkwaliteit, gebruikt om flavours op te lossen.",
+    'whatIsIt': "Zuivere alcohol van drinkkwaliteit, gebruikt om smaakstoffen op te lossen.",
     'whyUseIt': "• Lost smaken op die niet met water mengen\n• Verdeelt de smaak gelijkmatig\n• Gebruik 2–10 ml per kg droge mix",
     'inTheDough': "Helpt de smaak gelijkmatig te mengen; het verandert de binding niet.",
     'duringCooking': "Kookt grotendeels weg en laat de smaak achter.",
@@ -3602,20 +3602,20 @@ PLAIN['ethanol_feed_grade'] = {
 TECHNICAL['ethyl_maltol'] = {
     'identity.shortDefinition': "Ethylmaltol: een kristallijne aromastof met een sterke geur van suikerspin en karamel, gebruikt als zoete smaakversterker.",
     'primaryFunctions[0]': "Voegt een zoet aroma van karamel en snoep toe en rondt het af.",
-    'primaryFunctions[1]': "Versterkt fruit- en roomflavours in zeer lage doseringen.",
+    'primaryFunctions[1]': "Versterkt fruit- en roomsmaakstoffen in zeer lage doseringen.",
     'mechanisms[0].summary': "Het is een krachtige aromastof die mensen als zoet waarnemen; het versterkt zoete smaken zonder suiker toe te voegen.",
     'practicalUses.summary': "0,02 tot 0,2 procent van de droge mix, opgelost in de vloeistoffen.",
     'doughEffects.summary': "Geen effect op de verwerking.",
     'cookingEffects.summary': "Vrij hittebestendig; een deel van het aroma gaat met de stoom verloren.",
     'finishedBaitEffects.summary': "Een zoet, snoepachtig aroma.",
     'limitations[0]': "Overdoseren geeft een mierzoete toon van aangebrande suiker.",
-    'limitations[1]': "Lost in koud water maar matig op; los het op in warme vloeistof dan wel in de flavour.",
+    'limitations[1]': "Lost in koud water maar matig op; los het op in warme vloeistof dan wel in de smaakstof.",
     'comparisons[0].summary': "Sucralose voegt zoete smaak toe; {{ingredient:ethyl_maltol}} voegt zoete geur toe.",
 }
 
 PLAIN['ethyl_maltol'] = {
     'whatIsIt': "Een zoete smaakversterker die naar suikerspin ruikt.",
-    'whyUseIt': "• Voegt een zoete karamelgeur toe\n• Versterkt fruit- en roomflavours\n• Gebruik 0,02–0,2 % van de droge mix",
+    'whyUseIt': "• Voegt een zoete karamelgeur toe\n• Versterkt fruit- en roomsmaakstoffen\n• Gebruik 0,02–0,2 % van de droge mix",
     'inTheDough': "Het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg.",
     'finishedBait': "Een zoete, snoepachtige geur.",
@@ -4346,7 +4346,7 @@ PLAIN['gammarus_powder'] = {
 }
 
 TECHNICAL['garlic_flavour'] = {
-    'identity.shortDefinition': "Knoflook-flavour: een knoflook-flavourconcentraat.",
+    'identity.shortDefinition': "Knoflook-smaakstof: een knoflook-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -4354,15 +4354,15 @@ TECHNICAL['garlic_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Een sterke toon voor winter- en rivieraas.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Knoflookpoeder is het echte kruid met body; {{ingredient:garlic_flavour}} is een sterkere, zuiverdere geur.",
 }
 
 PLAIN['garlic_flavour'] = {
-    'whatIsIt': "Een knoflook-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een knoflook-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -4382,7 +4382,7 @@ TECHNICAL['garlic_powder'] = {
     'finishedBaitEffects.summary': "Aas met een penetrante, hartige knoflooktoon die blijft.",
     'limitations[0]': "De geur blijft aan handen en spullen hangen.",
     'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
-    'comparisons[0].summary': "Knoflook-flavour is een vloeibaar concentraat; {{ingredient:garlic_powder}} voegt ook body toe.",
+    'comparisons[0].summary': "Knoflook-smaakstof is een vloeibaar concentraat; {{ingredient:garlic_powder}} voegt ook body toe.",
 }
 
 PLAIN['garlic_powder'] = {
@@ -4392,7 +4392,7 @@ PLAIN['garlic_powder'] = {
     'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
     'finishedBait': "Aas met een penetrante, hartige knoflooktoon.",
     'watchOut': "• De geur blijft hangen\n• Te veel kan vissen afschrikken",
-    'comparedWith[0].text': "Knoflook-flavour is een vloeistof.",
+    'comparedWith[0].text': "Knoflook-smaakstof is een vloeistof.",
 }
 
 TECHNICAL['gelatin'] = {
@@ -4561,7 +4561,7 @@ TECHNICAL['glycerin'] = {
     'limitations[0]': "Op zichzelf geen conserveermiddel: houdbaar aas heeft nog steeds een schimmelremmer en een afgesloten, droge bewaring nodig.",
     'limitations[1]': "Te veel maakt het deeg plakkerig en het afgewerkte aas rubberachtig en zoetig.",
     'limitations[2]': "Zwaar (ongeveer 1,26 g/ml): grote hoeveelheden maken het moeilijker om een pop-up te laten drijven.",
-    'comparisons[0].summary': "Beide verlagen de wateractiviteit in vergelijkbare mate; {{ingredient:glycerin}} is zoeter en zwaarder en houdt het aas zachter, terwijl propylene_glycol dunner is, beter oplost voor olieachtige flavours en zelf licht antimicrobieel werkt.",
+    'comparisons[0].summary': "Beide verlagen de wateractiviteit in vergelijkbare mate; {{ingredient:glycerin}} is zoeter en zwaarder en houdt het aas zachter, terwijl propylene_glycol dunner is, beter oplost voor olieachtige smaakstoffen en zelf licht antimicrobieel werkt.",
     'comparisons[0].note': "Veel recepten voor houdbaar aas gebruiken de twee samen.",
     'comparisons[1].summary': "Sorbitoloplossing is in dezelfde dosis een mildere vochtvasthouder, omdat ze ongeveer 30 procent water bevat; glycerine is zuivere werkzame stof.",
 }
@@ -4655,7 +4655,7 @@ PLAIN['goat_milk_powder'] = {
 }
 
 TECHNICAL['grape_flavour'] = {
-    'identity.shortDefinition': "Druif-flavour: een flavourconcentraat van zoete blauwe druif.",
+    'identity.shortDefinition': "Druif-smaakstof: een smaakstofconcentraat van zoete blauwe druif.",
     'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -4663,15 +4663,15 @@ TECHNICAL['grape_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij zoet aas.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Pruim is donkerder; {{ingredient:grape_flavour}} is helderder en zoeter.",
 }
 
 PLAIN['grape_flavour'] = {
-    'whatIsIt': "Een zoete druiven-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een zoete druiven-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -4965,7 +4965,7 @@ PLAIN['halibut_oil'] = {
 }
 
 TECHNICAL['hazelnut_flavour'] = {
-    'identity.shortDefinition': "Hazelnoot-flavour: een flavourconcentraat van geroosterde hazelnoot.",
+    'identity.shortDefinition': "Hazelnoot-smaakstof: een smaakstofconcentraat van geroosterde hazelnoot.",
     'primaryFunctions[0]': "Geeft het aas een warme, blijvende nootachtige geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -4973,15 +4973,15 @@ TECHNICAL['hazelnut_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij chocolade en room.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Pinda is meer geroosterd en hartiger; {{ingredient:hazelnut_flavour}} is zoeter.",
 }
 
 PLAIN['hazelnut_flavour'] = {
-    'whatIsIt': "Een geroosterde hazelnoot-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een geroosterde hazelnoot-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een warme, blijvende nootachtige geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -5017,7 +5017,7 @@ PLAIN['hazelnut_meal'] = {
 }
 
 TECHNICAL['hemp_flavour'] = {
-    'identity.shortDefinition': "Hennep-flavour: een nootachtig flavourconcentraat van hennepzaad.",
+    'identity.shortDefinition': "Hennep-smaakstof: een nootachtig smaakstofconcentraat van hennepzaad.",
     'primaryFunctions[0]': "Geeft het aas een warme, blijvende nootachtige geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -5025,15 +5025,15 @@ TECHNICAL['hemp_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij aas op basis van zaden.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Hennepolie voegt vet en een mildere toon toe; {{ingredient:hemp_flavour}} een sterkere geur zonder vet.",
 }
 
 PLAIN['hemp_flavour'] = {
-    'whatIsIt': "Een nootachtige hennepzaad-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een nootachtige hennepzaad-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een warme, blijvende nootachtige geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -5079,7 +5079,7 @@ TECHNICAL['hemp_oil'] = {
     'finishedBaitEffects.summary': "Iets zachter aas dat een lichte olievlek afgeeft.",
     'limitations[0]': "Oxideert snel: afgesloten en koel bewaren.",
     'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak van het aas.",
-    'comparisons[0].summary': "Hennep-flavour geeft een sterkere geur zonder vet; {{ingredient:hemp_oil}} voegt echte olie toe.",
+    'comparisons[0].summary': "Hennep-smaakstof geeft een sterkere geur zonder vet; {{ingredient:hemp_oil}} voegt echte olie toe.",
 }
 
 PLAIN['hemp_oil'] = {
@@ -5089,7 +5089,7 @@ PLAIN['hemp_oil'] = {
     'duringCooking': "Blijft in het aas; een beetje drijft weg.",
     'finishedBait': "Iets zachter aas met een lichte olie-uitloging.",
     'watchOut': "• Wordt snel ranzig: koel bewaren\n• Minder gebruiken in de winter",
-    'comparedWith[0].text': "Hennep-flavour ruikt sterker maar voegt geen vet toe.",
+    'comparedWith[0].text': "Hennep-smaakstof ruikt sterker maar voegt geen vet toe.",
 }
 
 TECHNICAL['hemp_protein'] = {
@@ -5203,7 +5203,7 @@ TECHNICAL['high_buoyancy_pop_up_base'] = {
     'primaryFunctions[1]': "Wordt met ei stevig bij kort koken.",
     'mechanisms[0].summary': "Lichte vulstoffen en het gestolde ei houden lucht vast in een kruim met lage dichtheid die na het koken drijft.",
     'mechanisms[1].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
-    'practicalUses.summary': "30 tot 100 procent van de droge mix; voeg eieren en flavour toe en kook kort om de drijfkracht te behouden.",
+    'practicalUses.summary': "30 tot 100 procent van de droge mix; voeg eieren en smaakstof toe en kook kort om de drijfkracht te behouden.",
     'doughEffects.summary': "Zeer lichte pasta; voeg de eieren langzaam toe.",
     'cookingEffects.summary': "Kook maar kort: langer koken laat water binnen en kost drijfkracht.",
     'finishedBaitEffects.summary': "Sterk drijvend haakaas; het houdt kleine gewichtjes omhoog.",
@@ -5840,7 +5840,7 @@ PLAIN['kola_nut_powder'] = {
 }
 
 TECHNICAL['krill_flavour'] = {
-    'identity.shortDefinition': "Krill-flavour: een krill-flavourconcentraat.",
+    'identity.shortDefinition': "Krill-smaakstof: een krill-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -5848,21 +5848,21 @@ TECHNICAL['krill_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij vismeel- en krillbases.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Krillmeel brengt echt eiwit en lokstoffen; {{ingredient:krill_flavour}} alleen de geur.",
 }
 
 PLAIN['krill_flavour'] = {
-    'whatIsIt': "Een krill-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een krill-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
     'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
     'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Sterke zeegeur",
-    'comparedWith[0].text': "Krillmeel is voedsel; dit is alleen flavour.",
+    'comparedWith[0].text': "Krillmeel is voedsel; dit is alleen smaakstof.",
 }
 
 TECHNICAL['krill_hydrolysate'] = {
@@ -6483,7 +6483,7 @@ PLAIN['lactose_stim'] = {
 
 TECHNICAL['lecithin_powder'] = {
     'identity.shortDefinition': "Ontolied lecithinepoeder: ongeveer 95 procent fosfolipiden en verwante vetachtige stoffen, een natuurlijke emulgator.",
-    'primaryFunctions[0]': "Verdeelt oliën en olieachtige flavours gelijkmatig door het deeg.",
+    'primaryFunctions[0]': "Verdeelt oliën en olieachtige smaakstoffen gelijkmatig door het deeg.",
     'primaryFunctions[1]': "Helpt oliën in fijne druppeltjes uit het aas te laten komen in plaats van als olievlekken.",
     'mechanisms[0].summary': "Fosfolipiden hebben een waterminnende kop en vetminnende staarten; ze zitten op het grensvlak van olie en water en houden oliedruppels verdeeld in plaats van dat ze samenvloeien.",
     'practicalUses.summary': "0,2 tot 1 procent van de droge mix, door de poeders gemengd of vooraf in de olie verdeeld.",
@@ -6506,7 +6506,7 @@ PLAIN['lecithin_powder'] = {
 }
 
 TECHNICAL['lemon_flavour'] = {
-    'identity.shortDefinition': "Citroen-flavour: een scherp citroen-flavourconcentraat.",
+    'identity.shortDefinition': "Citroen-smaakstof: een scherp citroen-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een scherpe, frisse citrusgeur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -6514,15 +6514,15 @@ TECHNICAL['lemon_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Nog scherper met {{ingredient:citric_acid}}.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Limoen is frisser en groener; {{ingredient:lemon_flavour}} is scherper.",
 }
 
 PLAIN['lemon_flavour'] = {
-    'whatIsIt': "Een scherpe citroen-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een scherpe citroen-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een scherpe, frisse citrusgeur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -6532,7 +6532,7 @@ PLAIN['lemon_flavour'] = {
 }
 
 TECHNICAL['lime_flavour'] = {
-    'identity.shortDefinition': "Limoen-flavour: een fris limoen-flavourconcentraat.",
+    'identity.shortDefinition': "Limoen-smaakstof: een fris limoen-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een scherpe, frisse citrusgeur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -6540,15 +6540,15 @@ TECHNICAL['lime_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Fris en scherp.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Citroen is scherper; {{ingredient:lime_flavour}} is groener.",
 }
 
 PLAIN['lime_flavour'] = {
-    'whatIsIt': "Een frisse limoen-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een frisse limoen-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een scherpe, frisse citrusgeur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -7050,7 +7050,7 @@ PLAIN['liver_extract_liquid'] = {
 }
 
 TECHNICAL['liver_flavour'] = {
-    'identity.shortDefinition': "Lever-flavour: een vlezig, hartig lever-flavourconcentraat.",
+    'identity.shortDefinition': "Lever-smaakstof: een vlezig, hartig lever-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -7058,21 +7058,21 @@ TECHNICAL['liver_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij {{ingredient:liver_powder}}.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Leverpoeder brengt echt eiwit en lokstoffen; {{ingredient:liver_flavour}} alleen de geur.",
 }
 
 PLAIN['liver_flavour'] = {
-    'whatIsIt': "Een vlezige lever-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een vlezige lever-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
     'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
     'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Sterke vlezige geur",
-    'comparedWith[0].text': "Leverpoeder is voedsel; dit is alleen flavour.",
+    'comparedWith[0].text': "Leverpoeder is voedsel; dit is alleen smaakstof.",
 }
 
 TECHNICAL['liver_hydrolysate_powder'] = {
@@ -7262,10 +7262,10 @@ PLAIN['malt_extract'] = {
 
 TECHNICAL['maltodextrin'] = {
     'identity.shortDefinition': "Maltodextrine: een gesproeidroogd, deels afgebroken zetmeel; nauwelijks zoet en snel oplossend.",
-    'primaryFunctions[0]': "Draagt poedervormige flavours en vloeistoffen.",
+    'primaryFunctions[0]': "Draagt poedervormige smaakstoffen en vloeistoffen.",
     'primaryFunctions[1]': "Voegt oplosbare bulk toe die uit het aas oplost.",
     'mechanisms[0].summary': "De korte glucoseketens lossen snel op, zodat het vroeg uit het aas gaat en het opent.",
-    'practicalUses.summary': "1 tot 8 procent van de droge mix; ook de gebruikelijke drager van poedervormige flavours.",
+    'practicalUses.summary': "1 tot 8 procent van de droge mix; ook de gebruikelijke drager van poedervormige smaakstoffen.",
     'doughEffects.summary': "Lost op in de vloeistof en maakt het deeg iets plakkerig.",
     'cookingEffects.summary': "Een deel lost op in het kookwater.",
     'finishedBaitEffects.summary': "Iets snellere afbraak en uitloging.",
@@ -7276,7 +7276,7 @@ TECHNICAL['maltodextrin'] = {
 
 PLAIN['maltodextrin'] = {
     'whatIsIt': "Een nauwelijks zoet, snel oplossend zetmeelpoeder.",
-    'whyUseIt': "• Draagt poedervormige flavours\n• Helpt aas af te breken\n• Gebruik 1–8 % van de droge mix",
+    'whyUseIt': "• Draagt poedervormige smaakstoffen\n• Helpt aas af te breken\n• Gebruik 1–8 % van de droge mix",
     'inTheDough': "Lost op en maakt het deeg wat plakkerig.",
     'duringCooking': "Een deel lost op in het kookwater.",
     'finishedBait': "Het aas breekt wat sneller af en geeft wat sneller af.",
@@ -7285,7 +7285,7 @@ PLAIN['maltodextrin'] = {
 }
 
 TECHNICAL['mango_flavour'] = {
-    'identity.shortDefinition': "Mango-flavour: een tropisch mango-flavourconcentraat.",
+    'identity.shortDefinition': "Mango-smaakstof: een tropisch mango-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -7293,15 +7293,15 @@ TECHNICAL['mango_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij ananas en room.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Ananas is friszuurder; {{ingredient:mango_flavour}} is ronder en zoeter.",
 }
 
 PLAIN['mango_flavour'] = {
-    'whatIsIt': "Een tropische mango-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een tropische mango-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -7571,7 +7571,7 @@ PLAIN['meat_and_bone_meal'] = {
 }
 
 TECHNICAL['meat_flavour'] = {
-    'identity.shortDefinition': "Vlees-flavour: een vlezig flavourconcentraat.",
+    'identity.shortDefinition': "Vlees-smaakstof: een vlezig smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -7579,15 +7579,15 @@ TECHNICAL['meat_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij vlees- en gistbases.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Lever is rijker en bloederiger; {{ingredient:meat_flavour}} is een algemene vlezige toon.",
 }
 
 PLAIN['meat_flavour'] = {
-    'whatIsIt': "Een vlezige flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een vlezige smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -7597,7 +7597,7 @@ PLAIN['meat_flavour'] = {
 }
 
 TECHNICAL['melon_flavour'] = {
-    'identity.shortDefinition': "Meloen-flavour: een flavourconcentraat van frisse honingmeloen.",
+    'identity.shortDefinition': "Meloen-smaakstof: een smaakstofconcentraat van frisse honingmeloen.",
     'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -7605,15 +7605,15 @@ TECHNICAL['melon_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Licht en fris.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Watermeloen is groener en wateriger; {{ingredient:melon_flavour}} is zoeter.",
 }
 
 PLAIN['melon_flavour'] = {
-    'whatIsIt': "Een frisse meloen-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een frisse meloen-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -7753,7 +7753,7 @@ PLAIN['milk_b'] = {
 }
 
 TECHNICAL['milk_flavour'] = {
-    'identity.shortDefinition': "Melk-flavour: een flavourconcentraat van verse melk.",
+    'identity.shortDefinition': "Melk-smaakstof: een smaakstofconcentraat van verse melk.",
     'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -7761,15 +7761,15 @@ TECHNICAL['milk_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij melkeiwitbases.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
-    'comparisons[0].summary': "Room-flavour is rijker; {{ingredient:milk_flavour}} is lichter.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Room-smaakstof is rijker; {{ingredient:milk_flavour}} is lichter.",
 }
 
 PLAIN['milk_flavour'] = {
-    'whatIsIt': "Een flavour van verse melk, als vloeibaar concentraat.",
+    'whatIsIt': "Een smaakstof van verse melk, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -7982,7 +7982,7 @@ PLAIN['mollusc_extract_concentrate'] = {
 
 TECHNICAL['mono_diglycerides_emulsifier'] = {
     'identity.shortDefinition': "Mono- en diglyceriden van vetzuren (E471): een emulgatorpoeder op vetbasis, ongeveer 95 procent vetachtige stof.",
-    'primaryFunctions[0]': "Verdeelt vetten en olieachtige flavours door de pasta.",
+    'primaryFunctions[0]': "Verdeelt vetten en olieachtige smaakstoffen door de pasta.",
     'primaryFunctions[1]': "Maakt de kruim zachter en vertraagt het oud worden van zetmeelrijk aas.",
     'mechanisms[0].summary': "De partiële glyceriden richten zich op grensvlakken van vet en water en houden vet fijn verdeeld.",
     'practicalUses.summary': "0,2 tot 1 procent van de droge mix, gesmolten in de oliefase.",
@@ -8267,7 +8267,7 @@ TECHNICAL['neutral_buoyancy_base'] = {
     'primaryFunctions[0]': "Biedt een complete basis voor uitgebalanceerd, langzaam zinkend haakaas.",
     'primaryFunctions[1]': "Wordt met ei stevig bij kort koken.",
     'mechanisms[0].summary': "De met ei gestolde eiwitkruim is afgestemd op een dichtheid dicht bij die van water, zodat het aas langzaam zinkt.",
-    'practicalUses.summary': "30 tot 100 procent van de droge mix; voeg alleen eieren en flavour toe.",
+    'practicalUses.summary': "30 tot 100 procent van de droge mix; voeg alleen eieren en smaakstof toe.",
     'doughEffects.summary': "Rolt tot een gladde pasta; laat het rusten voordat je de vloeistof bijstelt.",
     'cookingEffects.summary': "Normaal koken maakt het stevig; de balans wordt na het koken gecontroleerd.",
     'finishedBaitEffects.summary': "Langzaam zinkend haakaas dat zacht over de montage neerdaalt.",
@@ -8488,7 +8488,7 @@ PLAIN['olive_oil'] = {
 }
 
 TECHNICAL['orange_flavour'] = {
-    'identity.shortDefinition': "Sinaasappel-flavour: een flavourconcentraat van zoete sinaasappel.",
+    'identity.shortDefinition': "Sinaasappel-smaakstof: een smaakstofconcentraat van zoete sinaasappel.",
     'primaryFunctions[0]': "Geeft het aas een scherpe, frisse citrusgeur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -8496,15 +8496,15 @@ TECHNICAL['orange_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij room en een zoetstof.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Citroen is scherper; {{ingredient:orange_flavour}} is zoeter.",
 }
 
 PLAIN['orange_flavour'] = {
-    'whatIsIt': "Een zoete sinaasappel-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een zoete sinaasappel-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een scherpe, frisse citrusgeur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -8801,23 +8801,23 @@ PLAIN['pea_protein_isolate'] = {
 }
 
 TECHNICAL['peach_flavour'] = {
-    'identity.shortDefinition': "Perzik-flavour: een flavourconcentraat van sappige perzik.",
+    'identity.shortDefinition': "Perzik-smaakstof: een smaakstofconcentraat van sappige perzik.",
     'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
     'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
-    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij roomflavours.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij roomsmaakstoffen.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Mango is tropischer; {{ingredient:peach_flavour}} is zachter en romiger.",
 }
 
 PLAIN['peach_flavour'] = {
-    'whatIsIt': "Een sappige perzik-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een sappige perzik-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -8827,7 +8827,7 @@ PLAIN['peach_flavour'] = {
 }
 
 TECHNICAL['peanut_flavour'] = {
-    'identity.shortDefinition': "Pinda-flavour: een flavourconcentraat van geroosterde pinda.",
+    'identity.shortDefinition': "Pinda-smaakstof: een smaakstofconcentraat van geroosterde pinda.",
     'primaryFunctions[0]': "Geeft het aas een warme, blijvende nootachtige geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -8835,21 +8835,21 @@ TECHNICAL['peanut_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij noten- en zadenbases.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Pindameel brengt echt noteneiwit en vet; {{ingredient:peanut_flavour}} alleen de geur.",
 }
 
 PLAIN['peanut_flavour'] = {
-    'whatIsIt': "Een geroosterde pinda-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een geroosterde pinda-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een warme, blijvende nootachtige geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
     'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
     'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kan aangebrand smaken",
-    'comparedWith[0].text': "Pindameel is voedsel; dit is alleen flavour.",
+    'comparedWith[0].text': "Pindameel is voedsel; dit is alleen smaakstof.",
 }
 
 TECHNICAL['peanut_hydrolysate'] = {
@@ -8879,7 +8879,7 @@ PLAIN['peanut_hydrolysate'] = {
 }
 
 TECHNICAL['pear_flavour'] = {
-    'identity.shortDefinition': "Peer-flavour: een peardrop-flavourconcentraat; zoet en esterachtig.",
+    'identity.shortDefinition': "Peer-smaakstof: een peardrop-smaakstofconcentraat; zoet en esterachtig.",
     'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -8887,15 +8887,15 @@ TECHNICAL['pear_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Een sterke, esterachtige toon; voorzichtig doseren.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Appel is groener; {{ingredient:pear_flavour}} is zoeter met een peardroprandje dat aan oplosmiddel doet denken.",
 }
 
 PLAIN['pear_flavour'] = {
-    'whatIsIt': "Een zoete peardrop-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een zoete peardrop-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -9055,7 +9055,7 @@ PLAIN['phytoplankton_powder'] = {
 }
 
 TECHNICAL['pineapple_flavour'] = {
-    'identity.shortDefinition': "Ananas-flavour: een friszuur ananas-flavourconcentraat.",
+    'identity.shortDefinition': "Ananas-smaakstof: een friszuur ananas-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -9063,15 +9063,15 @@ TECHNICAL['pineapple_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Een klassieker met een beetje {{ingredient:citric_acid}} en een zoetstof.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Mango is ronder; {{ingredient:pineapple_flavour}} is friszuurder.",
 }
 
 PLAIN['pineapple_flavour'] = {
-    'whatIsIt': "Een friszure ananas-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een friszure ananas-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -9108,7 +9108,7 @@ PLAIN['plankton_hydro_calanus_liquid'] = {
 }
 
 TECHNICAL['plum_flavour'] = {
-    'identity.shortDefinition': "Pruim-flavour: een flavourconcentraat van donkere pruim.",
+    'identity.shortDefinition': "Pruim-smaakstof: een smaakstofconcentraat van donkere pruim.",
     'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -9116,15 +9116,15 @@ TECHNICAL['plum_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij donker, zoet aas.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Druif is helderder en zoeter; {{ingredient:plum_flavour}} is donkerder en ronder.",
 }
 
 PLAIN['plum_flavour'] = {
-    'whatIsIt': "Een donkere pruimen-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een donkere pruimen-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -9134,32 +9134,32 @@ PLAIN['plum_flavour'] = {
 }
 
 TECHNICAL['polysorbate_20_emulsifier'] = {
-    'identity.shortDefinition': "Polysorbaat 20 (E432): een in water oplosbare vloeibare emulgator die flavourconcentraten in water verdeelt.",
-    'primaryFunctions[0]': "Verdeelt olieachtige flavours en etherische oliën in vloeistoffen en soaks op waterbasis.",
-    'primaryFunctions[1]': "Helpt een flavour als wolk uit het aas het water in te gaan.",
+    'identity.shortDefinition': "Polysorbaat 20 (E432): een in water oplosbare vloeibare emulgator die smaakstofconcentraten in water verdeelt.",
+    'primaryFunctions[0]': "Verdeelt olieachtige smaakstoffen en etherische oliën in vloeistoffen en soaks op waterbasis.",
+    'primaryFunctions[1]': "Helpt een smaakstof als wolk uit het aas het water in te gaan.",
     'mechanisms[0].summary': "Zijn grote waterminnende kop en korte laurinestaart maken het een sterk hydrofiele emulgator die kleine oliedruppels omhult en in water houdt.",
-    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,05 tot 0,5 procent van de droge mix (0,5 tot 5 ml per kg); meng het met de flavour voordat er water bij komt.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,05 tot 0,5 procent van de droge mix (0,5 tot 5 ml per kg); meng het met de smaakstof voordat er water bij komt.",
     'doughEffects.summary': "Geen effect op de binding; de smaak verdeelt zich gelijkmatig.",
     'cookingEffects.summary': "Stabiel bij kooktemperatuur.",
     'finishedBaitEffects.summary': "Een troebeler, snellere afgifte van smaak in het water.",
     'limitations[0]': "Overdoseren geeft een zeepsmaak en schuim.",
-    'limitations[1]': "Laat flavours sneller vrijkomen, zodat het aas ze eerder kwijt is.",
-    'comparisons[0].summary': "Polysorbaat 80 past bij zwaardere oliën; {{ingredient:polysorbate_20_emulsifier}} past bij lichte flavouroliën en etherische oliën.",
+    'limitations[1]': "Laat smaakstoffen sneller vrijkomen, zodat het aas ze eerder kwijt is.",
+    'comparisons[0].summary': "Polysorbaat 80 past bij zwaardere oliën; {{ingredient:polysorbate_20_emulsifier}} past bij lichte smaakstofoliën en etherische oliën.",
 }
 
 PLAIN['polysorbate_20_emulsifier'] = {
     'whatIsIt': "Een vloeibare emulgator waardoor olieachtige smaken zich met water mengen.",
-    'whyUseIt': "• Lost flavouroliën op in water en soaks\n• Laat smaak als wolk uit het aas komen\n• Gebruik 0,5–5 ml per kg droge mix",
+    'whyUseIt': "• Lost smaakstofoliën op in water en soaks\n• Laat smaak als wolk uit het aas komen\n• Gebruik 0,5–5 ml per kg droge mix",
     'inTheDough': "Geen effect op het deeg; de smaak verdeelt zich gelijkmatig.",
     'duringCooking': "Doorstaat het koken.",
     'finishedBait': "De smaak komt sneller als wolk uit het aas.",
     'watchOut': "• Te veel smaakt naar zeep\n• De smaak raakt sneller op",
-    'comparedWith[0].text': "Polysorbaat 80 past bij zwaardere oliën; 20 bij lichte flavouroliën.",
+    'comparedWith[0].text': "Polysorbaat 80 past bij zwaardere oliën; 20 bij lichte smaakstofoliën.",
 }
 
 TECHNICAL['polysorbate_80_emulsifier'] = {
-    'identity.shortDefinition': "Polysorbaat 80 (E433): een in water oplosbare vloeibare emulgator die vetten en flavours in water verdeelt.",
-    'primaryFunctions[0]': "Verdeelt visoliën en flavours in glugs en vloeistoffen op waterbasis.",
+    'identity.shortDefinition': "Polysorbaat 80 (E433): een in water oplosbare vloeibare emulgator die vetten en smaakstoffen in water verdeelt.",
+    'primaryFunctions[0]': "Verdeelt visoliën en smaakstoffen in glugs en vloeistoffen op waterbasis.",
     'primaryFunctions[1]': "Maakt van olievlekken een fijne wolk rond het aas.",
     'mechanisms[0].summary': "Zijn oliezuurstaart verankert zich in oliedruppels terwijl zijn polyoxyethyleenkop ze in water houdt, wat een stabiele olie-in-wateremulsie geeft.",
     'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,05 tot 0,5 procent van de droge mix (0,5 tot 5 ml per kg); meng het door de olie voordat de olie met water in aanraking komt.",
@@ -9211,7 +9211,7 @@ TECHNICAL['popup_plain_base_mix'] = {
     'primaryFunctions[1]': "Wordt met ei stevig bij kort koken.",
     'mechanisms[0].summary': "Eiwitpoeder en de toegevoegde eieren stollen door hitte rond de fijne caseïnes en meelsoorten en sluiten lucht in een lichte, stevige kruim in.",
     'mechanisms[1].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
-    'practicalUses.summary': "30 tot 100 procent van de droge mix: het geheel van een pop-up, ongeveer een derde van een wafter aangelengd met bodemaasmix; voeg alleen eieren en flavour toe.",
+    'practicalUses.summary': "30 tot 100 procent van de droge mix: het geheel van een pop-up, ongeveer een derde van een wafter aangelengd met bodemaasmix; voeg alleen eieren en smaakstof toe.",
     'doughEffects.summary': "Rolt met eieren tot een gladde, lichte pasta; laat het een paar minuten rusten voordat je de vloeistof beoordeelt.",
     'cookingEffects.summary': "Kort koken of stomen maakt de huid stevig en houdt de binnenkant licht.",
     'finishedBaitEffects.summary': "Licht, stevig haakaas dat opdrijft; de drijfkracht hangt af van het koken.",
@@ -9236,7 +9236,7 @@ TECHNICAL['popup_plain_base_mix_whole_egg_powder'] = {
     'primaryFunctions[1]': "Wordt met ei stevig bij kort koken.",
     'mechanisms[0].summary': "Het meegeleverde heel-eipoeder en het eiwitpoeder stollen door hitte en sluiten lucht in een lichte, stevige kruim in.",
     'mechanisms[1].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
-    'practicalUses.summary': "30 tot 100 procent van de droge mix: het geheel van een pop-up, ongeveer een derde van een wafter aangelengd met bodemaasmix; voeg alleen water en flavour toe.",
+    'practicalUses.summary': "30 tot 100 procent van de droge mix: het geheel van een pop-up, ongeveer een derde van een wafter aangelengd met bodemaasmix; voeg alleen water en smaakstof toe.",
     'doughEffects.summary': "Meng met water; het eipoeder hydrateert en de pasta wordt steviger als ze rust.",
     'cookingEffects.summary': "Kort koken maakt de huid stevig; het eivet houdt de binnenkant zachter.",
     'finishedBaitEffects.summary': "Licht, stevig haakaas; iets rijker dan de gewone mix.",
@@ -9512,20 +9512,20 @@ PLAIN['predigested_marine_meal'] = {
 }
 
 TECHNICAL['propylene_glycol'] = {
-    'identity.shortDefinition': "Propyleenglycol (propaan-1,2-diol, E1520): een heldere, bijna geurloze vloeistof van ongeveer 1,04 g/ml, gebruikt als vochtvasthouder en als oplosmiddel en drager voor flavours.",
+    'identity.shortDefinition': "Propyleenglycol (propaan-1,2-diol, E1520): een heldere, bijna geurloze vloeistof van ongeveer 1,04 g/ml, gebruikt als vochtvasthouder en als oplosmiddel en drager voor smaakstoffen.",
     'primaryFunctions[0]': "Houdt houdbaar aas zacht door water vast te houden.",
-    'primaryFunctions[1]': "Lost flavourconcentraten op en draagt ze, ook olieachtige.",
+    'primaryFunctions[1]': "Lost smaakstofconcentraten op en draagt ze, ook olieachtige.",
     'primaryFunctions[2]': "Voegt een licht antimicrobieel effect toe aan een conserveringssysteem.",
     'mechanisms[0].summary': "Als klein diol bindt het water en verlaagt het de wateractiviteit van het aas, wat microben en uitdroging vertraagt.",
-    'mechanisms[1].summary': "Het mengt met water en lost veel apolaire smaakmoleculen op, zodat een flavour die erin zit zich gelijkmatig door de vloeistoffase van het deeg verspreidt.",
-    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 2 tot 10 procent van de droge mix (20 tot 100 ml per kg) in houdbaar aas, meestal gecombineerd met {{ingredient:potassium_sorbate}}; de meeste commerciële aasflavours gebruiken het al als drager.",
-    'doughEffects.summary': "Maakt het deeg dunner en zachter en helpt vloeibare flavours gelijkmatig te mengen; het brengt geen binding.",
+    'mechanisms[1].summary': "Het mengt met water en lost veel apolaire smaakmoleculen op, zodat een smaakstof die erin zit zich gelijkmatig door de vloeistoffase van het deeg verspreidt.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 2 tot 10 procent van de droge mix (20 tot 100 ml per kg) in houdbaar aas, meestal gecombineerd met {{ingredient:potassium_sorbate}}; de meeste commerciële aassmaakstoffen gebruiken het al als drager.",
+    'doughEffects.summary': "Maakt het deeg dunner en zachter en helpt vloeibare smaakstoffen gelijkmatig te mengen; het brengt geen binding.",
     'cookingEffects.summary': "Het kookpunt ligt ver boven dat van water, dus het meeste blijft bij normaal koken in het aas; een deel spoelt uit in het water.",
     'finishedBaitEffects.summary': "Zacht, licht vochtig aas dat langzaam uitdroogt; bij hoge doseringen heeft het een lichte bitterzoete smaak.",
     'limitations[0]': "Op zichzelf niet genoeg om vochtig aas te conserveren; combineer het met een schimmelremmer en afgesloten bewaring.",
     'limitations[1]': "Hoge doseringen geven een bittere toon en een nat, vettig gevoel.",
     'limitations[2]': "Toegestane toepassingen en grenzen verschillen tussen de regels voor levensmiddelen en voeder; volg het etiket van het product.",
-    'comparisons[0].summary': "{{ingredient:propylene_glycol}} is dunner, een beter oplosmiddel voor flavours en licht antimicrobieel; glycerine is zoeter en houdt het aas zachter.",
+    'comparisons[0].summary': "{{ingredient:propylene_glycol}} is dunner, een beter oplosmiddel voor smaakstoffen en licht antimicrobieel; glycerine is zoeter en houdt het aas zachter.",
 }
 
 PLAIN['propylene_glycol'] = {
@@ -9711,7 +9711,7 @@ PLAIN['rapeseed_meal'] = {
 }
 
 TECHNICAL['raspberry_flavour'] = {
-    'identity.shortDefinition': "Framboos-flavour: een flavourconcentraat van zoete framboos.",
+    'identity.shortDefinition': "Framboos-smaakstof: een smaakstofconcentraat van zoete framboos.",
     'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -9719,15 +9719,15 @@ TECHNICAL['raspberry_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Werkt met room en zoete bases.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Aardbei is jamachtiger; {{ingredient:raspberry_flavour}} is zuriger en geparfumeerder.",
 }
 
 PLAIN['raspberry_flavour'] = {
-    'whatIsIt': "Een zoete framboos-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een zoete framboos-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -10143,7 +10143,7 @@ PLAIN['saccharin_sodium'] = {
 }
 
 TECHNICAL['salmon_flavour'] = {
-    'identity.shortDefinition': "Zalm-flavour: een zalm-flavourconcentraat.",
+    'identity.shortDefinition': "Zalm-smaakstof: een zalm-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -10151,15 +10151,15 @@ TECHNICAL['salmon_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij {{ingredient:salmon_oil}}.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Zalmolie voegt vet en een echte olieachtige toon toe; {{ingredient:salmon_flavour}} een sterkere geur zonder vet.",
 }
 
 PLAIN['salmon_flavour'] = {
-    'whatIsIt': "Een zalm-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een zalm-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -10384,7 +10384,7 @@ PLAIN['scandinavian_fishmeal'] = {
 }
 
 TECHNICAL['scopex_flavour'] = {
-    'identity.shortDefinition': "Scopex-flavour: een aasflavourconcentraat van butterscotch en room, een van de meest gebruikte karperflavours.",
+    'identity.shortDefinition': "Scopex-smaakstof: een aassmaakstofconcentraat van butterscotch en room, een van de meest gebruikte karpersmaakstoffen.",
     'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -10392,15 +10392,15 @@ TECHNICAL['scopex_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Een klassieker met room en een zoetstof.",
     'doughEffects.summary': "Het butterscotcharoma zit in een basis van glycol of alcohol; de paar milliliter per kilo verdwijnen in de eieren en laten het deeg onveranderd, al vult de geur meteen de werkplek.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Scopex-poeder gaat in de droge mix; {{ingredient:scopex_flavour}} in de eieren.",
 }
 
 PLAIN['scopex_flavour'] = {
-    'whatIsIt': "Een aasflavour van butterscotch en room, als vloeibaar concentraat.",
+    'whatIsIt': "Een aassmaakstof van butterscotch en room, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Een paar ml in de eieren; het deeg blijft onveranderd, de geur is sterk.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -10410,7 +10410,7 @@ PLAIN['scopex_flavour'] = {
 }
 
 TECHNICAL['scopex_powder'] = {
-    'identity.shortDefinition': "Scopex-poeder: Scopex-flavour van butterscotch en room in poedervorm op een drager.",
+    'identity.shortDefinition': "Scopex-poeder: Scopex-smaakstof van butterscotch en room in poedervorm op een drager.",
     'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "De drager lost op in de vloeistof van het deeg en geeft het aroma vrij, dat daarna met het oplosbare deel uit het aas komt.",
@@ -10418,15 +10418,15 @@ TECHNICAL['scopex_powder'] = {
     'practicalUses.summary': "0,5 tot 2 procent van de droge mix, met de poeders gemengd; het aroma zit op een drager van maltodextrine.",
     'doughEffects.summary': "Mengt door de poeders en lost op als de vloeistof wordt toegevoegd; geen effect op de binding.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "De vloeistof gaat in de eieren; {{ingredient:scopex_powder}} in de droge mix.",
 }
 
 PLAIN['scopex_powder'] = {
-    'whatIsIt': "De Scopex-flavour in de vorm van een poeder.",
+    'whatIsIt': "De Scopex-smaakstof in de vorm van een poeder.",
     'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 0,5–2 % van de droge mix",
     'inTheDough': "Meng het met de poeders; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -10436,7 +10436,7 @@ PLAIN['scopex_powder'] = {
 }
 
 TECHNICAL['scopex_squid_flavour'] = {
-    'identity.shortDefinition': "Scopex-inktvis-flavour: Scopex gemengd met inktvis; een zoet-hartig concentraat.",
+    'identity.shortDefinition': "Scopex-inktvis-smaakstof: Scopex gemengd met inktvis; een zoet-hartig concentraat.",
     'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -10444,10 +10444,10 @@ TECHNICAL['scopex_squid_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past zowel bij vismeel- als bij melkeiwitbases.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Scopex alleen is puur zoet-romig; {{ingredient:scopex_squid_flavour}} voegt een hartige inktvistoon toe.",
 }
 
@@ -10668,7 +10668,7 @@ PLAIN['shore_crab_extract_7419'] = {
 }
 
 TECHNICAL['shrimp_flavour'] = {
-    'identity.shortDefinition': "Garnalen-flavour: een garnalen-flavourconcentraat.",
+    'identity.shortDefinition': "Garnalen-smaakstof: een garnalen-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -10676,15 +10676,15 @@ TECHNICAL['shrimp_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij vismeel- en schaaldierbases.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Krab is zoeter; {{ingredient:shrimp_flavour}} is zilter.",
 }
 
 PLAIN['shrimp_flavour'] = {
-    'whatIsIt': "Een garnalen-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een garnalen-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -10862,7 +10862,7 @@ TECHNICAL['smoked_baconstim'] = {
     'finishedBaitEffects.summary': "Een snelle smaakafgifte in de eerste uren.",
     'limitations[0]': "Het recept wordt door de fabrikant bepaald; werking en sterkte zijn niet aan het etiket te controleren.",
     'limitations[1]': "Hygroscopisch; afgesloten en droog bewaren.",
-    'comparisons[0].summary': "Vlees-flavour is een vloeibaar concentraat; {{ingredient:smoked_baconstim}} is een poeder met een rokerig randje.",
+    'comparisons[0].summary': "Vlees-smaakstof is een vloeibaar concentraat; {{ingredient:smoked_baconstim}} is een poeder met een rokerig randje.",
 }
 
 PLAIN['smoked_baconstim'] = {
@@ -10872,7 +10872,7 @@ PLAIN['smoked_baconstim'] = {
     'duringCooking': "Doorstaat het koken grotendeels.",
     'finishedBait': "Snelle smaakafgifte.",
     'watchOut': "• Het recept van de fabrikant: de sterkte verschilt\n• Afgesloten bewaren",
-    'comparedWith[0].text': "Vlees-flavour is vloeibaar; dit is een rokerig poeder.",
+    'comparedWith[0].text': "Vlees-smaakstof is vloeibaar; dit is een rokerig poeder.",
 }
 
 TECHNICAL['sodium_alginate'] = {
@@ -11055,7 +11055,7 @@ PLAIN['sorbitol'] = {
 
 TECHNICAL['soy_lecithin_powder'] = {
     'identity.shortDefinition': "Ontoliede sojalecithinekorrels: ongeveer 95 procent fosfolipiden uit sojabonen, een natuurlijke emulgator.",
-    'primaryFunctions[0]': "Emulgeert oliën en flavours in het deeg.",
+    'primaryFunctions[0]': "Emulgeert oliën en smaakstoffen in het deeg.",
     'primaryFunctions[1]': "Verbetert de verdeling van olie in het water rond het aas.",
     'mechanisms[0].summary': "Fosfolipiden hebben een waterminnende kop en vetminnende staarten; ze zitten op het grensvlak van olie en water en houden oliedruppels verdeeld in plaats van dat ze samenvloeien.",
     'practicalUses.summary': "0,2 tot 1 procent van de droge mix; korrels lossen het makkelijkst eerst op in de eieren of warme olie.",
@@ -11207,7 +11207,7 @@ PLAIN['spanish_pepper_rrr'] = {
 }
 
 TECHNICAL['spice_flavour'] = {
-    'identity.shortDefinition': "Kruiden-flavour: een flavourconcentraat van gemengde warme kruiden.",
+    'identity.shortDefinition': "Kruiden-smaakstof: een smaakstofconcentraat van gemengde warme kruiden.",
     'primaryFunctions[0]': "Geeft het aas een warme, blijvende kruidige toon.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -11215,15 +11215,15 @@ TECHNICAL['spice_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij rode vogelvoerbases.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Een gemalen kruidenmengsel voegt body en kleur toe; {{ingredient:spice_flavour}} alleen het aroma.",
 }
 
 PLAIN['spice_flavour'] = {
-    'whatIsIt': "Een warme kruiden-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een warme kruiden-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een warme, blijvende kruidige toon\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -11312,7 +11312,7 @@ PLAIN['sprat_meal'] = {
 }
 
 TECHNICAL['squid_flavour'] = {
-    'identity.shortDefinition': "Inktvis-flavour: een zoet-hartig inktvis-flavourconcentraat.",
+    'identity.shortDefinition': "Inktvis-smaakstof: een zoet-hartig inktvis-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -11320,15 +11320,15 @@ TECHNICAL['squid_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij vismeelbases.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Squid Stim is een smaakprikkel in poedervorm; {{ingredient:squid_flavour}} geeft de geur.",
 }
 
 PLAIN['squid_flavour'] = {
-    'whatIsIt': "Een zoet-hartige inktvis-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een zoet-hartige inktvis-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -11561,7 +11561,7 @@ TECHNICAL['star_anise_powder'] = {
     'finishedBaitEffects.summary': "Aas met een zoete droptoon die blijft.",
     'limitations[0]': "Een sterke, blijvende toon.",
     'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
-    'comparisons[0].summary': "Anijs-flavour is een vloeibaar concentraat; {{ingredient:star_anise_powder}} is het hele gemalen kruid.",
+    'comparisons[0].summary': "Anijs-smaakstof is een vloeibaar concentraat; {{ingredient:star_anise_powder}} is het hele gemalen kruid.",
 }
 
 PLAIN['star_anise_powder'] = {
@@ -11571,7 +11571,7 @@ PLAIN['star_anise_powder'] = {
     'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
     'finishedBait': "Aas met een zoete droptoon.",
     'watchOut': "• Sterk en blijvend\n• Te veel kan vissen afschrikken",
-    'comparedWith[0].text': "Anijs-flavour is een vloeibaar concentraat.",
+    'comparedWith[0].text': "Anijs-smaakstof is een vloeibaar concentraat.",
 }
 
 TECHNICAL['stevia_butterscotch_sweetener'] = {
@@ -11623,7 +11623,7 @@ PLAIN['stevia_powder'] = {
 }
 
 TECHNICAL['strawberry_flavour'] = {
-    'identity.shortDefinition': "Aardbei-flavour: een flavourconcentraat van zoete aardbei, een van de klassieke aasflavours.",
+    'identity.shortDefinition': "Aardbei-smaakstof: een smaakstofconcentraat van zoete aardbei, een van de klassieke aassmaakstoffen.",
     'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -11631,15 +11631,15 @@ TECHNICAL['strawberry_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past goed bij room, een zoetstof en een beetje {{ingredient:citric_acid}}.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Framboos is zuriger en geparfumeerder; {{ingredient:strawberry_flavour}} is zoeter en jamachtiger.",
 }
 
 PLAIN['strawberry_flavour'] = {
-    'whatIsIt': "Een zoete aardbei-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een zoete aardbei-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -11825,7 +11825,7 @@ PLAIN['super_garlic_concentrate'] = {
 }
 
 TECHNICAL['sweet_cream_flavour'] = {
-    'identity.shortDefinition': "Zoete-room-flavour: een extra zoet room-flavourconcentraat.",
+    'identity.shortDefinition': "Zoete-room-smaakstof: een extra zoet room-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -11833,21 +11833,21 @@ TECHNICAL['sweet_cream_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Een zoetere variant van room.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
-    'comparisons[0].summary': "Room-flavour is zachter en minder zoet.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Room-smaakstof is zachter en minder zoet.",
 }
 
 PLAIN['sweet_cream_flavour'] = {
-    'whatIsIt': "Een extra zoete room-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een extra zoete room-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
     'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
     'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kan bij overdosering mierzoet smaken",
-    'comparedWith[0].text': "Room-flavour is minder zoet.",
+    'comparedWith[0].text': "Room-smaakstof is minder zoet.",
 }
 
 TECHNICAL['sweet_whey_powder'] = {
@@ -12069,7 +12069,7 @@ PLAIN['thaumatin_liquid'] = {
 }
 
 TECHNICAL['tiger_nut_flavour'] = {
-    'identity.shortDefinition': "Tijgernoot-flavour: een zoet tijgernoot-flavourconcentraat.",
+    'identity.shortDefinition': "Tijgernoot-smaakstof: een zoet tijgernoot-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een warme, blijvende nootachtige geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -12077,21 +12077,21 @@ TECHNICAL['tiger_nut_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij partikel- en notenaas.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Tijgernotenmeel brengt echte suikers en vezels; {{ingredient:tiger_nut_flavour}} alleen de geur.",
 }
 
 PLAIN['tiger_nut_flavour'] = {
-    'whatIsIt': "Een zoete tijgernoot-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een zoete tijgernoot-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een warme, blijvende nootachtige geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
     'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
     'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Zoet en sterk",
-    'comparedWith[0].text': "Tijgernotenmeel is voedsel; dit is alleen flavour.",
+    'comparedWith[0].text': "Tijgernotenmeel is voedsel; dit is alleen smaakstof.",
 }
 
 TECHNICAL['tiger_nut_meal'] = {
@@ -12198,23 +12198,23 @@ PLAIN['toasted_soya_flour'] = {
 }
 
 TECHNICAL['toffee_flavour'] = {
-    'identity.shortDefinition': "Toffee-flavour: een boterachtig toffee-flavourconcentraat.",
+    'identity.shortDefinition': "Toffee-smaakstof: een boterachtig toffee-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
     'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
-    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij room- en notenflavours.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij room- en notensmaakstoffen.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Karamel lijkt meer op gebrande suiker; {{ingredient:toffee_flavour}} is boteriger.",
 }
 
 PLAIN['toffee_flavour'] = {
-    'whatIsIt': "Een boterachtige toffee-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een boterachtige toffee-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -12298,7 +12298,7 @@ PLAIN['transglutaminase'] = {
 }
 
 TECHNICAL['tuna_flavour'] = {
-    'identity.shortDefinition': "Tonijn-flavour: een tonijn-flavourconcentraat.",
+    'identity.shortDefinition': "Tonijn-smaakstof: een tonijn-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -12306,15 +12306,15 @@ TECHNICAL['tuna_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij vismeelbases.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Zalm is rijker en vetter; {{ingredient:tuna_flavour}} is vleziger.",
 }
 
 PLAIN['tuna_flavour'] = {
-    'whatIsIt': "Een tonijn-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een tonijn-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -12426,7 +12426,7 @@ PLAIN['turmeric_powder'] = {
 }
 
 TECHNICAL['tutti_frutti_flavour'] = {
-    'identity.shortDefinition': "Tutti-frutti-flavour: een helder, zoet flavourconcentraat van gemengd fruit.",
+    'identity.shortDefinition': "Tutti-frutti-smaakstof: een helder, zoet smaakstofconcentraat van gemengd fruit.",
     'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -12434,15 +12434,15 @@ TECHNICAL['tutti_frutti_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Een klassieke veelzijdige fruittoon.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Aardbei is één vrucht; {{ingredient:tutti_frutti_flavour}} mengt er meerdere.",
 }
 
 PLAIN['tutti_frutti_flavour'] = {
-    'whatIsIt': "Een zoete flavour van gemengd fruit, als vloeibaar concentraat.",
+    'whatIsIt': "Een zoete smaakstof van gemengd fruit, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -12476,23 +12476,23 @@ PLAIN['uv_reflective_powders'] = {
 }
 
 TECHNICAL['vanilla_flavour'] = {
-    'identity.shortDefinition': "Vanille-flavour: een zoet, romig vanille-flavourconcentraat.",
+    'identity.shortDefinition': "Vanille-smaakstof: een zoet, romig vanille-smaakstofconcentraat.",
     'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
     'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
-    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Rondt fruit- en roomflavours af.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Rondt fruit- en roomsmaakstoffen af.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Vanillepoeder is droog en doseert in de mix; {{ingredient:vanilla_flavour}} is vloeibaar.",
 }
 
 PLAIN['vanilla_flavour'] = {
-    'whatIsIt': "Een zoete vanille-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een zoete vanille-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -12502,7 +12502,7 @@ PLAIN['vanilla_flavour'] = {
 }
 
 TECHNICAL['vanilla_powder'] = {
-    'identity.shortDefinition': "Vanillepoeder: vanille-flavour in poedervorm, vanilline op een drager.",
+    'identity.shortDefinition': "Vanillepoeder: vanille-smaakstof in poedervorm, vanilline op een drager.",
     'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "De drager lost op in de vloeistof van het deeg en geeft het aroma vrij, dat daarna met het oplosbare deel uit het aas komt.",
@@ -12510,15 +12510,15 @@ TECHNICAL['vanilla_powder'] = {
     'practicalUses.summary': "0,5 tot 2 procent van de droge mix, met de poeders gemengd; het aroma zit op een drager van maltodextrine.",
     'doughEffects.summary': "Mengt door de poeders en lost op als de vloeistof wordt toegevoegd; geen effect op de binding.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Het vloeibare concentraat mengt door de eieren; {{ingredient:vanilla_powder}} laat de vloeistof onveranderd.",
 }
 
 PLAIN['vanilla_powder'] = {
-    'whatIsIt': "Een vanille-flavour in de vorm van een poeder.",
+    'whatIsIt': "Een vanille-smaakstof in de vorm van een poeder.",
     'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 0,5–2 % van de droge mix",
     'inTheDough': "Meng het met de poeders; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -12652,7 +12652,7 @@ PLAIN['walnut_meal'] = {
 }
 
 TECHNICAL['watermelon_flavour'] = {
-    'identity.shortDefinition': "Watermeloen-flavour: een flavourconcentraat van frisse watermeloen.",
+    'identity.shortDefinition': "Watermeloen-smaakstof: een smaakstofconcentraat van frisse watermeloen.",
     'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -12660,15 +12660,15 @@ TECHNICAL['watermelon_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Licht en fris; past bij zomeraas.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Meloen is zoeter; {{ingredient:watermelon_flavour}} is groener.",
 }
 
 PLAIN['watermelon_flavour'] = {
-    'whatIsIt': "Een frisse watermeloen-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een frisse watermeloen-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -13040,7 +13040,7 @@ PLAIN['yeast_culture_brocacel'] = {
 }
 
 TECHNICAL['yeast_extract_flavour'] = {
-    'identity.shortDefinition': "Gistextract-flavour: een gistextract-flavourconcentraat met een diepe hartige toon.",
+    'identity.shortDefinition': "Gistextract-smaakstof: een gistextract-smaakstofconcentraat met een diepe hartige toon.",
     'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -13048,21 +13048,21 @@ TECHNICAL['yeast_extract_flavour'] = {
     'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij hartige en vismeelbases.",
     'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
     'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
-    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'finishedBaitEffects.summary': "De smaakstof komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
     'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
     'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
-    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'limitations[2]': "Een smaakstof voegt alleen geur en smaak toe: geen voedingswaarde.",
     'comparisons[0].summary': "Gistextractpoeder brengt echte oplosbare peptiden en nucleotiden; {{ingredient:yeast_extract_flavour}} alleen de geur.",
 }
 
 PLAIN['yeast_extract_flavour'] = {
-    'whatIsIt': "Een hartige gist-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een hartige gist-smaakstof, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
     'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
     'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Sterke hartige geur",
-    'comparedWith[0].text': "Het poeder is voedsel; dit is alleen flavour.",
+    'comparedWith[0].text': "Het poeder is voedsel; dit is alleen smaakstof.",
 }
 
 TECHNICAL['yeast_hydrolysate'] = {
