@@ -40748,8 +40748,8 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
-        <source>Low dough cohesion may make the mix crumbly before cooking.</source>
-        <translation>Geringer Teigzusammenhalt kann den Mix vor dem Kochen krümelig machen.</translation>
+        <source>Low dough cohesion: the rolled baits may not hold together before cooking.</source>
+        <translation>Geringer Teigzusammenhalt: Die gerollten Köder halten vor dem Kochen womöglich nicht zusammen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="81"/>

@@ -40748,8 +40748,8 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
-        <source>Low dough cohesion may make the mix crumbly before cooking.</source>
-        <translation>Una cohesión baja de la masa puede hacer que el mix se desmorone antes de la cocción.</translation>
+        <source>Low dough cohesion: the rolled baits may not hold together before cooking.</source>
+        <translation>Cohesión baja de la masa: puede que los cebos rodados no se mantengan unidos antes de la cocción.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="81"/>

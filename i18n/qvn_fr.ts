@@ -40748,8 +40748,8 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
-        <source>Low dough cohesion may make the mix crumbly before cooking.</source>
-        <translation>Une faible cohésion de la pâte peut rendre le mix friable avant cuisson.</translation>
+        <source>Low dough cohesion: the rolled baits may not hold together before cooking.</source>
+        <translation>Faible cohésion de la pâte : les appâts roulés risquent de ne pas tenir avant cuisson.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="81"/>

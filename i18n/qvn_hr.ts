@@ -40820,8 +40820,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
-        <source>Low dough cohesion may make the mix crumbly before cooking.</source>
-        <translation>Slaba kohezija tijesta može učiniti smjesu mrvičastom prije kuhanja.</translation>
+        <source>Low dough cohesion: the rolled baits may not hold together before cooking.</source>
+        <translation>Slaba kohezija tijesta: izvaljani mamci možda se neće držati na okupu prije kuhanja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="81"/>

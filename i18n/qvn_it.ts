@@ -40748,8 +40748,8 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
-        <source>Low dough cohesion may make the mix crumbly before cooking.</source>
-        <translation>Una bassa coesione dell&apos;impasto può rendere il mix friabile prima della cottura.</translation>
+        <source>Low dough cohesion: the rolled baits may not hold together before cooking.</source>
+        <translation>Bassa coesione dell&apos;impasto: le esche rollate potrebbero non restare compatte prima della cottura.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="81"/>

@@ -40748,8 +40748,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
-        <source>Low dough cohesion may make the mix crumbly before cooking.</source>
-        <translation>Lage deegcohesie kan de mix vóór het koken kruimelig maken.</translation>
+        <source>Low dough cohesion: the rolled baits may not hold together before cooking.</source>
+        <translation>Lage deegcohesie: de gerolde aasjes blijven vóór het koken mogelijk niet heel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="81"/>

@@ -40820,8 +40820,8 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
-        <source>Low dough cohesion may make the mix crumbly before cooking.</source>
-        <translation>Niska spójność ciasta może sprawić, że mieszanka będzie krucha przed gotowaniem.</translation>
+        <source>Low dough cohesion: the rolled baits may not hold together before cooking.</source>
+        <translation>Niska spójność ciasta: ukulane przynęty mogą się nie trzymać przed gotowaniem.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="81"/>

@@ -40892,8 +40892,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
-        <source>Low dough cohesion may make the mix crumbly before cooking.</source>
-        <translation>Zaradi nizke kohezije testa je mešanica pred kuhanjem lahko drobljiva.</translation>
+        <source>Low dough cohesion: the rolled baits may not hold together before cooking.</source>
+        <translation>Nizka kohezija testa: zvaljane vabe pred kuhanjem morda ne bodo držale skupaj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="81"/>

@@ -76,7 +76,7 @@ void describeBindingMatrix(RecipeCompositionInsight &insight)
             "Structural interpretation confidence is limited by incomplete functional data.");
     if (dough.cohesionState == DoughCohesionState::Low)
         insight.performanceWarnings << RecipeInsightsText::tr(
-            "Low dough cohesion may make the mix crumbly before cooking.");
+            "Low dough cohesion: the rolled baits may not hold together before cooking.");
     if (dough.structureState == DoughMatrixState::TooClosed)
         insight.performanceWarnings << RecipeInsightsText::tr(
             "The finished matrix may be overly closed, which can restrict release.");

@@ -380,7 +380,8 @@ private slots:
         QTest::addColumn<int>("structure");
         QTest::addColumn<bool>("confidenceLine");
         QTest::addColumn<QStringList>("warnings");
-        const QString crumbly = QStringLiteral("Low dough cohesion may make the mix crumbly before cooking.");
+        const QString crumbly =
+            QStringLiteral("Low dough cohesion: the rolled baits may not hold together before cooking.");
         const QString closed = QStringLiteral("The finished matrix may be overly closed, which can restrict release.");
         const int good = int(DoughCohesionState::Good);
         const int low = int(DoughCohesionState::Low);
