@@ -41625,8 +41625,8 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="175"/>
-        <source>Detected bait style: %1</source>
-        <translation>Erkannter Köderstil: %1</translation>
+        <source>Bait style the scores are calibrated for: %1</source>
+        <translation>Köderstil, auf den die Bewertung kalibriert ist: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="179"/>

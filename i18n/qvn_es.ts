@@ -41625,8 +41625,8 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="175"/>
-        <source>Detected bait style: %1</source>
-        <translation>Estilo de cebo detectado: %1</translation>
+        <source>Bait style the scores are calibrated for: %1</source>
+        <translation>Estilo de cebo para el que se calibra la puntuación: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="179"/>

@@ -41625,8 +41625,8 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="175"/>
-        <source>Detected bait style: %1</source>
-        <translation>Style d&apos;appât détecté : %1</translation>
+        <source>Bait style the scores are calibrated for: %1</source>
+        <translation>Style d&apos;appât sur lequel le score est calibré : %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="179"/>

@@ -41697,8 +41697,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="175"/>
-        <source>Detected bait style: %1</source>
-        <translation>Otkriveni stil mamca: %1</translation>
+        <source>Bait style the scores are calibrated for: %1</source>
+        <translation>Stil mamca za koji je ocjenjivanje kalibrirano: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="179"/>

@@ -41625,8 +41625,8 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="175"/>
-        <source>Detected bait style: %1</source>
-        <translation>Stile di esca rilevato: %1</translation>
+        <source>Bait style the scores are calibrated for: %1</source>
+        <translation>Stile di esca su cui è calibrato il punteggio: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="179"/>

@@ -41625,8 +41625,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="175"/>
-        <source>Detected bait style: %1</source>
-        <translation>Gevonden aasstijl: %1</translation>
+        <source>Bait style the scores are calibrated for: %1</source>
+        <translation>Aasstijl waarop de score is gekalibreerd: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="179"/>

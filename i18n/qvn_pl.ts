@@ -41697,8 +41697,8 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="175"/>
-        <source>Detected bait style: %1</source>
-        <translation>Wykryty styl przynęty: %1</translation>
+        <source>Bait style the scores are calibrated for: %1</source>
+        <translation>Styl przynęty, dla którego skalibrowano ocenę: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="179"/>

@@ -41769,8 +41769,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="175"/>
-        <source>Detected bait style: %1</source>
-        <translation>Zaznani slog vabe: %1</translation>
+        <source>Bait style the scores are calibrated for: %1</source>
+        <translation>Slog vabe, za katerega je ocenjevanje umerjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="179"/>

@@ -176,7 +176,7 @@ void TestCompositionCore::workedExampleTexts()
                           "Feeding strategy: Balanced bait profile",
                           "Water type suitability: Versatile bait suitable for most waters",
                           "Release profile: Attraction release is slow. Durable structure may hold signals longer.",
-                          "Detected bait style: Milk Protein", "0 min → Initial water contact",
+                          "Bait style the scores are calibrated for: Milk Protein", "0 min → Initial water contact",
                           "30 min → Slow initial leakage", "2 h → Controlled attraction release",
                           "6 h → Significant softening", "12 h → Advanced softening / partial breakdown risk",
                           "24 h+ → May lose structure depending on conditions",

@@ -234,7 +234,8 @@ void TestProfileTexts::structuralBaseAndNotes()
                           "Soluble trigger level is low. Consider yeast extract, liver powder or hydrolysates.",
                           "Binder dominance detected. Mix may become overly hard."}));
     QCOMPARE(f->insight.baitStyleId, QStringLiteral("balanced_commercial"));
-    QVERIFY(hasRow(f->insight.behaviourInsights, QStringLiteral("Detected bait style: Balanced Commercial")));
+    QVERIFY(hasRow(f->insight.behaviourInsights,
+                   QStringLiteral("Bait style the scores are calibrated for: Balanced Commercial")));
 
     ProfileFixture rich;
     rich->proteinShare = 0.8;

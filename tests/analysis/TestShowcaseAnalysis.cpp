@@ -101,8 +101,8 @@ void TestShowcaseAnalysis::completeInsights()
     QVERIFY2(std::abs(roles - 100.0) < 1e-9, qPrintable(QString::number(roles)));
 
     QVERIFY(i.behaviourInsights.first().startsWith(QLatin1String("Seasonal performance: ")));
-    QVERIFY(i.behaviourInsights.contains(
-        QStringLiteral("Detected bait style: %1").arg(RecipeStyle::displayName(i.baitStyleId))));
+    QVERIFY(i.behaviourInsights.contains(QStringLiteral("Bait style the scores are calibrated for: %1")
+                                             .arg(RecipeStyle::displayName(i.baitStyleId))));
     QVERIFY(!i.attractionDetails.isEmpty());
     QVERIFY(!i.nutritionDetails.isEmpty());
     QVERIFY(i.structureDetails.last().endsWith(QLatin1String("of recipe functional influence")));

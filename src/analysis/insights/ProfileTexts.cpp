@@ -176,8 +176,11 @@ void writeProfileTexts(CompositionCoreState &state)
                                                      state.milkWeight, state.birdfoodShare, state.hydrolysateWeight,
                                                      state.yeastWeight, state.proteinShare, state.oilShare,
                                                      state.solubleShare);
+    // The profile card names the bait's profile, the DNA card its role spread and the character
+    // card its character; this line says which view it is: the style the scores are fitted to.
     insight.behaviourInsights.append(
-        RecipeInsightsText::tr("Detected bait style: %1").arg(RecipeStyle::displayName(insight.baitStyleId)));
+        RecipeInsightsText::tr("Bait style the scores are calibrated for: %1")
+            .arg(RecipeStyle::displayName(insight.baitStyleId)));
 
     // 18. Nutrition notes.
     if (state.proteinShare > 0.75)
