@@ -524,12 +524,10 @@ private:
         f.coldWater = QStringList{QStringLiteral("Poor"), QStringLiteral("Limited"), QStringLiteral("Good"),
                                   QStringLiteral("Excellent")}
                           .indexOf(fishing.coldWaterLabel);
-        f.summerStable = BoiliePerformanceEngine::describe(insight.bindingScore, insight.solubilityScore,
-                                                           insight.leakageScore, insight.oilScore,
-                                                           insight.digestibilityScore)
+        f.summerStable = BoiliePerformanceEngine::describe(insight.attractionRelease, insight.bindingScore, insight.oilScore)
                              .stability
                          == QLatin1String("Very stable");
-        const QString textureLabel = QStringLiteral("Dough texture: ");
+        const QString textureLabel = QStringLiteral("Dough firmness: ");
         for (const QString &line : insight.structureDetails) {
             if (line.startsWith(textureLabel))
                 f.doughTexture = line.mid(textureLabel.size());
