@@ -34,6 +34,14 @@
  *
  * Limits of what a value may be (below zero, above a line's kilogram) belong
  * to the caller, which names them. Pure functions, any thread.
+ *
+ * Files this program writes itself keep their numbers in the C form and are
+ * read back strictly in it (`QLocale::c()`), not by this reader: there is no
+ * convention to decide. Their readers, which tools/check_number_reads.py admits:
+ *   - `catalog/CatalogRowValidation.cpp` (the classified catalog CSV the program ships)
+ *   - `catalog/IngredientCatalogFile.cpp` (a number kept as text in the catalog file)
+ *   - `core/CsvText.cpp` and `storage/InventoryFile.cpp` (the inventory file)
+ *   - `core/ReferenceProfileJson.cpp` (a bound kept as text in a reference profile)
  */
 
 /** How the "." and "," of a text are read. */
