@@ -223,9 +223,9 @@ OperationStatus importClassifiedCatalogCsv(const QString &path, IngredientCatalo
             ing.aminoProfileConfidence = qBound(0.0, confidence, 1.0);
         const QString kind = header.cell(fields, "amino_profile_kind");
         if (!kind.isEmpty()) {
-            ing.aminoProfileKind = IngredientAmino::normalizeProfileKind(kind);
-            if (debugAmino && ing.aminoProfileKind == QLatin1String("unknown")
-                && kind.compare(QLatin1String("unknown"), Qt::CaseInsensitive) != 0) {
+            bool known = false;
+            ing.aminoProfileKind = aminoProfileKindFromWord(kind, &known);
+            if (debugAmino && !known) {
                 qCDebug(lcCatalog).noquote().nospace() << "[AMINO_PROFILE_KIND] " << "id=" << id << " invalidKind=" << kind
                                              << " treatedAs=unknown";
             }

@@ -162,9 +162,7 @@ EffectiveAnalyticalIdentity resolveEffectiveIdentity(const Ingredient &ingredien
         e.aminoProfile.provenance.basisCode = 2;
         e.aminoProfile.provenance.confidence = effective->aminoProfileConfidence;
         e.aminoProfile.provenance.hasConfidence = true;
-        e.aminoProfile.provenance.profileKind =
-            effective->aminoProfileKind.trimmed().toLower().replace(QLatin1Char(' '),
-                                                                    QLatin1Char('_'));
+        e.aminoProfile.provenance.profileKind = effective->aminoProfileKind;
         e.aminoProfile.provenance.sourceLabel = QStringLiteral("reference_amino");
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AminoAcid.h"
+#include "core/AminoProfileKind.h"
 #include "core/IngredientReference.h"
 #include "catalog/ReferenceCodes.h"
 
@@ -19,7 +20,7 @@ struct FieldProvenance
     qint32 basisCode = 0;
     double confidence = 0.0;
     bool hasConfidence = false;
-    QString profileKind;
+    AminoProfileKind profileKind = AminoProfileKind::Unknown;
     QString sourceLabel;
     QVariantMap details;
 };

@@ -48,15 +48,6 @@ bool IngredientAmino::valuesDiffer(double a, double b)
     return !fuzzyEqual(a, b);
 }
 
-QString IngredientAmino::normalizeProfileKind(const QString &text)
-{
-    const QString t = text.trimmed().toLower();
-    if (t == QLatin1String("intact_protein") || t == QLatin1String("hydrolysate_estimate")
-        || t == QLatin1String("free_amino_compound"))
-        return t;
-    return QStringLiteral("unknown");
-}
-
 QString IngredientAmino::normalizeSourceKey(const QString &text)
 {
     const QString t = text.trimmed().toLower();
@@ -74,23 +65,22 @@ QString IngredientAmino::normalizeSourceKey(const QString &text)
     return {};
 }
 
-QString IngredientAmino::inferProfileKind(const Ingredient &ingredient)
+AminoProfileKind IngredientAmino::inferProfileKind(const Ingredient &ingredient)
 {
-    const QString stated = normalizeProfileKind(ingredient.aminoProfileKind);
-    if (stated != QLatin1String("unknown"))
-        return stated;
+    if (ingredient.aminoProfileKind != AminoProfileKind::Unknown)
+        return ingredient.aminoProfileKind;
     if (ingredient.isSingleAminoAcid())
-        return QStringLiteral("free_amino_compound");
+        return AminoProfileKind::FreeAminoCompound;
     if (ingredient.hasUsableAminoProfile()) {
         const QString text = (ingredient.id + QLatin1Char(' ') + ingredient.name + QLatin1Char(' ')
                               + ingredient.category + QLatin1Char(' ') + ingredient.functionalTags)
                                  .toLower();
         if (containsAny(text, {"hydrolysate", "hydrolysed", "hydrolyzed", "soluble_fish",
                                "soluble marine", "predigested", "cpsp"}))
-            return QStringLiteral("hydrolysate_estimate");
-        return QStringLiteral("intact_protein");
+            return AminoProfileKind::HydrolysateEstimate;
+        return AminoProfileKind::IntactProtein;
     }
-    return QStringLiteral("unknown");
+    return AminoProfileKind::Unknown;
 }
 
 AminoSourceType IngredientAmino::sourceTypeOf(const Ingredient &ingredient)
@@ -170,20 +160,23 @@ QString IngredientAmino::sourceLabelOf(const Ingredient &ingredient)
 
 QString IngredientAmino::kindLabel(const Ingredient &ingredient)
 {
-    const QString kind = inferProfileKind(ingredient);
-    if (kind == QLatin1String("intact_protein"))
+    switch (inferProfileKind(ingredient)) {
+    case AminoProfileKind::IntactProtein:
         return tr("Intact protein");
-    if (kind == QLatin1String("hydrolysate_estimate"))
+    case AminoProfileKind::HydrolysateEstimate:
         return tr("Hydrolysate estimate");
-    if (kind == QLatin1String("free_amino_compound"))
+    case AminoProfileKind::FreeAminoCompound:
         return tr("Free amino compound");
+    case AminoProfileKind::Unknown:
+        break;
+    }
     return tr("Unknown");
 }
 
 QString IngredientAmino::confidenceText(const Ingredient &ingredient)
 {
     if (countPresentValues(ingredient.aminoProfile) <= 3
-        && inferProfileKind(ingredient) != QLatin1String("free_amino_compound"))
+        && inferProfileKind(ingredient) != AminoProfileKind::FreeAminoCompound)
         return kDash;
     if (ingredient.aminoProfileConfidence <= 0.0)
         return kDash;
@@ -269,8 +262,7 @@ bool Ingredient::shouldRefreshAminoMetadataFromBundled(const Ingredient &builtIn
         return refuse(reason, "bundled_incomplete_literature_metadata");
 
     const bool metadataDiffers = !fuzzyEqual(aminoProfileConfidence, builtIn.aminoProfileConfidence)
-        || IngredientAmino::normalizeProfileKind(aminoProfileKind)
-            != IngredientAmino::normalizeProfileKind(builtIn.aminoProfileKind)
+        || aminoProfileKind != builtIn.aminoProfileKind
         || aminoSourceReference.trimmed() != builtInReference
         || aminoSourceNote.trimmed() != builtInNote;
     bool valuesDiffer = false;

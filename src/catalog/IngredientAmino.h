@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AminoAcid.h"
+#include "core/AminoProfileKind.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -39,13 +40,11 @@ public:
     /** True when exactly one is present, or both are and they are not fuzzily equal. */
     static bool valuesDiffer(double a, double b);
 
-    /** "intact_protein", "hydrolysate_estimate", "free_amino_compound" or "unknown". */
-    static QString normalizeProfileKind(const QString &text);
     /** A canonical source key ("literature_estimate", "manufacturer_spec", "measured", "user_entered") or empty. */
     static QString normalizeSourceKey(const QString &text);
 
     /** The stated kind, else the kind inferred from the ingredient's texts and values. */
-    static QString inferProfileKind(const Ingredient &ingredient);
+    static AminoProfileKind inferProfileKind(const Ingredient &ingredient);
     /** The source type from the stated source, the measured flag or a usable profile. */
     static AminoSourceType sourceTypeOf(const Ingredient &ingredient);
 

@@ -16,11 +16,11 @@ enum class Cell { FreeAmino, Hydro, Profile, None };
 
 Cell cellOf(const Ingredient &ingredient, const QList<Ingredient> *catalog)
 {
-    const QString kind = IngredientAmino::inferProfileKind(ingredient);
-    if (kind == QLatin1String("free_amino_compound"))
+    const AminoProfileKind kind = IngredientAmino::inferProfileKind(ingredient);
+    if (kind == AminoProfileKind::FreeAminoCompound)
         return Cell::FreeAmino;
     const bool usable = ingredient.hasUsableAminoProfile();
-    if (kind == QLatin1String("hydrolysate_estimate") && usable)
+    if (kind == AminoProfileKind::HydrolysateEstimate && usable)
         return Cell::Hydro;
     if (usable)
         return Cell::Profile;
@@ -30,9 +30,7 @@ Cell cellOf(const Ingredient &ingredient, const QList<Ingredient> *catalog)
         if (e.aminoProfile.source == InheritedFieldSource::ReferenceIngredient
             && IngredientAmino::isUsableProfile(e.aminoProfile.value)) {
             const Ingredient *reference = findIngredientById(catalog, e.aminoProfile.sourceIngredientId);
-            if (reference
-                && IngredientAmino::normalizeProfileKind(reference->aminoProfileKind)
-                    == QLatin1String("hydrolysate_estimate"))
+            if (reference && reference->aminoProfileKind == AminoProfileKind::HydrolysateEstimate)
                 return Cell::Hydro;
             return Cell::Profile;
         }
@@ -59,7 +57,7 @@ QString tooltipFor(const Ingredient &ingredient, Cell cell)
     case Cell::None:
         return IngredientAmino::tr("No amino profile available.");
     }
-    if (IngredientAmino::inferProfileKind(ingredient) == QLatin1String("free_amino_compound")
+    if (IngredientAmino::inferProfileKind(ingredient) == AminoProfileKind::FreeAminoCompound
         || IngredientAmino::countPresentValues(ingredient.aminoProfile) <= 3)
         return sentence;
     QString source = IngredientAmino::sourceLabelOf(ingredient);

@@ -143,7 +143,7 @@ Ingredient readIngredient(const QJsonObject &o)
         o.contains(QLatin1String("aminoProfileConfidence"))
             ? qBound(0.0, JsonFields::number(o, "aminoProfileConfidence"), 1.0)
             : 0.0;
-    ing.aminoProfileKind = IngredientAmino::normalizeProfileKind(JsonFields::text(o, "aminoProfileKind"));
+    ing.aminoProfileKind = aminoProfileKindFromWord(JsonFields::text(o, "aminoProfileKind"));
     const bool hasMeasuredKey = o.contains(QLatin1String("hasMeasuredAminoProfile"));
     const bool hasEstimatedKey = o.contains(QLatin1String("hasEstimatedAminoProfile"));
     ing.hasMeasuredAminoProfile = JsonFields::boolean(o, "hasMeasuredAminoProfile");
@@ -232,12 +232,8 @@ QJsonObject writeIngredient(const Ingredient &ing)
     putIfNotEmpty(o, "aminoProfileSource", ing.aminoProfileSource);
     if (ing.aminoProfileConfidence > 0.0)
         o.insert(QStringLiteral("aminoProfileConfidence"), ing.aminoProfileConfidence);
-    const QString kind = ing.aminoProfileKind.trimmed();
-    if (!kind.isEmpty()) {
-        const QString normalized = IngredientAmino::normalizeProfileKind(kind);
-        if (normalized != QLatin1String("unknown"))
-            o.insert(QStringLiteral("aminoProfileKind"), normalized);
-    }
+    if (ing.aminoProfileKind != AminoProfileKind::Unknown)
+        o.insert(QStringLiteral("aminoProfileKind"), aminoProfileKindWord(ing.aminoProfileKind));
     if (ing.hasMeasuredAminoProfile)
         o.insert(QStringLiteral("hasMeasuredAminoProfile"), true);
     if (ing.hasEstimatedAminoProfile)

@@ -99,8 +99,8 @@ IngredientDetailTexts::AminoRows IngredientDetailTexts::aminoRows(const Ingredie
 {
     Ingredient copy = ingredient;
     const QString inheritedNote = inheritAminoProfile(copy, ingredient, catalog, language);
-    const QString kind = IngredientAmino::inferProfileKind(copy);
-    const bool freeAmino = kind == QLatin1String("free_amino_compound");
+    const AminoProfileKind kind = IngredientAmino::inferProfileKind(copy);
+    const bool freeAmino = kind == AminoProfileKind::FreeAminoCompound;
     const bool usable = copy.hasUsableAminoProfile();
     const int count = IngredientAmino::countPresentValues(copy.aminoProfile);
 
@@ -144,7 +144,7 @@ IngredientDetailTexts::AminoRows IngredientDetailTexts::aminoRows(const Ingredie
         rows.note = note.isEmpty() ? tr("Class-level estimate; informational only.") : AminoSourceTexts::shown(note);
     else
         rows.note = note.isEmpty() ? inheritedNote : inheritedNote + QLatin1Char('\n') + AminoSourceTexts::shown(note);
-    if (kind == QLatin1String("hydrolysate_estimate"))
+    if (kind == AminoProfileKind::HydrolysateEstimate)
         rows.toolTip += QLatin1Char('\n')
             + tr("Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and "
                  "have reduced confidence in complete protein analysis.");
@@ -245,7 +245,7 @@ QStringList IngredientDetailTexts::nutritionHandlingLines(const Ingredient &ingr
 QString IngredientDetailTexts::dataConfidenceText(const Ingredient &ingredient)
 {
     QStringList parts;
-    if (IngredientAmino::inferProfileKind(ingredient) == QLatin1String("free_amino_compound"))
+    if (IngredientAmino::inferProfileKind(ingredient) == AminoProfileKind::FreeAminoCompound)
         parts << tr("Amino: Free amino compound");
     else if (ingredient.hasUsableAminoProfile())
         parts << (isClassAnchorAmino(ingredient) ? tr("Amino: Class-anchor estimate")

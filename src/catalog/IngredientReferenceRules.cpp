@@ -91,7 +91,7 @@ QStringList sortedTagIds(const QSet<QString> &tagIds)
 }
 
 QString computeReferenceFingerprint(const QString &referenceId, const ReferenceUsePolicy &policy,
-                                    const QString &aminoProfileKind,
+                                    AminoProfileKind aminoProfileKind,
                                     const QString &aminoProfileSource,
                                     double aminoProfileConfidence, const QString &primaryCategory,
                                     const QString &secondaryCategory,
@@ -110,7 +110,9 @@ QString computeReferenceFingerprint(const QString &referenceId, const ReferenceU
         QStringLiteral("nut=") + flag(policy.useNutrition),
         QStringLiteral("den=") + flag(policy.useDensity),
         QStringLiteral("buo=") + flag(policy.useBuoyancy),
-        QStringLiteral("kind=") + aminoProfileKind.trimmed().toLower(),
+        // The kind's stored word, as the catalog file spells it, so that the
+        // fingerprints stored with assignments keep matching.
+        QStringLiteral("kind=") + aminoProfileKindWord(aminoProfileKind),
         QStringLiteral("src=") + aminoProfileSource.trimmed().toLower(),
         QStringLiteral("conf=") + QString::number(confidence, 'f', 4),
         QStringLiteral("pcat=") + primaryCategory.trimmed().toUpper(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AminoProfileKind.h"
 #include "core/IngredientReference.h"
 #include "catalog/ReferenceCodes.h"
 
@@ -63,7 +64,7 @@ QStringList sortedTagIds(const QSet<QString> &tagIds);
  * source; it changes whenever any of them changes, not with the name or values.
  */
 QString computeReferenceFingerprint(const QString &referenceId, const ReferenceUsePolicy &policy,
-                                    const QString &aminoProfileKind,
+                                    AminoProfileKind aminoProfileKind,
                                     const QString &aminoProfileSource,
                                     double aminoProfileConfidence, const QString &primaryCategory,
                                     const QString &secondaryCategory,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AminoAcid.h"
+#include "core/AminoProfileKind.h"
 #include "core/IngredientKnowledgeBlocks.h"
 #include "core/IngredientReference.h"
 #include "core/OptionalNumber.h"
@@ -88,7 +89,7 @@ struct Ingredient
     AminoProfile aminoProfile = unknownAminoProfile();
     QString aminoProfileSource;
     double aminoProfileConfidence = 0.0;
-    QString aminoProfileKind;
+    AminoProfileKind aminoProfileKind = AminoProfileKind::Unknown;
     bool hasMeasuredAminoProfile = false;
     bool hasEstimatedAminoProfile = false;
     QString aminoSourceReference;

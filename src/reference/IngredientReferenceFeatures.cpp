@@ -253,12 +253,12 @@ NutritionComparison compareNutrition(const Ingredient &a, const Ingredient &b)
 AminoProfileComparison compareAminoProfiles(const Ingredient &a, const Ingredient &b)
 {
     AminoProfileComparison result;
-    const QString kindA = IngredientAmino::inferProfileKind(a);
-    const QString kindB = IngredientAmino::inferProfileKind(b);
-    const auto isIntact = [](const QString &kind) {
-        return kind == QLatin1String("intact_protein") || kind == QLatin1String("hydrolysate_estimate");
+    const AminoProfileKind kindA = IngredientAmino::inferProfileKind(a);
+    const AminoProfileKind kindB = IngredientAmino::inferProfileKind(b);
+    const auto isIntact = [](AminoProfileKind kind) {
+        return kind == AminoProfileKind::IntactProtein || kind == AminoProfileKind::HydrolysateEstimate;
     };
-    const QLatin1String freeAmino("free_amino_compound");
+    const AminoProfileKind freeAmino = AminoProfileKind::FreeAminoCompound;
     if ((kindA == freeAmino && isIntact(kindB)) || (kindB == freeAmino && isIntact(kindA))) {
         result.kindConflict = true;
         result.conflicts << QStringLiteral("amino_kind_conflict");

@@ -826,7 +826,7 @@ private slots:
             break;
         case 3:
             catalog[1].protein.set(80.0);
-            catalog[1].aminoProfileKind = QStringLiteral("free_amino_compound");
+            catalog[1].aminoProfileKind = AminoProfileKind::FreeAminoCompound;
             break;
         }
         call.config.catalogRevision = revisionAfter;
@@ -889,7 +889,7 @@ private slots:
             break;
         case 3:
             catalog[1].protein.set(80.0);
-            catalog[1].aminoProfileKind = QStringLiteral("free_amino_compound");
+            catalog[1].aminoProfileKind = AminoProfileKind::FreeAminoCompound;
             break;
         case 4:
             catalog[0].solubility.set(0.95);

@@ -23,6 +23,8 @@ private slots:
     void ownValuesWin();
     void policyWarnings();
     void fingerprintTracksIdentityNotName();
+    void storedFingerprintsStillMatch_data();
+    void storedFingerprintsStillMatch();
     void effectiveFieldsFallBackToOwn();
     void behaviourGroup_data();
     void behaviourGroup();
@@ -60,7 +62,7 @@ Ingredient TestEffectiveAnalyticalIdentity::builtIn(const QString &id)
     i.tagIds = {QStringLiteral("PROTEIN"), QStringLiteral("ATTRACTOR")};
     i.functionalTags = QStringLiteral("protein|marine");
     i.aminoProfile = usableProfile(4.0);
-    i.aminoProfileKind = QStringLiteral("Intact Protein");
+    i.aminoProfileKind = AminoProfileKind::IntactProtein;
     i.aminoProfileConfidence = 0.7;
     return i;
 }
@@ -200,7 +202,7 @@ void TestEffectiveAnalyticalIdentity::mappingWinsOverAssignment()
     QCOMPARE(e.secondaryCategory.source, InheritedFieldSource::ReferenceIngredient);
     QCOMPARE(e.aminoProfile.source, InheritedFieldSource::ReferenceIngredient);
     QCOMPARE(e.aminoProfile.sourceIngredientId, QStringLiteral("krill_meal"));
-    QCOMPARE(e.aminoProfile.provenance.profileKind, QStringLiteral("intact_protein"));
+    QCOMPARE(e.aminoProfile.provenance.profileKind, AminoProfileKind::IntactProtein);
     QCOMPARE(e.aminoProfile.provenance.sourceLabel, QStringLiteral("reference_amino"));
     QCOMPARE(e.taxonomyTagIds.value, (QStringList{"ATTRACTOR", "PROTEIN"}));
     QCOMPARE(e.metadata.value("amino_source").toString(), QStringLiteral("reference_ingredient"));
@@ -356,6 +358,35 @@ void TestEffectiveAnalyticalIdentity::policyWarnings()
     const QList<Ingredient> rows = catalog();
     QCOMPARE(resolveEffectiveAnalyticalIdentity(paste, &rows).warnings,
              (QStringList{"nutrition_inheritance_not_applied_in_3_5", "physical_inheritance_blocked"}));
+}
+
+void TestEffectiveAnalyticalIdentity::storedFingerprintsStillMatch_data()
+{
+    // Fingerprints stored with assignments by earlier releases, which hashed the
+    // kind as the catalog file spells it: the kind's word must not change.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("stored");
+    QTest::addRow("unknown") << int(AminoProfileKind::Unknown) << "957cdbd10c6ac9fe6095fcc0cd6fdae24037af93";
+    QTest::addRow("intact") << int(AminoProfileKind::IntactProtein) << "caca645381217cf28193a34707ac4543c8e4b285";
+    QTest::addRow("hydrolysate") << int(AminoProfileKind::HydrolysateEstimate)
+                                 << "db0da8f471dd79c99691188eec9a118fc7767de9";
+    QTest::addRow("free amino") << int(AminoProfileKind::FreeAminoCompound)
+                                << "332977f0eba98250660558f2ca7aa609b96810b0";
+}
+
+void TestEffectiveAnalyticalIdentity::storedFingerprintsStillMatch()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, stored);
+    Ingredient reference;
+    reference.id = QStringLiteral("krill_meal");
+    reference.aminoProfileKind = AminoProfileKind(kind);
+    reference.aminoProfileSource = QStringLiteral("literature_estimate");
+    reference.aminoProfileConfidence = 0.65;
+    reference.primaryCategoryId = QStringLiteral("MARINE");
+    reference.secondaryCategoryId = QStringLiteral("KRILL");
+    reference.tagIds = {QStringLiteral("protein"), QStringLiteral("marine")};
+    QCOMPARE(computeReferenceFingerprint(reference, ReferenceUsePolicy()), stored);
 }
 
 void TestEffectiveAnalyticalIdentity::fingerprintTracksIdentityNotName()

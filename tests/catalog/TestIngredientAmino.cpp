@@ -130,7 +130,7 @@ void TestIngredientAmino::normalizers()
     QFETCH(QString, which);
     QFETCH(QString, text);
     QFETCH(QString, result);
-    QCOMPARE(which == "kind" ? IngredientAmino::normalizeProfileKind(text)
+    QCOMPARE(which == "kind" ? aminoProfileKindWord(aminoProfileKindFromWord(text))
                              : IngredientAmino::normalizeSourceKey(text),
              result);
 }
@@ -199,8 +199,8 @@ void TestIngredientAmino::profileKind()
     Ingredient i = withProfile(present);
     i.id = id;
     i.name = name;
-    i.aminoProfileKind = stated;
-    QCOMPARE(IngredientAmino::inferProfileKind(i), kind);
+    i.aminoProfileKind = aminoProfileKindFromWord(stated);
+    QCOMPARE(aminoProfileKindWord(IngredientAmino::inferProfileKind(i)), kind);
 }
 
 void TestIngredientAmino::cellAndTooltip_data()
@@ -255,7 +255,7 @@ void TestIngredientAmino::borrowedProfileCell()
 {
     Ingredient reference = withProfile(8, QStringLiteral("literature_estimate"), 0.6);
     reference.id = QStringLiteral("squid_hydrolysate");
-    reference.aminoProfileKind = QStringLiteral("hydrolysate_estimate");
+    reference.aminoProfileKind = AminoProfileKind::HydrolysateEstimate;
     Ingredient custom;
     custom.id = QStringLiteral("my_squid_liquid");
     custom.userAdded = true;
@@ -385,7 +385,7 @@ void TestIngredientAmino::adoption()
 void TestIngredientAmino::copyLeavesDocumentFields()
 {
     Ingredient source = literature(0.7, "paper", "table 3");
-    source.aminoProfileKind = QStringLiteral("intact_protein");
+    source.aminoProfileKind = AminoProfileKind::IntactProtein;
     source.hasEstimatedAminoProfile = true;
     source.aminoSourceBasis = QStringLiteral("g_per_100g_protein");
     source.sourceDocument = QStringLiteral("from source");
@@ -395,7 +395,7 @@ void TestIngredientAmino::copyLeavesDocumentFields()
     target.copyAminoProfileFrom(source);
     QCOMPARE(target.aminoProfile, source.aminoProfile);
     QCOMPARE(target.aminoProfileConfidence, 0.7);
-    QCOMPARE(target.aminoProfileKind, QStringLiteral("intact_protein"));
+    QCOMPARE(target.aminoProfileKind, AminoProfileKind::IntactProtein);
     QCOMPARE(target.aminoSourceReference, QStringLiteral("paper"));
     QCOMPARE(target.aminoSourceNote, QStringLiteral("table 3"));
     QVERIFY(target.hasEstimatedAminoProfile);

@@ -20,14 +20,14 @@ QString writeJson(const QTemporaryDir &dir, const QByteArray &bytes)
     return path;
 }
 
-/** The "tab" value of the first ingredient of the catalog file at `path`, as the file holds it. */
-QJsonValue storedFormWord(const QString &path)
+/** The `key` value ("tab" by default) of the first ingredient of the catalog file at `path`, as the file holds it. */
+QJsonValue storedFormWord(const QString &path, const char *key = "tab")
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QJsonValue(QJsonValue::Undefined);
     const QJsonArray ingredients = QJsonDocument::fromJson(f.readAll()).object().value("ingredients").toArray();
-    return ingredients.isEmpty() ? QJsonValue(QJsonValue::Undefined) : ingredients.first().toObject().value("tab");
+    return ingredients.isEmpty() ? QJsonValue(QJsonValue::Undefined) : ingredients.first().toObject().value(QLatin1String(key));
 }
 
 QByteArray catalogWith(const QJsonObject &ingredient, int schemaVersion = -1)
@@ -57,6 +57,8 @@ private slots:
     void eggPowderPercent();
     void aminoProfileRoundTrip_data();
     void aminoProfileRoundTrip();
+    void aminoKindWords_data();
+    void aminoKindWords();
     void aminoFlagsDerived();
     void scoresRoundTrip_data();
     void scoresRoundTrip();
@@ -268,7 +270,7 @@ void TestIngredientCatalogFile::aminoProfileRoundTrip()
         i.aminoProfile[a] = 5.0 + a;
     i.aminoProfile[11] = 0.0;
     i.aminoProfileConfidence = 1.7;
-    i.aminoProfileKind = "Hydrolysate_Estimate";
+    i.aminoProfileKind = AminoProfileKind::HydrolysateEstimate;
     const Ingredient back = roundTrip(i);
     QCOMPARE(back.aminoProfile[0] >= 0.0, kept);
     if (kept) {
@@ -277,7 +279,42 @@ void TestIngredientCatalogFile::aminoProfileRoundTrip()
         QCOMPARE(back.aminoProfile[10], -1.0);
     }
     QCOMPARE(back.aminoProfileConfidence, 1.0);
-    QCOMPARE(back.aminoProfileKind, QStringLiteral("hydrolysate_estimate"));
+    QCOMPARE(back.aminoProfileKind, AminoProfileKind::HydrolysateEstimate);
+}
+
+void TestIngredientCatalogFile::aminoKindWords_data()
+{
+    QTest::addColumn<QJsonValue>("stored");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QJsonValue>("written");
+    const QJsonValue none(QJsonValue::Undefined);
+    QTest::addRow("intact") << QJsonValue("intact_protein") << int(AminoProfileKind::IntactProtein)
+                            << QJsonValue("intact_protein");
+    QTest::addRow("case and blanks") << QJsonValue(" Hydrolysate_Estimate ")
+                                     << int(AminoProfileKind::HydrolysateEstimate) << QJsonValue("hydrolysate_estimate");
+    QTest::addRow("free amino") << QJsonValue("free_amino_compound") << int(AminoProfileKind::FreeAminoCompound)
+                                << QJsonValue("free_amino_compound");
+    QTest::addRow("unknown is not written") << QJsonValue("unknown") << int(AminoProfileKind::Unknown) << none;
+    QTest::addRow("other word reads unknown") << QJsonValue("qualitative_profile") << int(AminoProfileKind::Unknown)
+                                              << none;
+    QTest::addRow("no word") << none << int(AminoProfileKind::Unknown) << none;
+}
+
+void TestIngredientCatalogFile::aminoKindWords()
+{
+    QFETCH(QJsonValue, stored);
+    QFETCH(int, kind);
+    QFETCH(QJsonValue, written);
+    QJsonObject ingredient{{"name", "K"}};
+    if (!stored.isUndefined())
+        ingredient.insert("aminoProfileKind", stored);
+    IngredientCatalog catalog;
+    QVERIFY(loadIngredientCatalogJson(writeJson(m_dir, catalogWith(ingredient)), &catalog));
+    QCOMPARE(int(catalog.first().aminoProfileKind), kind);
+
+    const QString path = m_dir.filePath("kind.json");
+    QVERIFY(saveIngredientCatalogJson(path, catalog).ok);
+    QCOMPARE(storedFormWord(path, "aminoProfileKind"), written);
 }
 
 void TestIngredientCatalogFile::scoresRoundTrip_data()

@@ -32,7 +32,7 @@ Ingredient reference()
     r.id = QStringLiteral("krill_meal");
     r.name = QStringLiteral("Krill Meal");
     r.aminoProfile = fullProfile();
-    r.aminoProfileKind = QStringLiteral("intact_protein");
+    r.aminoProfileKind = AminoProfileKind::IntactProtein;
     r.aminoProfileSource = QStringLiteral("literature_estimate");
     r.aminoProfileConfidence = 0.55;
     r.aminoSourceBasis = QStringLiteral("g_per_100g_protein");
@@ -105,7 +105,7 @@ void TestIngredientDetailTexts::freeAminoCompound()
     Ingredient lysine;
     lysine.id = QStringLiteral("l_lysine");
     lysine.name = QStringLiteral("L-Lysine");
-    lysine.aminoProfileKind = QStringLiteral("free_amino_compound");
+    lysine.aminoProfileKind = AminoProfileKind::FreeAminoCompound;
     const T::AminoRows rows = T::aminoRows(lysine, nullptr, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(rows.usableProfile, QStringLiteral("No (free amino compound)"));
     QCOMPARE(rows.profileKind, QStringLiteral("Free amino compound"));

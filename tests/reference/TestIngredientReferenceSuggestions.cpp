@@ -225,10 +225,10 @@ void TestIngredientReferenceSuggestions::nutritionWithoutValues()
 void TestIngredientReferenceSuggestions::aminoKindConflict()
 {
     Ingredient a = ingredient(QStringLiteral("a"), QStringLiteral("a"));
-    a.aminoProfileKind = QStringLiteral("free_amino_compound");
+    a.aminoProfileKind = AminoProfileKind::FreeAminoCompound;
     setAmino(a, 12, 5);
     Ingredient b = ingredient(QStringLiteral("b"), QStringLiteral("b"));
-    b.aminoProfileKind = QStringLiteral("intact_protein");
+    b.aminoProfileKind = AminoProfileKind::IntactProtein;
     setAmino(b, 12, 5);
     const AminoProfileComparison c = compareAminoProfiles(a, b);
     QVERIFY(c.kindConflict);
@@ -369,10 +369,10 @@ void TestIngredientReferenceSuggestions::alreadyMapped()
 void TestIngredientReferenceSuggestions::kindConflictDropsProfileOnly()
 {
     Ingredient subject = ingredient(QStringLiteral("mine"), QStringLiteral("Lysine HCl"));
-    subject.aminoProfileKind = QStringLiteral("free_amino_compound");
+    subject.aminoProfileKind = AminoProfileKind::FreeAminoCompound;
     setAmino(subject, 12, 5);
     Ingredient c = ingredient(QStringLiteral("lysine_hcl"), QStringLiteral("Lysine HCl"));
-    c.aminoProfileKind = QStringLiteral("intact_protein");
+    c.aminoProfileKind = AminoProfileKind::IntactProtein;
     setAmino(c, 12, 5);
     const QList<Ingredient> catalog{c};
     const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog, displayLanguageOf(QStringLiteral("en"))});

@@ -179,8 +179,8 @@ public:
      */
     static FreeAminoSignalResult freeAminoSignal(const Recipe &recipe, const QList<InventoryIngredientRow> &rows,
                                                  const InsightConfig &config);
-    /** How a catalog ingredient contributes to the signal, from its kind key and classification text. */
-    static FreeAminoContributorType freeAminoContributorType(const Ingredient &ingredient, const QString &kindKey,
+    /** How a catalog ingredient contributes to the signal, from its profile kind and classification text. */
+    static FreeAminoContributorType freeAminoContributorType(const Ingredient &ingredient, AminoProfileKind kind,
                                                              const QString &lowerText);
 
     // --- Audit ---------------------------------------------------------------
@@ -198,10 +198,6 @@ public:
  */
 bool containsAnyKeyword(QStringView text, std::initializer_list<QStringView> keywords);
 
-/** "intact_protein", "hydrolysate_estimate", "free_amino_compound" or "unknown". */
-QString aminoProfileKindKey(AminoProfileKind kind);
-/** The kind of a key (trimmed, lower-cased, exact); any other text is Unknown. */
-AminoProfileKind aminoProfileKindFromKey(const QString &key);
 /** The key of a protein source class, e.g. "MarineFish"; "Unknown" outside 1 to 12. */
 QString proteinSourceClassKey(ProteinSourceClass proteinClass);
 
@@ -209,9 +205,9 @@ QString proteinSourceClassKey(ProteinSourceClass proteinClass);
 bool isExcludedFromDryProtein(const RecipeLine &line);
 
 /** True when an ingredient can never add to the free amino signal. */
-bool isExcludedFromFreeAminoSignal(const Ingredient &ingredient, const QString &kindKey, const QString &lowerText);
+bool isExcludedFromFreeAminoSignal(const Ingredient &ingredient, AminoProfileKind kind, const QString &lowerText);
 /** True for yeast extracts, predigested marine meals and similar soluble peptide sources. */
-bool isSolublePeptideSource(const Ingredient &ingredient, const QString &kindKey, const QString &lowerText);
+bool isSolublePeptideSource(const Ingredient &ingredient, AminoProfileKind kind, const QString &lowerText);
 /** True for the listed soluble protein ids (compared trimmed and lower-cased). */
 bool isSolubleProteinIngredientId(const QString &id);
 /** "none", "hydrolysate", "free_amino" or "soluble_peptide". */

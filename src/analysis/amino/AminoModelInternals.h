@@ -45,7 +45,7 @@ ProteinBucket proteinBucketOf(const AminoText &text, double proteinAmount);
 /** `AminoLimitingModel::ingredientSpecificProfile` on a prepared text. */
 std::optional<AminoGroupProfile> ingredientSpecificProfile(const AminoText &text, QString *keyText = nullptr);
 /** `AminoLimitingModel::freeAminoContributorType` on a prepared classification text. */
-FreeAminoContributorType freeAminoContributorType(const Ingredient &ingredient, const QString &kindKey,
+FreeAminoContributorType freeAminoContributorType(const Ingredient &ingredient, AminoProfileKind kind,
                                                   const AminoText &text);
 
 /** The ingredient's `name`, or its `id` when the name is empty. */

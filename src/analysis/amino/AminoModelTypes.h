@@ -2,6 +2,7 @@
 
 #include "catalog/IngredientAmino.h"
 #include "core/AminoAcid.h"
+#include "core/AminoProfileKind.h"
 
 #include <QList>
 #include <QString>
@@ -17,14 +18,6 @@ enum class AminoSourceTier : int {
     Estimated = 2,
     BucketFallback = 3,
     Unknown = 4,
-};
-
-/** What kind of protein material a profile describes. */
-enum class AminoProfileKind : int {
-    Unknown = 0,
-    IntactProtein = 1,
-    HydrolysateEstimate = 2,
-    FreeAminoCompound = 3,
 };
 
 /** Protein source class of an ingredient, from keywords of its texts. */

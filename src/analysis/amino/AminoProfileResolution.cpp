@@ -240,18 +240,16 @@ ResolvedAminoProfile resolveProfile(const Ingredient &ingredient, const Ingredie
     profile.proteinClass = classifyProteinSource(ingredient, text);
     const QString label = ingredientLabel(ingredient);
 
-    const QString explicitKey = IngredientAmino::normalizeProfileKind(ingredient.aminoProfileKind);
-    profile.kind = aminoProfileKindFromKey(explicitKey);
+    profile.kind = ingredient.aminoProfileKind;
     if (profile.kind == AminoProfileKind::Unknown) {
-        const QString inferredKey = IngredientAmino::inferProfileKind(ingredient);
-        profile.kind = aminoProfileKindFromKey(inferredKey);
-        if (trace && explicitKey == QLatin1String("unknown") && profile.kind != AminoProfileKind::Unknown)
+        profile.kind = IngredientAmino::inferProfileKind(ingredient);
+        if (trace && profile.kind != AminoProfileKind::Unknown)
             AminoTrace::write({QStringLiteral("[AMINO_PROFILE_KIND_INFERRED]"), QStringLiteral("ingredient="), label,
-                               QStringLiteral("kind="), inferredKey});
+                               QStringLiteral("kind="), aminoProfileKindWord(profile.kind)});
     }
     if (trace)
         AminoTrace::write({QStringLiteral("[AMINO_PROFILE_KIND]"), QStringLiteral("ingredient="), label,
-                           QStringLiteral("kind="), aminoProfileKindKey(profile.kind)});
+                           QStringLiteral("kind="), aminoProfileKindWord(profile.kind)});
 
     if (profile.kind == AminoProfileKind::FreeAminoCompound) {
         if (trace)
@@ -310,7 +308,7 @@ ResolvedAminoProfile resolveProfile(const Ingredient &ingredient, const Ingredie
     if (!trace)
         return profile;
     AminoTrace::write({QStringLiteral("[AMINO_PROFILE_RESOLVE]"), QStringLiteral("ingredient="), label,
-                       QStringLiteral("kind="), aminoProfileKindKey(profile.kind), QStringLiteral("source="),
+                       QStringLiteral("kind="), aminoProfileKindWord(profile.kind), QStringLiteral("source="),
                        AminoLimitingModel::sourceTierName(profile.tier), QStringLiteral("confidence="),
                        fixed(profile.confidence, 2), QStringLiteral("completeness="),
                        fixed(IngredientAmino::coverageFraction(profile.aminoValues), 2)});
@@ -325,33 +323,6 @@ ResolvedAminoProfile resolveProfile(const Ingredient &ingredient, const Ingredie
 }
 
 } // namespace AminoInternal
-
-QString aminoProfileKindKey(AminoProfileKind kind)
-{
-    switch (kind) {
-    case AminoProfileKind::IntactProtein:
-        return QStringLiteral("intact_protein");
-    case AminoProfileKind::HydrolysateEstimate:
-        return QStringLiteral("hydrolysate_estimate");
-    case AminoProfileKind::FreeAminoCompound:
-        return QStringLiteral("free_amino_compound");
-    case AminoProfileKind::Unknown:
-        break;
-    }
-    return QStringLiteral("unknown");
-}
-
-AminoProfileKind aminoProfileKindFromKey(const QString &key)
-{
-    const QString k = key.trimmed().toLower();
-    if (k == QLatin1String("intact_protein"))
-        return AminoProfileKind::IntactProtein;
-    if (k == QLatin1String("hydrolysate_estimate"))
-        return AminoProfileKind::HydrolysateEstimate;
-    if (k == QLatin1String("free_amino_compound"))
-        return AminoProfileKind::FreeAminoCompound;
-    return AminoProfileKind::Unknown;
-}
 
 ResolvedAminoProfile AminoLimitingModel::resolveAminoProfile(const Ingredient &ingredient,
                                                              const IngredientCatalog *catalog)

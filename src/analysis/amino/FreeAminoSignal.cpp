@@ -22,16 +22,6 @@
 
 namespace {
 
-bool isFreeAminoKind(const QString &kindKey)
-{
-    return kindKey == QLatin1String("free_amino_compound");
-}
-
-bool isHydrolysateKind(const QString &kindKey)
-{
-    return kindKey == QLatin1String("hydrolysate_estimate");
-}
-
 bool isMillilitreUnit(const Ingredient &ingredient)
 {
     return ingredient.unit.trimmed().compare(QLatin1String("ml"), Qt::CaseInsensitive) == 0;
@@ -139,13 +129,13 @@ bool isSolubleProteinIngredientId(const QString &id)
 
 namespace {
 
-bool excludedFromSignal(const Ingredient &ingredient, const QString &kindKey, const AminoText &t)
+bool excludedFromSignal(const Ingredient &ingredient, AminoProfileKind kind, const AminoText &t)
 {
-    if (ingredient.isSingleAminoAcid() || isFreeAminoKind(kindKey))
+    if (ingredient.isSingleAminoAcid() || kind == AminoProfileKind::FreeAminoCompound)
         return false;
     if (isSolubleProteinIngredientId(ingredient.id))
         return false;
-    if (isHydrolysateKind(kindKey))
+    if (kind == AminoProfileKind::HydrolysateEstimate)
         return false;
     if (ingredient.isOil)
         return true;
@@ -168,11 +158,11 @@ bool excludedFromSignal(const Ingredient &ingredient, const QString &kindKey, co
     return false;
 }
 
-bool solublePeptideSource(const Ingredient &ingredient, const QString &kindKey, const AminoText &t)
+bool solublePeptideSource(const Ingredient &ingredient, AminoProfileKind kind, const AminoText &t)
 {
-    if (isHydrolysateKind(kindKey) || isFreeAminoKind(kindKey))
+    if (kind == AminoProfileKind::HydrolysateEstimate || kind == AminoProfileKind::FreeAminoCompound)
         return false;
-    if (excludedFromSignal(ingredient, kindKey, t))
+    if (excludedFromSignal(ingredient, kind, t))
         return false;
     if (isSolubleProteinIngredientId(ingredient.id))
         return true;
@@ -189,14 +179,14 @@ bool solublePeptideSource(const Ingredient &ingredient, const QString &kindKey, 
 
 } // namespace
 
-bool isExcludedFromFreeAminoSignal(const Ingredient &ingredient, const QString &kindKey, const QString &lowerText)
+bool isExcludedFromFreeAminoSignal(const Ingredient &ingredient, AminoProfileKind kind, const QString &lowerText)
 {
-    return excludedFromSignal(ingredient, kindKey, AminoText(lowerText));
+    return excludedFromSignal(ingredient, kind, AminoText(lowerText));
 }
 
-bool isSolublePeptideSource(const Ingredient &ingredient, const QString &kindKey, const QString &lowerText)
+bool isSolublePeptideSource(const Ingredient &ingredient, AminoProfileKind kind, const QString &lowerText)
 {
-    return solublePeptideSource(ingredient, kindKey, AminoText(lowerText));
+    return solublePeptideSource(ingredient, kind, AminoText(lowerText));
 }
 
 QString freeAminoContributorTypeKey(FreeAminoContributorType type)
@@ -215,22 +205,22 @@ QString freeAminoContributorTypeKey(FreeAminoContributorType type)
 }
 
 FreeAminoContributorType AminoLimitingModel::freeAminoContributorType(const Ingredient &ingredient,
-                                                                      const QString &kindKey,
+                                                                      AminoProfileKind kind,
                                                                       const QString &lowerText)
 {
-    return AminoInternal::freeAminoContributorType(ingredient, kindKey, AminoText(lowerText));
+    return AminoInternal::freeAminoContributorType(ingredient, kind, AminoText(lowerText));
 }
 
-FreeAminoContributorType AminoInternal::freeAminoContributorType(const Ingredient &ingredient, const QString &kindKey,
+FreeAminoContributorType AminoInternal::freeAminoContributorType(const Ingredient &ingredient, AminoProfileKind kind,
                                                                  const AminoText &text)
 {
-    if (excludedFromSignal(ingredient, kindKey, text))
+    if (excludedFromSignal(ingredient, kind, text))
         return FreeAminoContributorType::None;
-    if (isFreeAminoKind(kindKey) || ingredient.isSingleAminoAcid())
+    if (kind == AminoProfileKind::FreeAminoCompound || ingredient.isSingleAminoAcid())
         return FreeAminoContributorType::FreeAmino;
-    if (isHydrolysateKind(kindKey) || classifyProteinSource(ingredient, text) == ProteinSourceClass::Hydrolysate)
+    if (kind == AminoProfileKind::HydrolysateEstimate || classifyProteinSource(ingredient, text) == ProteinSourceClass::Hydrolysate)
         return FreeAminoContributorType::Hydrolysate;
-    if (solublePeptideSource(ingredient, kindKey, text))
+    if (solublePeptideSource(ingredient, kind, text))
         return FreeAminoContributorType::SolublePeptide;
     return FreeAminoContributorType::None;
 }

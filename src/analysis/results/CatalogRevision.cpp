@@ -60,7 +60,7 @@ void writeRow(RowHasher &out, const Ingredient &i)
         << i.gluten << i.intelligenceTags << i.functionalRole << i.seasonal;
     for (double v : i.aminoProfile)
         out << v;
-    out << i.aminoProfileSource << i.aminoProfileConfidence << i.aminoProfileKind << i.hasMeasuredAminoProfile
+    out << i.aminoProfileSource << i.aminoProfileConfidence << qint32(i.aminoProfileKind) << i.hasMeasuredAminoProfile
         << i.hasEstimatedAminoProfile << i.aminoSourceReference << i.aminoSourceNote << i.aminoSourceBasis
         << i.profileCompleteness << i.productSpecific << i.isHumectant << i.isOil << i.evaporationFactor
         << i.dryEggPowderPercent << i.matchMethod << i.matchedKey << i.matchConfidence;

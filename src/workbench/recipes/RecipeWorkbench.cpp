@@ -17,6 +17,7 @@
 #include "platform/GuiFreezeAuditScope.h"
 #include "session/AppSession.h"
 #include "workbench/insights/cards/InsightsMetricCards.h"
+#include "workbench/recipes/RecipeMassTotals.h"
 #include "workbench/recipes/RecipeQuickReport.h"
 
 #include <QFutureWatcher>

@@ -40,7 +40,7 @@ inline void setProfile(Ingredient &i, std::initializer_list<double> values, cons
         i.aminoProfile[n++] = v;
     i.aminoProfileSource = source;
     i.aminoProfileConfidence = confidence;
-    i.aminoProfileKind = kind;
+    i.aminoProfileKind = aminoProfileKindFromWord(kind);
 }
 
 /** A profile whose ten groups are `factor` × the reference (cysteine and tyrosine absent). */

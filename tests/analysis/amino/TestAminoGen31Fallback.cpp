@@ -46,8 +46,6 @@ IngredientCatalog sources()
     mapTo(unresolved, QStringLiteral("custom_meal"), 0);
     Ingredient lysine = row(QStringLiteral("l_lysine"));
     lysine.notes = QStringLiteral("qualitative");
-    Ingredient qualKind = row(QStringLiteral("qual_kind"));
-    qualKind.aminoProfileKind = QStringLiteral("Qualitative_Profile");
     Ingredient qualNote = row(QStringLiteral("qual_note"));
     qualNote.notes = QStringLiteral("No Amino Distribution given");
     Ingredient qualCompleteness = row(QStringLiteral("qual_completeness"));
@@ -56,8 +54,6 @@ IngredientCatalog sources()
     legacyNote.aminoSourceNote = QStringLiteral("Legacy bucket values");
     Ingredient legacyAndQual = row(QStringLiteral("legacy_and_qual"));
     legacyAndQual.aminoSourceNote = QStringLiteral("legacy bucket, qualitative");
-    Ingredient legacyKind = row(QStringLiteral("legacy_kind"));
-    legacyKind.aminoProfileKind = QStringLiteral("legacy_class_estimate");
     Ingredient threeRef = row(QStringLiteral("three_ref"), 3);
     referTo(threeRef, QStringLiteral("fish_meal"), true);
     Ingredient threeRefOff = row(QStringLiteral("three_ref_off"), 3);
@@ -66,8 +62,8 @@ IngredientCatalog sources()
     mapTo(threeMapped, QStringLiteral("fish_meal"), 2);
     Ingredient infinite = row(QStringLiteral("three_and_infinity"), 3);
     infinite.aminoProfile[5] = std::numeric_limits<double>::infinity();
-    c << cycle << unresolved << lysine << qualKind << qualNote << qualCompleteness << legacyNote << legacyAndQual
-      << legacyKind << row(QStringLiteral("four_values"), 4) << threeRef << threeRefOff << threeMapped
+    c << cycle << unresolved << lysine << qualNote << qualCompleteness << legacyNote << legacyAndQual
+      << row(QStringLiteral("four_values"), 4) << threeRef << threeRefOff << threeMapped
       << row(QStringLiteral("three_values"), 3) << infinite;
     return c;
 }
@@ -106,8 +102,6 @@ private slots:
                                                         << int(EvidenceClass::LiteratureEstimate);
         QTest::addRow("free amino before any text test") << estimate << "l_lysine" << false << true
                                                          << "FreeAminoFallbackRejected" << none;
-        QTest::addRow("qualitative kind") << estimate << "qual_kind" << false << true << "QualitativeOnlyFallback"
-                                          << none;
         QTest::addRow("no amino distribution note") << estimate << "qual_note" << false << true
                                                     << "QualitativeOnlyFallback" << none;
         QTest::addRow("qualitative completeness") << estimate << "qual_completeness" << false << true
@@ -116,8 +110,6 @@ private slots:
                                             << "LegacyBucketFallbackRejected" << none;
         QTest::addRow("qualitative before legacy bucket") << estimate << "legacy_and_qual" << false << true
                                                           << "QualitativeOnlyFallback" << none;
-        QTest::addRow("legacy class kind") << estimate << "legacy_kind" << false << true
-                                           << "LegacyBucketFallbackRejected" << none;
         QTest::addRow("four values as estimate") << estimate << "four_values" << false << true << "None"
                                                  << int(EvidenceClass::LiteratureEstimate);
         QTest::addRow("comparable not confirmed") << comparable << "four_values" << false << true

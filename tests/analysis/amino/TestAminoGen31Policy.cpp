@@ -20,7 +20,7 @@ Ingredient material(const QString &id, const QString &category, const QString &t
     i.unit = unit;
     if (!(protein < -1e9))
         i.protein.set(protein);
-    i.aminoProfileKind = kind;
+    i.aminoProfileKind = aminoProfileKindFromWord(kind);
     return i;
 }
 

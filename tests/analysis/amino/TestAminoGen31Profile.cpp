@@ -59,7 +59,7 @@ int countPresence(const IngredientAminoProfile &p, PresenceState presence)
 IngredientCatalog lenders()
 {
     Ingredient mapped = meal(QStringLiteral("mapped_meal"), 12, QStringLiteral("handbook"));
-    mapped.aminoProfileKind = QStringLiteral("hydrolysate_estimate");
+    mapped.aminoProfileKind = AminoProfileKind::HydrolysateEstimate;
     mapped.profileCompleteness = QStringLiteral("complete");
     mapped.aminoSourceBasis = QStringLiteral("g_per_100g_protein");
     mapped.productSpecific = true;

@@ -68,7 +68,7 @@ private slots:
             i.aminoProfile[n] = 3.0 + n;
         i.aminoProfileSource = source;
         i.aminoProfileConfidence = confidence;
-        i.aminoProfileKind = kind;
+        i.aminoProfileKind = aminoProfileKindFromWord(kind);
         const ResolvedAminoProfile p = AminoLimitingModel::resolveAminoProfile(i, nullptr);
         QCOMPARE(AminoLimitingModel::sourceTierName(p.tier), tier);
         QVERIFY2(near(p.confidence, expected),
@@ -98,7 +98,7 @@ private slots:
             Ingredient i = ingredient(QStringLiteral("fish_hydro"), QStringLiteral("Fish Hydro"));
             setReferenceProfile(i, 1.0, QStringLiteral("literature"));
             i.aminoProfileConfidence = 0.85;
-            i.aminoProfileKind = QStringLiteral("hydrolysate_estimate");
+            i.aminoProfileKind = AminoProfileKind::HydrolysateEstimate;
             LogCapture log;
             AminoLimitingModel::resolveAminoProfile(i, nullptr);
             const QStringList cap = log.linesContaining(QStringLiteral("[AMINO_HYDROLYSATE_CONFIDENCE_CAP]"));
@@ -112,7 +112,7 @@ private slots:
     {
         Ingredient i = ingredient(QStringLiteral("amino_blend"), QStringLiteral("Amino blend"));
         setReferenceProfile(i, 1.0);
-        i.aminoProfileKind = QStringLiteral("  Free_Amino_Compound ");
+        i.aminoProfileKind = aminoProfileKindFromWord(u"  Free_Amino_Compound ");
         const ResolvedAminoProfile p = AminoLimitingModel::resolveAminoProfile(i, nullptr);
         QCOMPARE(p.kind, AminoProfileKind::FreeAminoCompound);
         QCOMPARE(p.tier, AminoSourceTier::Unknown);
@@ -183,13 +183,13 @@ private slots:
         // An ingredient-specific estimate of a hydrolysate is capped at 0.6 (0.55 stays);
         // the class fallback path never applies that cap.
         Ingredient specific = ingredient(QStringLiteral("cpsp_x"), QStringLiteral("CPSP special"));
-        specific.aminoProfileKind = QStringLiteral("hydrolysate_estimate");
+        specific.aminoProfileKind = AminoProfileKind::HydrolysateEstimate;
         const ResolvedAminoProfile a = AminoLimitingModel::resolveAminoProfile(specific, nullptr);
         QCOMPARE(a.tier, AminoSourceTier::Estimated);
         QVERIFY(near(a.confidence, 0.55));
 
         Ingredient fallback = ingredient(QStringLiteral("mystery"), QStringLiteral("Mystery hydro powder"));
-        fallback.aminoProfileKind = QStringLiteral("hydrolysate_estimate");
+        fallback.aminoProfileKind = AminoProfileKind::HydrolysateEstimate;
         const ResolvedAminoProfile b = AminoLimitingModel::resolveAminoProfile(fallback, nullptr);
         QCOMPARE(b.tier, AminoSourceTier::BucketFallback);
         QCOMPARE(b.kind, AminoProfileKind::HydrolysateEstimate);
@@ -210,9 +210,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, kind);
-        QCOMPARE(int(aminoProfileKindFromKey(text)), kind);
+        QCOMPARE(int(aminoProfileKindFromWord(text)), kind);
         if (kind != 0)
-            QCOMPARE(aminoProfileKindKey(AminoProfileKind(kind)), text.trimmed().toLower());
+            QCOMPARE(aminoProfileKindWord(AminoProfileKind(kind)), text.trimmed().toLower());
     }
 };
 

@@ -191,11 +191,11 @@ private slots:
         QFETCH(QString, expected);
         Ingredient i = ingredient(id, name, category, protein);
         i.isOil = isOil;
-        i.aminoProfileKind = kind;
+        i.aminoProfileKind = aminoProfileKindFromWord(kind);
         i.solubility.set(solubility);
-        const QString kindKey = IngredientAmino::inferProfileKind(i);
+        const AminoProfileKind inferred = IngredientAmino::inferProfileKind(i);
         const FreeAminoContributorType type
-            = AminoLimitingModel::freeAminoContributorType(i, kindKey, AminoLimitingModel::classificationText(i));
+            = AminoLimitingModel::freeAminoContributorType(i, inferred, AminoLimitingModel::classificationText(i));
         QCOMPARE(freeAminoContributorTypeKey(type), expected);
     }
 

@@ -66,17 +66,16 @@ FallbackCheck checkFallbackSource(const Ingredient &ingredient, const FallbackDe
     if (source->isSingleAminoAcid())
         return rejected(check, FallbackRejection::FreeAminoFallbackRejected);
 
-    const QString kind = source->aminoProfileKind.trimmed().toLower();
-    check.sourceProfileKind = IngredientAmino::inferProfileKind(*source).trimmed().toLower();
+    check.sourceProfileKind = aminoProfileKindWord(IngredientAmino::inferProfileKind(*source));
+    // The stated kind is one of the four the catalog readers know, none of which
+    // says qualitative or bucket: only the notes and the completeness can.
     const QString completeness = source->profileCompleteness.trimmed().toLower();
-    const QString notes =
-        (source->aminoSourceNote + QLatin1Char(' ') + source->notes + QLatin1Char(' ') + kind).toLower();
+    const QString notes = (source->aminoSourceNote + QLatin1Char(' ') + source->notes).toLower();
 
-    if (kind.contains(QLatin1String("qualitative")) || completeness == QLatin1String("qualitative")
-        || notes.contains(QLatin1String("qualitative")) || notes.contains(QLatin1String("no amino distribution")))
+    if (completeness == QLatin1String("qualitative") || notes.contains(QLatin1String("qualitative"))
+        || notes.contains(QLatin1String("no amino distribution")))
         return rejected(check, FallbackRejection::QualitativeOnlyFallback);
-    if (kind.contains(QLatin1String("bucket")) || kind.contains(QLatin1String("legacy_class"))
-        || notes.contains(QLatin1String("legacy bucket")) || notes.contains(QLatin1String("class estimate")))
+    if (notes.contains(QLatin1String("legacy bucket")) || notes.contains(QLatin1String("class estimate")))
         return rejected(check, FallbackRejection::LegacyBucketFallbackRejected);
 
     if (hasUsableAminoValues(source->aminoProfile)) {

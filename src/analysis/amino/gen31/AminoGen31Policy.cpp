@@ -164,13 +164,16 @@ PolicyClassification classifyNutritionalRole(const Ingredient &ingredient)
     if (const ExactIdPolicy *row = findExactIdPolicy(ingredient))
         return roleOf(row->role, row->reason);
 
-    const QString kind = IngredientAmino::normalizeProfileKind(ingredient.aminoProfileKind);
-    if (kind == QLatin1String("free_amino_compound"))
+    switch (ingredient.aminoProfileKind) {
+    case AminoProfileKind::FreeAminoCompound:
         return roleOf(NutritionalRole::FreeAmino, PolicyReason::ProfileKindFreeAmino);
-    if (kind == QLatin1String("hydrolysate_estimate"))
+    case AminoProfileKind::HydrolysateEstimate:
         return roleOf(NutritionalRole::QuantitativeHydrolysateProtein, PolicyReason::ProfileKindHydrolysate);
-    if (kind == QLatin1String("intact_protein"))
+    case AminoProfileKind::IntactProtein:
         return roleOf(NutritionalRole::ProteinBoundNutritional, PolicyReason::ProfileKindIntactProtein);
+    case AminoProfileKind::Unknown:
+        break;
+    }
 
     const PolicyClassification state = classifyPhysicalState(ingredient);
     const QString category = ingredient.category.trimmed();

@@ -45,9 +45,10 @@ bool equalsIgnoringCase(const QString &text, const char *word)
 
 void setKind(IngredientAminoProfile &profile, const Ingredient &source)
 {
-    profile.profileKind = IngredientAmino::inferProfileKind(source);
-    profile.hydrolysateEstimate = profile.profileKind == QLatin1String("hydrolysate_estimate");
-    profile.intactProtein = profile.profileKind == QLatin1String("intact_protein");
+    const AminoProfileKind kind = IngredientAmino::inferProfileKind(source);
+    profile.profileKind = aminoProfileKindWord(kind);
+    profile.hydrolysateEstimate = kind == AminoProfileKind::HydrolysateEstimate;
+    profile.intactProtein = kind == AminoProfileKind::IntactProtein;
 }
 
 GroupEvidence groupFrom(int group, const IngredientAminoProfile &profile)
@@ -308,8 +309,9 @@ IngredientAminoProfile resolveIngredientProfile(const Ingredient &ingredient, co
     const PolicyClassification role = classifyNutritionalRole(ingredient);
     if (role.code == int(NutritionalRole::FreeAmino) || role.code == int(NutritionalRole::NonProteinNitrogen)) {
         // Free amino acids and non-protein nitrogen carry no intact protein profile.
-        profile.profileKind = role.code == int(NutritionalRole::FreeAmino) ? QStringLiteral("free_amino_compound")
-                                                                           : QStringLiteral("non_protein_nitrogen");
+        profile.profileKind = role.code == int(NutritionalRole::FreeAmino)
+            ? aminoProfileKindWord(AminoProfileKind::FreeAminoCompound)
+            : QStringLiteral("non_protein_nitrogen");
         setAllAcidsAbsent(profile, PresenceState::NotApplicable, EvidenceClass::Unavailable);
         profile.excludedFromProtein = true;
         profile.evidenceClass = EvidenceClass::Unavailable;
