@@ -28,6 +28,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_environment_reads import source_files  # noqa: E402
+
 READER_FILE = "core/NumberReader.cpp"
 READER_HEADER = "core/NumberReader.h"
 
@@ -74,14 +77,6 @@ def code_lines(path):
                 continue
             cut = line.find("//")
             yield number, (line if cut < 0 else line[:cut])
-
-
-def source_files(src_dir):
-    for dirpath, _, filenames in os.walk(src_dir):
-        for name in sorted(filenames):
-            if name.endswith((".h", ".hpp", ".cpp")):
-                path = os.path.join(dirpath, name)
-                yield os.path.relpath(path, src_dir).replace(os.sep, "/"), path
 
 
 def listed_readers(src_dir):
