@@ -3037,6 +3037,13 @@ Feuchte (geschätzt): %1%</translation>
         <translation>Befeuchtung zum Rollen: %1% (%2)
 %3</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="297"/>
+        <source>Total cost at today&apos;s stock
+%1</source>
+        <translation>Gesamtkosten zum heutigen Lagerbestand
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>
@@ -22079,9 +22086,9 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
-        <source>Value</source>
-        <translation>Wert</translation>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="77"/>
+        <source>Value at today&apos;s cost</source>
+        <translation>Wert zu heutigen Kosten</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="137"/>
@@ -29794,6 +29801,16 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="58"/>
+        <source>Batch deleted</source>
+        <translation>Charge gelöscht</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="59"/>
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>
@@ -30423,6 +30440,11 @@ Change the filters or date range.</source>
 %1</source>
         <translation>Hakenköder-Verhalten (beim Buchen der Charge eingefroren)
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="133"/>
+        <source>%1 (deleted)</source>
+        <translation>%1 (gelöscht)</translation>
     </message>
 </context>
 <context>
@@ -31328,6 +31350,14 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         <location filename="../src/production/ProductionOverview.cpp" line="211"/>
         <source>All ingredients above minimum stock</source>
         <translation>Alle Zutaten über Mindestbestand</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="190"/>
+        <source> (%n deleted, not counted)</source>
+        <translation>
+            <numerusform> (%n gelöscht, nicht gezählt)</numerusform>
+            <numerusform> (%n gelöscht, nicht gezählt)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

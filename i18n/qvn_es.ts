@@ -3037,6 +3037,13 @@ Humedad (est.): %1%</translation>
         <translation>Hidratación para el rodado: %1% (%2)
 %3</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="297"/>
+        <source>Total cost at today&apos;s stock
+%1</source>
+        <translation>Coste total con el inventario de hoy
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>
@@ -22079,9 +22086,9 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
-        <source>Value</source>
-        <translation>Valor</translation>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="77"/>
+        <source>Value at today&apos;s cost</source>
+        <translation>Valor al coste de hoy</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="137"/>
@@ -29794,6 +29801,16 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="58"/>
+        <source>Batch deleted</source>
+        <translation>Lote de fabricación eliminado</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="59"/>
+        <source>Deleted</source>
+        <translation>Eliminado</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>
@@ -30423,6 +30440,11 @@ Cambie los filtros o el rango de fechas.</translation>
 %1</source>
         <translation>Rendimiento del cebo de anzuelo (congelado al registrar el lote de fabricación)
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="133"/>
+        <source>%1 (deleted)</source>
+        <translation>%1 (eliminado)</translation>
     </message>
 </context>
 <context>
@@ -31328,6 +31350,14 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
         <location filename="../src/production/ProductionOverview.cpp" line="211"/>
         <source>All ingredients above minimum stock</source>
         <translation>Todos los ingredientes por encima de las existencias mínimas</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="190"/>
+        <source> (%n deleted, not counted)</source>
+        <translation>
+            <numerusform> (%n eliminado, no contado)</numerusform>
+            <numerusform> (%n eliminados, no contados)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

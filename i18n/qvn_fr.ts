@@ -3037,6 +3037,13 @@ Humidité (est.) : %1%</translation>
         <translation>Hydratation au roulage : %1% (%2)
 %3</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="297"/>
+        <source>Total cost at today&apos;s stock
+%1</source>
+        <translation>Coût total au stock du jour
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>
@@ -22079,9 +22086,9 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
-        <source>Value</source>
-        <translation>Valeur</translation>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="77"/>
+        <source>Value at today&apos;s cost</source>
+        <translation>Valeur au coût du jour</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="137"/>
@@ -29794,6 +29801,16 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="58"/>
+        <source>Batch deleted</source>
+        <translation>Lot de fabrication supprimé</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="59"/>
+        <source>Deleted</source>
+        <translation>Supprimé</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>
@@ -30423,6 +30440,11 @@ Modifiez les filtres ou la période.</translation>
 %1</source>
         <translation>Performance de l&apos;esche (figée à la validation du lot de fabrication)
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="133"/>
+        <source>%1 (deleted)</source>
+        <translation>%1 (supprimé)</translation>
     </message>
 </context>
 <context>
@@ -31328,6 +31350,14 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
         <location filename="../src/production/ProductionOverview.cpp" line="211"/>
         <source>All ingredients above minimum stock</source>
         <translation>Tous les ingrédients au-dessus du stock minimal</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="190"/>
+        <source> (%n deleted, not counted)</source>
+        <translation>
+            <numerusform> (%n supprimé, non compté)</numerusform>
+            <numerusform> (%n supprimés, non comptés)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

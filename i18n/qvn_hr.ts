@@ -3041,6 +3041,13 @@ Vlaga (procjena): %1%</translation>
         <translation>Hidratacija za valjanje: %1% (%2)
 %3</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="297"/>
+        <source>Total cost at today&apos;s stock
+%1</source>
+        <translation>Ukupni trošak po današnjoj zalihi
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>
@@ -22113,9 +22120,9 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
-        <source>Value</source>
-        <translation>Vrijednost</translation>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="77"/>
+        <source>Value at today&apos;s cost</source>
+        <translation>Vrijednost po današnjem trošku</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="137"/>
@@ -29851,6 +29858,16 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="58"/>
+        <source>Batch deleted</source>
+        <translation>Proizvodna serija izbrisana</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="59"/>
+        <source>Deleted</source>
+        <translation>Izbrisano</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>
@@ -30480,6 +30497,11 @@ Promijenite filtre ili raspon datuma.</translation>
 %1</source>
         <translation>Performanse mamca za udicu (zamrznuto pri potvrdi proizvodne serije)
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="133"/>
+        <source>%1 (deleted)</source>
+        <translation>%1 (izbrisano)</translation>
     </message>
 </context>
 <context>
@@ -31391,6 +31413,15 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
         <location filename="../src/production/ProductionOverview.cpp" line="211"/>
         <source>All ingredients above minimum stock</source>
         <translation>Svi sastojci su iznad minimalne zalihe</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="190"/>
+        <source> (%n deleted, not counted)</source>
+        <translation>
+            <numerusform> (%n izbrisana, nije uračunata)</numerusform>
+            <numerusform> (%n izbrisane, nisu uračunate)</numerusform>
+            <numerusform> (%n izbrisanih, nisu uračunate)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3037,6 +3037,13 @@ Umidità (stima): %1%</translation>
         <translation>Idratazione di rullatura: %1% (%2)
 %3</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="297"/>
+        <source>Total cost at today&apos;s stock
+%1</source>
+        <translation>Costo totale al magazzino di oggi
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>
@@ -22079,9 +22086,9 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Nuova</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
-        <source>Value</source>
-        <translation>Valore</translation>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="77"/>
+        <source>Value at today&apos;s cost</source>
+        <translation>Valore al costo di oggi</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="137"/>
@@ -29794,6 +29801,16 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="58"/>
+        <source>Batch deleted</source>
+        <translation>Lotto di produzione eliminato</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="59"/>
+        <source>Deleted</source>
+        <translation>Eliminato</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>
@@ -30423,6 +30440,11 @@ Modifica i filtri o l&apos;intervallo di date.</translation>
 %1</source>
         <translation>Prestazioni dell&apos;innesco (congelate alla registrazione del lotto di produzione)
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="133"/>
+        <source>%1 (deleted)</source>
+        <translation>%1 (eliminato)</translation>
     </message>
 </context>
 <context>
@@ -31328,6 +31350,14 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
         <location filename="../src/production/ProductionOverview.cpp" line="211"/>
         <source>All ingredients above minimum stock</source>
         <translation>Tutti gli ingredienti sopra la scorta minima</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="190"/>
+        <source> (%n deleted, not counted)</source>
+        <translation>
+            <numerusform> (%n eliminato, non contato)</numerusform>
+            <numerusform> (%n eliminati, non contati)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

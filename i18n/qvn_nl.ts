@@ -3037,6 +3037,13 @@ Vocht (schatting): %1%</translation>
         <translation>Rolhydratatie: %1% (%2)
 %3</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="297"/>
+        <source>Total cost at today&apos;s stock
+%1</source>
+        <translation>Totale kosten tegen de voorraad van vandaag
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>
@@ -22079,9 +22086,9 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
-        <source>Value</source>
-        <translation>Waarde</translation>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="77"/>
+        <source>Value at today&apos;s cost</source>
+        <translation>Waarde tegen de kosten van vandaag</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="137"/>
@@ -29794,6 +29801,16 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="58"/>
+        <source>Batch deleted</source>
+        <translation>Batch verwijderd</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="59"/>
+        <source>Deleted</source>
+        <translation>Verwijderd</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>
@@ -30423,6 +30440,11 @@ Wijzig de filters of het datumbereik.</translation>
 %1</source>
         <translation>Haakaasprestaties (bevroren bij het vastleggen van de batch)
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="133"/>
+        <source>%1 (deleted)</source>
+        <translation>%1 (verwijderd)</translation>
     </message>
 </context>
 <context>
@@ -31328,6 +31350,14 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
         <location filename="../src/production/ProductionOverview.cpp" line="211"/>
         <source>All ingredients above minimum stock</source>
         <translation>Alle ingrediënten boven minimumvoorraad</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="190"/>
+        <source> (%n deleted, not counted)</source>
+        <translation>
+            <numerusform> (%n verwijderd, niet meegeteld)</numerusform>
+            <numerusform> (%n verwijderd, niet meegeteld)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3041,6 +3041,13 @@ Wilgotność (szac.): %1%</translation>
         <translation>Nawodnienie do wałkowania: %1% (%2)
 %3</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="297"/>
+        <source>Total cost at today&apos;s stock
+%1</source>
+        <translation>Koszt łączny według dzisiejszego magazynu
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>
@@ -22113,9 +22120,9 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Nowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
-        <source>Value</source>
-        <translation>Wartość</translation>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="77"/>
+        <source>Value at today&apos;s cost</source>
+        <translation>Wartość według dzisiejszego kosztu</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="137"/>
@@ -29851,6 +29858,16 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="58"/>
+        <source>Batch deleted</source>
+        <translation>Partia produkcyjna usunięta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="59"/>
+        <source>Deleted</source>
+        <translation>Usunięto</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>
@@ -30480,6 +30497,11 @@ Zmień filtry lub zakres dat.</translation>
 %1</source>
         <translation>Działanie przynęty haczykowej (zamrożone przy zatwierdzeniu partii)
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="133"/>
+        <source>%1 (deleted)</source>
+        <translation>%1 (usunięto)</translation>
     </message>
 </context>
 <context>
@@ -31391,6 +31413,15 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
         <location filename="../src/production/ProductionOverview.cpp" line="211"/>
         <source>All ingredients above minimum stock</source>
         <translation>Wszystkie składniki powyżej minimalnego stanu</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="190"/>
+        <source> (%n deleted, not counted)</source>
+        <translation>
+            <numerusform> (%n usunięta, nie liczona)</numerusform>
+            <numerusform> (%n usunięte, nie liczone)</numerusform>
+            <numerusform> (%n usuniętych, nie liczonych)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

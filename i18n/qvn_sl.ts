@@ -3045,6 +3045,13 @@ Vlaga (ocena): %1%</translation>
         <translation>Hidracija za valjanje: %1% (%2)
 %3</translation>
     </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="297"/>
+        <source>Total cost at today&apos;s stock
+%1</source>
+        <translation>Skupni stroški po današnji zalogi
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BatchesTab</name>
@@ -22147,9 +22154,9 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Nov</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="74"/>
-        <source>Value</source>
-        <translation>Vrednost</translation>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="77"/>
+        <source>Value at today&apos;s cost</source>
+        <translation>Vrednost po današnjem strošku</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="137"/>
@@ -29908,6 +29915,16 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="58"/>
+        <source>Batch deleted</source>
+        <translation>Proizvodna serija izbrisana</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogExport.cpp" line="59"/>
+        <source>Deleted</source>
+        <translation>Izbrisano</translation>
+    </message>
 </context>
 <context>
     <name>ProductionLogFile</name>
@@ -30537,6 +30554,11 @@ Spremenite filtre ali časovno obdobje.</translation>
 %1</source>
         <translation>Učinkovitost vabe za trnek (zamrznjeno ob potrditvi proizvodne serije)
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionLogView.cpp" line="133"/>
+        <source>%1 (deleted)</source>
+        <translation>%1 (izbrisano)</translation>
     </message>
 </context>
 <context>
@@ -31454,6 +31476,16 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
         <location filename="../src/production/ProductionOverview.cpp" line="211"/>
         <source>All ingredients above minimum stock</source>
         <translation>Vse sestavine so nad najmanjšo zalogo</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="190"/>
+        <source> (%n deleted, not counted)</source>
+        <translation>
+            <numerusform> (%n izbrisana, ni šteta)</numerusform>
+            <numerusform> (%n izbrisani, nista šteti)</numerusform>
+            <numerusform> (%n izbrisane, niso štete)</numerusform>
+            <numerusform> (%n izbrisanih, niso štete)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,11 @@ struct ProductionRecord
     PredictionSnapshot predictionSnapshot;
     bool hasProcessObservations = false;
     ProductionProcessObservations processObservations;
+    /**
+     * The batch of this run was deleted (its stock given back). The record stays, so the run is still
+     * traceable, but it counts in no figure of what was produced. Stored only when true.
+     */
+    bool deleted = false;
 
     /**
      * Record-level evidence keys that failed their check on load, exactly as

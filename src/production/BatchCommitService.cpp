@@ -323,6 +323,17 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
 
     if (r.entry && !r.entry->isLocked && !(prompts.confirmUnlocked && prompts.confirmUnlocked(r.entry->name, r.entry->versionNumber)))
         return result;
+    // The draft stays editable when a locked version keeps its lines; the batch names that locked
+    // version, whose lines are the ones used and stay so whatever the draft becomes.
+    BatchCommitRequest named = r;
+    if (named.entry && r.keepingVersion) {
+        RecipeVersionSnapshot &entry = *named.entry;
+        entry.versionNumber = r.keepingVersion->versionNumber;
+        entry.versionLabel = QString::number(entry.versionNumber);
+        entry.versionId = r.keepingVersion->versionId;
+        entry.isLocked = true;
+        entry.lockedAt = r.keepingVersion->lockedAtUtc;
+    }
 
     QList<InventoryLotUsage> selection;
     const bool needsLots = std::any_of(r.ingredientIndices.cbegin(), r.ingredientIndices.cend(),
@@ -368,11 +379,11 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
                                : m_inventory.costPerUnit(r.ingredientIndices.at(i)));
     }
 
-    const QString lotId = r.lotId.trimmed().isEmpty() ? BatchPlanning::nextLotId(m_store.batchHistory(), r.today)
+    const QString lotId = r.lotId.trimmed().isEmpty() ? BatchPlanning::nextLotId(m_store.batchHistory(), m_store.productionRecords(), r.today)
                                                        : r.lotId.trimmed();
     result.lotId = lotId;
-    result.batch = buildBatchRecord(r, result.batchId, costPerUnit, lotId);
-    result.production = buildProductionRecord(r, result.batch, costPerUnit, deduction.lineLots);
+    result.batch = buildBatchRecord(named, result.batchId, costPerUnit, lotId);
+    result.production = buildProductionRecord(named, result.batch, costPerUnit, deduction.lineLots);
 
     QList<BatchRecord> history = m_store.batchHistory();
     history.append(result.batch);

@@ -44,6 +44,19 @@ struct BatchCommitRequest
     /** Where the planned version stands in "My Recipes" (family, version); -1 when it is not there. */
     int producedFamilyIndex = -1;
     int producedVersionIndex = -1;
+    /** A locked version that holds the lines of a planned draft (`lockedVersionKeeping`). */
+    struct KeepingVersion
+    {
+        int versionNumber = 0;
+        QString versionId;
+        QDateTime lockedAtUtc;
+    };
+    /**
+     * Set when the planned version is a draft whose lines a locked version keeps (a batch made right after
+     * Lock + Create New Version): the commit leaves the draft editable, so the batch and its production
+     * record name the locked version, whose lines no later edit changes.
+     */
+    std::optional<KeepingVersion> keepingVersion;
 
     AppSettings settings;
     const QList<Ingredient> *catalog = nullptr;

@@ -82,6 +82,17 @@ QString incompleteTotalCostText()
     return Text::tr("Cost\nincomplete");
 }
 
+PlanIngredientRow freshEggsRow(double eggs, double eggLiquidMl, double eggCost, const QString &currencyCode)
+{
+    return {Text::tr("Fresh eggs"), Text::tr("%1 ml (%2 pcs)").arg(fixed(eggs * eggLiquidMl, 0), fixed(eggs, 1)),
+            formatMoney(eggCost, currencyCode), false, {}};
+}
+
+QString dryMixText(double dryGrams)
+{
+    return Text::tr("Dry mix\n%1 g").arg(fixed(dryGrams, 1));
+}
+
 QStringList dryingProfileLabels()
 {
     QStringList labels;
@@ -132,21 +143,26 @@ int dryingCodeForText(const QString &text)
     return dryingCodeForIndex(dryingIndexForText(text));
 }
 
-QString nextLotId(const QList<BatchRecord> &history, const QDate &today)
+QString nextLotId(const QList<BatchRecord> &history, const QList<ProductionRecord> &log, const QDate &today)
 {
     const QString prefix = today.toString(QStringLiteral("yyMMdd"));
     qint64 largest = 0;
-    for (const BatchRecord &batch : history) {
-        if (!batch.lotId.startsWith(prefix))
-            continue;
-        const QStringList parts = batch.lotId.split(QLatin1Char('-'), Qt::KeepEmptyParts);
+    const auto count = [&prefix, &largest](const QString &lotId) {
+        if (!lotId.startsWith(prefix))
+            return;
+        const QStringList parts = lotId.split(QLatin1Char('-'), Qt::KeepEmptyParts);
         if (parts.size() != 2)
-            continue;
+            return;
         bool ok = false;
         const qint64 counter = parts.at(1).toLongLong(&ok, 10);
         if (ok && counter > largest)
             largest = counter;
-    }
+    };
+    for (const BatchRecord &batch : history)
+        count(batch.lotId);
+    // A deleted batch leaves the history but not the log: its lot was issued all the same.
+    for (const ProductionRecord &record : log)
+        count(record.lotId);
     return QStringLiteral("%1-%2").arg(prefix).arg(largest + 1, 3, 10, QLatin1Char('0'));
 }
 
@@ -287,15 +303,16 @@ PlanState buildPlan(const PlanRequest &request)
     if (snapshot.eggsPerKg > 0.0) {
         const double eggs = batchKg * snapshot.eggsPerKg;
         const double eggCost = request.settings.eggCostPerUnit * eggs;
-        const QString eggCostText = formatMoney(eggCost, currency);
-        const QString name = Text::tr("Fresh eggs");
-        plan.ingredientRows.append(
-            {name, Text::tr("%1 ml (%2 pcs)").arg(fixed(eggs * eggLiquid, 0), fixed(eggs, 1)), eggCostText, false, {}});
-        plan.costRows.append({name, eggCostText});
-        plan.costShare.append({name, eggCost});
+        const PlanIngredientRow row = freshEggsRow(eggs, eggLiquid, eggCost, currency);
+        plan.ingredientRows.append(row);
+        plan.costRows.append({row.name, row.costText});
+        plan.costShare.append({row.name, eggCost});
         plan.totalCost += eggCost;
     }
-    plan.totalCostText = plan.costComplete ? Text::tr("Total cost\n%1").arg(formatMoney(plan.totalCost, currency))
+    // The plan draws the lots in stock now, while a locked version's own cost is at the prices it kept:
+    // the words say which, so "€ 7.50" here beside "€ 7.12 / kg at the prices of …" on Recipes is no riddle.
+    const QString totalWords = snapshot.isLocked ? Text::tr("Total cost at today's stock\n%1") : Text::tr("Total cost\n%1");
+    plan.totalCostText = plan.costComplete ? totalWords.arg(formatMoney(plan.totalCost, currency))
                                            : incompleteTotalCostText();
     // A share of a total nobody knows would show the eggs as the whole cost.
     if (!plan.costComplete)
@@ -367,7 +384,7 @@ PlanState buildPlan(const PlanRequest &request)
     plan.hydrationText = rolling ? Text::tr("Rolling hydration: %1% (%2)\n%3")
                                        .arg(fixed(rolling->state.effectiveHydrationPct, 1), rolling->label, liquidShare)
                                  : liquidShare;
-    plan.dryMixText = Text::tr("Dry mix\n%1 g").arg(fixed(totals.dryGrams, 1));
+    plan.dryMixText = dryMixText(totals.dryGrams);
     plan.liquidPhaseText = Text::tr("Liquid phase\n%1 ml").arg(fixed(totals.eggs * eggLiquid + totals.liquidGrams, 0));
     const QString eggsText = snapshot.eggsPerKg > 0.0 ? fixed(totals.eggs, 1) : QStringLiteral("0");
     // The eggs' own liquid, named so: "Liquid" beside the liquid phase read as a second liquid total.

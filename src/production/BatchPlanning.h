@@ -5,6 +5,7 @@
 #include "core/AppSettings.h"
 #include "core/BatchRecipeSnapshot.h"
 #include "core/BatchRecord.h"
+#include "core/ProductionRecord.h"
 #include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -70,11 +71,13 @@ int dryingCodeForText(const QString &text);
 int dryingIndexForText(const QString &text);
 
 /**
- * The next lot id of `today` over `history`: "yyMMdd-NNN" with one more than
- * the largest counter of that day (ids of exactly two parts with a decimal
- * second part), at least three digits.
+ * The next lot id of `today` over `history` and the production log `log`:
+ * "yyMMdd-NNN" with one more than the largest counter of that day (ids of
+ * exactly two parts with a decimal second part), at least three digits. The
+ * log keeps the runs of deleted batches, so a lot once issued is never issued
+ * again.
  */
-QString nextLotId(const QList<BatchRecord> &history, const QDate &today);
+QString nextLotId(const QList<BatchRecord> &history, const QList<ProductionRecord> &log, const QDate &today);
 
 /** The recipe defaults with the snapshot's name, eggs, egg liquid, extra water and lines. */
 Recipe recipeFromBatchSnapshot(const RecipeVersionSnapshot &snapshot);
@@ -144,6 +147,15 @@ struct PlanIngredientRow
     /** Translated "Short by …" explanation of a short row; empty otherwise. */
     QString shortText;
 };
+
+/**
+ * The fresh eggs' row of a batch: `eggs` whole eggs of `eggLiquidMl` each at `eggCost` in all. The plan and
+ * a committed batch show it alike, so the committed batch's tables and cost chart count the eggs as the
+ * plan's did.
+ */
+PlanIngredientRow freshEggsRow(double eggs, double eggLiquidMl, double eggCost, const QString &currencyCode);
+/** "Dry mix\n3,920.0 g": the dry mix of a batch in grams, as the plan and a committed batch show it. */
+QString dryMixText(double dryGrams);
 
 /**
  * An ingredient whose stock does not cover the batch. Lines of the same

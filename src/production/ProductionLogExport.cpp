@@ -53,6 +53,10 @@ QList<EggSystemColumn> productionLogOutcomeColumns(const ProductionRecord &recor
     QList<EggSystemColumn> columns;
     columns << textColumn(QStringLiteral("feedback"), Text::tr("Feedback"),
                           feedbackStatusText(int(recordFeedbackStatus(record))));
+    // Last, so the columns a sheet reads by place keep their places; a deleted batch's run is
+    // still exported, and says it was undone.
+    const EggSystemColumn deleted = textColumn(QStringLiteral("batch_deleted"), Text::tr("Batch deleted"),
+                                               record.deleted ? Text::tr("Deleted") : QString());
     columns << numberColumn(QStringLiteral("finished_kg"), Text::tr("Finished kg"), outcome.hasFinishedKg,
                             outcome.finishedKg, 2);
     columns << numberColumn(QStringLiteral("yield_percent"), Text::tr("Yield %"), outcome.hasYield,
@@ -90,7 +94,8 @@ QList<EggSystemColumn> productionLogOutcomeColumns(const ProductionRecord &recor
     if (!record.frozen.costComplete) {
         columns << textColumn(QStringLiteral("total_cost"), Text::tr("Total cost"), BatchPlanning::incompleteCostText())
                 << textColumn(QStringLiteral("cost_per_finished_kg"), Text::tr("Cost / finished kg"),
-                              BatchPlanning::incompleteCostText());
+                              BatchPlanning::incompleteCostText())
+                << deleted;
         return columns;
     }
     EggSystemColumn total = numberColumn(QStringLiteral("total_cost"), Text::tr("Total cost"), cost > 1e-9, cost, 2);
@@ -100,7 +105,7 @@ QList<EggSystemColumn> productionLogOutcomeColumns(const ProductionRecord &recor
     EggSystemColumn costPerKg = numberColumn(QStringLiteral("cost_per_finished_kg"), Text::tr("Cost / finished kg"),
                                              perKg, perKg ? cost / outcome.finishedKg : 0.0, 2);
     costPerKg.isMoney = true;
-    columns << costPerKg;
+    columns << costPerKg << deleted;
     return columns;
 }
 

@@ -130,7 +130,8 @@ QString Table::cell(int row, int column) const
     case 1:
         return r.lotId;
     case 2:
-        return r.batchId;
+        // The run of a deleted batch stays in the log, and says so where its batch is named.
+        return r.deleted ? Text::tr("%1 (deleted)").arg(r.batchId) : r.batchId;
     case 3:
         return builtInShowcaseText(r.recipeName);
     case 4:

@@ -44,6 +44,11 @@ ProductionMonthAggregate aggregateMonth(const QList<ProductionRecord> &records, 
     for (const ProductionRecord &r : records) {
         if (!r.producedAtUtc.isValid() || r.producedAtUtc < fromUtc || !(r.producedAtUtc < untilUtc))
             continue;
+        // A batch that was undone was not produced: its run stays in the log, marked, and out of the sums.
+        if (r.deleted) {
+            ++a.deletedCount;
+            continue;
+        }
         ++a.recordCount;
         double cost = 0.0;
         if (r.frozen.costTotal > kTiny) {
@@ -86,6 +91,7 @@ OverviewMonthMetrics computeMonthMetrics(const QList<ProductionRecord> &records,
     const ProductionMonthAggregate before = aggregateMonth(records, previous.year(), previous.month());
     OverviewMonthMetrics m;
     m.batchCount = now.recordCount;
+    m.deletedCount = now.deletedCount;
     m.producedKg = now.producedKgSum;
     m.totalCost = now.costSum;
     m.incompleteCostCount = now.incompleteCostCount;
@@ -183,6 +189,8 @@ OverviewCards cardTexts(const OverviewMonthMetrics &m, const QString &currencyCo
     const QString sign = m.costTrend >= 0.0 ? QStringLiteral("+") : QString();
     OverviewCards c;
     c.batches = any ? QString::number(m.batchCount) : kPlaceholder;
+    if (m.deletedCount > 0)
+        c.batches += Text::tr(" (%n deleted, not counted)", nullptr, m.deletedCount);
     c.producedKg = hasKg ? QStringLiteral("%1 kg").arg(displayNumber(m.producedKg, 2)) : kPlaceholder;
     // A sum that holds estimates says so: unweighed batches count at what the commit expected.
     const QString estimated =

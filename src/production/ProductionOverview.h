@@ -17,7 +17,10 @@
 /** The sums of one calendar month. */
 struct ProductionMonthAggregate
 {
+    /** Runs whose batch stands; a deleted batch's run counts only in `deletedCount`. */
     int recordCount = 0;
+    /** Runs of the month whose batch was deleted: in no other sum. */
+    int deletedCount = 0;
     double costSum = 0.0;
     double producedKgSum = 0.0;
     /** Over weighed runs only: an estimated yield is the model's, not the batch's. */
@@ -37,6 +40,8 @@ struct ProductionMonthAggregate
 struct OverviewMonthMetrics
 {
     int batchCount = 0;
+    /** Batches of the month that were deleted, left out of every figure. */
+    int deletedCount = 0;
     double producedKg = 0.0;
     double totalCost = 0.0;
     double avgCostPerKg = 0.0;

@@ -71,7 +71,14 @@ ProductionActionResult ProductionService::deleteBatch(const QString &batchIdRef)
             return result;
         }
     }
-    result.failedFiles = m_store.storeBatchDelete(batchId, history);
+    // The run stays in the log, marked: what was undone is still traceable, and no figure of what was
+    // produced counts it.
+    QList<ProductionRecord> records = m_store.productionRecords();
+    for (ProductionRecord &record : records) {
+        if (record.batchId == batchId)
+            record.deleted = true;
+    }
+    result.failedFiles = m_store.storeBatchDelete(batchId, history, records);
     result.ok = true;
     result.title.clear();
     if (result.failedFiles.isEmpty())

@@ -36,7 +36,8 @@ public:
 
     /**
      * Gives batch `batchId`'s stock back (its BatchCommit reversed) and takes
-     * it off the history, written as one change (`storeBatchDelete`); a listed
+     * it off the history, its run in the log marked deleted, written as one
+     * change (`storeBatchDelete`); a listed
      * batch whose deduction was already reversed only leaves the history.
      * Refused (nothing changes) while the store cannot write the change whole
      * and when the ledger holds no commit of the batch.

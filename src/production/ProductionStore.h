@@ -81,15 +81,17 @@ public:
         return storeProductionChanges(&history, &records);
     }
     /**
-     * Replaces the batch history (batch `batchId` deleted) and writes it, with
-     * the stock and lot changes held since `beginBatchCommit` (the reversal of
-     * its deduction), as one change: after a crash the next start finds the
-     * batch gone and its stock back, or neither. The production log is kept as
-     * it is. Returns the files that could not be written.
+     * Replaces the batch history (batch `batchId` deleted) and the production
+     * log (its run kept, marked deleted) and writes them, with the stock and
+     * lot changes held since `beginBatchCommit` (the reversal of its
+     * deduction), as one change: after a crash the next start finds the batch
+     * gone, its run marked and its stock back, or none of it. Returns the files
+     * that could not be written.
      */
-    virtual QStringList storeBatchDelete(const QString &batchId, const QList<BatchRecord> &history)
+    virtual QStringList storeBatchDelete(const QString &batchId, const QList<BatchRecord> &history,
+                                         const QList<ProductionRecord> &records)
     {
         Q_UNUSED(batchId)
-        return storeProductionChanges(&history, nullptr);
+        return storeProductionChanges(&history, &records);
     }
 };

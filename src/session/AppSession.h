@@ -501,10 +501,12 @@ public:
                                  const QList<ProductionRecord> &records,
                                  const std::optional<ProducedVersionLock> &lock) override;
     /**
-     * Replaces the batch history and writes it with the stock, lots and ledger
-     * as one journaled change (action "batch_delete"), as `storeBatchCommit` does.
+     * Replaces the batch history and the production log (the deleted batch's run marked) and writes them
+     * with the stock, lots and ledger as one journaled change (action "batch_delete"), as
+     * `storeBatchCommit` does.
      */
-    QStringList storeBatchDelete(const QString &batchId, const QList<BatchRecord> &history) override;
+    QStringList storeBatchDelete(const QString &batchId, const QList<BatchRecord> &history,
+                                 const QList<ProductionRecord> &records) override;
     /** Replaces the production log; it is written at once (off the GUI thread). */
     void setProductionRecords(const QList<ProductionRecord> &records);
 

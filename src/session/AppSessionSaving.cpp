@@ -277,12 +277,15 @@ bool AppSession::lockProducedVersion(const ProducedVersionLock &lock)
     return true;
 }
 
-QStringList AppSession::storeBatchDelete(const QString &batchId, const QList<BatchRecord> &history)
+QStringList AppSession::storeBatchDelete(const QString &batchId, const QList<BatchRecord> &history,
+                                         const QList<ProductionRecord> &records)
 {
     ensureProductionStoresLoaded();
     m_batchHistory = history;
+    m_productionRecords = records;
     m_unwritten.insert(ClosingStore::BatchHistory);
     emit batchHistoryChanged();
+    emit productionLogChanged();
     return writeBatchChange(batchId, true);
 }
 
@@ -293,11 +296,11 @@ QStringList AppSession::writeBatchChange(const QString &batchId, bool deletion, 
         batchId,
         [this] { return std::function<QByteArray()>([copy = m_batchHistory] { return batchHistoryJson(copy); }); },
         {}};
-    if (!deletion)
-        stores.productionLog = [this] {
-            return std::function<QByteArray()>([copy = m_productionRecords] { return productionLogJson(copy); });
-        };
-    else
+    // A delete writes the log too: the run stays in it, marked deleted.
+    stores.productionLog = [this] {
+        return std::function<QByteArray()>([copy = m_productionRecords] { return productionLogJson(copy); });
+    };
+    if (deletion)
         stores.change = PersistenceManager::BatchChange::Delete;
     stores.withMyRecipes = withMyRecipes;
     // The history as this change writes it: once it landed, the closing save owes nothing

@@ -357,7 +357,7 @@ public:
     {
         QString batchId;
         std::function<std::function<QByteArray()>()> batches;
-        /** None for a delete: the production log is not part of it. */
+        /** The production log (a delete's too: the deleted batch's run is marked in it); none leaves it out. */
         std::function<std::function<QByteArray()>()> productionLog;
         BatchChange change = BatchChange::Commit;
         /** "My Recipes" as the recipes host holds it joins the change (the lock of the produced version). */

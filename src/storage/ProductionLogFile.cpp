@@ -242,6 +242,7 @@ constexpr JsonFieldShape kRecordShape[] = {
     {"recipeVersion", JsonFieldKind::Number},
     {.key = "batchKg", .kind = JsonFieldKind::Number, .range = kStoredBatchKg},
     {"producedAtUtc", JsonFieldKind::Text},
+    {"deleted", JsonFieldKind::Bool},
     {"frozen", JsonFieldKind::Object, kFrozenShape},
 };
 
@@ -460,6 +461,10 @@ QJsonObject writeProductionRecordJson(const ProductionRecord &r, const Productio
     }
     if (!r.goalProfileId.isEmpty())
         o.insert(QStringLiteral("goalProfileId"), r.goalProfileId);
+    // Written only when set: a file without it reads as it always did, and an older program
+    // that does not know the key reads the record unchanged.
+    if (r.deleted)
+        o.insert(QStringLiteral("deleted"), true);
     writeRecordEvidence(r, o);
     o.insert(QStringLiteral("frozen"), writeFrozen(r.frozen, r.batchId, rules));
     return o;
@@ -482,6 +487,7 @@ ProductionRecord readProductionRecordJson(const QJsonObject &o, const Production
     r.recipeVersion = JsonFields::wholeNumber(o, "recipeVersion");
     r.batchKg = JsonFields::number(o, "batchKg");
     r.producedAtUtc = dateTime(o, "producedAtUtc");
+    r.deleted = JsonFields::boolean(o, "deleted", false);
     readRecordEvidence(o, r);
     if (o.contains(QLatin1String("frozen")))
         r.frozen = readFrozen(JsonFields::object(o, "frozen"), rules);

@@ -101,17 +101,24 @@ void TestBatchPlanning::money()
 void TestBatchPlanning::lotIds_data()
 {
     QTest::addColumn<QStringList>("lots");
+    QTest::addColumn<QStringList>("logged");
     QTest::addColumn<QString>("next");
-    QTest::addRow("first of the day") << QStringList{"251214-004"} << "251215-001";
+    QTest::addRow("first of the day") << QStringList{"251214-004"} << QStringList{} << "251215-001";
     QTest::addRow("largest plus one, junk ignored")
-        << QStringList{"251215-001", "251215-007", "251215-x", "251215-3-1", "251215-"} << "251215-008";
-    QTest::addRow("two digits") << QStringList{"251215-009"} << "251215-010";
-    QTest::addRow("four digits") << QStringList{"251215-999"} << "251215-1000";
+        << QStringList{"251215-001", "251215-007", "251215-x", "251215-3-1", "251215-"} << QStringList{}
+        << "251215-008";
+    QTest::addRow("two digits") << QStringList{"251215-009"} << QStringList{} << "251215-010";
+    QTest::addRow("four digits") << QStringList{"251215-999"} << QStringList{} << "251215-1000";
+    // The batch of 251215-002 was deleted: it left the history, its run stayed in the log.
+    QTest::addRow("a deleted batch's lot is not issued again")
+        << QStringList{"251215-001"} << QStringList{"251215-001", "251215-002"} << "251215-003";
+    QTest::addRow("every batch of the day deleted") << QStringList{} << QStringList{"251215-001"} << "251215-002";
 }
 
 void TestBatchPlanning::lotIds()
 {
     QFETCH(QStringList, lots);
+    QFETCH(QStringList, logged);
     QFETCH(QString, next);
     QList<BatchRecord> history;
     for (const QString &lot : lots) {
@@ -119,7 +126,14 @@ void TestBatchPlanning::lotIds()
         b.lotId = lot;
         history.append(b);
     }
-    QCOMPARE(BatchPlanning::nextLotId(history, QDate(2025, 12, 15)), next);
+    QList<ProductionRecord> log;
+    for (const QString &lot : logged) {
+        ProductionRecord r;
+        r.lotId = lot;
+        r.deleted = !lots.contains(lot);
+        log.append(r);
+    }
+    QCOMPARE(BatchPlanning::nextLotId(history, log, QDate(2025, 12, 15)), next);
 }
 
 void TestBatchPlanning::dryingCodes_data()
@@ -216,12 +230,17 @@ void TestBatchPlanning::aPriceNobodyKnowsLeavesTheCostIncomplete_data()
     QTest::addColumn<double>("stockCostPerUnit");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("lineCostText");
+    QTest::addColumn<bool>("locked");
     // One semolina line of 1,000 g and two eggs at 0.25 each.
-    QTest::addRow("stock without a cost, no priced lot") << 0.0 << true << 0.0 << "Cost\nincomplete" << "—";
-    QTest::addRow("no stock of it") << 0.0 << false << 0.0 << "Cost\nincomplete" << "—";
+    QTest::addRow("stock without a cost, no priced lot") << 0.0 << true << 0.0 << "Cost\nincomplete" << "—" << false;
+    QTest::addRow("no stock of it") << 0.0 << false << 0.0 << "Cost\nincomplete" << "—" << false;
     QTest::addRow("a priced lot, the item's own cost never entered")
-        << 2.5 << true << 0.0 << "Total cost\n€ 3.00" << "€ 2.50";
-    QTest::addRow("stock with a cost") << 2.0 << true << 0.002 << "Total cost\n€ 2.50" << "€ 2.00";
+        << 2.5 << true << 0.0 << "Total cost\n€ 3.00" << "€ 2.50" << false;
+    QTest::addRow("stock with a cost") << 2.0 << true << 0.002 << "Total cost\n€ 2.50" << "€ 2.00" << false;
+    // A locked version's own cost is at the prices it kept; the plan draws today's lots and says so.
+    QTest::addRow("a locked version at today's stock")
+        << 2.0 << true << 0.002 << "Total cost at today's stock\n€ 2.50" << "€ 2.00" << true;
+    QTest::addRow("a locked version without a price") << 0.0 << true << 0.0 << "Cost\nincomplete" << "—" << true;
 }
 
 void TestBatchPlanning::aPriceNobodyKnowsLeavesTheCostIncomplete()
@@ -231,7 +250,9 @@ void TestBatchPlanning::aPriceNobodyKnowsLeavesTheCostIncomplete()
     QFETCH(double, stockCostPerUnit);
     QFETCH(QString, total);
     QFETCH(QString, lineCostText);
+    QFETCH(bool, locked);
     BatchPlanning::PlanRequest request;
+    request.snapshot.isLocked = locked;
     request.snapshot.items = {line(0, "Semolina", "dry", 1000)};
     request.snapshot.eggsPerKg = 2;
     request.settings.eggCostPerUnit = 0.25;

@@ -62,6 +62,11 @@ void TestProductionLogExport::csvFields_data()
     QTest::addRow("formula-like name stays text") << record("B1", 1, 2.0, "=1+1") << 3 << "'=1+1";
     QTest::addRow("quote doubled") << record("B1", 1, 2.0, "Krill \"XL\"") << 3 << "Krill \"XL\"";
     QTest::addRow("UTC timestamp") << record("B1", 1, 2.0, "Krill") << 0 << "2025-03-01T10:00:00Z";
+    // The last column: the run of a deleted batch stays in the export and says it was undone.
+    ProductionRecord undone = record("B1", 1, 2.0, "Krill");
+    undone.deleted = true;
+    QTest::addRow("a deleted batch's run") << undone << 35 << "Deleted";
+    QTest::addRow("a standing batch's run") << record("B1", 1, 2.0, "Krill") << 35 << "";
 }
 
 void TestProductionLogExport::csvFields()
@@ -75,8 +80,9 @@ void TestProductionLogExport::csvFields()
     QCOMPARE(lines.size(), 2);
     const QStringList header = splitCsvLine(lines.at(0));
     const QStringList fields = splitCsvLine(lines.at(1));
-    // 7 identity, 18 egg-system and 10 outcome columns.
-    QCOMPARE(header.size(), 35);
+    // 7 identity, 18 egg-system and 11 outcome columns.
+    QCOMPARE(header.size(), 36);
+    QCOMPARE(header.last(), QStringLiteral("Batch deleted"));
     QCOMPARE(fields.size(), header.size());
     QCOMPARE(header.first(), QStringLiteral("producedAtUtc"));
     QCOMPARE(fields.at(field), expected);
@@ -107,7 +113,7 @@ void TestProductionLogExport::workbookCells()
     QCOMPARE(sheet.cell(top + 1, left + 5).kind, XlsxCell::Kind::Number);
     QCOMPARE(sheet.cell(top + 1, left + 5).number, 12.5);
     QCOMPARE(reader.cellStyle(0, top + 1, left + 5).numberFormat, QStringLiteral("#,##0.00"));
-    QCOMPARE(sheet.lastColumn - sheet.firstColumn + 1, 35);
+    QCOMPARE(sheet.lastColumn - sheet.firstColumn + 1, 36);
 }
 
 void TestProductionLogExport::outcomeColumns_data()
@@ -199,11 +205,11 @@ void TestProductionLogExport::incompleteCostCells()
     const QString word = BatchPlanning::incompleteCostText();
 
     const QHash<QString, XlsxCell> sheet = sheetRowOf(r);
-    QCOMPARE(sheet.size(), 35);
+    QCOMPARE(sheet.size(), 36);
     const QStringList lines = QString::fromUtf8(productionLogCsv({r}, {})).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QStringList header = splitCsvLine(lines.at(0));
     const QStringList fields = splitCsvLine(lines.at(1));
-    QCOMPARE(header.size(), 35);
+    QCOMPARE(header.size(), 36);
     for (const QString &title : {QStringLiteral("Total cost"), QStringLiteral("Cost / finished kg")}) {
         const XlsxCell cell = sheet.value(title);
         QCOMPARE(cell.kind, XlsxCell::Kind::Text);

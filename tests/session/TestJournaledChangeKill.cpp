@@ -656,7 +656,7 @@ void TestJournaledChangeKill::commitKilledAtEveryStep()
                 if (batch) {
                     // The lot of a commit that stands is not offered to the next one.
                     const QString lot = session->batchHistory().last().lotId;
-                    QVERIFY2(BatchPlanning::nextLotId(session->batchHistory(), QDate(2026, 3, 2)) != lot,
+                    QVERIFY2(BatchPlanning::nextLotId(session->batchHistory(), session->productionRecords(), QDate(2026, 3, 2)) != lot,
                              qPrintable(row));
                 }
                 // Between the journal and its removal the start completes the commit, and says which one,

@@ -83,6 +83,8 @@ private slots:
     void eggCostPairAndModes();
     void costCompletenessSurvivesSaveAndLoad_data();
     void costCompletenessSurvivesSaveAndLoad();
+    void deletedMarkSurvivesSaveAndLoad_data();
+    void deletedMarkSurvivesSaveAndLoad();
     void nullOptionalNumbersAreNotRecorded();
     void recordWithoutFrozen();
     void documentLevel_data();
@@ -226,6 +228,36 @@ void TestProductionLogFile::costCompletenessSurvivesSaveAndLoad()
     const QJsonObject written = writeProductionRecordJson(r).value(QLatin1String("frozen")).toObject();
     QCOMPARE(written.contains(QLatin1String("costComplete")), !complete);
     QCOMPARE(readProductionRecordJson(writeProductionRecordJson(r), {}).frozen.costComplete, complete);
+}
+
+void TestProductionLogFile::deletedMarkSurvivesSaveAndLoad_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<bool>("deleted");
+    // Logs written before the mark existed hold standing batches only, and are written back as they were.
+    QTest::addRow("saved before the mark") << QByteArray(R"({"batchId":"B"})") << true << false;
+    QTest::addRow("a deleted batch's run") << QByteArray(R"({"batchId":"B","deleted":true})") << true << true;
+    QTest::addRow("standing, said outright") << QByteArray(R"({"batchId":"B","deleted":false})") << true << false;
+    // A mark that is not a yes or no is no mark to guess at: the record is damaged.
+    QTest::addRow("a word for a mark") << QByteArray(R"({"batchId":"B","deleted":"yes"})") << false << false;
+}
+
+void TestProductionLogFile::deletedMarkSurvivesSaveAndLoad()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(bool, readable);
+    QFETCH(bool, deleted);
+    QList<ProductionRecord> records;
+    const OperationStatus status = parseProductionLogJson("[" + entry + "]", records);
+    QVERIFY2(status.ok == readable, qPrintable(status.message));
+    if (!readable)
+        return;
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().deleted, deleted);
+    const QJsonObject written = writeProductionRecordJson(records.first());
+    QCOMPARE(written.contains(QLatin1String("deleted")), deleted);
+    QCOMPARE(readProductionRecordJson(written, {}).deleted, deleted);
 }
 
 void TestProductionLogFile::nullOptionalNumbersAreNotRecorded()

@@ -71,7 +71,10 @@ InventoryTransactionHistoryDialog::InventoryTransactionHistoryDialog(const QList
     // Translated titles may outgrow their columns: they end in "…" and show whole on hover.
     m_table->setHorizontalHeader(new ElidingHeaderView(Qt::Horizontal, m_table));
     m_table->setHorizontalHeaderLabels({tr("Timestamp (UTC)"), tr("Ingredient"), tr("Type"), tr("Batch"), tr("Lots"),
-                                        tr("Quantity Δ"), tr("Previous"), tr("New"), tr("Value"), tr("Source")});
+                                        tr("Quantity Δ"), tr("Previous"), tr("New"),
+                                        // The ledger keeps quantities, not what an item cost then: a line is
+                                        // valued at its lot's price or the item's cost as it is now, and says so.
+                                        tr("Value at today's cost"), tr("Source")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -333,6 +333,9 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
     const QString currencyCode = currency();
     const QList<Ingredient> &catalog = m_session->catalog();
     CommittedBatchView view;
+    // The dry mix as the batch recorded it: the grams of its dry lines, which the plan showed too, not the
+    // size typed (a mix whose dry lines add up to 980 g per kg makes 3,920 g at 4 kg).
+    double dryGrams = 0.0;
     for (const BatchItem &item : batch.items) {
         QString name = item.ingredientName;
         if (name.isEmpty() && item.ingredientIndex >= 0 && item.ingredientIndex < catalog.size())
@@ -353,6 +356,8 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
                 }
             }
         }
+        if (kind == RecipeLineType::Dry)
+            dryGrams += std::max(0.0, item.amount);
         view.ingredientRows.append(
             {name, QStringLiteral("%1 %2").arg(displayNumber(item.amount, 1), recipeLineUnit(kind)), money, false, {}});
         view.costRows.append({name, money});
@@ -363,6 +368,19 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
         else
             view.costShare.append({name, item.cost});
     }
+    // The eggs are part of the batch's cost: without their row the chart's centre read the lines alone
+    // beside a total that counts them.
+    if (batch.hasEggs && batch.eggsUsed > 0.0) {
+        const double eggCost = batch.hasEggCostAtCommit ? batch.freshEggCostAtCommit : 0.0;
+        BatchPlanning::PlanIngredientRow eggs =
+            BatchPlanning::freshEggsRow(batch.eggsUsed, m_session->settings().eggLiquidMl, eggCost, currencyCode);
+        // A batch committed without an egg price kept none: no price, as for an unpriced line.
+        if (!batch.hasEggCostAtCommit)
+            eggs.costText = QStringLiteral("—");
+        view.ingredientRows.append(eggs);
+        view.costRows.append({eggs.name, eggs.costText});
+        view.costShare.append({eggs.name, eggCost});
+    }
     view.totalCostText = !batch.costComplete ? BatchPlanning::incompleteTotalCostText()
                          : BatchesText::tr("Total cost: %1")
                                .arg(batch.totalCost > 0.0 ? BatchPlanning::formatMoney(batch.totalCost, currencyCode)
@@ -370,9 +388,7 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
     // As the plan: a share of a total nobody knows would show the priced lines as the whole cost.
     if (!batch.costComplete)
         view.costShare.clear();
-    view.dryMixText = batch.batchKg > kBatchTinyKg
-                          ? BatchesText::tr("Dry mix\n%1 g").arg(displayNumber(batch.batchKg * 1000.0, 1))
-                          : BatchesText::tr("Dry mix\n—");
+    view.dryMixText = dryGrams > 0.0 ? BatchPlanning::dryMixText(dryGrams) : BatchesText::tr("Dry mix\n—");
     const BatchPlanning::CommittedBatchFigures figures =
         BatchPlanning::committedBatchFigures(batch, production, m_storedSnapshots, m_session->settings(),
                                              m_session->inventoryRows(), &catalog);
@@ -420,7 +436,7 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
 
 QString BatchesWorkbench::nextLotId() const
 {
-    return BatchPlanning::nextLotId(history(), QDate::currentDate());
+    return BatchPlanning::nextLotId(history(), m_session->productionRecords(), QDate::currentDate());
 }
 
 OperationStatus BatchesWorkbench::exportHistoryCsv(const QString &path) const
@@ -501,9 +517,13 @@ BatchCommitResult BatchesWorkbench::commitBatch(const BatchCommitRequest &form, 
                 continue;
             for (int i = 0; i < family.versions.size(); ++i) {
                 if (family.versions.at(i).versionNumber == request.entry->versionNumber) {
-                    request.producedDiffersFromLastLocked = !lockedVersionKeeping(family, i);
+                    const RecipeVersion *keeper = lockedVersionKeeping(family, i);
+                    request.producedDiffersFromLastLocked = !keeper;
                     request.producedFamilyIndex = f;
                     request.producedVersionIndex = i;
+                    if (keeper && !family.versions.at(i).isLocked)
+                        request.keepingVersion = BatchCommitRequest::KeepingVersion{
+                            keeper->versionNumber, keeper->versionId.trimmed(), keeper->lockedAt};
                 }
             }
             break;

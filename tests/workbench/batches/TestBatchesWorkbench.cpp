@@ -497,7 +497,8 @@ void TestBatchesWorkbench::commitAndDeletionGoThroughTheHistory()
     QCOMPARE(shown->ingredientRows.first().amountText, QStringLiteral("700.0 g"));
     QCOMPARE(shown->batchKg, 1.0);
     QCOMPARE(shown->dryingIndex, 0);
-    QCOMPARE(shown->dryMixText, QStringLiteral("Dry mix\n1000.0 g"));
+    // The dry mix the batch recorded: its one 700 g line, not the 1 kg typed as its size.
+    QCOMPARE(shown->dryMixText, QStringLiteral("Dry mix\n700.0 g"));
     // Weighed in the production log: the batch is shown at that mass and its yield over the wet mix.
     QList<ProductionRecord> records = m_session->productionRecords();
     QCOMPARE(records.size(), 1);
@@ -513,6 +514,8 @@ void TestBatchesWorkbench::commitAndDeletionGoThroughTheHistory()
     // 1.2 kg of 1.8 kg wet mix: 66.7 %.
     QCOMPARE(weighed->finishedBaitText, QStringLiteral("Finished bait: 1.20 kg\nYield: 66.7%"));
     QCOMPARE(weighed->ingredientRows.first().amountText, QStringLiteral("700.0 ml"));
+    // A liquid is no part of the dry mix.
+    QCOMPARE(weighed->dryMixText, QStringLiteral("Dry mix\n—"));
     QVERIFY(!workbench.committedBatch(1));
     QVERIFY(!workbench.committedBatch(-1));
 
@@ -523,6 +526,10 @@ void TestBatchesWorkbench::commitAndDeletionGoThroughTheHistory()
     QVERIFY(workbench.history().isEmpty());
     QVERIFY(!changed.isEmpty());
     QCOMPARE(m_inventory.quantity.value(m_fishmeal), 5000.0);
+    // The run stays in the log, marked, and its lot is not issued again.
+    QCOMPARE(m_session->productionRecords().size(), 1);
+    QVERIFY(m_session->productionRecords().first().deleted);
+    QVERIFY(workbench.nextLotId() != form.lotId);
     const ProductionActionResult again = workbench.deleteBatch(batchId);
     QVERIFY(!again.ok);
     QCOMPARE(again.message, QStringLiteral("No BatchCommit transaction found for this batch."));

@@ -153,7 +153,7 @@ void TestJourneyLotCosts::everyRecordChargesTheLotsUsed()
     QString historyValue;
     journey.handleNextDialog([&](QWidget *dialog) {
         auto *table = dialog->findChild<QTableWidget *>();
-        const int value = columnTitled(table, QStringLiteral("Value"));
+        const int value = columnTitled(table, QStringLiteral("Value at today's cost"));
         const int ingredient = columnTitled(table, QStringLiteral("Ingredient"));
         const int type = columnTitled(table, QStringLiteral("Type"));
         const int quantity = columnTitled(table, QStringLiteral("Quantity Δ"));

@@ -127,7 +127,8 @@ double savedGrams(const QString &path, const QString &name, int number, int line
  * made from and leaves an editable copy; the second batch, of that unchanged
  * copy, leaves it editable because the locked version already keeps the same
  * recipe. Each commit's message says which happened, and the versions are as
- * it says, here and after a second start.
+ * it says, here and after a second start. The second batch names the locked
+ * version whose lines it used, not the copy that later edits change.
  */
 class TestJourneyProductionLock : public QObject
 {
@@ -186,6 +187,19 @@ void TestJourneyProductionLock::commitSaysWhatItLocked()
     family = familyNamed(*session, name);
     QVERIFY(family && versionNumbered(*family, copy));
     QVERIFY(!versionNumbered(*family, copy)->isLocked);
+    const QString lockedId = versionNumbered(*family, produced)->versionId;
+    QVERIFY(!lockedId.isEmpty() && lockedId != versionNumbered(*family, copy)->versionId);
+    const auto namesTheLockedVersion = [&](const AppSession &read, const QString &when) {
+        const BatchRecord &batch = read.batchHistory().last();
+        QVERIFY2(batch.recipeVersion == produced && batch.recipeVersionId == lockedId && batch.recipeWasLocked,
+                 qPrintable(QStringLiteral("%1: the batch names v%2 (%3)").arg(when).arg(batch.recipeVersion).arg(batch.recipeVersionId)));
+        const ProductionRecord &run = read.productionRecords().last();
+        QCOMPARE(run.batchId, batch.batchId);
+        QVERIFY2(run.recipeVersion == produced && run.recipeVersionId == lockedId
+                     && run.frozen.versionNumber == QString::number(produced),
+                 qPrintable(QStringLiteral("%1: the run names v%2 (%3)").arg(when).arg(run.recipeVersion).arg(run.recipeVersionId)));
+    };
+    namesTheLockedVersion(*session, QStringLiteral("after the commit"));
 
     // A second start reads the versions as the messages said.
     journey.restart(1280, 800);
@@ -193,6 +207,7 @@ void TestJourneyProductionLock::commitSaysWhatItLocked()
     QVERIFY(family && versionNumbered(*family, produced) && versionNumbered(*family, copy));
     QVERIFY(versionNumbered(*family, produced)->isLocked);
     QVERIFY(!versionNumbered(*family, copy)->isLocked);
+    namesTheLockedVersion(*journey.session(), QStringLiteral("after a restart"));
 }
 
 /*

@@ -1,0 +1,216 @@
+#include "app/ui/MainWindow.h"
+#include "core/XlsxReader.h"
+#include "platform/AppDataPaths.h"
+#include "production/BatchPlanning.h"
+#include "production/ProductionOutcome.h"
+#include "session/AppSession.h"
+#include "support/ui/JourneyStock.h"
+#include "support/ui/JourneyWindow.h"
+#include "ui/production/BatchesTab.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace JourneyStock;
+
+namespace {
+
+const QString kName = QStringLiteral("Elite Balanced Fishmeal");
+
+QString euros(double amount)
+{
+    return QStringLiteral("€ %1").arg(amount, 0, 'f', 2);
+}
+
+/** The "deleted" mark of each run in the production log file, by batch id; empty when it cannot be read. */
+QHash<QString, bool> deletedMarksOnDisk(const QString &path)
+{
+    QHash<QString, bool> marks;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return marks;
+    for (const QJsonValue &run : QJsonDocument::fromJson(file.readAll()).array())
+        marks.insert(run.toObject().value(QStringLiteral("batchId")).toString(),
+                     run.toObject().value(QStringLiteral("deleted")).toBool(false));
+    return marks;
+}
+
+/** The column of `model` whose header reads `title`, or -1. */
+int columnTitled(const QAbstractItemModel *model, const QString &title)
+{
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (model->headerData(column, Qt::Horizontal).toString() == title)
+            return column;
+    }
+    return -1;
+}
+
+/** The row of the sheet whose column titled `title` reads `text`, or -1. */
+int sheetRowWith(const XlsxSheet &sheet, const QString &title, const QString &text)
+{
+    for (int column = sheet.firstColumn; column <= sheet.lastColumn; ++column) {
+        if (sheet.cell(sheet.firstRow, column).text != title)
+            continue;
+        for (int row = sheet.firstRow + 1; row <= sheet.lastRow; ++row) {
+            if (sheet.cell(row, column).text == text)
+                return row;
+        }
+    }
+    return -1;
+}
+
+/** The text of the sheet's cell in `row` under the header `title`. */
+QString sheetCell(const XlsxSheet &sheet, int row, const QString &title)
+{
+    for (int column = sheet.firstColumn; column <= sheet.lastColumn; ++column) {
+        if (sheet.cell(sheet.firstRow, column).text == title)
+            return sheet.cell(row, column).text;
+    }
+    return QStringLiteral("(no column %1)").arg(title);
+}
+
+} // namespace
+
+/*
+ * A bait maker commits two 1 kg batches, finds the second one was a mistake
+ * and deletes it in the batch history. Its run stays in the production log
+ * marked as deleted (the log, its file and its workbook say so); the Overview
+ * counts only the batch that was made, and names the deleted one it left out;
+ * the next batch gets a lot number of its own, never the deleted batch's.
+ */
+class TestJourneyUndoneBatches : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aDeletedBatchIsKeptButNotCounted();
+};
+
+void TestJourneyUndoneBatches::aDeletedBatchIsKeptButNotCounted()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    AppSession *session = journey.session();
+    QList<InventoryItem> priced = session->inventoryItems();
+    for (InventoryItem &item : priced)
+        item.costPerUnit = 0.004;
+    session->setInventoryItems(priced);
+
+    QString failure;
+    QVERIFY2(planBatch(journey, kName, 1.0, &failure), qPrintable(failure));
+    QVERIFY2(commitPlannedBatch(journey, false, &failure), qPrintable(failure));
+    // The lock of the version the batch was made of reaches the tab after its save: the editable copy joins it.
+    auto *versions = journey.window()->batchesTab()->findChild<QComboBox *>(QStringLiteral("batchVersionCombo"));
+    QVERIFY(versions);
+    QVERIFY(JourneyWindow::waitFor([versions] { return versions->count() == 2; }));
+    QVERIFY2(planBatch(journey, kName, 1.0, &failure), qPrintable(failure));
+    QVERIFY2(commitPlannedBatch(journey, false, &failure), qPrintable(failure));
+    QCOMPARE(session->productionRecords().size(), 2);
+    const BatchRecord kept = session->batchHistory().first();
+    const BatchRecord undone = session->batchHistory().last();
+    QVERIFY(kept.costComplete && undone.costComplete);
+    QVERIFY(kept.lotId != undone.lotId);
+    const ProductionOutcome keptOutcome = productionOutcome(session->productionRecords().first());
+    QVERIFY(keptOutcome.hasFinishedKg && keptOutcome.finishedKg > 0.0);
+
+    // Delete the second batch from the history, as the user does: its row, the button, the confirmation.
+    QWidget *batches = journey.openTab(MainWindow::BatchesTab);
+    auto *history = batches->findChild<QTableView *>(QStringLiteral("batchHistoryTable"));
+    QVERIFY(history);
+    QVERIFY(JourneyWindow::waitFor([history] { return history->model()->rowCount() == 2; }));
+    int row = 0;
+    while (row < 2 && !history->model()->index(row, 0).data(Qt::ToolTipRole).toString().contains(undone.batchId))
+        ++row;
+    QVERIFY2(row < 2, qPrintable(undone.batchId));
+    history->selectRow(row);
+    history->setCurrentIndex(history->model()->index(row, 0));
+    journey.answer(QStringLiteral("Delete"));
+    QTest::mouseClick(JourneyWindow::button(batches, QStringLiteral("Delete selected batch…")), Qt::LeftButton);
+    QVERIFY2(JourneyWindow::waitFor([session] { return session->batchHistory().size() == 1; }),
+             qPrintable(journey.unanswered().join(QStringLiteral("\n---\n"))));
+    QCOMPARE(session->batchHistory().first().batchId, kept.batchId);
+
+    // The run is still in the log, marked in memory and in the file.
+    QCOMPARE(session->productionRecords().size(), 2);
+    const QString logPath = journey.dataFile(QStringLiteral("production_log.json"));
+    QVERIFY2(JourneyWindow::waitFor([&] { return deletedMarksOnDisk(logPath).value(undone.batchId); }),
+             "the production log file does not mark the deleted batch's run");
+    QCOMPARE(deletedMarksOnDisk(logPath).value(kept.batchId, true), false);
+
+    const auto checkRecords = [&](const QString &when) {
+        // The Overview: one batch made, its kilograms and its cost; the deleted one named and left out.
+        QWidget *overview = journey.openTab(MainWindow::OverviewTab);
+        QCOMPARE(cardValue(overview, QStringLiteral("Batches")), QStringLiteral("1 (1 deleted, not counted)"));
+        QVERIFY2(cardValue(overview, QStringLiteral("Produced kg"))
+                     .startsWith(QStringLiteral("%1 kg").arg(keptOutcome.finishedKg, 0, 'f', 2)),
+                 qPrintable(when + QStringLiteral(": ") + cardValue(overview, QStringLiteral("Produced kg"))));
+        QCOMPARE(cardValue(overview, QStringLiteral("Total cost")), euros(kept.totalCost));
+
+        // The log lists both runs and names the deleted one.
+        QWidget *log = journey.openTab(MainWindow::ProductionLogTab);
+        auto *table = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
+        QVERIFY(table);
+        QAbstractItemModel *rows = table->model();
+        QVERIFY(JourneyWindow::waitFor([rows] { return rows->rowCount() == 2; }));
+        const int batchColumn = columnTitled(rows, QStringLiteral("Batch ID"));
+        QVERIFY(batchColumn >= 0);
+        QStringList shown;
+        for (int r = 0; r < rows->rowCount(); ++r)
+            shown << rows->index(r, batchColumn).data().toString();
+        QVERIFY2(shown.contains(undone.batchId + QStringLiteral(" (deleted)")) && shown.contains(kept.batchId),
+                 qPrintable(when + QStringLiteral(": ") + shown.join(QStringLiteral(" | "))));
+
+        // The log's workbook, as a spreadsheet program reads it.
+        QAction *excel = menuAction(log->findChild<QPushButton *>(QStringLiteral("productionLogExport")),
+                                    QStringLiteral("Export Excel (all)"));
+        QVERIFY(excel);
+        QFile::remove(newestFile(AppDataPaths::exportsProductionDir(), QStringLiteral("xlsx")));
+        journey.answer(QStringLiteral("Export"));
+        journey.answer(QStringLiteral("OK"));
+        excel->trigger();
+        const QString xlsxPath = waitForExport(AppDataPaths::exportsProductionDir(), QStringLiteral("xlsx"));
+        QVERIFY2(!xlsxPath.isEmpty(), qPrintable(when));
+        XlsxReader reader;
+        QVERIFY(reader.open(xlsxPath).ok);
+        const XlsxSheet &sheet = reader.sheet(0);
+        const int undoneRow = sheetRowWith(sheet, QStringLiteral("Batch ID"), undone.batchId);
+        const int keptRow = sheetRowWith(sheet, QStringLiteral("Batch ID"), kept.batchId);
+        QVERIFY2(undoneRow > 0 && keptRow > 0, qPrintable(when));
+        QCOMPARE(sheetCell(sheet, undoneRow, QStringLiteral("Batch deleted")), QStringLiteral("Deleted"));
+        QCOMPARE(sheetCell(sheet, keptRow, QStringLiteral("Batch deleted")), QString());
+        QVERIFY2(JourneyWindow::waitFor([&journey] { return journey.pendingAnswers() == 0; }), qPrintable(when));
+    };
+    checkRecords(QStringLiteral("after the delete"));
+    if (QTest::currentTestFailed())
+        return;
+
+    // A second start reads the mark back.
+    QVERIFY(journey.restart(1280, 800));
+    session = journey.session();
+    QVERIFY(session->productionRecords().last().deleted);
+    QVERIFY(!session->productionRecords().first().deleted);
+    checkRecords(QStringLiteral("after a restart"));
+    if (QTest::currentTestFailed())
+        return;
+
+    // The next batch: a lot number never issued before, not the deleted batch's.
+    QVERIFY2(planBatch(journey, kName, 1.0, &failure), qPrintable(failure));
+    QVERIFY2(commitPlannedBatch(journey, false, &failure), qPrintable(failure));
+    const QString next = session->batchHistory().last().lotId;
+    QVERIFY2(next != undone.lotId && next != kept.lotId, qPrintable(next));
+    QCOMPARE(next, undone.lotId.section(QLatin1Char('-'), 0, 0) + QStringLiteral("-003"));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral("\n---\n"))));
+}
+
+QTEST_MAIN(TestJourneyUndoneBatches)
+#include "TestJourneyUndoneBatches.moc"
