@@ -31394,6 +31394,14 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
     </message>
 </context>
 <context>
+    <name>ProductionSheetContent</name>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
+        <source>Not listed, as not in stock: %1. The totals count them.</source>
+        <translation>Nicht aufgeführt, da nicht auf Lager: %1. Die Summen zählen sie mit.</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSheetPrinter</name>
     <message>
         <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="253"/>

@@ -31394,6 +31394,14 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
     </message>
 </context>
 <context>
+    <name>ProductionSheetContent</name>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
+        <source>Not listed, as not in stock: %1. The totals count them.</source>
+        <translation>Non listés, car absents du stock : %1. Les totaux les comptent.</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSheetPrinter</name>
     <message>
         <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="253"/>

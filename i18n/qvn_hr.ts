@@ -31458,6 +31458,14 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     </message>
 </context>
 <context>
+    <name>ProductionSheetContent</name>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
+        <source>Not listed, as not in stock: %1. The totals count them.</source>
+        <translation>Nisu navedeni jer nisu na zalihi: %1. Zbrojevi ih uključuju.</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSheetPrinter</name>
     <message>
         <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="253"/>

@@ -31458,6 +31458,14 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     </message>
 </context>
 <context>
+    <name>ProductionSheetContent</name>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
+        <source>Not listed, as not in stock: %1. The totals count them.</source>
+        <translation>Nie wymieniono, bo brak ich w magazynie: %1. Sumy je uwzględniają.</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSheetPrinter</name>
     <message>
         <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="253"/>

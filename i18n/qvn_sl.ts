@@ -31522,6 +31522,14 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     </message>
 </context>
 <context>
+    <name>ProductionSheetContent</name>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
+        <source>Not listed, as not in stock: %1. The totals count them.</source>
+        <translation>Niso navedeni, ker niso na zalogi: %1. Vsote jih upoštevajo.</translation>
+    </message>
+</context>
+<context>
     <name>ProductionSheetPrinter</name>
     <message>
         <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="253"/>

@@ -14,6 +14,12 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(QObject)
 };
 
+// The words a sheet says of itself, beside the shared titles of the struct above.
+struct SheetText
+{
+    Q_DECLARE_TR_FUNCTIONS(ProductionSheetContent)
+};
+
 QString oneDecimal(double value)
 {
     return QLocale().toString(value, 'f', 1);
@@ -96,6 +102,17 @@ const char *const kStyle =
 } // namespace
 
 namespace ProductionSheetBuilder {
+
+QString leftOutLinesText(const QList<ProductionSheetLine> &leftOut)
+{
+    QStringList named;
+    for (const ProductionSheetLine &line : leftOut)
+        named << QStringLiteral("%1 (%2 %3)").arg(line.name, oneDecimal(line.batchAmount), line.unit);
+    if (named.isEmpty())
+        return {};
+    return SheetText::tr("Not listed, as not in stock: %1. The totals count them.")
+        .arg(named.join(QStringLiteral(", ")));
+}
 
 QString stripBaitTypeSuffix(const QString &name)
 {
@@ -205,6 +222,8 @@ QString buildHtml(const ProductionSheetContent &c, const ProductionSheetPageBrea
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</tbody></table>");
+    if (!c.leftOutText.isEmpty())
+        html += QStringLiteral("<p class=\"notes\"><em>") + c.leftOutText.toHtmlEscaped() + QStringLiteral("</em></p>");
 
     openSection(html, ProductionSheetSection::Summary, Text::tr("Summary"), breaks);
     appendHtmlRow(html, Text::tr("Bait type"), baitWord);

@@ -56,6 +56,8 @@ struct ProductionSheetContent
     QString shelfLife;
     QString notes;
     QList<ProductionSheetLine> lines;
+    /** `ProductionSheetBuilder::leftOutLinesText` of the recipe lines `lines` leaves out; empty when none is. */
+    QString leftOutText;
 
     bool hasHookbait = false;
     QString hookbaitTypeLabel;
@@ -126,6 +128,13 @@ QString footerText();
 
 /** The trimmed name without trailing "(boilie)", "(popup)" or "(wafter)" suffixes; unchanged when nothing would be left. */
 QString stripBaitTypeSuffix(const QString &name);
+
+/**
+ * What a sheet says of the recipe lines it does not list (their ingredient is not in stock): each line's
+ * name and batch amount, and that the totals count them, so the listed lines that add up to less than
+ * the total dry mix are not read as the whole mix. Empty for no lines. Translated.
+ */
+QString leftOutLinesText(const QList<ProductionSheetLine> &leftOut);
 
 /** "%1%" of a 0..1 ratio × 100 rounded half away from zero. */
 QString buoyancyPercentText(double ratio);

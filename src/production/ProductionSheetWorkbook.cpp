@@ -235,6 +235,10 @@ OperationStatus write(const QString &path, const ProductionSheetWorkbookData &da
         number(row, 5, data.eggCostPerKg, money);
         ++row;
     }
+    if (!data.leftOutText.isEmpty()) {
+        text(row, 1, data.leftOutText, plain);
+        ++row;
+    }
     const double cost = data.totalCostPerKg;
     text(row + 1, 4, Text::tr("Total Cost/kg:"), totalLabel);
     text(row + 2, 4, Text::tr("Batch Cost:"), totalLabel);

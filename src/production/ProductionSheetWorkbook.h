@@ -104,6 +104,8 @@ struct ProductionSheetWorkbookData
     double batchKg = 1.0;
     double scaleFactor = 1.0;
     QList<ProductionSheetWorkbookRow> rows;
+    /** `ProductionSheetBuilder::leftOutLinesText` of the lines `rows` leaves out; written under them. */
+    QString leftOutText;
     /** Cost of the eggs per kilogram of mix; printed as a row of its own when above zero. */
     double eggCostPerKg = 0.0;
     /** The recipe's cost per kilogram as the recipes tab shows it (lines and eggs). */

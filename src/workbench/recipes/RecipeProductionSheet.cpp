@@ -102,16 +102,20 @@ ProductionSheetWorkbookData workbookData(const RecipeWorkbench &workbench, const
 
     InventoryRowLookup lookup;
     lookup.rebuild(rows);
+    // As on the PDF: the lines not in stock are not listed, and are named so.
+    QList<ProductionSheetLine> leftOut;
     for (qsizetype i = 0; i < recipe.items.size(); ++i) {
         const RecipeLine &line = recipe.items.at(i);
-        if (!resolveRecipeIngredient(line, rows, lookup))
+        const QString name = IngredientNameLocalizer::displayNameForMode(
+            resolveLineIngredientId(line, rows), line.name, IngredientNameMode::Automatic, workbench.displayLanguage());
+        if (!resolveRecipeIngredient(line, rows, lookup)) {
+            leftOut << ProductionSheetLine{name, recipeLineTypeWord(line.type), line.gramsPerKg,
+                                           line.gramsPerKg * request.scaleFactor, recipeLineUnit(line.type), {}};
             continue;
-        const QString id = resolveLineIngredientId(line, rows);
-        data.rows << ProductionSheetWorkbookRow{
-            IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic,
-                                                        workbench.displayLanguage()),
-            line.gramsPerKg, cost.unitPrices.value(i)};
+        }
+        data.rows << ProductionSheetWorkbookRow{name, line.gramsPerKg, cost.unitPrices.value(i)};
     }
+    data.leftOutText = ProductionSheetBuilder::leftOutLinesText(leftOut);
 
     ProductionSheetFigures &f = data.figures;
     f.baitType = shown.baitKind;

@@ -134,16 +134,21 @@ ProductionSheetContent pdfContent(const RecipeWorkbench &workbench, const Recipe
     sheet.shelfLife = f.shelfLifeRange.trimmed().isEmpty() ? SheetPdfText::tr("Not available") : f.shelfLifeRange;
     sheet.notes = RecipeWorkbench::shownNotes(version);
 
-    // Only what the stock holds goes on the kitchen's list.
+    // Only what the stock holds goes on the kitchen's list; the lines left out are named under it, since
+    // the totals count them and the list alone would read as the whole mix.
+    QList<ProductionSheetLine> leftOut;
     for (const RecipeLine &line : version.items) {
-        if (!workbench.inventoryRowForLine(line))
-            continue;
-        sheet.lines << ProductionSheetLine{
+        const ProductionSheetLine printed{
             IngredientNameLocalizer::displayNameForMode(lineIngredientId(workbench, line), line.name,
                                                         IngredientNameMode::Automatic, workbench.displayLanguage()),
             recipeLineTypeWord(line.type),
             line.gramsPerKg, line.gramsPerKg * scale, recipeLineUnit(line.type), {}};
+        if (workbench.inventoryRowForLine(line))
+            sheet.lines << printed;
+        else
+            leftOut << printed;
     }
+    sheet.leftOutText = ProductionSheetBuilder::leftOutLinesText(leftOut);
 
     addHookbaitBlock(sheet, workbench, recipe, insight);
     addCharacterBlock(sheet, workbench, recipe);

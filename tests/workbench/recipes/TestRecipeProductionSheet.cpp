@@ -97,6 +97,7 @@ private slots:
     void shelfLifeRangeNeverRepeatsItself_data();
     void shelfLifeRangeNeverRepeatsItself();
     void emptyStateGivesAnEmptySheet();
+    void linesNotInStockAreNamed();
     void qualityBandIsTheTabsGrade_data();
     void qualityBandIsTheTabsGrade();
 
@@ -263,6 +264,39 @@ void TestRecipeProductionSheet::shelfLifeRangeNeverRepeatsItself()
     QVERIFY2(!printed.isEmpty() && printed != QStringLiteral("Not available"), qPrintable(printed));
     static const QRegularExpression sameEnds(QStringLiteral("\\b(\\d+)–\\1\\b"));
     QVERIFY2(!sameEnds.match(printed).hasMatch(), qPrintable(printed));
+}
+
+/*
+ * The sheet lists what the stock holds; a line it leaves out is named under the list with its amount, so
+ * the lines shown and the "Dry mix total" beside them do not read as a mix that lost its fishmeal.
+ */
+void TestRecipeProductionSheet::linesNotInStockAreNamed()
+{
+    // The hand-built boilie stands on no stock at all: every line is left out, and every one is named.
+    const ExportedSheet &exported = m_sheets[1];
+    QVERIFY(exported.data.rows.isEmpty());
+    const QString named = exported.data.leftOutText;
+    for (const RecipeLine &line : exported.state->recipe.items) {
+        const QString expected = QStringLiteral("%1 (%2 g)").arg(line.name, QString::number(line.gramsPerKg, 'f', 1));
+        QVERIFY2(named.contains(expected), qPrintable(expected + QStringLiteral(" in: ") + named));
+    }
+    QVERIFY2(named.contains(QStringLiteral("not in stock")), qPrintable(named));
+    bool written = false;
+    for (int r = 1; r < 60 && !written; ++r)
+        written = exported.sheet.cell(QStringLiteral("A%1").arg(r)) == named;
+    QVERIFY2(written, "the workbook does not name the lines it left out");
+
+    // The PDF's content names the same lines.
+    RecipeProductionSheetRequest request;
+    request.versionName = exported.state->recipe.name;
+    RecipeVersion version;
+    version.name = exported.state->recipe.name;
+    version.items = exported.state->recipe.items;
+    version.eggsPerKg = exported.state->recipe.eggsPerKg;
+    const ProductionSheetContent pdf = RecipeProductionSheet::pdfContent(
+        *m_workbench, exported.state, request, version, exported.state->recipe, &exported.state->insight);
+    QVERIFY(pdf.lines.isEmpty());
+    QCOMPARE(pdf.leftOutText, named);
 }
 
 void TestRecipeProductionSheet::emptyStateGivesAnEmptySheet()
