@@ -9,6 +9,7 @@
 #include "core/Recipe.h"
 #include "core/XlsxReader.h"
 #include "inventory/InventoryRecords.h"
+#include "platform/AppDataPaths.h"
 #include "session/AppSession.h"
 #include "support/ui/JourneyWindow.h"
 #include "ui/inventory/InventoryLotManagerDialog.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -139,6 +141,33 @@ inline QString cardValue(QWidget *overview, const QString &title)
             return value->text();
     }
     return {};
+}
+
+/** The Batches tab's total cost box, the one the plan and a selected committed batch fill. */
+inline QString totalCostBox(QWidget *batches)
+{
+    for (QLabel *label : batches->findChildren<QLabel *>()) {
+        if (label->property("role").toString() == QLatin1String("total-cost"))
+            return label->text();
+    }
+    return QStringLiteral("(no total cost box)");
+}
+
+/**
+ * Exports every run of the production log as a workbook from the log tab, as a user does (the export
+ * menu, its boxes answered), and returns the new file's path; empty when none was written.
+ */
+inline QString exportProductionLogWorkbook(JourneyWindow &journey, QWidget *logTab)
+{
+    QAction *excel = menuAction(logTab->findChild<QPushButton *>(QStringLiteral("productionLogExport")),
+                                QStringLiteral("Export Excel (all)"));
+    if (!excel)
+        return {};
+    QFile::remove(newestFile(AppDataPaths::exportsProductionDir(), QStringLiteral("xlsx")));
+    journey.answer(QStringLiteral("Export"));
+    journey.answer(QStringLiteral("OK"));
+    excel->trigger();
+    return waitForExport(AppDataPaths::exportsProductionDir(), QStringLiteral("xlsx"));
 }
 
 /**

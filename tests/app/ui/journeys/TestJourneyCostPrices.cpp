@@ -27,16 +27,6 @@ QString euros(double amount)
     return QStringLiteral("€ %1").arg(amount, 0, 'f', 2);
 }
 
-/** The Batches tab's total cost box, the one the plan and a selected committed batch fill. */
-QString totalCostBox(QWidget *batches)
-{
-    for (QLabel *label : batches->findChildren<QLabel *>()) {
-        if (label->property("role").toString() == QLatin1String("total-cost"))
-            return label->text();
-    }
-    return QStringLiteral("(no total cost box)");
-}
-
 /** The label of the Batches tab's totals that starts with `title` ("Dry mix"). */
 QString totalsLabel(QWidget *batches, const QString &title)
 {

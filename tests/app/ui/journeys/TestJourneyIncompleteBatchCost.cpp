@@ -1,30 +1,16 @@
 #include "app/ui/MainWindow.h"
 #include "core/XlsxReader.h"
-#include "platform/AppDataPaths.h"
 #include "production/BatchPlanning.h"
 #include "session/AppSession.h"
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
 #include <QAbstractItemModel>
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
 namespace journey_incomplete_cost {
-
-/** The Batches tab's total cost box, the one the plan and a selected committed batch fill. */
-QString totalCostBox(QWidget *batches)
-{
-    for (QLabel *label : batches->findChildren<QLabel *>()) {
-        if (label->property("role").toString() == QLatin1String("total-cost"))
-            return label->text();
-    }
-    return QStringLiteral("(no total cost box)");
-}
 
 /** The texts of the Cost column of the Batches tab's ingredient table. */
 QStringList ingredientCosts(QWidget *batches)
@@ -119,14 +105,7 @@ void TestJourneyIncompleteBatchCost::unpricedStockKeepsTheCostIncomplete()
         for (const QString &priced : pricedPart)
             QVERIFY2(!label.contains(priced), qPrintable(shown));
 
-        QAction *excel = menuAction(log->findChild<QPushButton *>(QStringLiteral("productionLogExport")),
-                                    QStringLiteral("Export Excel (all)"));
-        QVERIFY(excel);
-        QFile::remove(newestFile(AppDataPaths::exportsProductionDir(), QStringLiteral("xlsx")));
-        journey.answer(QStringLiteral("Export"));
-        journey.answer(QStringLiteral("OK"));
-        excel->trigger();
-        const QString xlsxPath = waitForExport(AppDataPaths::exportsProductionDir(), QStringLiteral("xlsx"));
+        const QString xlsxPath = exportProductionLogWorkbook(journey, log);
         QVERIFY2(!xlsxPath.isEmpty(), qPrintable(when));
         XlsxReader reader;
         QVERIFY(reader.open(xlsxPath).ok);

@@ -1,7 +1,5 @@
 #include "app/ui/MainWindow.h"
 #include "core/XlsxReader.h"
-#include "platform/AppDataPaths.h"
-#include "production/BatchPlanning.h"
 #include "production/ProductionOutcome.h"
 #include "session/AppSession.h"
 #include "support/ui/JourneyStock.h"
@@ -9,13 +7,11 @@
 #include "ui/production/BatchesTab.h"
 
 #include <QAbstractItemModel>
-#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -171,14 +167,7 @@ void TestJourneyUndoneBatches::aDeletedBatchIsKeptButNotCounted()
                  qPrintable(when + QStringLiteral(": ") + shown.join(QStringLiteral(" | "))));
 
         // The log's workbook, as a spreadsheet program reads it.
-        QAction *excel = menuAction(log->findChild<QPushButton *>(QStringLiteral("productionLogExport")),
-                                    QStringLiteral("Export Excel (all)"));
-        QVERIFY(excel);
-        QFile::remove(newestFile(AppDataPaths::exportsProductionDir(), QStringLiteral("xlsx")));
-        journey.answer(QStringLiteral("Export"));
-        journey.answer(QStringLiteral("OK"));
-        excel->trigger();
-        const QString xlsxPath = waitForExport(AppDataPaths::exportsProductionDir(), QStringLiteral("xlsx"));
+        const QString xlsxPath = exportProductionLogWorkbook(journey, log);
         QVERIFY2(!xlsxPath.isEmpty(), qPrintable(when));
         XlsxReader reader;
         QVERIFY(reader.open(xlsxPath).ok);
