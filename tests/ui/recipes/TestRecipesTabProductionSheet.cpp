@@ -129,7 +129,10 @@ private slots:
         QVERIFY2(written.ok, qPrintable(written.message));
         XlsxSheetReader sheet;
         QVERIFY2(sheet.open(path), qPrintable(sheet.errorText()));
-        QCOMPARE(sheet.cell(QStringLiteral("A11")), QString());
+        // Under the two rows, the line left out is named with its 2 kg amount: the rows alone add up to
+        // 2,000 g of the 2,100 g of dry mix.
+        QCOMPARE(sheet.cell(QStringLiteral("A11")),
+                 QStringLiteral("Not listed, as not in stock: Ghost meal (100.0 g). The totals count them."));
         QCOMPARE(sheet.cell(QStringLiteral("G18")), QStringLiteral("Batch cost"));
         QCOMPARE(sheet.cell(QStringLiteral("H18")), QStringLiteral("Incomplete (a line has no inventory price)"));
         QTRY_COMPARE(part<QLabel>("recipeTotalCostValue")->text(), QStringLiteral("incomplete"));
