@@ -143,6 +143,15 @@ inline QString cardValue(QWidget *overview, const QString &title)
     return {};
 }
 
+/** Every inventory item at `costPerUnit` a gram or millilitre, as a user who typed each price: no line is unpriced. */
+inline void priceEveryItem(AppSession &session, double costPerUnit)
+{
+    QList<InventoryItem> priced = session.inventoryItems();
+    for (InventoryItem &item : priced)
+        item.costPerUnit = costPerUnit;
+    session.setInventoryItems(priced);
+}
+
 /** The Batches tab's total cost box, the one the plan and a selected committed batch fill. */
 inline QString totalCostBox(QWidget *batches)
 {

@@ -114,10 +114,7 @@ void TestJourneyCostPrices::everyCostSaysItsPrices()
     QVERIFY(journey.restart(1280, 800));
     AppSession *session = journey.session();
     // Every item priced, so the batch has one cost; the eggs keep the settings' price.
-    QList<InventoryItem> priced = session->inventoryItems();
-    for (InventoryItem &item : priced)
-        item.costPerUnit = 0.004;
-    session->setInventoryItems(priced);
+    priceEveryItem(*session, 0.004);
     QVERIFY(session->settings().eggCostPerUnit > 0.0);
 
     // The draft's plan: today's stock is all there is to price it at.

@@ -97,10 +97,8 @@ void TestJourneyUndoneBatches::aDeletedBatchIsKeptButNotCounted()
     QVERIFY(journey.isValid());
     QVERIFY(journey.start(1280, 800));
     AppSession *session = journey.session();
-    QList<InventoryItem> priced = session->inventoryItems();
-    for (InventoryItem &item : priced)
-        item.costPerUnit = 0.004;
-    session->setInventoryItems(priced);
+    // Every line priced, so each batch has one cost for the Overview to add up.
+    priceEveryItem(*session, 0.004);
 
     QString failure;
     QVERIFY2(planBatch(journey, kName, 1.0, &failure), qPrintable(failure));
