@@ -241,6 +241,11 @@ QString failureText(SupplierPriceCheckStatus status, const QString &detail)
             return PresenterText::tr("%1 It points to this computer or a private network (a loopback, private or "
                                      "link-local address); only public shop addresses are checked.")
                 .arg(general);
+        if (trimmed == QLatin1String("BLOCKED_DOCUMENTATION"))
+            return PresenterText::tr("%1 It is reserved for documentation and examples (192.0.2.0/24, "
+                                     "198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32); no shop can be reached "
+                                     "there. Copy the address from the shop's page.")
+                .arg(general);
         if (trimmed == QLatin1String("BLOCKED_USERINFO"))
             return PresenterText::tr("%1 It contains a user name or password; remove the part before \"@\".")
                 .arg(general);

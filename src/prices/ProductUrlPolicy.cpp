@@ -54,6 +54,29 @@ bool isBlockedIPv6(const Q_IPV6ADDR &b)
     return false;
 }
 
+// The ranges set aside for examples in documentation (RFC 5737, RFC 3849): refused as
+// the others are, but named for what they are, since a copied example address is no
+// private network and the user looks for the wrong fault when told it is one.
+bool isDocumentationIPv4(quint32 a)
+{
+    const quint32 mask24 = ~quint32(0) << 8;
+    return (a & mask24) == 0xC0000200     // 192.0.2.0/24 (TEST-NET-1)
+           || (a & mask24) == 0xC6336400  // 198.51.100.0/24 (TEST-NET-2)
+           || (a & mask24) == 0xCB007100; // 203.0.113.0/24 (TEST-NET-3)
+}
+
+bool isDocumentationAddress(const QHostAddress &address)
+{
+    bool convertible = false;
+    const quint32 v4 = address.toIPv4Address(&convertible);
+    if (convertible)
+        return isDocumentationIPv4(v4);
+    if (address.protocol() != QAbstractSocket::IPv6Protocol)
+        return false;
+    const Q_IPV6ADDR b = address.toIPv6Address();
+    return b[0] == 0x20 && b[1] == 0x01 && b[2] == 0x0D && b[3] == 0xB8; // 2001:db8::/32
+}
+
 // "localhost" and every name under it always mean this machine (RFC 6761, 6.3):
 // refused by name, before any lookup is started.
 bool isLoopbackName(const QString &lowerName)
@@ -114,8 +137,10 @@ ProductUrlCheck checkUrl(const QUrl &url)
     if (isLoopbackName(name))
         return refused(ProductUrlPolicyCode::BlockedDestination, "BLOCKED_DESTINATION");
     QHostAddress literal;
-    if (literal.setAddress(name) && isBlockedAddress(literal))
-        return refused(ProductUrlPolicyCode::BlockedDestination, "BLOCKED_DESTINATION");
+    if (literal.setAddress(name)) {
+        if (const QString reason = blockedReason(literal); !reason.isEmpty())
+            return {ProductUrlPolicyCode::BlockedDestination, reason, QUrl()};
+    }
     return {ProductUrlPolicyCode::Accepted, QString(), accepted};
 }
 
@@ -127,15 +152,23 @@ ProductUrlPolicyCode checkResolvedAddresses(const QList<QHostAddress> &addresses
         return ProductUrlPolicyCode::DnsResolutionFailed;
     }
     for (const QHostAddress &address : addresses) {
-        if (isBlockedAddress(address)) {
+        if (const QString refusal = blockedReason(address); !refusal.isEmpty()) {
             if (reason)
-                *reason = QStringLiteral("BLOCKED_DESTINATION");
+                *reason = refusal;
             return ProductUrlPolicyCode::BlockedDestination;
         }
     }
     if (reason)
         reason->clear();
     return ProductUrlPolicyCode::Accepted;
+}
+
+QString blockedReason(const QHostAddress &address)
+{
+    if (!isBlockedAddress(address))
+        return QString();
+    return isDocumentationAddress(address) ? QStringLiteral("BLOCKED_DOCUMENTATION")
+                                           : QStringLiteral("BLOCKED_DESTINATION");
 }
 
 bool isBlockedAddress(const QHostAddress &address)

@@ -43,9 +43,15 @@ ProductUrlCheck checkUrl(const QUrl &url);
 /**
  * The addresses a host name resolved to: DnsResolutionFailed for none,
  * BlockedDestination when any one is refused, else Accepted. Writes the
- * reason text when `reason` is given.
+ * reason text when `reason` is given (the first refused address's `blockedReason`).
  */
 ProductUrlPolicyCode checkResolvedAddresses(const QList<QHostAddress> &addresses, QString *reason = nullptr);
+/**
+ * Why `address` is refused: "BLOCKED_DOCUMENTATION" for the ranges reserved for
+ * documentation (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32),
+ * "BLOCKED_DESTINATION" for every other refused one; empty when it is allowed.
+ */
+QString blockedReason(const QHostAddress &address);
 /** True for a null address and every refused range, IPv4 or IPv6. */
 bool isBlockedAddress(const QHostAddress &address);
 /** True when the IPv4 address (host byte order) lies in a refused range. */

@@ -324,7 +324,7 @@ void SupplierPriceService::onDestinationResolved(const PendingCheck &check, cons
     }
     m_deadline.stop();
     if (code == ProductUrlPolicyCode::BlockedDestination) {
-        finishCheck(outcomeFor(check, SupplierPriceCheckStatus::UnsafeUrl, QStringLiteral("BLOCKED_DESTINATION")));
+        finishCheck(outcomeFor(check, SupplierPriceCheckStatus::UnsafeUrl, reason));
         return;
     }
     finishCheck(outcomeFor(check, SupplierPriceCheckStatus::Offline,

@@ -219,6 +219,11 @@ void TestPriceIntelligenceStatusPresenter::failureLines_data()
         << refused << QStringLiteral("BLOCKED_DESTINATION")
         << security + QStringLiteral(" It points to this computer or a private network (a loopback, private or "
                                      "link-local address); only public shop addresses are checked.");
+    QTest::addRow("documentation address")
+        << refused << QStringLiteral("BLOCKED_DOCUMENTATION")
+        << security + QStringLiteral(" It is reserved for documentation and examples (192.0.2.0/24, 198.51.100.0/24, "
+                                     "203.0.113.0/24, 2001:db8::/32); no shop can be reached there. Copy the address "
+                                     "from the shop's page.");
     QTest::addRow("user name") << refused << QStringLiteral("BLOCKED_USERINFO")
                                << security + QStringLiteral(" It contains a user name or password; remove the part "
                                                             "before \"@\".");

@@ -17,6 +17,8 @@ private slots:
     void resolvedAddresses();
     void redirectTargets_data();
     void redirectTargets();
+    void documentationRanges_data();
+    void documentationRanges();
 };
 
 void TestProductUrlPolicy::userInput_data()
@@ -74,10 +76,10 @@ void TestProductUrlPolicy::literalDestinations_data()
     QTest::addColumn<bool>("blocked");
     for (const char *blocked :
          {"127.0.0.1", "10.1.2.3", "172.31.255.255", "192.168.0.1", "169.254.10.10", "100.64.0.1", "0.0.0.0",
-          "224.0.0.251", "255.255.255.255", "192.0.0.8", "192.0.2.1", "198.18.0.1", "198.51.100.7", "203.0.113.9",
+          "224.0.0.251", "255.255.255.255", "192.0.0.8", "198.18.0.1",
           "240.0.0.1", "::1", "::", "fe80::1", "fd00::1", "fc00::1", "ff02::1", "::ffff:10.0.0.1", "::ffff:127.0.0.1",
-          // Deprecated site-local, documentation, NAT64, 6to4 and Teredo: whatever IPv4 they carry.
-          "fec0::1", "2001:db8::1", "64:ff9b::808:808", "64:ff9b::a00:1", "2002:808:808::1", "2002:c0a8:1::1",
+          // Deprecated site-local, NAT64, 6to4 and Teredo: whatever IPv4 they carry.
+          "fec0::1", "64:ff9b::808:808", "64:ff9b::a00:1", "2002:808:808::1", "2002:c0a8:1::1",
           "2001:0:4136:e378:8000:63bf:3fff:fdd2"})
         QTest::addRow("%s blocked", blocked) << QString::fromLatin1(blocked) << true;
     for (const char *allowed : {"172.32.0.1", "100.128.0.1", "198.20.0.1", "8.8.8.8", "2a00:1450:4001:80b::200e",
@@ -196,6 +198,62 @@ void TestProductUrlPolicy::redirectTargets()
     const ProductUrlCheck check = ProductUrlPolicy::checkUrl(url);
     QCOMPARE(int(check.code), code);
     QCOMPARE(check.reason, reason);
+}
+
+// The ranges reserved for documentation are refused for that reason, not as a private
+// network: typed, resolved and as a redirect target alike. Their first and last
+// addresses are inside, the neighbours on either side are not.
+void TestProductUrlPolicy::documentationRanges_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("reason");
+    const QString documentation = QStringLiteral("BLOCKED_DOCUMENTATION");
+    const QString privateNetwork = QStringLiteral("BLOCKED_DESTINATION");
+    const struct
+    {
+        const char *name;
+        const char *address;
+        const QString &reason;
+    } rows[] = {
+        {"TEST-NET-1 first", "192.0.2.0", documentation},
+        {"TEST-NET-1 last", "192.0.2.255", documentation},
+        {"TEST-NET-2", "198.51.100.7", documentation},
+        {"TEST-NET-3, the shop example", "203.0.113.7", documentation},
+        {"TEST-NET-3 last", "203.0.113.255", documentation},
+        {"IPv6 documentation", "2001:db8::1", documentation},
+        {"IPv6 documentation last", "2001:db8:ffff:ffff:ffff:ffff:ffff:ffff", documentation},
+        {"IPv4-mapped TEST-NET-3", "::ffff:203.0.113.7", documentation},
+        // The ranges around them keep the rule they broke.
+        {"IETF protocol assignments beside TEST-NET-1", "192.0.0.8", privateNetwork},
+        {"benchmarking beside TEST-NET-2", "198.18.0.1", privateNetwork},
+        {"private", "192.168.0.1", privateNetwork},
+        {"after TEST-NET-1", "192.0.3.1", QString()},
+        {"before TEST-NET-2", "198.51.99.255", QString()},
+        {"after TEST-NET-3", "203.0.114.0", QString()},
+        {"after IPv6 documentation", "2001:db9::1", QString()},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s", row.name) << QString::fromLatin1(row.address) << row.reason;
+}
+
+void TestProductUrlPolicy::documentationRanges()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, reason);
+    const QHostAddress host(address);
+    QVERIFY2(!host.isNull(), qPrintable(address));
+    QCOMPARE(ProductUrlPolicy::blockedReason(host), reason);
+    QCOMPARE(ProductUrlPolicy::isBlockedAddress(host), !reason.isEmpty());
+    const QString literal = host.protocol() == QAbstractSocket::IPv6Protocol ? QStringLiteral("[%1]").arg(address)
+                                                                              : address;
+    const ProductUrlCheck typed = ProductUrlPolicy::checkUserInput(QStringLiteral("https://%1/p/1").arg(literal));
+    QCOMPARE(typed.reason, reason);
+    QCOMPARE(typed.code, reason.isEmpty() ? ProductUrlPolicyCode::Accepted : ProductUrlPolicyCode::BlockedDestination);
+    QCOMPARE(ProductUrlPolicy::checkUrl(QUrl(QStringLiteral("http://%1:8080/next").arg(literal))).reason, reason);
+    // A name that resolves to a public address and to this one is refused for this one.
+    QString written = QStringLiteral("stale");
+    ProductUrlPolicy::checkResolvedAddresses({QHostAddress(QStringLiteral("93.184.216.34")), host}, &written);
+    QCOMPARE(written, reason);
 }
 
 QTEST_GUILESS_MAIN(TestProductUrlPolicy)

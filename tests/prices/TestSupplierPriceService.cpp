@@ -161,6 +161,8 @@ void TestSupplierPriceService::refusedAddressAnswersAtOnce_data()
                          << QStringLiteral("shop.test");
     QTest::addRow("private literal") << QStringLiteral("http://10.1.2.3/") << QStringLiteral("BLOCKED_DESTINATION")
                                      << QStringLiteral("10.1.2.3");
+    QTest::addRow("documentation literal") << QStringLiteral("http://203.0.113.7/p/1")
+                                           << QStringLiteral("BLOCKED_DOCUMENTATION") << QStringLiteral("203.0.113.7");
 }
 
 void TestSupplierPriceService::refusedAddressAnswersAtOnce()

@@ -640,10 +640,44 @@ void BatchesTab::clearLotFields()
     m_note->clear();
 }
 
+bool BatchesTab::commitRefused()
+{
+    const QString problem = recipeProblem();
+    if (!problem.isEmpty()) {
+        UiFailureMessage failure;
+        failure.title = BatchesWorkbench::commitRefusedTitle();
+        failure.message = problem;
+        failure.impact = tr("No production record was created. Inventory was not changed.");
+        failure.advice = tr("Review the batch quantities and inventory, then try again.");
+        showOperationFailedMessage(this, failure);
+        return true;
+    }
+    const double batchKg = m_batchSize->value();
+    if (!rowInsideSnapshots() || !(batchKg > 0.0))
+        return true;
+    BatchPlanning::PlanState plan;
+    if (m_workbench->commitForm(m_liveSnapshot, batchKg, m_dryingCombo->currentIndex(), &plan)
+            .ingredientIndices.isEmpty())
+        return true;
+    // Every short ingredient at once: one box per ingredient sent the user back and forth.
+    if (!plan.shortages.isEmpty()) {
+        PlainMessageBox::warning(this, tr("Insufficient Stock"),
+                             tr("%1\n\nRestock these ingredients in My Inventory before committing the batch.")
+                                 .arg(plan.shortageSummaryText));
+        return true;
+    }
+    return false;
+}
+
 void BatchesTab::commitBatch()
 {
     rebuildLiveSnapshot();
     if (!selectedRecipeEntry())
+        return;
+    leaveCommittedView();
+    // What refuses the commit is said before anything is asked: prices accepted in a box
+    // whose commit was then refused for short stock were accepted for nothing.
+    if (commitRefused())
         return;
     // Refused exactly when the recipes tab offers to accept the changes, so the
     // user always has a way forward.
@@ -675,34 +709,12 @@ void BatchesTab::commitBatch()
         if (!m_workbench->acceptInventoryChanges(currentFamilyIndex(), currentVersionIndex()))
             return;
         rebuildLiveSnapshot();
-        if (!selectedRecipeEntry())
+        if (!selectedRecipeEntry() || commitRefused())
             return;
     }
-    leaveCommittedView();
-    const QString problem = recipeProblem();
-    if (!problem.isEmpty()) {
-        UiFailureMessage failure;
-        failure.title = BatchesWorkbench::commitRefusedTitle();
-        failure.message = problem;
-        failure.impact = tr("No production record was created. Inventory was not changed.");
-        failure.advice = tr("Review the batch quantities and inventory, then try again.");
-        showOperationFailedMessage(this, failure);
-        return;
-    }
     const double batchKg = m_batchSize->value();
-    if (!rowInsideSnapshots() || !(batchKg > 0.0))
-        return;
     BatchPlanning::PlanState plan;
     BatchCommitRequest request = m_workbench->commitForm(m_liveSnapshot, batchKg, m_dryingCombo->currentIndex(), &plan);
-    if (request.ingredientIndices.isEmpty())
-        return;
-    // Every short ingredient at once: one box per ingredient sent the user back and forth.
-    if (!plan.shortages.isEmpty()) {
-        PlainMessageBox::warning(this, tr("Insufficient Stock"),
-                             tr("%1\n\nRestock these ingredients in My Inventory before committing the batch.")
-                                 .arg(plan.shortageSummaryText));
-        return;
-    }
     m_lotId->setText(m_workbench->nextLotId());
 
     UiDestructiveConfirmation confirm;
@@ -713,7 +725,8 @@ void BatchesTab::commitBatch()
     confirm.note = plan.exampleStockText;
     confirm.confirmLabel = tr("Commit Batch");
     confirm.cancelLabel = tr("Cancel");
-    confirm.irreversible = true;
+    // Not "cannot be undone": Delete batch gives the ingredients back, and the box says so.
+    confirm.warning = tr("Delete batch in the batch history gives these ingredients back to inventory.");
     if (!confirmDestructiveAction(this, confirm))
         return;
 
@@ -744,7 +757,8 @@ void BatchesTab::showAboutPanel()
     panel->addSection(tr("Batch size & scaling"),
                       tr("Enter the production weight in kilograms.\nAll ingredient amounts scale automatically and precisely."));
     panel->addSection(tr("Committing a batch"),
-                      tr("Commit when production is completed.\nIngredients are deducted from inventory.\nThis action cannot be undone."));
+                      tr("Commit when production is completed.\nIngredients are deducted from inventory.\nDelete batch in the "
+                         "batch history gives them back."));
     panel->addSection(tr("Batch history & traceability"),
                       tr("Committed batches are stored for traceability.\nSelect a batch to view a read-only production "
                          "snapshot.\nHistory includes drying profile, yield, cost, and operator."));

@@ -119,6 +119,8 @@ private:
     void resolveShelfLife();
     void showAboutPanel();
     bool rowInsideSnapshots() const;
+    /** Says why the planned batch cannot be committed (a recipe problem, short stock); false when it can. */
+    bool commitRefused();
 
     BatchesWorkbench *m_workbench = nullptr;
     /** The version the choices point at, as the workbench gave it. */
