@@ -97,6 +97,10 @@ PriceDialogPreview buildPriceDialogPreview(const PriceIntelligenceDialogContext 
 
     if (form.checkInProgress)
         preview.applyBlockReason = Texts::tr("A price check is in progress.");
+    else if (form.lastCheckFailed)
+        // The form still shows the price of an earlier success: applied now, it would read as today's.
+        preview.applyBlockReason =
+            Texts::tr("The price check failed: check again, or type the price and package to apply them.");
     if (!ok) {
         preview.errorCode = error;
         preview.normalizedText = dash;
@@ -151,7 +155,10 @@ QString buildApplyConfirmationText(const PriceIntelligenceDialogContext &context
 {
     const QString unitLabel = priceDialogDisplayUnitLabel(context.inventoryUnit);
     QStringList lines;
-    lines << Texts::tr("Apply supplier price?");
+    // Said before the question: an item held in lots keeps its lots' cost, and the box that
+    // said so after the user had agreed to a "New Inventory cost" came too late.
+    lines << (context.heldInLots ? Texts::tr("Record supplier price for the next receipt?")
+                                 : Texts::tr("Apply supplier price?"));
     const QString supplier = summary.supplierName.trimmed();
     if (!supplier.isEmpty())
         lines << Texts::tr("Supplier: %1").arg(supplier);
@@ -179,8 +186,18 @@ QString buildApplyConfirmationText(const PriceIntelligenceDialogContext &context
     const double next = pricePerKgOrLitre(pricePerBaseUnit, baseUnit);
     lines << Texts::tr("Current Inventory cost: %1/%2")
                  .arg(formatCurrencyAmount(current, summary.settingsCurrency, summary.precision), unitLabel);
-    lines << Texts::tr("New Inventory cost: %1/%2")
-                 .arg(formatCurrencyAmount(next, summary.settingsCurrency, summary.precision), unitLabel);
+    if (context.heldInLots) {
+        lines << Texts::tr("Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the "
+                           "next batch draws at.")
+                     .arg(formatCurrencyAmount(pricePerKgOrLitre(context.lotCostPerUnit, context.inventoryUnit),
+                                               summary.settingsCurrency, summary.precision),
+                          unitLabel);
+        lines << Texts::tr("%1/%2 is kept as the price of the next receipt: enter it with that lot.")
+                     .arg(formatCurrencyAmount(next, summary.settingsCurrency, summary.precision), unitLabel);
+    } else {
+        lines << Texts::tr("New Inventory cost: %1/%2")
+                     .arg(formatCurrencyAmount(next, summary.settingsCurrency, summary.precision), unitLabel);
+    }
     double difference = 0.0;
     double percent = 0.0;
     bool percentValid = false;

@@ -22,6 +22,12 @@ struct PriceIntelligenceDialogContext
     QString supplierWebsite;
     /** The settings currency. */
     QString inventoryCurrency;
+    /**
+     * The item is held in lots: its stock keeps its lots' cost, `lotCostPerUnit` per g,
+     * ml or piece, and a shop price is only the next receipt's.
+     */
+    bool heldInLots = false;
+    double lotCostPerUnit = 0.0;
 };
 
 /**
@@ -69,6 +75,8 @@ struct PriceDialogForm
     QString effectiveCurrency;
     CurrencyProvenance effectiveCurrencyProvenance = CurrencyProvenance::Missing;
     bool checkInProgress = false;
+    /** The last price check failed and nothing was typed or chosen since: the form shows an older price. */
+    bool lastCheckFailed = false;
     /** The chosen offer is flagged unavailable with an availability text. */
     bool selectedCandidateUnavailable = false;
 };

@@ -39,6 +39,7 @@ private slots:
     void applyBlockReason();
     void confirmationText_data();
     void confirmationText();
+    void confirmationTextHeldInLots();
     void optionLabel_data();
     void optionLabel();
     void historyTag_data();
@@ -159,6 +160,29 @@ void TestPriceIntelligenceDialogModel::confirmationText_data()
                                                                "Supplier price: € 12.50\nNormalized: € 12.50/kg\n"
                                                                "Current Inventory cost: € 10.00/kg\n"
                                                                "New Inventory cost: € 12.50/kg\nDifference: +25.00%");
+}
+
+// Held in lots (1 kg at € 12.00/kg), the question says before it is answered that the
+// stock keeps its lots' cost and what the shop price is for; it offers no new cost.
+void TestPriceIntelligenceDialogModel::confirmationTextHeldInLots()
+{
+    PriceIntelligenceDialogContext context = gramContext(0.012);
+    context.heldInLots = true;
+    context.lotCostPerUnit = 0.012;
+    PriceDialogApplySummary summary;
+    summary.supplierName = QStringLiteral("Baits Ltd");
+    summary.packagePrice = 14.99;
+    summary.packAmount = 1.0;
+    summary.packUnit = QStringLiteral("kg");
+    summary.effectiveCurrency = QStringLiteral("EUR");
+    summary.settingsCurrency = QStringLiteral("EUR");
+    QCOMPARE(buildApplyConfirmationText(context, summary, 0.01499, QStringLiteral("g")),
+             QStringLiteral("Record supplier price for the next receipt?\nSupplier: Baits Ltd\nPackage: 1 kg\n"
+                            "Supplier price: € 14.99\nNormalized: € 14.99/kg\nCurrent Inventory cost: € 12.00/kg\n"
+                            "Inventory cost stays € 12.00/kg: the stock is held in lots and keeps their cost, which "
+                            "the next batch draws at.\n"
+                            "€ 14.99/kg is kept as the price of the next receipt: enter it with that lot.\n"
+                            "Difference: +24.92%"));
 }
 
 void TestPriceIntelligenceDialogModel::confirmationText()

@@ -689,15 +689,14 @@ void PriceIntelligenceDialog::onApplyPrice()
     case PriceApplyStep::Kind::Confirm:
         if (!ask(title, step.message))
             return;
+        // What the price is for when it does not become the item's cost (an item held in lots) was
+        // said in the question: no second box after the answer.
         if (const OperationStatus applied = m_workbench->apply(fields()); !applied.ok) {
             notifyStoreChanged();
             refreshPriceHistory();
             refreshSupplierTable();
             message(QMessageBox::Warning, title, applied.message);
             return;
-        } else if (!applied.message.isEmpty()) {
-            // Written; what the price is for when it does not become the item's cost (an item held in lots).
-            message(QMessageBox::Information, title, applied.message);
         }
         notifyStoreChanged();
         accept();

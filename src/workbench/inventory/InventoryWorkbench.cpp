@@ -462,6 +462,10 @@ OperationStatus InventoryWorkbench::priceTarget(int catalogIndex, InventoryPrice
     context.supplierName = item.supplier;
     context.supplierWebsite = item.supplierWebsite;
     context.inventoryCurrency = m_session->settings().currency;
+    context.heldInLots = heldInLots(catalogIndex);
+    if (context.heldInLots)
+        context.lotCostPerUnit =
+            LotCosting::remainingCostPerUnit(m_session->inventoryLotStore(), catalogIndex, item.costPerUnit);
     return OperationStatus::success();
 }
 
@@ -508,6 +512,17 @@ InventoryWorkbench::priceWorkbench(const PriceIntelligenceDialogContext &context
     return prices;
 }
 
+bool InventoryWorkbench::heldInLots(int catalogIndex) const
+{
+    if (catalogIndex < 0)
+        return false;
+    for (const InventoryLot *lot : m_session->inventoryLotStore().lotsForIngredient(catalogIndex, false)) {
+        if (lot->status != InventoryLotStatus::Archived && lot->remainingQuantity > 0.0)
+            return true;
+    }
+    return false;
+}
+
 OperationStatus InventoryWorkbench::applyPriceResult(int row, const InventoryPriceResult &result)
 {
     const QList<InventoryItem> &items = m_session->inventoryItems();
@@ -515,11 +530,7 @@ OperationStatus InventoryWorkbench::applyPriceResult(int row, const InventoryPri
     // An item held in lots is valued and drawn at its lots' costs: a shop price written over its cost
     // showed a stock value (€ 14.99/kg) that no batch charges (its lot's € 12.00/kg). The price is
     // the next receipt's, and the box says so.
-    bool inLots = false;
-    if (index >= 0) {
-        for (const InventoryLot *lot : m_session->inventoryLotStore().lotsForIngredient(index, false))
-            inLots = inLots || (lot->status != InventoryLotStatus::Archived && lot->remainingQuantity > 0.0);
-    }
+    const bool inLots = heldInLots(index);
     OperationStatus status = editItem(row, [&result, inLots](InventoryItem &item) {
         item.supplier = result.supplierName;
         item.supplierWebsite = result.supplierWebsite;

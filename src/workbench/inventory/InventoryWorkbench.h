@@ -243,6 +243,8 @@ public:
     std::unique_ptr<PriceIntelligenceWorkbench> priceWorkbench(const PriceIntelligenceDialogContext &context);
     /** Writes an applied price into row `row`; "no_row" when the row went meanwhile. */
     OperationStatus applyPriceResult(int row, const InventoryPriceResult &result);
+    /** Catalog row `catalogIndex` has stock in an open lot: it is valued and drawn at its lots' costs. */
+    bool heldInLots(int catalogIndex) const;
 
     // ---------------------------------------------------------------------
     // Files

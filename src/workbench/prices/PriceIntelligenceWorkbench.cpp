@@ -167,6 +167,7 @@ PriceDialogPreview PriceIntelligenceWorkbench::preview(const PriceDialogFields &
     form.effectiveCurrency = effectiveCurrency(fields.selectedCurrency);
     form.effectiveCurrencyProvenance = effectiveCurrencyProvenance(fields.selectedCurrency);
     form.checkInProgress = m_checkInProgress;
+    form.lastCheckFailed = m_lastCheckFailed;
     form.selectedCandidateUnavailable = offerUnavailable(fields.variantIndex);
     return buildPriceDialogPreview(m_context, form, precision());
 }
@@ -250,6 +251,7 @@ void PriceIntelligenceWorkbench::editFields()
 {
     m_priceFromCheck = false;
     m_manuallyEdited = true;
+    m_lastCheckFailed = false;
 }
 
 void PriceIntelligenceWorkbench::saveForm(const PriceDialogFields &fields)
@@ -286,6 +288,7 @@ bool PriceIntelligenceWorkbench::selectLink(const QString &id, const PriceDialog
     if (!m_currentLinkId.isEmpty())
         saveForm(fields);
     m_currentLinkId = id;
+    m_lastCheckFailed = false;
     return true;
 }
 
@@ -370,6 +373,7 @@ bool PriceIntelligenceWorkbench::addLink(const QString &name, const QString &add
         return false;
     }
     m_currentLinkId = link.linkId;
+    m_lastCheckFailed = false;
     return true;
 }
 
@@ -378,6 +382,8 @@ bool PriceIntelligenceWorkbench::removeLink(const QString &id)
     bool removed = false;
     const QString ingredientId = m_context.ingredientId;
     changeStore([&](SupplierPriceIntelligenceStore &s) { removed = s.removeLink(ingredientId, id); });
+    if (removed && id == m_currentLinkId)
+        m_lastCheckFailed = false;
     if (removed)
         m_currentLinkId = preferredLinkId();
     return removed;

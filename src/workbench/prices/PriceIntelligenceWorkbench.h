@@ -229,6 +229,8 @@ private:
     bool m_applied = false;
     double m_newInventoryCost = 0.0;
     bool m_checkInProgress = false;
+    /** The last check failed and the form was not edited since (Apply waits). */
+    bool m_lastCheckFailed = false;
     bool m_priceFromCheck = false;
     bool m_manuallyEdited = false;
     quint64 m_requestCounter = 0;

@@ -69,6 +69,7 @@ PriceCheckFinish PriceIntelligenceWorkbench::finishCheck(const SupplierPriceChec
 {
     PriceCheckFinish finish;
     m_checkInProgress = false;
+    m_lastCheckFailed = false;
     const QDateTime now = Clock::instance().currentUtc();
     // A check writes what it found, never the form: its supplier and website stay the link's.
     // A failed check is an attempt too: the table's "Last checked" and status follow it.
@@ -137,6 +138,7 @@ PriceCheckFinish PriceIntelligenceWorkbench::finishCheck(const SupplierPriceChec
         break;
     default:
         m_priceFromCheck = false;
+        m_lastCheckFailed = true;
         finish.status = priceCheckStatusText(outcome);
         if (const SupplierPriceIntelligenceStore *current = store(); current && !m_currentLinkId.isEmpty()) {
             const SupplierProductLink link = current->linkById(m_context.ingredientId, m_currentLinkId);
@@ -188,6 +190,10 @@ PriceApplyStep PriceIntelligenceWorkbench::prepareApply(const PriceDialogFields 
     }
     if (offerUnavailable(fields.variantIndex)) {
         step.message = tr("This package is currently unavailable.");
+        return step;
+    }
+    if (m_lastCheckFailed) {
+        step.message = result.applyBlockReason;
         return step;
     }
     if (result.currenciesDiffer) {

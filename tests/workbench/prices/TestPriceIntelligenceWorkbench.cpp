@@ -50,6 +50,8 @@ private slots:
     void linksAddedPreferredAndRemoved();
     void checkPicksTheFormsPackAmongSeveral();
     void failedCheckKeepsTheLastSuccess();
+    void failedCheckHoldsApply_data();
+    void failedCheckHoldsApply();
     void staleOutcomesAreRefused();
     void applySteps_data();
     void applySteps();
@@ -215,6 +217,49 @@ void TestPriceIntelligenceWorkbench::failedCheckKeepsTheLastSuccess()
     // Without a product URL nothing is checked.
     QCOMPARE(workbench.startCheck(formFor(QStringLiteral("  "), 0.0, 0.0, QStringLiteral("kg")), &refusal), 0u);
     QCOMPARE(refusal, QStringLiteral("Product URL is required to check price."));
+}
+
+void TestPriceIntelligenceWorkbench::failedCheckHoldsApply_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addRow("the price typed") << QStringLiteral("type");
+    QTest::addRow("checked again") << QStringLiteral("check");
+    QTest::addRow("another link chosen") << QStringLiteral("link");
+}
+
+// After a failed check the form still shows an earlier success's price: Apply waits until
+// the user types a price, a check succeeds or another link is chosen.
+void TestPriceIntelligenceWorkbench::failedCheckHoldsApply()
+{
+    QFETCH(QString, then);
+    PriceIntelligenceWorkbench workbench = makeWorkbench();
+    const PriceDialogFields form = formFor(QStringLiteral("https://shop.test/mix"), 9.0, 1.0, QStringLiteral("kg"));
+    QString refusal;
+    QVERIFY(workbench.preview(form).applyBlockReason.isEmpty());
+    SupplierPriceCheckOutcome failed;
+    failed.status = SupplierPriceCheckStatus::Offline;
+    failed.requestId = workbench.startCheck(form, &refusal);
+    workbench.finishCheck(failed, form);
+    const QString held = QStringLiteral("The price check failed: check again, or type the price and package to apply them.");
+    QCOMPARE(workbench.preview(form).applyBlockReason, held);
+    const PriceApplyStep step = workbench.prepareApply(form);
+    QCOMPARE(step.kind, PriceApplyStep::Kind::Refused);
+    QCOMPARE(step.message, held);
+    QVERIFY(m_store.observations(m_context.ingredientId).isEmpty());
+
+    if (then == QLatin1String("type")) {
+        workbench.editFields();
+    } else if (then == QLatin1String("check")) {
+        SupplierPriceCheckOutcome found;
+        found.status = SupplierPriceCheckStatus::Ok;
+        found.candidates = {offer(QString(), 9.0, 1.0, QStringLiteral("kg"), QStringLiteral("EUR"))};
+        found.requestId = workbench.startCheck(form, &refusal);
+        workbench.finishCheck(found, form);
+    } else {
+        QVERIFY(workbench.addLink(QStringLiteral("Other shop"), QStringLiteral("https://other.test/mix"), form, &refusal));
+    }
+    QCOMPARE(workbench.preview(form).applyBlockReason, QString());
+    QCOMPARE(workbench.prepareApply(form).kind, PriceApplyStep::Kind::Confirm);
 }
 
 void TestPriceIntelligenceWorkbench::staleOutcomesAreRefused()

@@ -1,0 +1,120 @@
+#include "app/ui/MainWindow.h"
+#include "core/RecipeFamily.h"
+#include "session/AppSession.h"
+#include "storage/ShowcaseRecipes.h"
+#include "support/ui/JourneyRecipes.h"
+#include "support/ui/JourneyStock.h"
+#include "support/ui/JourneyWindow.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+using namespace JourneyStock;
+
+namespace {
+
+const QString kName = QStringLiteral("Elite Balanced Fishmeal");
+const QString kFishmeal = QStringLiteral("lt94_fishmeal");
+
+/** The newest version of the elite recipe while it is unlocked (the one a batch is planned of). */
+const RecipeVersion *eliteDraft(const AppSession &session)
+{
+    for (const RecipeFamily &family : session.myRecipeFamilies()) {
+        if (family.familyName.contains(kName) && !family.versions.isEmpty() && !family.versions.last().isLocked)
+            return &family.versions.last();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+/*
+ * A bait maker whose recipe was priced at the stock's prices, and who paid more for
+ * one of its ingredients since, plans a batch
+ * larger than the stock holds. The commit is refused for the short stock before
+ * anything is asked: the draft keeps the prices it was priced at, and the box
+ * answered is the refusal, not the price question.
+ */
+class TestJourneyCommitQuestions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void shortStockIsSaidBeforeThePriceQuestion();
+};
+
+void TestJourneyCommitQuestions::shortStockIsSaidBeforeThePriceQuestion()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    AppSession *session = journey.session();
+    QString failure;
+    QVERIFY2(stockForRecipe(journey, showcaseEliteBalancedFishmeal(), 2.0, kFishmeal,
+                            [](InventoryLotManagerDialog *lots) {
+                                lots->createLotFrom(receivedLot(lots, 3000, 0.0115, QStringLiteral("F-7731"),
+                                                                QStringLiteral("Mill"), 150));
+                            },
+                            &failure),
+             qPrintable(failure));
+    const int fishmeal = catalogIndexOf(*session, kFishmeal);
+    QVERIFY(JourneyWindow::waitFor([&] { return itemOf(*session, fishmeal)->quantity > 2999.0; }));
+    // The recipe was priced at today's stock, as a recipe created now is: each line's price kept with it.
+    QList<RecipeFamily> families = session->myRecipeFamilies();
+    for (RecipeFamily &family : families) {
+        if (!family.familyName.contains(kName))
+            continue;
+        RecipeVersion &version = family.versions.last();
+        for (const RecipeLine &line : version.items) {
+            const int index = catalogIndexOf(*session, line.ingredientId);
+            if (const InventoryItem *item = itemOf(*session, index))
+                version.costLines.append({index, item->costPerUnit, line.name});
+        }
+    }
+    session->setRecipeFamilies(families);
+    QVERIFY(eliteDraft(*session) && !eliteDraft(*session)->costLines.isEmpty());
+
+    // Another line dearer from now on, typed into the stock table: the draft is priced at the old price.
+    QString dearer;
+    for (const RecipeLine &line : eliteDraft(*session)->items) {
+        if (line.ingredientId != kFishmeal && line.type == RecipeLineType::Dry && dearer.isEmpty())
+            dearer = line.ingredientId;
+    }
+    QVERIFY(!dearer.isEmpty());
+    const int dearerIndex = catalogIndexOf(*session, dearer);
+    const double oldPrice = itemOf(*session, dearerIndex)->costPerUnit;
+    journey.openTab(MainWindow::InventoryTab);
+    const bool perKg = session->settings().inventoryCostPerKg;
+    QVERIFY(JourneyWindow::typeIntoCell(journey.window()->inventoryTab()->table(), rowOf(*session, dearerIndex),
+                                        int(InventoryColumn::Cost), perKg ? QStringLiteral("25") : QStringLiteral("0.025")));
+    QVERIFY(JourneyWindow::waitFor([&] { return std::abs(itemOf(*session, dearerIndex)->costPerUnit - 0.025) < 1e-12; }));
+    const QList<RecipeCostLine> pricedAt = eliteDraft(*session)->costLines;
+
+    // Twenty kilograms: more than any line's stock.
+    QVERIFY2(planBatch(journey, kName, 20.0, &failure), qPrintable(failure));
+    const qsizetype batches = session->batchHistory().size();
+    journey.answer(QStringLiteral("OK"));
+    QTest::mouseClick(journey.window()->batchesTab()->findChild<QPushButton *>(QStringLiteral("commitBatchButton")),
+                      Qt::LeftButton);
+    // The first box is the refusal, with its OK; a price question first has no OK and stays unanswered.
+    QVERIFY(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0 || !journey.unanswered().isEmpty(); }));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+    const QString said = journey.boxTexts().constLast();
+    QVERIFY2(said.startsWith(QStringLiteral("Insufficient Stock")), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("Accept the current inventory prices")), qPrintable(said));
+    // Nothing was accepted for the commit that did not happen, and nothing was committed.
+    const RecipeVersion *draft = eliteDraft(*session);
+    QVERIFY(draft);
+    QCOMPARE(draft->costLines.size(), pricedAt.size());
+    for (qsizetype i = 0; i < pricedAt.size(); ++i) {
+        QCOMPARE(draft->costLines.at(i).ingredientIndex, pricedAt.at(i).ingredientIndex);
+        QCOMPARE(draft->costLines.at(i).costPerUnit, pricedAt.at(i).costPerUnit);
+    }
+    bool oldPriceKept = false;
+    for (const RecipeCostLine &line : draft->costLines)
+        oldPriceKept = oldPriceKept || (line.ingredientIndex == dearerIndex && line.costPerUnit == oldPrice);
+    QVERIFY2(oldPriceKept, "the draft no longer stands on the price it was priced at");
+    QCOMPARE(session->batchHistory().size(), batches);
+}
+
+QTEST_MAIN(TestJourneyCommitQuestions)
+#include "TestJourneyCommitQuestions.moc"
