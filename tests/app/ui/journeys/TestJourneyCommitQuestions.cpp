@@ -7,6 +7,7 @@
 #include "support/ui/JourneyWindow.h"
 
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 using namespace JourneyStock;
@@ -40,6 +41,7 @@ class TestJourneyCommitQuestions : public QObject
     Q_OBJECT
 private slots:
     void shortStockIsSaidBeforeThePriceQuestion();
+    void theCommitSaysWhatDeleteGivesBack();
 };
 
 void TestJourneyCommitQuestions::shortStockIsSaidBeforeThePriceQuestion()
@@ -114,6 +116,53 @@ void TestJourneyCommitQuestions::shortStockIsSaidBeforeThePriceQuestion()
         oldPriceKept = oldPriceKept || (line.ingredientIndex == dearerIndex && line.costPerUnit == oldPrice);
     QVERIFY2(oldPriceKept, "the draft no longer stands on the price it was priced at");
     QCOMPARE(session->batchHistory().size(), batches);
+}
+
+/*
+ * The commit's box says what Delete batch does instead of "cannot be undone", and
+ * Delete does it: the stock the batch drew is back once the batch is deleted.
+ */
+void TestJourneyCommitQuestions::theCommitSaysWhatDeleteGivesBack()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start(1280, 800));
+    AppSession *session = journey.session();
+    QString failure;
+    QVERIFY2(stockForRecipe(journey, showcaseEliteBalancedFishmeal(), 2.0, kFishmeal,
+                            [](InventoryLotManagerDialog *lots) {
+                                lots->createLotFrom(receivedLot(lots, 3000, 0.0115, QStringLiteral("F-7731"),
+                                                                QStringLiteral("Mill"), 150));
+                            },
+                            &failure),
+             qPrintable(failure));
+    const int fishmeal = catalogIndexOf(*session, kFishmeal);
+    QVERIFY(JourneyWindow::waitFor([&] { return itemOf(*session, fishmeal)->quantity > 2999.0; }));
+    const double before = itemOf(*session, fishmeal)->quantity;
+    const qsizetype boxesBefore = journey.boxTexts().size();
+    QVERIFY2(commitBatch(journey, kName, 1.0, &failure), qPrintable(failure));
+    QVERIFY(JourneyWindow::waitFor([&] { return itemOf(*session, fishmeal)->quantity < before - 1.0; }));
+    QString confirmation;
+    for (qsizetype i = boxesBefore; i < journey.boxTexts().size(); ++i) {
+        if (journey.boxTexts().at(i).startsWith(QStringLiteral("Confirm Batch")))
+            confirmation = journey.boxTexts().at(i);
+    }
+    QVERIFY2(confirmation.contains(
+                 QStringLiteral("Delete batch in the batch history gives these ingredients back to inventory.")),
+             qPrintable(confirmation));
+    QVERIFY2(!confirmation.contains(QStringLiteral("cannot be undone")), qPrintable(confirmation));
+
+    // Delete, as the box said: the batch is gone and the fish meal it drew is back.
+    BatchesTab *batches = journey.window()->batchesTab();
+    auto *history = batches->findChild<QTableView *>(QStringLiteral("batchHistoryTable"));
+    QVERIFY(history && history->model()->rowCount() == 1);
+    history->selectRow(0);
+    history->setCurrentIndex(history->model()->index(0, 0));
+    journey.answer(QStringLiteral("Delete"));
+    QTest::mouseClick(JourneyWindow::button(batches, QStringLiteral("Delete selected batch…")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return session->batchHistory().isEmpty(); }));
+    QVERIFY(JourneyWindow::waitFor([&] { return std::abs(itemOf(*session, fishmeal)->quantity - before) < 1e-6; }));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(TestJourneyCommitQuestions)
