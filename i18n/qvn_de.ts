@@ -3488,13 +3488,13 @@ Alle Zutatenmengen werden automatisch und genau skaliert.</translation>
         <translation>Eine Charge buchen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="756"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
-This action cannot be undone.</source>
+Delete batch in the batch history gives them back.</source>
         <translation>Buchen Sie, wenn die Produktion abgeschlossen ist.
 Die Zutaten werden vom Lager abgebucht.
-Dies kann nicht rückgängig gemacht werden.</translation>
+Wird die Charge im Chargenverlauf gelöscht, kommen sie ins Lager zurück.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
@@ -3549,6 +3549,11 @@ Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</transla
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>Excel-Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
+        <source>Delete batch in the batch history gives these ingredients back to inventory.</source>
+        <translation>Wird die Charge im Chargenverlauf gelöscht, kommen diese Zutaten ins Lager zurück.</translation>
     </message>
 </context>
 <context>
@@ -28611,6 +28616,26 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <source>Applied</source>
         <translation>Angewendet</translation>
     </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="103"/>
+        <source>The price check failed: check again, or type the price and package to apply them.</source>
+        <translation>Die Preisprüfung ist fehlgeschlagen: Prüfen Sie erneut, oder geben Sie Preis und Packung ein, um sie zu übernehmen.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
+        <source>Record supplier price for the next receipt?</source>
+        <translation>Lieferantenpreis für den nächsten Wareneingang festhalten?</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="190"/>
+        <source>Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the next batch draws at.</source>
+        <translation>Die Lagerkosten bleiben %1/%2: Der Bestand wird in Losen geführt und behält deren Kosten, zu denen die nächste Charge ihn entnimmt.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="195"/>
+        <source>%1/%2 is kept as the price of the next receipt: enter it with that lot.</source>
+        <translation>%1/%2 wird als Preis des nächsten Wareneingangs festgehalten: Geben Sie ihn mit diesem Los ein.</translation>
+    </message>
 </context>
 <context>
     <name>PriceIntelligenceStatusPresenter</name>
@@ -28899,6 +28924,11 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Der Preis konnte nicht automatisch ermittelt werden. (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
+        <source>%1 It is reserved for documentation and examples (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32); no shop can be reached there. Copy the address from the shop&apos;s page.</source>
+        <translation>%1 Sie ist für Dokumentation und Beispiele reserviert (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32); dort ist kein Shop erreichbar. Kopieren Sie die Adresse von der Seite des Shops.</translation>
     </message>
 </context>
 <context>

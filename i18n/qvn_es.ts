@@ -3488,13 +3488,13 @@ Todas las cantidades de ingredientes se escalan de forma automática y precisa.<
         <translation>Registrar un lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="756"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
-This action cannot be undone.</source>
+Delete batch in the batch history gives them back.</source>
         <translation>Registre cuando la producción haya terminado.
 Los ingredientes se descuentan del inventario.
-Esta acción no se puede deshacer.</translation>
+Al eliminar el lote de fabricación en el historial, vuelven al inventario.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
@@ -3549,6 +3549,11 @@ El historial incluye perfil de secado, rendimiento, coste y operario.</translati
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>No se pudo escribir el archivo Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
+        <source>Delete batch in the batch history gives these ingredients back to inventory.</source>
+        <translation>Al eliminar el lote de fabricación en el historial, estos ingredientes vuelven al inventario.</translation>
     </message>
 </context>
 <context>
@@ -28611,6 +28616,26 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <source>Applied</source>
         <translation>Aplicado</translation>
     </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="103"/>
+        <source>The price check failed: check again, or type the price and package to apply them.</source>
+        <translation>La comprobación de precios ha fallado: compruebe de nuevo, o introduzca el precio y el envase para aplicarlos.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
+        <source>Record supplier price for the next receipt?</source>
+        <translation>¿Guardar el precio del proveedor para la próxima recepción?</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="190"/>
+        <source>Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the next batch draws at.</source>
+        <translation>El coste en inventario sigue en %1/%2: las existencias se guardan en lotes y conservan su coste, al que las toma el próximo lote de fabricación.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="195"/>
+        <source>%1/%2 is kept as the price of the next receipt: enter it with that lot.</source>
+        <translation>%1/%2 se guarda como precio de la próxima recepción: introdúzcalo con ese lote.</translation>
+    </message>
 </context>
 <context>
     <name>PriceIntelligenceStatusPresenter</name>
@@ -28899,6 +28924,11 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>No se pudo determinar el precio automáticamente. (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
+        <source>%1 It is reserved for documentation and examples (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32); no shop can be reached there. Copy the address from the shop&apos;s page.</source>
+        <translation>%1 Está reservada para documentación y ejemplos (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32); allí no se llega a ninguna tienda. Copie la dirección de la página de la tienda.</translation>
     </message>
 </context>
 <context>

@@ -3488,13 +3488,13 @@ Toutes les quantités d&apos;ingrédients sont mises à l&apos;échelle automati
         <translation>Valider un lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="756"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
-This action cannot be undone.</source>
+Delete batch in the batch history gives them back.</source>
         <translation>Validez quand la production est terminée.
 Les ingrédients sont déduits du stock.
-Cette action est irréversible.</translation>
+Supprimer le lot de fabrication dans l&apos;historique les remet en stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
@@ -3549,6 +3549,11 @@ L&apos;historique comprend le profil de séchage, le rendement, le coût et l&ap
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>Impossible d&apos;écrire le fichier Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
+        <source>Delete batch in the batch history gives these ingredients back to inventory.</source>
+        <translation>Supprimer le lot de fabrication dans l&apos;historique remet ces ingrédients en stock.</translation>
     </message>
 </context>
 <context>
@@ -28611,6 +28616,26 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <source>Applied</source>
         <translation>Appliqué</translation>
     </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="103"/>
+        <source>The price check failed: check again, or type the price and package to apply them.</source>
+        <translation>La vérification des prix a échoué : vérifiez à nouveau, ou saisissez le prix et le conditionnement pour les appliquer.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
+        <source>Record supplier price for the next receipt?</source>
+        <translation>Enregistrer le prix du fournisseur pour la prochaine réception ?</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="190"/>
+        <source>Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the next batch draws at.</source>
+        <translation>Le coût en stock reste %1/%2 : le stock est tenu en lots et garde leur coût, auquel le prochain lot de fabrication le prélève.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="195"/>
+        <source>%1/%2 is kept as the price of the next receipt: enter it with that lot.</source>
+        <translation>%1/%2 est gardé comme prix de la prochaine réception : saisissez-le avec ce lot.</translation>
+    </message>
 </context>
 <context>
     <name>PriceIntelligenceStatusPresenter</name>
@@ -28899,6 +28924,11 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Le prix n&apos;a pas pu être déterminé automatiquement. (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
+        <source>%1 It is reserved for documentation and examples (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32); no shop can be reached there. Copy the address from the shop&apos;s page.</source>
+        <translation>%1 Elle est réservée à la documentation et aux exemples (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32) ; aucune boutique n&apos;y est joignable. Copiez l&apos;adresse depuis la page de la boutique.</translation>
     </message>
 </context>
 <context>

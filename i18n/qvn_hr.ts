@@ -3492,13 +3492,13 @@ Sve količine sastojaka skaliraju se automatski i precizno.</translation>
         <translation>Potvrda proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="756"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
-This action cannot be undone.</source>
+Delete batch in the batch history gives them back.</source>
         <translation>Potvrdite kada je proizvodnja završena.
 Sastojci se oduzimaju iz zalihe.
-Ova se radnja ne može poništiti.</translation>
+Brisanjem proizvodne serije u povijesti proizvodnih serija vraćaju se u zalihu.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
@@ -3553,6 +3553,11 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>Nije moguće zapisati Excel datoteku.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
+        <source>Delete batch in the batch history gives these ingredients back to inventory.</source>
+        <translation>Brisanjem proizvodne serije u povijesti proizvodnih serija ovi se sastojci vraćaju u zalihu.</translation>
     </message>
 </context>
 <context>
@@ -28663,6 +28668,26 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <source>Applied</source>
         <translation>Primijenjeno</translation>
     </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="103"/>
+        <source>The price check failed: check again, or type the price and package to apply them.</source>
+        <translation>Provjera cijena nije uspjela: provjerite ponovno ili unesite cijenu i pakiranje da biste ih primijenili.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
+        <source>Record supplier price for the next receipt?</source>
+        <translation>Zabilježiti cijenu dobavljača za sljedeći primitak?</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="190"/>
+        <source>Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the next batch draws at.</source>
+        <translation>Trošak u zalihi ostaje %1/%2: zaliha se vodi u šaržama i zadržava njihov trošak, po kojem je uzima sljedeća proizvodna serija.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="195"/>
+        <source>%1/%2 is kept as the price of the next receipt: enter it with that lot.</source>
+        <translation>%1/%2 bilježi se kao cijena sljedećeg primitka: unesite je s tom šaržom.</translation>
+    </message>
 </context>
 <context>
     <name>PriceIntelligenceStatusPresenter</name>
@@ -28954,6 +28979,11 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Cijenu nije bilo moguće automatski odrediti. (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
+        <source>%1 It is reserved for documentation and examples (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32); no shop can be reached there. Copy the address from the shop&apos;s page.</source>
+        <translation>%1 Rezervirana je za dokumentaciju i primjere (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32); tamo nije dostupna nijedna trgovina. Kopirajte adresu sa stranice trgovine.</translation>
     </message>
 </context>
 <context>

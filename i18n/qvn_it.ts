@@ -3488,13 +3488,13 @@ Tutte le quantità degli ingredienti si scalano automaticamente e con precisione
         <translation>Registrazione di un lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="756"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
-This action cannot be undone.</source>
+Delete batch in the batch history gives them back.</source>
         <translation>Registra quando la produzione è completata.
 Gli ingredienti vengono scalati dal magazzino.
-Questa azione non può essere annullata.</translation>
+Eliminando il lotto di produzione dallo storico, tornano in magazzino.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
@@ -3549,6 +3549,11 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>Impossibile scrivere il file Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
+        <source>Delete batch in the batch history gives these ingredients back to inventory.</source>
+        <translation>Eliminando il lotto di produzione dallo storico, questi ingredienti tornano in magazzino.</translation>
     </message>
 </context>
 <context>
@@ -28611,6 +28616,26 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <source>Applied</source>
         <translation>Applicato</translation>
     </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="103"/>
+        <source>The price check failed: check again, or type the price and package to apply them.</source>
+        <translation>Il controllo dei prezzi non è riuscito: controlla di nuovo, oppure inserisci prezzo e confezione per applicarli.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
+        <source>Record supplier price for the next receipt?</source>
+        <translation>Registrare il prezzo del fornitore per il prossimo carico?</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="190"/>
+        <source>Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the next batch draws at.</source>
+        <translation>Il costo di magazzino resta %1/%2: la scorta è tenuta in lotti e mantiene il loro costo, a cui la preleva il prossimo lotto di produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="195"/>
+        <source>%1/%2 is kept as the price of the next receipt: enter it with that lot.</source>
+        <translation>%1/%2 è registrato come prezzo del prossimo carico: inseriscilo con quel lotto.</translation>
+    </message>
 </context>
 <context>
     <name>PriceIntelligenceStatusPresenter</name>
@@ -28899,6 +28924,11 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Non è stato possibile determinare automaticamente il prezzo. (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
+        <source>%1 It is reserved for documentation and examples (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32); no shop can be reached there. Copy the address from the shop&apos;s page.</source>
+        <translation>%1 È riservato a documentazione ed esempi (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32); lì non si raggiunge alcun negozio. Copia l&apos;indirizzo dalla pagina del negozio.</translation>
     </message>
 </context>
 <context>

@@ -3488,13 +3488,13 @@ Alle ingrediënthoeveelheden schalen automatisch en nauwkeurig mee.</translation
         <translation>Een batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="756"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
-This action cannot be undone.</source>
+Delete batch in the batch history gives them back.</source>
         <translation>Leg vast wanneer de productie klaar is.
 Ingrediënten worden van de voorraad afgeboekt.
-Deze actie kan niet ongedaan worden gemaakt.</translation>
+Verwijder je de batch in de batchgeschiedenis, dan gaan ze terug naar de voorraad.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
@@ -3549,6 +3549,11 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>Excel-bestand kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
+        <source>Delete batch in the batch history gives these ingredients back to inventory.</source>
+        <translation>Verwijder je de batch in de batchgeschiedenis, dan gaan deze ingrediënten terug naar de voorraad.</translation>
     </message>
 </context>
 <context>
@@ -28611,6 +28616,26 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <source>Applied</source>
         <translation>Toegepast</translation>
     </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="103"/>
+        <source>The price check failed: check again, or type the price and package to apply them.</source>
+        <translation>De prijscontrole is mislukt: controleer opnieuw, of vul de prijs en de verpakking in om ze toe te passen.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
+        <source>Record supplier price for the next receipt?</source>
+        <translation>Leveranciersprijs vastleggen voor de volgende ontvangst?</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="190"/>
+        <source>Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the next batch draws at.</source>
+        <translation>De voorraadkosten blijven %1/%2: de voorraad wordt in partijen bijgehouden en houdt hun kosten, waartegen de volgende productiepartij hem afneemt.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="195"/>
+        <source>%1/%2 is kept as the price of the next receipt: enter it with that lot.</source>
+        <translation>%1/%2 wordt vastgelegd als de prijs van de volgende ontvangst: voer die in bij die partij.</translation>
+    </message>
 </context>
 <context>
     <name>PriceIntelligenceStatusPresenter</name>
@@ -28899,6 +28924,11 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>De prijs kon niet automatisch worden bepaald. (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
+        <source>%1 It is reserved for documentation and examples (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32); no shop can be reached there. Copy the address from the shop&apos;s page.</source>
+        <translation>%1 Het is gereserveerd voor documentatie en voorbeelden (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32); daar is geen winkel bereikbaar. Kopieer het adres van de pagina van de winkel.</translation>
     </message>
 </context>
 <context>

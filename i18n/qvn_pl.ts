@@ -3492,13 +3492,13 @@ Wszystkie ilości składników skalują się automatycznie i dokładnie.</transl
         <translation>Zatwierdzanie partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="756"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
-This action cannot be undone.</source>
+Delete batch in the batch history gives them back.</source>
         <translation>Zatwierdź po zakończeniu produkcji.
 Składniki są odejmowane z magazynu.
-Tej czynności nie można cofnąć.</translation>
+Usunięcie partii produkcyjnej w historii partii zwraca je do magazynu.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
@@ -3553,6 +3553,11 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>Nie można zapisać pliku Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
+        <source>Delete batch in the batch history gives these ingredients back to inventory.</source>
+        <translation>Usunięcie partii produkcyjnej w historii partii zwraca te składniki do magazynu.</translation>
     </message>
 </context>
 <context>
@@ -28663,6 +28668,26 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <source>Applied</source>
         <translation>Zastosowano</translation>
     </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="103"/>
+        <source>The price check failed: check again, or type the price and package to apply them.</source>
+        <translation>Sprawdzanie cen nie powiodło się: sprawdź ponownie albo wpisz cenę i opakowanie, aby je zastosować.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
+        <source>Record supplier price for the next receipt?</source>
+        <translation>Zapisać cenę dostawcy dla następnej dostawy?</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="190"/>
+        <source>Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the next batch draws at.</source>
+        <translation>Koszt w magazynie pozostaje %1/%2: zapas jest prowadzony w partiach dostawy i zachowuje ich koszt, po którym pobiera go następna partia produkcyjna.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="195"/>
+        <source>%1/%2 is kept as the price of the next receipt: enter it with that lot.</source>
+        <translation>%1/%2 zostaje zapisana jako cena następnej dostawy: wpisz ją przy tej partii dostawy.</translation>
+    </message>
 </context>
 <context>
     <name>PriceIntelligenceStatusPresenter</name>
@@ -28954,6 +28979,11 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Nie udało się automatycznie ustalić ceny. (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
+        <source>%1 It is reserved for documentation and examples (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32); no shop can be reached there. Copy the address from the shop&apos;s page.</source>
+        <translation>%1 Jest zarezerwowany dla dokumentacji i przykładów (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32); nie ma tam żadnego sklepu. Skopiuj adres ze strony sklepu.</translation>
     </message>
 </context>
 <context>

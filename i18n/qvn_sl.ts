@@ -3496,13 +3496,13 @@ Vse količine sestavin se samodejno in natančno prilagodijo.</translation>
         <translation>Potrjevanje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="743"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="756"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
-This action cannot be undone.</source>
+Delete batch in the batch history gives them back.</source>
         <translation>Potrdite, ko je proizvodnja končana.
 Sestavine se odštejejo od zaloge.
-Tega dejanja ni mogoče razveljaviti.</translation>
+Z izbrisom proizvodne serije v zgodovini proizvodnih serij se vrnejo v zalogo.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="744"/>
@@ -3557,6 +3557,11 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče zapisati.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
+        <source>Delete batch in the batch history gives these ingredients back to inventory.</source>
+        <translation>Z izbrisom proizvodne serije v zgodovini proizvodnih serij se te sestavine vrnejo v zalogo.</translation>
     </message>
 </context>
 <context>
@@ -28715,6 +28720,26 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <source>Applied</source>
         <translation>Uporabljeno</translation>
     </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="103"/>
+        <source>The price check failed: check again, or type the price and package to apply them.</source>
+        <translation>Preverjanje cen ni uspelo: preverite znova ali vnesite ceno in pakiranje, da ju uporabite.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
+        <source>Record supplier price for the next receipt?</source>
+        <translation>Zabeležim ceno dobavitelja za naslednji prevzem?</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="190"/>
+        <source>Inventory cost stays %1/%2: the stock is held in lots and keeps their cost, which the next batch draws at.</source>
+        <translation>Strošek v zalogi ostane %1/%2: zaloga se vodi v šaržah in obdrži njihov strošek, po katerem jo vzame naslednja proizvodna serija.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="195"/>
+        <source>%1/%2 is kept as the price of the next receipt: enter it with that lot.</source>
+        <translation>%1/%2 se zabeleži kot cena naslednjega prevzema: vnesite jo s to šaržo.</translation>
+    </message>
 </context>
 <context>
     <name>PriceIntelligenceStatusPresenter</name>
@@ -29009,6 +29034,11 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>Price could not be determined automatically. (%1)</source>
         <translation>Cene ni bilo mogoče samodejno določiti. (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="245"/>
+        <source>%1 It is reserved for documentation and examples (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32); no shop can be reached there. Copy the address from the shop&apos;s page.</source>
+        <translation>%1 Rezerviran je za dokumentacijo in primere (192.0.2.0/24, 198.51.100.0/24, 203.0.113.0/24, 2001:db8::/32); tam ni dosegljiva nobena trgovina. Kopirajte naslov s strani trgovine.</translation>
     </message>
 </context>
 <context>
