@@ -400,6 +400,11 @@ void TestInventoryWorkbench::aShopPriceLeavesAnItemHeldInLotsAtItsLotsCost()
     context.lotStore.lots.append(lot);
     m_workbench->applyLotChanges(2, context);
     QCOMPARE(m_session->inventoryItems().at(0).costPerUnit, 0.012);
+    // The price dialog is told before its question, so the question can say what happens.
+    InventoryPriceTarget target;
+    QVERIFY(m_workbench->priceTarget(2, &target).ok);
+    QVERIFY(target.context.heldInLots);
+    QCOMPARE(target.context.lotCostPerUnit, 0.012);
 
     InventoryPriceResult shop;
     shop.supplierName = QStringLiteral("Shop");
