@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -186,6 +187,20 @@ RecipeVersionHistoryDialog::RecipeVersionHistoryDialog(QWidget *parent)
 
     retranslateUi();
     updateButtons();
+}
+
+void RecipeVersionHistoryDialog::keyPressEvent(QKeyEvent *event)
+{
+    // No button is a default (Enter in the list must not fire one), so a button that ignores
+    // Enter sends it here: Enter presses the focused button, as Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()); button && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void RecipeVersionHistoryDialog::setFamily(const RecipeFamily &family, int initialVersionIndex)

@@ -149,6 +149,8 @@ private slots:
     void noSelection();
     void requests_data();
     void requests();
+    void keysPressTheFocusedButton_data();
+    void keysPressTheFocusedButton();
     void inspectKeepsTheDialogOpen();
     void setFamilyClearsRequests();
     void currentVersionIsTheNormalisedOne_data();
@@ -441,6 +443,37 @@ void TestRecipeVersionHistoryDialog::requests()
     QCOMPARE((QList<int>{dialog.compareIndexA(), dialog.compareIndexB()}), pair);
     QCOMPARE(dialog.selectedVersionIndex(), selected);
     QCOMPARE(finished.count(), closed ? 1 : 0);
+}
+
+void TestRecipeVersionHistoryDialog::keysPressTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("onTheButton");
+    QTest::addRow("Return on Create New Version") << int(Qt::Key_Return) << true;
+    QTest::addRow("keypad Enter on Create New Version") << int(Qt::Key_Enter) << true;
+    QTest::addRow("Space on Create New Version") << int(Qt::Key_Space) << true;
+    // In the list, Enter picks nothing the user did not choose.
+    QTest::addRow("Return in the list") << int(Qt::Key_Return) << false;
+}
+
+void TestRecipeVersionHistoryDialog::keysPressTheFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(bool, onTheButton);
+    RecipeVersionHistoryDialog dialog;
+    dialog.setFamily(threeVersionFamily(), 1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const Parts parts = partsOf(dialog);
+    QVERIFY(parts.createVersion->isEnabled());
+    QWidget *focused = onTheButton ? static_cast<QWidget *>(parts.createVersion) : parts.list;
+    dialog.activateWindow();
+    focused->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(focused->hasFocus());
+    QTest::keyClick(focused, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(dialog.createVersionRequested(), onTheButton);
+    QCOMPARE(dialog.isVisible(), !onTheButton);
+    QCOMPARE(dialog.restoreRequested(), false);
 }
 
 void TestRecipeVersionHistoryDialog::inspectKeepsTheDialogOpen()

@@ -34,6 +34,7 @@ private slots:
     void referenceDialogs();
     void catalogAndSettingsDialogs();
     void productionDialogs();
+    void everyPage();
 
 private:
     /**
@@ -242,6 +243,19 @@ void TestJourneyDialogNames::productionDialogs()
     QAbstractButton *intelligence = JourneyWindow::button(log, QStringLiteral("Production Intelligence"));
     QVERIFY(intelligence);
     QVERIFY(look(journey, QStringLiteral("Production Intelligence"), [intelligence] { intelligence->click(); }));
+    verifyNoFaults();
+}
+
+/*
+ * Every tab's page, and each page of a tab's own tabs, as a user clicking through
+ * sees it: each control reached by Tab reads a name, and no two read the same one.
+ */
+void TestJourneyDialogNames::everyPage()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    journey.walkTabs([this](QWidget *page, const QString &where) { noteFaults(page, where); });
     verifyNoFaults();
 }
 
