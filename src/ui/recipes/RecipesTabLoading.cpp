@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "core/IsolatedText.h"
 #include "ui/recipes/RecipeStatusLines.h"
 
 #include "ui/recipes/RecipeSideCards.h"
@@ -322,7 +323,8 @@ void RecipesTab::syncVersionStateTexts()
     const bool modified = !version->isLocked && draftModified;
     const QString status = version->isLocked ? tr("Production")
                                              : (modified ? tr("✏ Draft • Modified") : tr("✏ Draft"));
-    analysisPane->setTitle(tr("%1\nv%2 • %3").arg(RecipeWorkbench::shownName(*version),
+    // The name is the user's: a direction mark it leaves open must not turn "v1 • Draft" around.
+    analysisPane->setTitle(tr("%1\nv%2 • %3").arg(isolatedText(RecipeWorkbench::shownName(*version)),
                                                   QString::number(version->versionNumber), status));
 }
 

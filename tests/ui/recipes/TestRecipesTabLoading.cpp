@@ -18,6 +18,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <memory>
@@ -333,7 +334,8 @@ void TestRecipesTabLoading::showcasesReadInTheInterfaceLanguage()
     }
     selectRow(1);
     const QString title = part<QLabel>("recipeAnalysisTitleLabel")->text();
-    QVERIFY2(title.startsWith(translator.translate("ShowcaseRecipes", elite.name.toUtf8().constData()) + QLatin1Char('\n')),
+    QVERIFY2(title.startsWith(QChar(0x2068) + translator.translate("ShowcaseRecipes", elite.name.toUtf8().constData())
+                              + QChar(0x2069) + QLatin1Char('\n')),
              qPrintable(title));
 
     const RecipeVersion &showcaseVersion = m_session->myRecipeFamilies().at(1).versions.at(0);
@@ -444,24 +446,44 @@ void TestRecipesTabLoading::versionSelectorStates()
 
 void TestRecipesTabLoading::loadingFillsTitleBadgeAndStatus_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kinds");
-    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("badgeVisible");
     QTest::addColumn<QString>("lockText");
 
-    QTest::addRow("draft") << "a" << "Base\nv1 • ✏ Draft" << false << "Lock";
-    QTest::addRow("production") << "l" << "Base\nv1 • Production" << true << "Unlock";
+    QTest::addRow("draft") << "Base" << "a" << "✏ Draft" << false << "Lock";
+    QTest::addRow("production") << "Base" << "l" << "Production" << true << "Unlock";
+    // A right-to-left override the name opens and never closes.
+    QTest::addRow("a name that turns its text around") << QStringLiteral("Base \u202Eevil") << "a" << "✏ Draft" << false
+                                                       << "Lock";
 }
 
 void TestRecipesTabLoading::loadingFillsTitleBadgeAndStatus()
 {
+    QFETCH(QString, name);
     QFETCH(QString, kinds);
-    QFETCH(QString, title);
+    QFETCH(QString, status);
     QFETCH(bool, badgeVisible);
     QFETCH(QString, lockText);
 
-    install({family(QStringLiteral("Base"), kinds)});
-    QCOMPARE(part<QLabel>("recipeAnalysisTitleLabel")->text(), title);
+    install({family(name, kinds)});
+    auto *titleLabel = part<QLabel>("recipeAnalysisTitleLabel");
+    const QString title = titleLabel->text();
+    QCOMPARE(QString(title).remove(QChar(0x2068)).remove(QChar(0x2069)), QStringLiteral("%1\nv1 • %2").arg(name, status));
+    // Laid out as the label lays out its lines, "v1" stands left of the status: the name's
+    // override ends with the name.
+    QString lines = title;
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(lines, titleLabel->font());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(10000);
+    layout.endLayout();
+    const int version = int(lines.indexOf(QStringLiteral("v1")));
+    const int state = int(lines.indexOf(status));
+    QVERIFY2(layout.lineForTextPosition(version).cursorToX(version) < layout.lineForTextPosition(state).cursorToX(state),
+             qPrintable(title));
     QCOMPARE(part<QLabel>("recipeProductionApprovedBadge")->isVisibleTo(m_tab.get()), badgeVisible);
     if (badgeVisible) {
         QCOMPARE(part<QLabel>("recipeProductionApprovedBadge")->text(), QStringLiteral("Production Approved"));

@@ -610,7 +610,7 @@ void TestRecipesTabWiring::listSelectionLoadsTheRecipe()
     QCOMPARE(m_tab->workbench()->selection().recipe()->name, QStringLiteral("One"));
     part<QTableWidget>("recipeList")->selectRow(1);
     QCOMPARE(m_tab->workbench()->selection().recipe()->name, QStringLiteral("Two"));
-    QVERIFY2(part<QLabel>("recipeAnalysisTitleLabel")->text().startsWith(QStringLiteral("Two\n")),
+    QVERIFY2(part<QLabel>("recipeAnalysisTitleLabel")->text().startsWith(QStringLiteral("\u2068Two\u2069\n")),
              qPrintable(part<QLabel>("recipeAnalysisTitleLabel")->text()));
 }
 
