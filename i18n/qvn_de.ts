@@ -26662,6 +26662,11 @@ Zielquelle: %6
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="125"/>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
 </context>
 <context>
     <name>NumericDelegate</name>

@@ -26662,6 +26662,11 @@ Origen del objetivo: %6
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="125"/>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
 </context>
 <context>
     <name>NumericDelegate</name>

@@ -26662,6 +26662,11 @@ Source de la cible : %6
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="125"/>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
 </context>
 <context>
     <name>NumericDelegate</name>

@@ -26705,6 +26705,11 @@ Izvor cilja: %6
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="125"/>
+        <source>Notes</source>
+        <translation>Bilješke</translation>
+    </message>
 </context>
 <context>
     <name>NumericDelegate</name>

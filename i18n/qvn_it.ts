@@ -26662,6 +26662,11 @@ Fonte dell&apos;obiettivo: %6
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="125"/>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
 </context>
 <context>
     <name>NumericDelegate</name>

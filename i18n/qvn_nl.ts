@@ -26662,6 +26662,11 @@ Doelbron: %6
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="125"/>
+        <source>Notes</source>
+        <translation>Notities</translation>
+    </message>
 </context>
 <context>
     <name>NumericDelegate</name>

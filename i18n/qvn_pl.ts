@@ -26705,6 +26705,11 @@ Typ receptury: Wafter
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="125"/>
+        <source>Notes</source>
+        <translation>Notatki</translation>
+    </message>
 </context>
 <context>
     <name>NumericDelegate</name>

@@ -26748,6 +26748,11 @@ Vir cilja: %6
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="125"/>
+        <source>Notes</source>
+        <translation>Opombe</translation>
+    </message>
 </context>
 <context>
     <name>NumericDelegate</name>

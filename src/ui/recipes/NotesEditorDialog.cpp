@@ -34,6 +34,8 @@ NotesEditorDialog::NotesEditorDialog(const QString &recipeName, const QString &n
     QFont nameFont = m_recipeName->font();
     nameFont.setWeight(QFont::DemiBold);
     m_recipeName->setFont(nameFont);
+    // Read as typed: the accessible name of a label is its text with "&" taken as a shortcut mark.
+    m_recipeName->setAccessibleName(recipeName);
     layout->addWidget(m_recipeName);
 
     // A plain-text editor: pasted rich text arrives as its plain text.
@@ -119,6 +121,8 @@ void NotesEditorDialog::retranslateUi()
     setWindowTitle(tr("Recipe Notes"));
     m_recipeCaption->setText(tr("Recipe:"));
     m_editor->setPlaceholderText(tr("Add notes about this recipe (strategy, usage, results...)"));
+    // Named for what it is: a reader otherwise took the recipe's name above it.
+    m_editor->setAccessibleName(tr("Notes"));
     m_saveButton->setText(tr("Save"));
     applyReadOnlyState();
 }

@@ -4,6 +4,7 @@
 #include "ui/common/MarkingTranslator.h"
 #include "ui/common/ModalHelper.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
@@ -46,6 +47,8 @@ private slots:
     void readOnlyVersion();
     void readOnlyCanBeLifted();
     void followsLanguageChange();
+    void namesReadAsTyped_data();
+    void namesReadAsTyped();
 };
 
 void TestNotesEditorDialog::opensWithTheVersionsNotes()
@@ -222,6 +225,32 @@ void TestNotesEditorDialog::followsLanguageChange()
     QCOMPARE(parts.save->toolTip(), reason);
     QCOMPARE(parts.editor->placeholderText(),
              MarkingTranslator::marked(QStringLiteral("Add notes about this recipe (strategy, usage, results...)")));
+}
+
+void TestNotesEditorDialog::namesReadAsTyped_data()
+{
+    QTest::addColumn<QString>("recipe");
+    QTest::addRow("an ampersand") << QStringLiteral("Fish &Krill");
+    QTest::addRow("two") << QStringLiteral("Tiger && Hemp");
+    QTest::addRow("plain") << QStringLiteral("Carp Mix");
+}
+
+// What a screen reader reads: the field is the notes, not the recipe; the recipe's name
+// is read as typed, and an ampersand in it is no shortcut key.
+void TestNotesEditorDialog::namesReadAsTyped()
+{
+    QFETCH(QString, recipe);
+    NotesEditorDialog dialog(recipe, QStringLiteral("Fished well."));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const Parts parts = partsOf(dialog);
+    QAccessibleInterface *editor = QAccessible::queryAccessibleInterface(parts.editor);
+    QAccessibleInterface *name = QAccessible::queryAccessibleInterface(parts.name);
+    QVERIFY(editor && name);
+    QCOMPARE(editor->text(QAccessible::Name), QStringLiteral("Notes"));
+    QCOMPARE(name->text(QAccessible::Name), recipe);
+    QCOMPARE(name->text(QAccessible::Accelerator), QString());
+    QCOMPARE(parts.name->text(), recipe);
 }
 
 QTEST_MAIN(TestNotesEditorDialog)
