@@ -21077,6 +21077,11 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>FEFO-Vorschlag (nicht angewendet):
 %1</translation>
     </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="68"/>
+        <source>Lots</source>
+        <translation>Lose</translation>
+    </message>
 </context>
 <context>
     <name>InventorySpreadsheets</name>
@@ -31226,6 +31231,11 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="505"/>
         <source>Invalid observations</source>
         <translation>Ungültige Beobachtungen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="38"/>
+        <source>Clear %1</source>
+        <translation>%1 leeren</translation>
     </message>
 </context>
 <context>
@@ -49306,6 +49316,11 @@ Zwei Fenster auf einem Ordner würden gegenseitig ihre Speicherungen überschrei
         <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity (%1):</source>
         <translation>Menge (%1):</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <source>Ingredients</source>
+        <translation>Zutaten</translation>
     </message>
 </context>
 <context>

@@ -21077,6 +21077,11 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         <translation>Sugerencia FEFO (no aplicada):
 %1</translation>
     </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="68"/>
+        <source>Lots</source>
+        <translation>Lotes</translation>
+    </message>
 </context>
 <context>
     <name>InventorySpreadsheets</name>
@@ -31226,6 +31231,11 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="505"/>
         <source>Invalid observations</source>
         <translation>Observaciones no válidas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="38"/>
+        <source>Clear %1</source>
+        <translation>Borrar %1</translation>
     </message>
 </context>
 <context>
@@ -49305,6 +49315,11 @@ Dos ventanas sobre una misma carpeta sobrescribirían sus guardados mutuamente, 
         <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity (%1):</source>
         <translation>Cantidad (%1):</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <source>Ingredients</source>
+        <translation>Ingredientes</translation>
     </message>
 </context>
 <context>

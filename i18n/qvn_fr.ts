@@ -21077,6 +21077,11 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         <translation>Suggestion FEFO (non appliquée) :
 %1</translation>
     </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="68"/>
+        <source>Lots</source>
+        <translation>Lots</translation>
+    </message>
 </context>
 <context>
     <name>InventorySpreadsheets</name>
@@ -31226,6 +31231,11 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="505"/>
         <source>Invalid observations</source>
         <translation>Observations non valides</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="38"/>
+        <source>Clear %1</source>
+        <translation>Effacer %1</translation>
     </message>
 </context>
 <context>
@@ -49305,6 +49315,11 @@ Deux fenêtres sur un même dossier écraseraient mutuellement leurs enregistrem
         <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity (%1):</source>
         <translation>Quantité (%1) :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <source>Ingredients</source>
+        <translation>Ingrédients</translation>
     </message>
 </context>
 <context>

@@ -21105,6 +21105,11 @@ Zaliha će tada sadržavati samo ono što sadrže njezine šarže (%4 %2). Promj
         <translation>FEFO prijedlog (nije primijenjen):
 %1</translation>
     </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="68"/>
+        <source>Lots</source>
+        <translation>Šarže</translation>
+    </message>
 </context>
 <context>
     <name>InventorySpreadsheets</name>
@@ -31283,6 +31288,11 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="505"/>
         <source>Invalid observations</source>
         <translation>Nevaljana zapažanja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="38"/>
+        <source>Clear %1</source>
+        <translation>Očisti %1</translation>
     </message>
 </context>
 <context>
@@ -49384,6 +49394,11 @@ Dva prozora na jednoj mapi međusobno bi prepisivala spremanja pa se ovaj ne otv
         <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity (%1):</source>
         <translation>Količina (%1):</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <source>Ingredients</source>
+        <translation>Sastojci</translation>
     </message>
 </context>
 <context>

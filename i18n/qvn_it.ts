@@ -21077,6 +21077,11 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>Suggerimento FEFO (non applicato):
 %1</translation>
     </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="68"/>
+        <source>Lots</source>
+        <translation>Lotti</translation>
+    </message>
 </context>
 <context>
     <name>InventorySpreadsheets</name>
@@ -31226,6 +31231,11 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="505"/>
         <source>Invalid observations</source>
         <translation>Osservazioni non valide</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="38"/>
+        <source>Clear %1</source>
+        <translation>Cancella %1</translation>
     </message>
 </context>
 <context>
@@ -49305,6 +49315,11 @@ Due finestre sulla stessa cartella si sovrascriverebbero a vicenda i salvataggi,
         <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity (%1):</source>
         <translation>Quantità (%1):</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <source>Ingredients</source>
+        <translation>Ingredienti</translation>
     </message>
 </context>
 <context>

@@ -21077,6 +21077,11 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>FEFO-suggestie (niet toegepast):
 %1</translation>
     </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="68"/>
+        <source>Lots</source>
+        <translation>Partijen</translation>
+    </message>
 </context>
 <context>
     <name>InventorySpreadsheets</name>
@@ -31226,6 +31231,11 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="505"/>
         <source>Invalid observations</source>
         <translation>Ongeldige waarnemingen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="38"/>
+        <source>Clear %1</source>
+        <translation>%1 wissen</translation>
     </message>
 </context>
 <context>
@@ -49305,6 +49315,11 @@ Twee vensters op één map zouden elkaars opslagen overschrijven, dus dit venste
         <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity (%1):</source>
         <translation>Hoeveelheid (%1):</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <source>Ingredients</source>
+        <translation>Ingrediënten</translation>
     </message>
 </context>
 <context>

@@ -21105,6 +21105,11 @@ Stan obejmie wtedy tylko zawartość jego partii dostaw (%4 %2). Zmiana zostanie
         <translation>Sugestia FEFO (niezastosowana):
 %1</translation>
     </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="68"/>
+        <source>Lots</source>
+        <translation>Partie dostaw</translation>
+    </message>
 </context>
 <context>
     <name>InventorySpreadsheets</name>
@@ -31283,6 +31288,11 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="505"/>
         <source>Invalid observations</source>
         <translation>Nieprawidłowe obserwacje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="38"/>
+        <source>Clear %1</source>
+        <translation>Wyczyść %1</translation>
     </message>
 </context>
 <context>
@@ -49384,6 +49394,11 @@ Dwa okna na jednym folderze nadpisywałyby sobie nawzajem zapisy, więc to okno 
         <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity (%1):</source>
         <translation>Ilość (%1):</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <source>Ingredients</source>
+        <translation>Składniki</translation>
     </message>
 </context>
 <context>

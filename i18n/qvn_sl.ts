@@ -21133,6 +21133,11 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene šarže (%4 %2). Sprememba s
         <translation>Predlog FEFO (ni uporabljen):
 %1</translation>
     </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="68"/>
+        <source>Lots</source>
+        <translation>Šarže</translation>
+    </message>
 </context>
 <context>
     <name>InventorySpreadsheets</name>
@@ -31340,6 +31345,11 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="505"/>
         <source>Invalid observations</source>
         <translation>Neveljavna opažanja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="38"/>
+        <source>Clear %1</source>
+        <translation>Počisti %1</translation>
     </message>
 </context>
 <context>
@@ -49463,6 +49473,11 @@ Dve okni na eni mapi bi si med seboj prepisovali shranjevanja, zato se to ne odp
         <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="106"/>
         <source>Quantity (%1):</source>
         <translation>Količina (%1):</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/StockIngredientDialog.cpp" line="98"/>
+        <source>Ingredients</source>
+        <translation>Sestavine</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,8 @@ InventoryLotManagerDialog::InventoryLotManagerDialog(int ingredientIndex, const 
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Named for what it holds: a reader otherwise named it by the status sentence above it.
+    m_table->setAccessibleName(tr("Lots"));
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);
     for (const auto &[column, width] : {std::pair{0, 130}, {1, 160}, {2, 100}, {3, 90}, {4, 150}})

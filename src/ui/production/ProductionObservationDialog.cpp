@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,6 +30,13 @@ struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(ProductionObservation)
 };
+
+// The clear button a line edit shows has no text: a reader said only "button".
+void nameClearButton(QLineEdit *edit, const QString &field)
+{
+    for (QToolButton *button : edit->findChildren<QToolButton *>())
+        button->setAccessibleName(Text::tr("Clear %1").arg(field));
+}
 
 using Obs = ProductionProcessObservations;
 using Cell = ProcessObservationCell;
@@ -132,6 +140,7 @@ void ProductionObservationDialog::addObservationRow(QFormLayout *form, const QSt
     field.edit->setClearButtonEnabled(clearButton);
     // The row's label names the row widget, not the field in it, so a screen reader reads it here.
     field.edit->setAccessibleName(label);
+    nameClearButton(field.edit, label);
     h->addWidget(field.edit, 1);
     if (measuredBox) {
         field.measured = new QCheckBox(Text::tr("Measured"), row);
@@ -321,6 +330,7 @@ QWidget *ProductionObservationDialog::buildOutcomePage()
     m_waterStability->setClearButtonEnabled(true);
     m_waterStability->setPlaceholderText(Text::tr("Optional hours"));
     form->addRow(Text::tr("Water stability"), m_waterStability);
+    nameClearButton(m_waterStability, Text::tr("Water stability"));
 
     m_hookbaitGroup = new QWidget(page);
     m_hookbaitGroup->setObjectName(QStringLiteral("hookbaitGroup"));
@@ -334,6 +344,7 @@ QWidget *ProductionObservationDialog::buildOutcomePage()
     m_buoyancyDuration->setObjectName(QStringLiteral("obs_observedBuoyancyDurationHours"));
     m_buoyancyDuration->setClearButtonEnabled(true);
     hookForm->addRow(Text::tr("Buoyancy duration"), m_buoyancyDuration);
+    nameClearButton(m_buoyancyDuration, Text::tr("Buoyancy duration"));
     form->addRow(Text::tr("Hookbait"), m_hookbaitGroup);
 
     addCodeRow(form, Text::tr("Shelf outcome"), "shelfOutcomeId", ObservationCodeSet::ShelfOutcome, &Obs::shelfOutcomeId);

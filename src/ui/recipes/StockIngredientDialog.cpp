@@ -94,6 +94,8 @@ void StockIngredientDialog::retranslateUi()
 {
     setWindowTitle(tr("Add to Inventory"));
     m_prompt->setText(tr("Which ingredient do you want to put in stock?"));
+    // A list reads no buddy label: without its own name a reader said nothing of it.
+    m_list->setAccessibleName(tr("Ingredients"));
     if (QPushButton *ok = m_buttons->button(QDialogButtonBox::Ok))
         ok->setText(tr("Add to Inventory"));
     showChosenUnit();

@@ -5,16 +5,22 @@
 #include "support/ui/JourneyWindow.h"
 
 #include "ui/inventory/InventoryTab.h"
+#include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkspace.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -47,6 +53,8 @@ private:
               const std::function<void(QWidget *dialog)> &prepare = {});
     /** Notes what in `dialog` as shown now has no name, or a name another of its controls reads. */
     void noteFaults(QWidget *dialog, const QString &where);
+    /** Notes `control` unless it reads `name` through the accessibility interface. */
+    void noteNamed(QWidget *control, const QString &name, const QString &where);
     /** Fails with every fault noted. */
     void verifyNoFaults();
 
@@ -98,6 +106,14 @@ void TestJourneyDialogNames::noteFaults(QWidget *dialog, const QString &where)
     m_faults.removeDuplicates();
 }
 
+void TestJourneyDialogNames::noteNamed(QWidget *control, const QString &name, const QString &where)
+{
+    QAccessibleInterface *accessible = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    const QString read = accessible ? accessible->text(QAccessible::Name) : QStringLiteral("(not found)");
+    if (read != name)
+        m_faults << QStringLiteral("%1: reads \"%2\", not \"%3\"").arg(where, read, name);
+}
+
 void TestJourneyDialogNames::verifyNoFaults()
 {
     for (const QString &fault : std::as_const(m_faults))
@@ -122,6 +138,8 @@ void TestJourneyDialogNames::inventoryDialogs()
         return [page, name] { page->findChild<QAbstractButton *>(QLatin1String(name))->click(); };
     };
     QVERIFY(look(journey, QStringLiteral("Manage Lots"), click("manageLotsButton"), [this, &journey](QWidget *lots) {
+        // Named for what it holds, not by the status sentence above it.
+        noteNamed(lots->findChild<QTableWidget *>(), QStringLiteral("Lots"), QStringLiteral("Manage Lots, its table"));
         // The expiry date and the unit cost are fields once their boxes are ticked.
         QVERIFY(look(journey, QStringLiteral("Manage Lots / Create lot"),
                      [lots] { JourneyWindow::button(lots, QStringLiteral("Create lot"))->click(); }, {},
@@ -148,7 +166,23 @@ void TestJourneyDialogNames::recipesDialogs()
         return [&parts, name] { parts.tab->findChild<QAbstractButton *>(QLatin1String(name))->click(); };
     };
     QVERIFY(look(journey, QStringLiteral("Version history"), click("versionHistoryButton")));
-    QVERIFY(look(journey, QStringLiteral("Notes"), click("recipeNotesButton")));
+    QVERIFY(look(journey, QStringLiteral("Notes"), click("recipeNotesButton"), [this](QWidget *notes) {
+        noteNamed(notes->findChild<QPlainTextEdit *>(), QStringLiteral("Notes"), QStringLiteral("Notes, its field"));
+    }));
+    // A search that finds nothing in stock offers the catalog's matches to put in stock.
+    auto *filterBar = parts.tab->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
+    QVERIFY(filterBar && filterBar->searchEdit());
+    filterBar->searchEdit()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(filterBar->searchEdit(), QStringLiteral("gluten"));
+    auto *addToInventory = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipePickerAddToInventoryButton"));
+    QVERIFY(addToInventory);
+    QVERIFY(JourneyWindow::waitFor([addToInventory] { return addToInventory->isVisible(); }));
+    QVERIFY(look(journey, QStringLiteral("Add to Inventory"), [addToInventory] { addToInventory->click(); },
+                 [this](QWidget *dialog) {
+                     noteNamed(dialog->findChild<QListWidget *>(), QStringLiteral("Ingredients"),
+                               QStringLiteral("Add to Inventory, its list"));
+                 }));
+    filterBar->searchEdit()->clear();
     // The builder is Recipe Lab's; each of its steps is looked at as the user reaches it.
     QTest::mouseClick(JourneyWindow::button(parts.tab, QStringLiteral("Recipe Lab")), Qt::LeftButton);
     QVERIFY(JourneyWindow::waitFor([&parts] { return parts.tab->workbench()->selection().workspace() == RecipeWorkspace::RecipeLab; }));
@@ -233,10 +267,23 @@ void TestJourneyDialogNames::productionDialogs()
     records->selectRow(0);
     // Each date is a field once its box is ticked.
     QVERIFY(look(journey, QStringLiteral("Edit observations"), [observations] { observations->click(); }, {},
-                 [](QWidget *dialog) {
+                 [this](QWidget *dialog) {
                      for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
                          if (box->objectName().startsWith(QLatin1String("set_")))
                              box->setChecked(true);
+                     }
+                     // A clear button shows in a field with text; no Tab reaches it, a reader lists it.
+                     for (const char *field : {"obs_observedWaterStabilityHours", "obs_observedBuoyancyDurationHours"}) {
+                         auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(field));
+                         QVERIFY(edit);
+                         edit->setText(QStringLiteral("12"));
+                         const QList<QToolButton *> clear = edit->findChildren<QToolButton *>();
+                         QVERIFY(!clear.isEmpty());
+                         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(clear.first());
+                         if (!accessible || !accessible->text(QAccessible::Name).startsWith(QStringLiteral("Clear ")))
+                             m_faults << QStringLiteral("Edit observations: the clear button of %1 has no name")
+                                             .arg(QLatin1String(field));
+                         edit->clear();
                      }
                  }));
     QVERIFY(look(journey, QStringLiteral("Label editor"), [labels] { labels->click(); }));
