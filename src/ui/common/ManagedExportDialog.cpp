@@ -41,11 +41,14 @@ ManagedExportDialog::ManagedExportDialog(QWidget *parent, const QString &title,
     m_folderEdit->setReadOnly(true);
     m_folderEdit->setFocusPolicy(Qt::ClickFocus);
     form->addRow(m_folderLabel, m_folderEdit);
+    // A label handed to the form is no buddy by itself: without one a reader named neither field.
+    m_folderLabel->setBuddy(m_folderEdit);
 
     m_nameLabel = new QLabel(this);
     m_nameEdit = new QLineEdit(ManagedFileName::normalize(suggestedName, requiredSuffix, kDefaultBase), this);
     m_nameEdit->setObjectName(QStringLiteral("managedExportFileName"));
     form->addRow(m_nameLabel, m_nameEdit);
+    m_nameLabel->setBuddy(m_nameEdit);
     layout->addLayout(form);
 
     m_hint = new QLabel(this);

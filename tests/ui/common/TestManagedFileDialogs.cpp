@@ -4,6 +4,7 @@
 #include "ModalHelper.h"
 #include "support/FixtureFiles.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -65,8 +66,15 @@ private slots:
         QString hintRole;
         QString buttonText;
         QString title;
+        QStringList fieldNames;
         int minimumWidth = 0;
         watcher.expect([&](QDialog *dialog) {
+            // What a reader names the two fields, the folder too though no Tab reaches it.
+            for (const char *field : {"managedExportFolder", "managedExportFileName"}) {
+                QAccessibleInterface *accessible =
+                    QAccessible::queryAccessibleInterface(dialog->findChild<QLineEdit *>(QLatin1String(field)));
+                fieldNames << (accessible ? accessible->text(QAccessible::Name) : QString());
+            }
             title = dialog->windowTitle();
             minimumWidth = dialog->minimumWidth();
             auto *folder = dialog->findChild<QLineEdit *>(QStringLiteral("managedExportFolder"));
@@ -99,6 +107,7 @@ private slots:
         QCOMPARE(hint, QStringLiteral("Files are saved only inside the Quorvane folder."));
         QCOMPARE(hintRole, QStringLiteral("muted"));
         QCOMPARE(buttonText, QStringLiteral("Export"));
+        QCOMPARE(fieldNames, (QStringList{QStringLiteral("Folder:"), QStringLiteral("File name:")}));
     }
 
     void exportNames_data()
