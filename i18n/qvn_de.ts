@@ -43808,6 +43808,11 @@ A new version will be created. Existing history is preserved.</source>
 
 Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <source>Versions</source>
+        <translation>Versionen</translation>
+    </message>
 </context>
 <context>
     <name>RecipeVersionNote</name>

@@ -43808,6 +43808,11 @@ A new version will be created. Existing history is preserved.</source>
 
 Se creará una versión nueva. El historial existente se conserva.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <source>Versions</source>
+        <translation>Versiones</translation>
+    </message>
 </context>
 <context>
     <name>RecipeVersionNote</name>

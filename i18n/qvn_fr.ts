@@ -43808,6 +43808,11 @@ A new version will be created. Existing history is preserved.</source>
 
 Une nouvelle version sera créée. L&apos;historique existant est conservé.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <source>Versions</source>
+        <translation>Versions</translation>
+    </message>
 </context>
 <context>
     <name>RecipeVersionNote</name>

@@ -43881,6 +43881,11 @@ A new version will be created. Existing history is preserved.</source>
 
 Izradit će se nova verzija. Postojeća povijest ostaje sačuvana.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <source>Versions</source>
+        <translation>Verzije</translation>
+    </message>
 </context>
 <context>
     <name>RecipeVersionNote</name>

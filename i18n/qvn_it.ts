@@ -43808,6 +43808,11 @@ A new version will be created. Existing history is preserved.</source>
 
 Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <source>Versions</source>
+        <translation>Versioni</translation>
+    </message>
 </context>
 <context>
     <name>RecipeVersionNote</name>

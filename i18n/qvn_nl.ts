@@ -43808,6 +43808,11 @@ A new version will be created. Existing history is preserved.</source>
 
 Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <source>Versions</source>
+        <translation>Versies</translation>
+    </message>
 </context>
 <context>
     <name>RecipeVersionNote</name>

@@ -43881,6 +43881,11 @@ A new version will be created. Existing history is preserved.</source>
 
 Zostanie utworzona nowa wersja. Istniejąca historia zostanie zachowana.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <source>Versions</source>
+        <translation>Wersje</translation>
+    </message>
 </context>
 <context>
     <name>RecipeVersionNote</name>

@@ -43954,6 +43954,11 @@ A new version will be created. Existing history is preserved.</source>
 
 Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="296"/>
+        <source>Versions</source>
+        <translation>Različice</translation>
+    </message>
 </context>
 <context>
     <name>RecipeVersionNote</name>

@@ -292,6 +292,8 @@ void RecipeVersionHistoryDialog::retranslateUi()
     m_compareTwoButton->setText(tr("Compare Two…"));
     m_restoreButton->setText(tr("Restore Version"));
     m_createVersionButton->setText(tr("Create New Version"));
+    // Named for what it lists: unnamed, a reader took the name of the recipes tab's list.
+    m_versionList->setAccessibleName(tr("Versions"));
     m_createVersionButton->setToolTip(tr("An editable copy of the current version becomes the new current version; "
                                          "the current one stays as it is."));
     m_closeButton->setText(tr("Close"));

@@ -165,7 +165,11 @@ void TestJourneyDialogNames::recipesDialogs()
     const auto click = [&parts](const char *name) {
         return [&parts, name] { parts.tab->findChild<QAbstractButton *>(QLatin1String(name))->click(); };
     };
-    QVERIFY(look(journey, QStringLiteral("Version history"), click("versionHistoryButton")));
+    QVERIFY(look(journey, QStringLiteral("Version history"), click("versionHistoryButton"), [this](QWidget *history) {
+        // The list holds the recipe's versions: not named after the recipes tab's list.
+        noteNamed(history->findChild<QListWidget *>(QStringLiteral("versionHistoryList")), QStringLiteral("Versions"),
+                  QStringLiteral("Version history, its list"));
+    }));
     QVERIFY(look(journey, QStringLiteral("Notes"), click("recipeNotesButton"), [this](QWidget *notes) {
         noteNamed(notes->findChild<QPlainTextEdit *>(), QStringLiteral("Notes"), QStringLiteral("Notes, its field"));
     }));
