@@ -138,6 +138,8 @@ void InsightsTab::renderCoachPanel()
             rowLayout->setSpacing(6);
             for (const RecipeCoachAction &action : card.actions) {
                 auto *button = new QPushButton(RecipeCoach::actionLabel(action.kind), row);
+                // Cards share their actions ("View functional systems" on two): a reader says of which card.
+                button->setAccessibleName(QStringLiteral("%1: %2").arg(button->text(), card.title));
                 button->setProperty("role", QStringLiteral("secondary"));
                 button->setEnabled(action.enabled);
                 if (!action.enabled && !action.disabledReason.isEmpty())
@@ -317,6 +319,7 @@ void InsightsTab::showAllCoachRecommendations()
                 new QLabel(CoachText::tr("Blocking: %1").arg(opportunity.blockers.join(QStringLiteral("; "))), box));
         for (const RecipeCoachAction &action : opportunity.actions) {
             auto *button = new QPushButton(RecipeCoach::actionLabel(action.kind), box);
+            button->setAccessibleName(QStringLiteral("%1: %2").arg(button->text(), opportunity.title));
             button->setEnabled(action.enabled);
             if (!action.enabled && !action.disabledReason.isEmpty())
                 button->setToolTip(plainToolTip(action.disabledReason));

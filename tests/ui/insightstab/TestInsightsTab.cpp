@@ -16,6 +16,7 @@
 #include "ui/reference/ReferenceProfilePanel.h"
 #include "ui/reference/ReferenceProfileTargetDiffDialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -130,6 +131,7 @@ private slots:
     void coachControlledAnalysis_data();
     void coachControlledAnalysis();
     void coachCardDismissAndRestore();
+    void coachCardsNameTheirActionsApart();
     void recipeQualityExplanationOpensDirectly();
     void characterDetailsOpenFromTheCard_data();
     void characterDetailsOpenFromTheCard();
@@ -819,6 +821,30 @@ void TestInsightsTab::coachCardDismissAndRestore()
     restore->click();
     QCOMPARE(grid.coachHintLabel->text(), QStringLiteral("4 active priorities remaining."));
     QVERIFY(!grid.coachMoreHost->isVisible());
+}
+
+// Three cards offer the same action: each button says of which card it is.
+void TestInsightsTab::coachCardsNameTheirActionsApart()
+{
+    TabFixture fixture;
+    fixture.tab.workbench()->setCoachBuilder(
+        [](const RecipeCompositionInsight &, RecipeCoachGoal) { return controlledOpportunityState(3); });
+    fixture.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
+    fixture.tab.setRecipes({makeRecipe(QStringLiteral("Base"))});
+    const InsightsGridWidgets &grid = fixture.tab.grid();
+    QVERIFY(grid.coachCard->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QStringList names;
+    for (QPushButton *button : grid.coachItemsHost->findChildren<QPushButton *>()) {
+        if (button->isVisible() && button->text() == RecipeCoach::actionLabel(RecipeCoachActionKind::OpenControlledIngredientAnalysis))
+            names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+    }
+    QCOMPARE(names.size(), 3);
+    names.removeDuplicates();
+    QCOMPARE(names.size(), 3);
+    QVERIFY2(names.first().endsWith(QStringLiteral(": Opportunity 1")), qPrintable(names.first()));
 }
 
 void TestInsightsTab::recipeQualityExplanationOpensDirectly()
