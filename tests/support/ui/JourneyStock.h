@@ -11,6 +11,7 @@
 #include "inventory/InventoryRecords.h"
 #include "platform/AppDataPaths.h"
 #include "session/AppSession.h"
+#include "storage/ShowcaseRecipes.h"
 #include "support/ui/JourneyWindow.h"
 #include "ui/inventory/InventoryLotManagerDialog.h"
 #include "ui/inventory/InventoryTab.h"
@@ -248,6 +249,30 @@ inline bool stockForRecipe(JourneyWindow &journey, const Recipe &recipe, double 
         return false;
     }
     return true;
+}
+
+/**
+ * The elite showcase's stock made the user's own for 2 kg (`stockForRecipe`), its
+ * fish meal received as one lot of 3 kg at € 11.50 a kilogram from "Mill", once
+ * the stock shows it. The fish meal's catalog row, or -1 with the step in `failure`.
+ */
+inline int stockEliteWithFishmealLot(JourneyWindow &journey, QString *failure)
+{
+    const QString fishmeal = QStringLiteral("lt94_fishmeal");
+    if (!stockForRecipe(journey, showcaseEliteBalancedFishmeal(), 2.0, fishmeal,
+                        [](InventoryLotManagerDialog *lots) {
+                            lots->createLotFrom(receivedLot(lots, 3000, 0.0115, QStringLiteral("F-7731"),
+                                                            QStringLiteral("Mill"), 150));
+                        },
+                        failure))
+        return -1;
+    AppSession *session = journey.session();
+    const int index = catalogIndexOf(*session, fishmeal);
+    if (!JourneyWindow::waitFor([&] { return itemOf(*session, index)->quantity > 2999.0; })) {
+        *failure = QStringLiteral("the fish meal lot did not reach the stock");
+        return -1;
+    }
+    return index;
 }
 
 /**

@@ -1,7 +1,6 @@
 #include "app/ui/MainWindow.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
-#include "storage/ShowcaseRecipes.h"
 #include "support/ui/JourneyRecipes.h"
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
@@ -51,15 +50,8 @@ void TestJourneyCommitQuestions::shortStockIsSaidBeforeThePriceQuestion()
     QVERIFY(journey.start(1280, 800));
     AppSession *session = journey.session();
     QString failure;
-    QVERIFY2(stockForRecipe(journey, showcaseEliteBalancedFishmeal(), 2.0, kFishmeal,
-                            [](InventoryLotManagerDialog *lots) {
-                                lots->createLotFrom(receivedLot(lots, 3000, 0.0115, QStringLiteral("F-7731"),
-                                                                QStringLiteral("Mill"), 150));
-                            },
-                            &failure),
-             qPrintable(failure));
-    const int fishmeal = catalogIndexOf(*session, kFishmeal);
-    QVERIFY(JourneyWindow::waitFor([&] { return itemOf(*session, fishmeal)->quantity > 2999.0; }));
+    const int fishmeal = stockEliteWithFishmealLot(journey, &failure);
+    QVERIFY2(fishmeal >= 0, qPrintable(failure));
     // The recipe was priced at today's stock, as a recipe created now is: each line's price kept with it.
     QList<RecipeFamily> families = session->myRecipeFamilies();
     for (RecipeFamily &family : families) {
@@ -129,15 +121,8 @@ void TestJourneyCommitQuestions::theCommitSaysWhatDeleteGivesBack()
     QVERIFY(journey.start(1280, 800));
     AppSession *session = journey.session();
     QString failure;
-    QVERIFY2(stockForRecipe(journey, showcaseEliteBalancedFishmeal(), 2.0, kFishmeal,
-                            [](InventoryLotManagerDialog *lots) {
-                                lots->createLotFrom(receivedLot(lots, 3000, 0.0115, QStringLiteral("F-7731"),
-                                                                QStringLiteral("Mill"), 150));
-                            },
-                            &failure),
-             qPrintable(failure));
-    const int fishmeal = catalogIndexOf(*session, kFishmeal);
-    QVERIFY(JourneyWindow::waitFor([&] { return itemOf(*session, fishmeal)->quantity > 2999.0; }));
+    const int fishmeal = stockEliteWithFishmealLot(journey, &failure);
+    QVERIFY2(fishmeal >= 0, qPrintable(failure));
     const double before = itemOf(*session, fishmeal)->quantity;
     const qsizetype boxesBefore = journey.boxTexts().size();
     QVERIFY2(commitBatch(journey, kName, 1.0, &failure), qPrintable(failure));

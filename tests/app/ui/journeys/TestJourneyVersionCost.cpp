@@ -3,7 +3,6 @@
 #include "core/XlsxReader.h"
 #include "platform/AppDataPaths.h"
 #include "session/AppSession.h"
-#include "storage/ShowcaseRecipes.h"
 #include "support/ui/JourneyRecipes.h"
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
@@ -131,15 +130,8 @@ void TestJourneyVersionCost::aLockedVersionKeepsTheCostItWasMadeAt()
     QVERIFY(journey.start(1280, 800));
     AppSession *session = journey.session();
     QString failure;
-    QVERIFY2(stockForRecipe(journey, showcaseEliteBalancedFishmeal(), 2.0, kFishmeal,
-                            [](InventoryLotManagerDialog *lots) {
-                                lots->createLotFrom(receivedLot(lots, 3000, 0.0115, QStringLiteral("F-7731"),
-                                                                QStringLiteral("Mill"), 150));
-                            },
-                            &failure),
-             qPrintable(failure));
-    const int fishmeal = catalogIndexOf(*session, kFishmeal);
-    QVERIFY(JourneyWindow::waitFor([&] { return itemOf(*session, fishmeal)->quantity > 2999.0; }));
+    const int fishmeal = stockEliteWithFishmealLot(journey, &failure);
+    QVERIFY2(fishmeal >= 0, qPrintable(failure));
     // The other lines at 4.00 a kilogram or litre: a line nobody priced leaves the cost incomplete.
     QList<InventoryItem> priced = session->inventoryItems();
     for (InventoryItem &item : priced) {
