@@ -563,6 +563,15 @@ void TestPriceIntelligenceDialog::failedChecks()
     QVERIFY(stored.lastCheckedAt.isValid());
     QCOMPARE(stored.lastSuccessfulPrice, 12.99);
     QCOMPARE(m_storeChanges, 1);
+    // The form still shows the earlier success's price: Apply waits until a price is typed.
+    auto *apply = child<QPushButton>(*dialog, "applyPriceButton");
+    QVERIFY(!apply->isEnabled());
+    QVERIFY2(apply->toolTip().contains(QStringLiteral("The price check failed")), qPrintable(apply->toolTip()));
+    auto *price = child<QDoubleSpinBox>(*dialog, "packagePriceSpin");
+    price->setFocus();
+    price->selectAll();
+    QTest::keyClicks(price, QStringLiteral("13.49"));
+    QVERIFY(apply->isEnabled());
 }
 
 void TestPriceIntelligenceDialog::staleOutcomeIgnored()
