@@ -44,10 +44,16 @@ RecipePickerKeys::RecipePickerKeys(QLineEdit *search, QTableWidget *picker, QTab
     connect(recipeTable->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
             &RecipePickerKeys::carryAmountOverRefill);
     // Return, Tab or Esc in the editor: the amount is the user's from here on. The amount column has a
-    // delegate of its own, and only the delegate that made the editor reports its closing.
+    // delegate of its own, and only the delegate that made the editor reports its closing. An editor
+    // the view hid because its row is being refilled loses the focus and reports a closing too: that
+    // one is no choice of the user's, and the editor opens again on the line (carryAmountOverRefill).
     QAbstractItemDelegate *amounts = recipeTable->itemDelegateForColumn(kAmountColumn);
     connect(amounts ? amounts : recipeTable->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this] { m_editedLine.clear(); });
+            [this](QWidget *editor) {
+                if (editor && editor == m_editor && !editor->isVisible())
+                    return;
+                m_editedLine.clear();
+            });
 }
 
 int RecipePickerKeys::shownRowFrom(int from) const
@@ -98,6 +104,7 @@ void RecipePickerKeys::editAmountOf(const QString &lineName, const QString &type
                 m_editor = editor;
         }
         m_editedLine = m_editor ? lineName : QString();
+        m_openedText = m_editor ? m_editor->text() : QString();
         if (m_editor && !typed.isEmpty())
             m_editor->setText(typed);
         return;
@@ -111,7 +118,9 @@ void RecipePickerKeys::carryAmountOverRefill()
     if (m_editedLine.isEmpty() || !m_editor)
         return;
     const QString line = m_editedLine;
-    const QString typed = m_editor->text();
+    // The cell's own text, as the editor opened with it, is nothing typed: the editor opens on it again
+    // selected, so the first key replaces it.
+    const QString typed = m_editor->text() == m_openedText ? QString() : m_editor->text();
     m_editedLine.clear();
     QTimer::singleShot(0, this, [this, line, typed] { editAmountOf(line, typed); });
 }

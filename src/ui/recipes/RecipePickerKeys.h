@@ -46,4 +46,6 @@ private:
     /** The line whose amount editor this opened, until the editor closes. */
     QString m_editedLine;
     QPointer<QLineEdit> m_editor;
+    /** The text `m_editor` opened with (the cell's amount), to tell it from what the user typed. */
+    QString m_openedText;
 };

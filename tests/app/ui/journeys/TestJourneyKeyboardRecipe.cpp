@@ -171,6 +171,7 @@ private slots:
     void recipeListKeepsTheKeysAfterAClick();
     void enterPressesTheButtonTabbedTo();
     void tabIntoTheTableLandsOnAnAmount();
+    void firstLineTakesItsAmountByKeys();
 };
 
 void TestJourneyKeyboardRecipe::initTestCase()
@@ -498,6 +499,69 @@ void TestJourneyKeyboardRecipe::tabIntoTheTableLandsOnAnAmount()
         QVERIFY2(shownAmount(recipeTable, 0) == typed.toDouble(),
                  qPrintable(QStringLiteral("\"%1\" typed after Tab, the first line shows \"%2\"")
                                 .arg(typed, shownText(recipeTable, 0))));
+    }
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+}
+
+/**
+ * An empty recipe, and its first line by keys only: Ctrl+F, part of the name,
+ * Enter adds the line, and the amount typed next lands in it, as on every line
+ * after; the focus is never on the Remove button, where a further Enter would
+ * take the line out again.
+ */
+void TestJourneyKeyboardRecipe::firstLineTakesItsAmountByKeys()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start();
+    QVERIFY(window);
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    QTableWidget *recipeTable = parts.recipeTable;
+    QVERIFY(startRecipe(journey, parts, QStringLiteral("First Line Boilie")));
+    QCOMPARE(recipeTable->rowCount(), 0);
+    auto *remove = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipeRemoveIngredientButton"));
+    QVERIFY(remove);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    const struct
+    {
+        QString search;
+        QString line;
+        QString amount;
+    } lines[] = {{QStringLiteral("lt94"), QStringLiteral("LT94 Fishmeal"), QStringLiteral("250")},
+                 {QStringLiteral("semol"), QStringLiteral("Semolina"), QStringLiteral("200")}};
+    int row = 0;
+    for (const auto &line : lines) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_F,
+                        Qt::ControlModifier);
+        QVERIFY2(QApplication::focusWidget() == pickerSearch(parts.tab), "Ctrl+F does not reach the picker's search");
+        typeKeys(line.search);
+        QVERIFY(JourneyWindow::waitFor([&] {
+            return parts.picker->rowCount() > 0 && parts.picker->item(0, 0)->text() == line.line;
+        }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(JourneyWindow::waitFor([&] { return recipeTable->rowCount() == row + 1; }));
+        // A person reads the new line before typing: the line's analysis arrives meanwhile.
+        QTest::qWait(600);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus != remove, qPrintable(QStringLiteral("after adding %1 the focus is on Remove").arg(line.line)));
+        QVERIFY2(focus && recipeTable->viewport()->isAncestorOf(focus),
+                 qPrintable(QStringLiteral("after adding %1 the focus is on %2 \"%3\"")
+                                .arg(line.line,
+                                     focus ? QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("nothing"),
+                                     focus ? focus->objectName() : QString())));
+        QCOMPARE(recipeTable->currentRow(), row);
+        QCOMPARE(recipeTable->currentColumn(), 1);
+        typeKeys(line.amount);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY2(JourneyWindow::waitFor([&] { return shownAmount(recipeTable, row) == line.amount.toDouble(); }, 3000),
+                 qPrintable(QStringLiteral("\"%1\" typed after adding %2, the line shows \"%3\"")
+                                .arg(line.amount, line.line, shownText(recipeTable, row))));
+        QCOMPARE(recipeTable->rowCount(), row + 1);
+        ++row;
     }
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
 }
