@@ -218,8 +218,9 @@ void RecipeIngredientPicker::filter(RecipeWorkspace workspace, const QString &qu
         fillFromCatalog(q, query);
     } else {
         fillFromInventory(q, query);
-        // An empty result must say why: the catalog may hold what the stock does not.
-        if (m_table->rowCount() == 0)
+        // An empty result must say why, and a best match that shares only a word of the search is no
+        // answer either: the catalog may hold what the stock does not ("wheat glu": Wheat Gluten).
+        if (m_table->rowCount() == 0 || partialBestMatch(q))
             collectUnstockedMatches(q, query);
     }
     m_table->setUpdatesEnabled(true);
@@ -528,34 +529,25 @@ void RecipeIngredientPicker::updateEmptyState()
         box->setStretchFactor(m_emptyLabel, 1);
     m_table->setVisible(hasRows);
     showPartialMatchNote();
+    const bool myRecipes = m_shownWorkspace == RecipeWorkspace::MyRecipes;
     if (hasRows) {
         m_emptyLabel->hide();
+        // Beside a best match that shares only a word of the search, the catalog's matches are offered
+        // as after an empty search: the note names them, and "Add to Inventory…" stocks one.
         if (m_emptyActions)
-            m_emptyActions->hide();
+            m_emptyActions->setVisible(myRecipes && !m_unstockedIds.isEmpty());
         return;
     }
     // My Recipes lists stock only; when the catalog has what the search asked for, or there is no
     // stock at all, the state names that and offers the two ways on instead of "try another term".
-    const bool offersWaysOn = m_shownWorkspace == RecipeWorkspace::MyRecipes && (m_noStock || !m_unstockedIds.isEmpty());
+    const bool offersWaysOn = myRecipes && (m_noStock || !m_unstockedIds.isEmpty());
     if (m_emptyActions)
         m_emptyActions->setVisible(offersWaysOn);
     if (offersWaysOn) {
         QString text = m_noStock ? QCoreApplication::translate("RecipesTab", "Your inventory has no stock yet.")
                                  : QCoreApplication::translate("RecipesTab", "No ingredient in stock matches.");
-        if (!m_unstockedNames.isEmpty()) {
-            // A handful of names is enough to recognise the search; the count says how many more.
-            constexpr int kNamesShown = 5;
-            QString names = m_unstockedNames.mid(0, kNamesShown).join(QStringLiteral(", "));
-            if (m_unstockedNames.size() > kNamesShown)
-                names += QStringLiteral(", \u2026");
-            text += QLatin1Char('\n')
-                    + QCoreApplication::translate("RecipesTab",
-                                                  "%n catalog ingredient(s) match but are not in stock or at 0 g: %1.",
-                                                  nullptr, int(m_unstockedNames.size()))
-                          .arg(names);
-            // An ellipsis closing the sentence takes the full stop into itself.
-            text.replace(QStringLiteral("\u2026."), QStringLiteral("\u2026"));
-        }
+        if (!m_unstockedNames.isEmpty())
+            text += QLatin1Char('\n') + unstockedMatchesSentence();
         text += QLatin1Char('\n')
                 + QCoreApplication::translate("RecipesTab",
                                               "My Recipes offers what your inventory holds. Enter a stock quantity in "
@@ -584,11 +576,26 @@ void RecipeIngredientPicker::updateEmptyState()
     m_emptyLabel->show();
 }
 
-void RecipeIngredientPicker::showPartialMatchNote()
+QString RecipeIngredientPicker::unstockedMatchesSentence() const
 {
-    if (!m_partialMatchNote)
-        return;
-    const QString query = m_lastFill.query;
+    // A handful of names is enough to recognise the search; the count says how many more.
+    constexpr int kNamesShown = 5;
+    QString names = m_unstockedNames.mid(0, kNamesShown).join(QStringLiteral(", "));
+    if (m_unstockedNames.size() > kNamesShown)
+        names += QStringLiteral(", \u2026");
+    QString text = QCoreApplication::translate("RecipesTab",
+                                               "%n catalog ingredient(s) match but are not in stock or at 0 g: %1.",
+                                               nullptr, int(m_unstockedNames.size()))
+                       .arg(names);
+    // An ellipsis closing the sentence takes the full stop into itself.
+    text.replace(QStringLiteral("\u2026."), QStringLiteral("\u2026"));
+    return text;
+}
+
+const QTableWidgetItem *RecipeIngredientPicker::partialBestMatch(const QString &query) const
+{
+    if (!m_table || query.isEmpty())
+        return nullptr;
     // The first row shown is the one Enter in the search adds.
     const QTableWidgetItem *best = nullptr;
     for (int row = 0; row < m_table->rowCount() && !best; ++row) {
@@ -597,7 +604,16 @@ void RecipeIngredientPicker::showPartialMatchNote()
     }
     // The name is read with the matching the list itself was filtered with, so a word begun
     // ("glu") counts as in "Gluten" here exactly as it does there.
-    if (!best || query.isEmpty() || IngredientSearch::matchesQuery(best->text(), query)) {
+    return best && !IngredientSearch::matchesQuery(best->text(), query) ? best : nullptr;
+}
+
+void RecipeIngredientPicker::showPartialMatchNote()
+{
+    if (!m_partialMatchNote)
+        return;
+    const QString query = m_lastFill.query;
+    const QTableWidgetItem *best = partialBestMatch(query);
+    if (!best) {
         m_partialMatchNote->hide();
         return;
     }
@@ -614,7 +630,7 @@ void RecipeIngredientPicker::showPartialMatchNote()
             : QCoreApplication::translate("RecipesTab", "No name here holds \u201c%1\u201d. The best match, %2, "
                                                         "shares only \u201c%3\u201d; Enter adds it.")
                   .arg(query, best->text(), shared.join(QLatin1Char(' ')));
-    m_partialMatchNote->setText(text);
+    m_partialMatchNote->setText(m_unstockedNames.isEmpty() ? text : text + QLatin1Char('\n') + unstockedMatchesSentence());
     m_partialMatchNote->show();
 }
 

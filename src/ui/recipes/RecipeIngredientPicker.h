@@ -15,6 +15,7 @@
 class IngredientPickerFilterBar;
 class QLabel;
 class QTableWidget;
+class QTableWidgetItem;
 class RecipeWorkbench;
 
 /**
@@ -65,9 +66,10 @@ public:
      */
     void setPartialMatchNote(QLabel *note) { m_partialMatchNote = note; }
     /**
-     * The ids of the catalog ingredients the last empty My Recipes search
-     * matched, none of them in stock (or all at 0 g), best match first; empty
-     * after a search that found stock, in Recipe Lab and for an empty query.
+     * The ids of the catalog ingredients the last My Recipes search matched that
+     * found no stock, or only a best match that shares a word of it, none of them
+     * in stock (or all at 0 g), best match first; empty after a search the stock
+     * answered, in Recipe Lab and for an empty query.
      */
     const QStringList &unstockedMatchIds() const { return m_unstockedIds; }
     /** The same matches with the names shown and their catalog units, for the user to pick one to stock. */
@@ -132,6 +134,13 @@ private:
     void fillFromInventory(const QString &normalizedQuery, const QString &rawQuery);
     /** Shows or hides the partial-match note for the table as it is filled now. */
     void showPartialMatchNote();
+    /**
+     * The first shown row when its name misses a word of the normalised `query` (the
+     * stock answers the search only in part); null when it holds every word, or no row shows.
+     */
+    const QTableWidgetItem *partialBestMatch(const QString &query) const;
+    /** "N catalog ingredient(s) match but are not in stock…" with the first of their names. */
+    QString unstockedMatchesSentence() const;
 
     const RecipeWorkbench *m_workbench = nullptr;
     std::function<bool()> m_deferPrewarm;

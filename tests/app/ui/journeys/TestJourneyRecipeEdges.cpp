@@ -80,6 +80,8 @@ private slots:
     void labCatalogInShownNamesOrder();
     void restartOpensTheRecipeLastWorkedOn();
     void emptySearchStocksTheOneIngredientPicked();
+    void partialStockMatchOffersTheCatalog_data();
+    void partialStockMatchOffersTheCatalog();
     void designInLabTakesTheRecipeAlong();
     void emptyLabSpeaksOfNoLock_data();
     void emptyLabSpeaksOfNoLock();
@@ -366,6 +368,66 @@ void TestJourneyRecipeEdges::emptySearchStocksTheOneIngredientPicked()
         return parts.picker->rowCount() > 0 && parts.picker->item(0, 0)->text() == QStringLiteral("Wheat Gluten");
     }));
     QVERIFY2(!partialNote->isVisible(), qPrintable(partialNote->text()));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+}
+
+void TestJourneyRecipeEdges::partialStockMatchOffersTheCatalog_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("catalogMatch");
+    QTest::addRow("wheat glu") << QStringLiteral("wheat glu") << QStringLiteral("Wheat Gluten");
+    QTest::addRow("wheat protein") << QStringLiteral("wheat protein") << QStringLiteral("Wheat Protein Hydrolysate");
+}
+
+/*
+ * A search whose only stock match shares one word of it (Wheat Flour for "wheat
+ * glu"): beside the best match, the catalog ingredient the search meant is named
+ * and "Add to Inventory…" offers it, as after a search that found no stock.
+ */
+void TestJourneyRecipeEdges::partialStockMatchOffersTheCatalog()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, catalogMatch);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.picker->rowCount() > 0; }));
+    QLineEdit *search = pickerSearch(parts);
+    auto *partialNote = parts.tab->findChild<QLabel *>(QStringLiteral("recipePickerPartialMatchNote"));
+    auto *addToInventory = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipePickerAddToInventoryButton"));
+    QVERIFY(search && partialNote && addToInventory);
+    search->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(search, typed);
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.picker->rowCount() > 0 && partialNote->isVisible(); }));
+    QCOMPARE(parts.picker->item(0, 0)->text(), QStringLiteral("Wheat Flour"));
+    QVERIFY2(partialNote->text().contains(catalogMatch), qPrintable(partialNote->text()));
+    QVERIFY2(addToInventory->isVisible(), "no \"Add to Inventory…\" beside the partial match");
+
+    const qsizetype items = journey.session()->inventoryItems().size();
+    QStringList offered;
+    journey.handleNextDialog([&](QWidget *dialog) {
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("stockIngredientList"));
+        if (!list) {
+            dialog->close();
+            return;
+        }
+        for (int row = 0; row < list->count(); ++row)
+            offered << list->item(row)->text();
+        while (list->currentItem() && list->currentItem()->text() != catalogMatch && list->currentRow() < list->count() - 1)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("250"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::mouseClick(addToInventory, Qt::LeftButton);
+    QVERIFY2(offered.contains(catalogMatch), qPrintable(offered.join(QStringLiteral(", "))));
+    // What is in stock is not offered for stocking.
+    QVERIFY2(!offered.contains(QStringLiteral("Wheat Flour")), qPrintable(offered.join(QStringLiteral(", "))));
+    // One item more, the one picked, with the quantity typed.
+    QCOMPARE(journey.session()->inventoryItems().size(), items + 1);
+    QCOMPARE(journey.session()->inventoryItems().constLast().quantity, 250.0);
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
 }
 
