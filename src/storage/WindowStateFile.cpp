@@ -66,6 +66,13 @@ OperationStatus readWindowStateFile(const QString &path, SavedWindowState &state
         if (in.status() != QDataStream::Ok)
             return damaged();
     }
+    // Files written before the batch history's filter and Compare's pair were kept end here.
+    if (in.status() == QDataStream::Ok && !in.atEnd()) {
+        in >> read.batchHistoryFilterText >> read.batchHistoryRange;
+        in >> read.compareLeftName >> read.compareLeftVersion >> read.compareRightName >> read.compareRightVersion;
+        if (in.status() != QDataStream::Ok)
+            return damaged();
+    }
     // Bytes after the last field: something else wrote this file.
     if (in.status() == QDataStream::Ok && !in.atEnd())
         return damaged();
@@ -84,7 +91,9 @@ OperationStatus writeWindowStateFile(const QString &path, const SavedWindowState
         return failed(QStringLiteral("open_failed"), file.errorString());
     QDataStream out(&file);
     out << state.geometry << state.state << state.currentTab << state.maximized << state.batchRecipeName
-        << state.batchVersionNumber << state.recipeName << state.recipeVersionNumber;
+        << state.batchVersionNumber << state.recipeName << state.recipeVersionNumber << state.batchHistoryFilterText
+        << state.batchHistoryRange << state.compareLeftName << state.compareLeftVersion << state.compareRightName
+        << state.compareRightVersion;
     if (out.status() != QDataStream::Ok || !file.commit())
         return failed(QStringLiteral("write_failed"), file.errorString());
     return OperationStatus::success();

@@ -19,6 +19,14 @@ struct SavedWindowState
     /** The "My Recipes" recipe last worked on (its stored family name) and its version number; empty and -1 for none. */
     QString recipeName;
     qint32 recipeVersionNumber = -1;
+    /** The batch history's filter: the text searched for and the time range's index (0: all). */
+    QString batchHistoryFilterText;
+    qint32 batchHistoryRange = 0;
+    /** The pair Compare showed, each side's stored recipe name and version number; empty and -1 for none. */
+    QString compareLeftName;
+    qint32 compareLeftVersion = -1;
+    QString compareRightName;
+    qint32 compareRightVersion = -1;
 };
 
 /** Largest "ui_state.bin" that is read: the window's state takes a few KiB. */
@@ -27,9 +35,10 @@ inline constexpr qint64 kWindowStateFileMaxBytes = 1024 * 1024;
 /**
  * Reads "ui_state.bin": a data stream of the geometry and state byte arrays,
  * the tab index, the maximized byte, the Batches tab's recipe name and
- * version number, and the recipe last worked on with its version number.
- * Fields missing at the end of a short file read as empty, 0, false, empty
- * and -1. Fails, with `state` untouched, when the
+ * version number, the recipe last worked on with its version number, the
+ * batch history's filter text and range, and Compare's pair (each side's
+ * recipe name and version number). Fields missing at the end of a short file
+ * read as empty, 0, false, empty and -1. Fails, with `state` untouched, when the
  * file cannot be opened ("file_unreadable"), is larger than
  * `kWindowStateFileMaxBytes` ("file_too_large"; not read, and a warning names
  * the file and the limit), or is garbage ("window_state_damaged": its geometry

@@ -259,6 +259,12 @@ public:
     bool restoreUiState();
     /** Hands "ui_state.bin" to the session's writer thread; a failed write is logged. */
     void saveUiState();
+    /**
+     * The window state is written shortly after a view it keeps changed (the batch plan, the
+     * history's filter, Compare's pair), so a kill keeps it as a close does; not before the
+     * opening state was applied, nor while closing or with the data sealed.
+     */
+    void scheduleViewStateSave();
 
     /**
      * At exit: has the session write the catalog, the ingredient preferences,
@@ -511,6 +517,13 @@ private:
     bool m_firstShowPrepared = false;
     bool m_openingStateApplied = false;
     bool m_opensMaximized = false;
+    /** Writes the window state a moment after a view a restart opens on changed (`scheduleViewStateSave`). */
+    QTimer *m_viewStateSave = nullptr;
+    /** The pair Compare was last set to by the user, or the one a start read; empty names for none. */
+    QString m_compareLeftName;
+    int m_compareLeftVersion = -1;
+    QString m_compareRightName;
+    int m_compareRightVersion = -1;
     ::BatchesTab *m_batchesTab = nullptr;
     BatchesWorkbench *m_batchesWorkbench = nullptr;
     ::ProductionLogTab *m_productionLogTab = nullptr;

@@ -15,13 +15,26 @@ QWidget *MainWindow::createCompareTab(QWidget *pageParent)
     // The window owns the workbench; the tab only shows it and sends it the choices.
     m_compareWorkbench = new CompareWorkbench(m_session, this);
     m_compareTab = new RecipeCompareTab(m_compareWorkbench, pageParent);
-    // It opens on the recipe the Recipes tab shows, the one last worked on.
+    // It opens on the pair the user set last, else on the recipe the Recipes tab shows, the one last worked on.
     if (m_recipeWorkbench && m_recipesTab) {
         pushRecipesToCompareTab();
-        const RecipeWorkspaceSelection &selection = m_recipeWorkbench->selection();
-        m_compareWorkbench->openOnRecipe(selection.pickedFamilyNameIn(RecipeWorkspace::MyRecipes),
-                                         selection.pickedVersionNumberIn(RecipeWorkspace::MyRecipes));
+        if (!m_compareLeftName.isEmpty() || !m_compareRightName.isEmpty()) {
+            m_compareWorkbench->selectRecipes(m_compareLeftName, m_compareLeftVersion, m_compareRightName,
+                                              m_compareRightVersion);
+        } else {
+            const RecipeWorkspaceSelection &selection = m_recipeWorkbench->selection();
+            m_compareWorkbench->openOnRecipe(selection.pickedFamilyNameIn(RecipeWorkspace::MyRecipes),
+                                             selection.pickedVersionNumberIn(RecipeWorkspace::MyRecipes));
+        }
     }
+    connect(m_compareWorkbench, &CompareWorkbench::pairChosen, this,
+            [this](const CompareSelection &left, const CompareSelection &right) {
+                m_compareLeftName = left.valid ? left.recipeName : QString();
+                m_compareLeftVersion = left.valid ? left.versionNumber : -1;
+                m_compareRightName = right.valid ? right.recipeName : QString();
+                m_compareRightVersion = right.valid ? right.versionNumber : -1;
+                scheduleViewStateSave();
+            });
     connect(this, &MainWindow::recipesPushedDownstream, this, [this] { pushRecipesToCompareTab(); });
     connect(m_compareTab, &RecipeCompareTab::compareInfoAcknowledged, this, [this] {
         if (!m_settingsWorkbench.setSetting(SettingKey::CompareInfoSeen, true).ok)

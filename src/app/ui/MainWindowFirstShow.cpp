@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kManagedFolderNoticeVersion = 1;
@@ -33,6 +35,8 @@ constexpr int kFrameSettleMs = 250;
 // records on other threads; run beside the first paint they held it up for 65-76 ms at ×4
 // (the allocator's locks and the memory bus), against 17-28 ms when they start after it.
 constexpr int kStoresReadAfterShowMs = 300;
+// A pause in typing: long enough that a filter typed at a person's pace is written once.
+constexpr int kViewStateSaveDelayMs = 400;
 
 } // namespace
 
@@ -198,6 +202,13 @@ bool MainWindow::restoreUiState()
     }
     // Before the tab switch below, which may build the batches page.
     batchesWorkbench()->setPlannedRecipe(saved.batchRecipeName, saved.batchVersionNumber);
+    batchesWorkbench()->setHistoryFilter(saved.batchHistoryFilterText,
+                                         BatchHistoryView::Range(std::clamp(saved.batchHistoryRange, 0, 3)));
+    // Compare is built on its first show and opens on this pair when there is one.
+    m_compareLeftName = saved.compareLeftName;
+    m_compareLeftVersion = saved.compareLeftVersion;
+    m_compareRightName = saved.compareRightName;
+    m_compareRightVersion = saved.compareRightVersion;
     // Before the compare page is built too: it opens on the recipe the Recipes tab shows.
     if (m_recipesTab)
         m_recipesTab->openRecipe(saved.recipeName, saved.recipeVersionNumber);
@@ -215,12 +226,37 @@ void MainWindow::saveUiState()
     state.maximized = isMaximized();
     state.batchRecipeName = batchesWorkbench()->plannedRecipeName();
     state.batchVersionNumber = batchesWorkbench()->plannedVersionNumber();
+    state.batchHistoryFilterText = batchesWorkbench()->historyFilterText();
+    state.batchHistoryRange = qint32(batchesWorkbench()->historyRange());
+    state.compareLeftName = m_compareLeftName;
+    state.compareLeftVersion = m_compareLeftVersion;
+    state.compareRightName = m_compareRightName;
+    state.compareRightVersion = m_compareRightVersion;
     if (m_recipeWorkbench) {
         const RecipeWorkspaceSelection &selection = m_recipeWorkbench->selection();
         state.recipeName = selection.pickedFamilyNameIn(RecipeWorkspace::MyRecipes);
         state.recipeVersionNumber = selection.pickedVersionNumberIn(RecipeWorkspace::MyRecipes);
     }
     m_session->submitWindowState(state);
+}
+
+void MainWindow::scheduleViewStateSave()
+{
+    // The view a start reads back is not changed by reading it back.
+    if (!m_openingStateApplied || m_closing || dataSealed())
+        return;
+    if (!m_viewStateSave) {
+        m_viewStateSave = new QTimer(this);
+        m_viewStateSave->setObjectName(QStringLiteral("viewStateSave"));
+        m_viewStateSave->setSingleShot(true);
+        // Typing a filter changes it at every key: one write when the typing pauses.
+        m_viewStateSave->setInterval(kViewStateSaveDelayMs);
+        connect(m_viewStateSave, &QTimer::timeout, this, [this] {
+            if (!m_closing && !dataSealed())
+                saveUiState();
+        });
+    }
+    m_viewStateSave->start();
 }
 
 void MainWindow::showManagedFolderNoticeIfNeeded()

@@ -88,8 +88,10 @@ QWidget *MainWindow::createBatchesTab(QWidget *pageParent)
 BatchesWorkbench *MainWindow::batchesWorkbench()
 {
     // Built with the page or by a command that comes first; building it reads no store.
-    if (!m_batchesWorkbench)
+    if (!m_batchesWorkbench) {
         m_batchesWorkbench = new BatchesWorkbench(m_session, m_batchInventory.get(), QStringLiteral(QVN_VERSION), this);
+        connect(m_batchesWorkbench, &BatchesWorkbench::viewStateChanged, this, &MainWindow::scheduleViewStateSave);
+    }
     return m_batchesWorkbench;
 }
 

@@ -302,8 +302,10 @@ void BatchesTab::buildUi()
     m_searchIcon->setAlignment(Qt::AlignCenter);
     filterRow->addWidget(m_searchIcon);
     m_historyFilter = new QLineEdit(historyBox);
+    m_historyFilter->setObjectName(QStringLiteral("batchHistoryFilter"));
     m_historyFilter->setClearButtonEnabled(true);
     m_rangeCombo = new QComboBox(historyBox);
+    m_rangeCombo->setObjectName(QStringLiteral("batchHistoryRange"));
     filterRow->addWidget(m_historyFilter, 1);
     filterRow->addWidget(m_rangeCombo);
     historyLayout->addLayout(filterRow);
@@ -354,8 +356,10 @@ void BatchesTab::buildUi()
     });
     connect(m_commitButton, &QPushButton::clicked, this, &BatchesTab::commitBatch);
     connect(m_sheetButton, &QPushButton::clicked, this, &BatchesTab::exportProductionSheet);
-    connect(m_historyFilter, &QLineEdit::textChanged, this, &BatchesTab::applyHistoryFilter);
-    connect(m_rangeCombo, &QComboBox::currentIndexChanged, this, &BatchesTab::applyHistoryFilter);
+    // The page opens on the filter the workbench keeps (the last one set, or the one a restart read).
+    m_historyFilter->setText(m_workbench->historyFilterText());
+    connect(m_historyFilter, &QLineEdit::textChanged, this, &BatchesTab::historyFilterEdited);
+    connect(m_rangeCombo, &QComboBox::currentIndexChanged, this, &BatchesTab::historyFilterEdited);
     connect(m_deleteButton, &QPushButton::clicked, this, &BatchesTab::deleteSelectedCommittedBatch);
     clickOnDeleteKey(m_historyTable, m_deleteButton);
     connect(m_historyTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -379,8 +383,13 @@ void BatchesTab::retranslateUi()
     m_batchSize->setAccessibleDescription(batchLimit);
     showBatchSizeLimit();
     m_historyFilter->setPlaceholderText(tr("Filter by recipe..."));
-    m_rangeCombo->clear();
-    m_rangeCombo->addItems({tr("All time"), tr("Today"), tr("Last 7 days"), tr("Last 30 days")});
+    {
+        // Filled anew in the new language, on the range the workbench keeps: the clear is no choice of the user's.
+        const QSignalBlocker quiet(m_rangeCombo);
+        m_rangeCombo->clear();
+        m_rangeCombo->addItems({tr("All time"), tr("Today"), tr("Last 7 days"), tr("Last 30 days")});
+        m_rangeCombo->setCurrentIndex(int(m_workbench->historyRange()));
+    }
     // Without a label of its own it was read by the history box's title, as the table is.
     m_rangeCombo->setAccessibleName(tr("Time range"));
 }

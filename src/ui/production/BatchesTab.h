@@ -102,6 +102,8 @@ private:
     /** Refills the history table from the workbench. */
     void refreshHistory();
     void historyRowSelected();
+    /** The user changed the history's filter text or range: the workbench keeps it, the rows follow. */
+    void historyFilterEdited();
     void fillVersionCombo(int familyIndex, int preferredVersionIndex);
     /** Puts the meaning of the shown version's mark on the closed version list (tooltip and description). */
     void showVersionMark();

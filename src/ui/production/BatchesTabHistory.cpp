@@ -52,6 +52,12 @@ void BatchesTab::refreshHistory()
     applyHistoryFilter();
 }
 
+void BatchesTab::historyFilterEdited()
+{
+    m_workbench->setHistoryFilter(m_historyFilter->text(), BatchHistoryView::Range(std::max(0, m_rangeCombo->currentIndex())));
+    applyHistoryFilter();
+}
+
 void BatchesTab::applyHistoryFilter()
 {
     const QString needle = m_historyFilter->text();

@@ -78,6 +78,24 @@ BatchesWorkbench::~BatchesWorkbench()
     m_weighedAhead.waitForFinished();
 }
 
+void BatchesWorkbench::setPlannedRecipe(const QString &name, int versionNumber)
+{
+    if (name == m_plannedRecipeName && versionNumber == m_plannedVersionNumber)
+        return;
+    m_plannedRecipeName = name;
+    m_plannedVersionNumber = versionNumber;
+    emit viewStateChanged();
+}
+
+void BatchesWorkbench::setHistoryFilter(const QString &text, BatchHistoryView::Range range)
+{
+    if (text == m_historyFilterText && range == m_historyRange)
+        return;
+    m_historyFilterText = text;
+    m_historyRange = range;
+    emit viewStateChanged();
+}
+
 void BatchesWorkbench::prepareWeighedMasses()
 {
     if (m_weighedAhead.isValid() && !m_weighedAhead.isFinished())

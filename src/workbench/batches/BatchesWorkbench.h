@@ -95,13 +95,17 @@ public:
      * every choice; the window keeps it across a restart and sets it back before the page
      * is first built, which then opens on it. Empty and -1 for none.
      */
-    void setPlannedRecipe(const QString &name, int versionNumber)
-    {
-        m_plannedRecipeName = name;
-        m_plannedVersionNumber = versionNumber;
-    }
+    void setPlannedRecipe(const QString &name, int versionNumber);
     const QString &plannedRecipeName() const { return m_plannedRecipeName; }
     int plannedVersionNumber() const { return m_plannedVersionNumber; }
+    /**
+     * The batch history's filter: the text a row's recipe or lot must hold and the time
+     * range. The tab sets it at every change and shows it when built; the window keeps
+     * it across a restart as it keeps the plan.
+     */
+    void setHistoryFilter(const QString &text, BatchHistoryView::Range range);
+    const QString &historyFilterText() const { return m_historyFilterText; }
+    BatchHistoryView::Range historyRange() const { return m_historyRange; }
     /** The family of a row of the snapshot list (`RecipeSnapshots::batches`); -1 without a source or for a row it does not know. */
     int familyIndexForRow(int row) const;
     /** 0 without a source or a family. */
@@ -238,6 +242,8 @@ public:
 signals:
     /** The history or the production log changed: the rows and a shown batch may read differently. */
     void historyChanged();
+    /** The plan's recipe or version, or the history's filter, changed: what a restart opens on. */
+    void viewStateChanged();
 
 private:
     /** What the plan of `snapshot` is computed from: the session's stock and settings, the inventory's planned draw. */
@@ -270,4 +276,6 @@ private:
     QList<RecipeVersionSnapshot> m_storedSnapshots;
     QString m_plannedRecipeName;
     int m_plannedVersionNumber = -1;
+    QString m_historyFilterText;
+    BatchHistoryView::Range m_historyRange = BatchHistoryView::Range::AllTime;
 };

@@ -132,6 +132,20 @@ void CompareWorkbench::fillVersions(CompareSideState &side, int wantedVersion) c
     }
 }
 
+CompareSelection CompareWorkbench::withVersion(const CompareSelection &chosen) const
+{
+    // A recipe of one version shows no version list: its selection names no number, but the pair
+    // kept for the next start must, or asking for it again is asking for nothing.
+    CompareSelection named = chosen;
+    if (!named.valid || named.versionNumber > 0)
+        return named;
+    for (const RecipeVersionSnapshot &snapshot : m_recipes) {
+        if (snapshot.name == named.recipeName)
+            named.versionNumber = std::max(named.versionNumber, snapshot.versionNumber);
+    }
+    return named;
+}
+
 CompareSelection CompareWorkbench::shownSelection(CompareSide side) const
 {
     const CompareSideState &shown = sideState(side);
@@ -201,6 +215,7 @@ void CompareWorkbench::chooseRecipe(CompareSide side, int index)
         selection(each) = shownSelection(each);
     }
     refresh();
+    emit pairChosen(withVersion(m_left), withVersion(m_right));
 }
 
 void CompareWorkbench::chooseVersion(CompareSide side, int index)
@@ -211,6 +226,7 @@ void CompareWorkbench::chooseVersion(CompareSide side, int index)
     shown.versionIndex = index;
     selection(side) = shownSelection(side);
     refresh();
+    emit pairChosen(withVersion(m_left), withVersion(m_right));
 }
 
 void CompareWorkbench::setHideIdentical(bool hide)

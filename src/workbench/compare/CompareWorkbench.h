@@ -177,6 +177,11 @@ public:
 signals:
     /** The display state changed; the tab renders `state()`. */
     void displayStateChanged();
+    /**
+     * The user chose a recipe or version on a side: the pair both sides show now, each with its
+     * version number, what a restart opens on.
+     */
+    void pairChosen(const CompareSelection &left, const CompareSelection &right);
 
 private:
     /** Resolves both sides against the recipe names (defaults, kept choices) and compares. */
@@ -192,6 +197,8 @@ private:
     }
     /** The selection the side's lists show now. */
     CompareSelection shownSelection(CompareSide side) const;
+    /** `chosen` with its recipe's newest version number when it names none (a recipe of one version). */
+    CompareSelection withVersion(const CompareSelection &chosen) const;
 
     const AppSession *m_session = nullptr;
     QList<RecipeVersionSnapshot> m_recipes;

@@ -134,7 +134,8 @@ void TestWindowStateFile::roundTrip()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ui_state.bin"));
     const SavedWindowState written{QByteArray("geometry"), QByteArray("state"), 5, true, QStringLiteral("Spring mix"), 3,
-                                   QStringLiteral("Winter fishmeal"), 2};
+                                   QStringLiteral("Winter fishmeal"), 2, QStringLiteral("LOT-7"), 2,
+                                   QStringLiteral("Spring mix"), 1, QStringLiteral("Winter fishmeal"), 4};
     QVERIFY(writeWindowStateFile(path, written).ok);
     SavedWindowState read;
     QVERIFY(readWindowStateFile(path, read));
@@ -146,6 +147,12 @@ void TestWindowStateFile::roundTrip()
     QCOMPARE(read.batchVersionNumber, 3);
     QCOMPARE(read.recipeName, QStringLiteral("Winter fishmeal"));
     QCOMPARE(read.recipeVersionNumber, 2);
+    QCOMPARE(read.batchHistoryFilterText, QStringLiteral("LOT-7"));
+    QCOMPARE(read.batchHistoryRange, 2);
+    QCOMPARE(read.compareLeftName, QStringLiteral("Spring mix"));
+    QCOMPARE(read.compareLeftVersion, 1);
+    QCOMPARE(read.compareRightName, QStringLiteral("Winter fishmeal"));
+    QCOMPARE(read.compareRightVersion, 4);
 
     // The layout is the plain data stream, so files of earlier versions keep reading.
     QFile file(path);
@@ -209,6 +216,25 @@ void TestWindowStateFile::shortFileReadsWhatItHolds()
     QCOMPARE(withPlan.batchVersionNumber, 3);
     QCOMPARE(withPlan.recipeName, QString());
     QCOMPARE(withPlan.recipeVersionNumber, -1);
+
+    // A file of the version before the history's filter and Compare's pair were kept: it ends after the recipe.
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out << QByteArray("geometry") << QByteArray("state") << qint32(4) << true << QStringLiteral("Spring mix")
+            << qint32(3) << QStringLiteral("Winter fishmeal") << qint32(2);
+    }
+    SavedWindowState withRecipe;
+    withRecipe.batchHistoryFilterText = QStringLiteral("left over");
+    withRecipe.compareLeftName = QStringLiteral("left over");
+    withRecipe.compareRightVersion = 5;
+    QVERIFY(readWindowStateFile(path, withRecipe));
+    QCOMPARE(withRecipe.recipeName, QStringLiteral("Winter fishmeal"));
+    QCOMPARE(withRecipe.batchHistoryFilterText, QString());
+    QCOMPARE(withRecipe.batchHistoryRange, 0);
+    QCOMPARE(withRecipe.compareLeftName, QString());
+    QCOMPARE(withRecipe.compareRightVersion, -1);
 }
 
 void TestWindowStateFile::missingFileIsNotRead()

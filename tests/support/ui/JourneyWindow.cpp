@@ -15,6 +15,7 @@
 #include "platform/InstallDataPath.h"
 #include "prices/SupplierPriceService.h"
 #include "session/AppSession.h"
+#include "storage/PersistenceManager.h"
 #include "support/LocalDataSafetyServices.h"
 #include "support/UpdateChecker.h"
 #include "support/WelcomeSettings.h"
@@ -34,12 +35,15 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -212,6 +216,39 @@ void JourneyWindow::quit()
     m_safety.reset();
     m_session.reset();
     m_boxWatch.stop();
+}
+
+namespace {
+
+/** Copies the files of `from` into `to` (made), subfolders included; `skip` names files left out. */
+bool copyTree(const QString &from, const QString &to, const QStringList &skip = {})
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QDir source(from);
+    for (const QFileInfo &entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir() ? !copyTree(entry.filePath(), target, skip)
+                          : !skip.contains(entry.fileName()) && !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void JourneyWindow::kill()
+{
+    if (m_session)
+        m_session->persistenceManager()->waitForPendingWrites();
+    // The folder as the kill leaves it; the lock names this process, which still runs, and a
+    // killed program's lock is taken over at the next start anyway.
+    QTemporaryDir left;
+    const QString kept = left.filePath(QStringLiteral("data"));
+    const bool copied = left.isValid() && copyTree(dataPath(), kept, {QStringLiteral("qvn.lock")});
+    quit();
+    if (!copied || !QDir(dataPath()).removeRecursively() || !copyTree(kept, dataPath()))
+        qWarning("the data folder could not be put back as the kill left it");
 }
 
 MainWindow *JourneyWindow::restart(int width, int height)

@@ -89,6 +89,13 @@ public:
     MainWindow *start(int width = 1280, int height = 800);
     /** Closes the window as the user does (it saves) and ends the session. */
     void quit();
+    /**
+     * Ends the program as a kill does: what the session wrote by now (its writer
+     * thread drained, as a moment later) stays on disk, and nothing of the close road
+     * (the window state, the closing saves) lands. The window and session are gone
+     * afterwards; `start()` reads the folder as the next start after a kill would.
+     */
+    void kill();
     /** `quit()` then `start()` over the same folder. */
     MainWindow *restart(int width = 1280, int height = 800);
 
