@@ -12,7 +12,7 @@
 
 namespace {
 
-// The window the main tabs are laid out for: the recipe table, its picker and the analysis side by side.
+// The least room the main tabs are laid out for: the recipe table, its picker and the analysis side by side.
 constexpr QSize kFirstStartWindowSize(1500, 900);
 
 class WindowStateFileText
@@ -112,9 +112,9 @@ QRect clampWindowGeometry(const QRect &geometry, const QRect &available)
 
 QRect firstStartWindowGeometry(const QRect &available)
 {
-    QRect wanted(QPoint(0, 0), kFirstStartWindowSize);
-    wanted.moveCenter(available.center());
-    return clampWindowGeometry(wanted, available);
+    // The whole area, not the 1500 × 900 the tabs need at least: where no window manager maximizes
+    // the window (a bare X server, a kiosk session) that size stayed, with cut cells beside empty desktop.
+    return clampWindowGeometry(available, available);
 }
 
 namespace {
@@ -142,8 +142,7 @@ QRect clientGeometryFittingFrame(const QRect &client, const QRect &frame, const 
 
 bool firstStartOpensMaximized(const QRect &available)
 {
-    // Where the window fits whole, a normal one left a frame of desktop around it and looked a
-    // size too small. A smaller area is filled by the clamped normal window, which is also what a
-    // screen without a window manager (or a test's offscreen one) shows.
+    // Where the window fits whole, the window manager keeps it maximized; the normal window fills
+    // the area as well, which is what a screen without a window manager (or a test's offscreen one) shows.
     return available.width() >= kFirstStartWindowSize.width() && available.height() >= kFirstStartWindowSize.height();
 }

@@ -62,17 +62,16 @@ inline constexpr qint64 kWindowStateFileMaxBytes = 1024 * 1024;
 QRect clampWindowGeometry(const QRect &geometry, const QRect &available);
 
 /**
- * Where the window opens when no state was saved: 1500 × 900 centred in the
- * available area, clamped to it as a saved normal window is. On a screen that
- * holds it whole this is also the size a first start's maximized window goes
- * back to.
+ * Where the window opens when no state was saved: the whole available area
+ * (at least 640 × 480), so the tables use the room the screen has even where no
+ * window manager maximizes the window.
  */
 QRect firstStartWindowGeometry(const QRect &available);
 
 /**
  * Whether a first start opens maximized: when the screen's available area holds
- * the whole 1500 × 900 window. A smaller area is filled by the normal window
- * itself (`firstStartWindowGeometry`).
+ * at least 1500 × 900, the room the tabs are laid out for. A smaller area is
+ * filled by the normal window itself (`firstStartWindowGeometry`).
  */
 bool firstStartOpensMaximized(const QRect &available);
 

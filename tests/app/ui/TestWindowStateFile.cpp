@@ -12,8 +12,8 @@ class TestWindowStateFile : public QObject
 private slots:
     void clampKeepsTheWindowOnScreen_data();
     void clampKeepsTheWindowOnScreen();
-    void firstStartOpensAt1500By900WithinTheScreen_data();
-    void firstStartOpensAt1500By900WithinTheScreen();
+    void firstStartFillsTheAvailableArea_data();
+    void firstStartFillsTheAvailableArea();
     void firstStartMaximizesWhereTheWindowFitsWhole_data();
     void firstStartMaximizesWhereTheWindowFitsWhole();
     void frameIsKeptOnTheScreen_data();
@@ -49,25 +49,23 @@ void TestWindowStateFile::clampKeepsTheWindowOnScreen()
     QCOMPARE(clampWindowGeometry(saved, available), expected);
 }
 
-void TestWindowStateFile::firstStartOpensAt1500By900WithinTheScreen_data()
+void TestWindowStateFile::firstStartFillsTheAvailableArea_data()
 {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QRect>("expected");
-    QTest::newRow("full HD, centred") << QRect(0, 0, 1920, 1040) << QRect(210, 70, 1500, 900);
-    QTest::newRow("exactly the size") << QRect(0, 0, 1500, 900) << QRect(0, 0, 1500, 900);
-    QTest::newRow("smaller screen: its whole area") << QRect(0, 0, 1280, 772) << QRect(0, 0, 1280, 772);
-    QTest::newRow("narrow screen: its width, centred in height") << QRect(0, 0, 1366, 1000)
-                                                                  << QRect(0, 50, 1366, 900);
-    QTest::newRow("panel on top, second screen") << QRect(1920, 40, 2560, 1400) << QRect(2450, 290, 1500, 900);
+    // A 1920 × 1080 desktop with a 40 px panel: where no window manager maximizes, 1500 × 900 cut cells beside empty desktop.
+    QTest::newRow("full HD with a panel") << QRect(0, 0, 1920, 1040) << QRect(0, 0, 1920, 1040);
+    QTest::newRow("exactly the least room") << QRect(0, 0, 1500, 900) << QRect(0, 0, 1500, 900);
+    QTest::newRow("smaller screen") << QRect(0, 0, 1280, 772) << QRect(0, 0, 1280, 772);
+    QTest::newRow("panel on top, second screen") << QRect(1920, 40, 2560, 1400) << QRect(1920, 40, 2560, 1400);
+    QTest::newRow("below the least window") << QRect(0, 0, 600, 400) << QRect(0, 0, 640, 480);
 }
 
-void TestWindowStateFile::firstStartOpensAt1500By900WithinTheScreen()
+void TestWindowStateFile::firstStartFillsTheAvailableArea()
 {
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
-    const QRect geometry = firstStartWindowGeometry(available);
-    QCOMPARE(geometry, expected);
-    QVERIFY(available.contains(geometry));
+    QCOMPARE(firstStartWindowGeometry(available), expected);
 }
 
 void TestWindowStateFile::firstStartMaximizesWhereTheWindowFitsWhole_data()
