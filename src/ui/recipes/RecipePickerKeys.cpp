@@ -47,10 +47,12 @@ RecipePickerKeys::RecipePickerKeys(QLineEdit *search, QTableWidget *picker, QTab
     // delegate of its own, and only the delegate that made the editor reports its closing. An editor
     // the view hid because its row is being refilled loses the focus and reports a closing too: that
     // one is no choice of the user's, and the editor opens again on the line (carryAmountOverRefill).
+    // The view has hidden an editor closed by Return, Tab or Esc too by the time this hears of it: the
+    // key itself tells the two apart (see eventFilter).
     QAbstractItemDelegate *amounts = recipeTable->itemDelegateForColumn(kAmountColumn);
     connect(amounts ? amounts : recipeTable->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget *editor) {
-                if (editor && editor == m_editor && !editor->isVisible())
+                if (!m_editorEndedByKey && editor && editor == m_editor && !editor->isVisible())
                     return;
                 m_editedLine.clear();
             });
@@ -105,6 +107,9 @@ void RecipePickerKeys::editAmountOf(const QString &lineName, const QString &type
         }
         m_editedLine = m_editor ? lineName : QString();
         m_openedText = m_editor ? m_editor->text() : QString();
+        m_editorEndedByKey = false;
+        if (m_editor)
+            m_editor->installEventFilter(this);
         if (m_editor && !typed.isEmpty())
             m_editor->setText(typed);
         return;
@@ -130,6 +135,14 @@ bool RecipePickerKeys::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress || !m_picker || !m_search)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == m_editor) {
+        // The keys that end an edit: the closing they bring is the user's (see the constructor).
+        const int code = key->key();
+        if (code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Tab || code == Qt::Key_Backtab
+            || code == Qt::Key_Escape)
+            m_editorEndedByKey = true;
+        return false;
+    }
     if (watched == m_search) {
         if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier) {
             const int row = shownRowFrom(0);

@@ -48,4 +48,6 @@ private:
     QPointer<QLineEdit> m_editor;
     /** The text `m_editor` opened with (the cell's amount), to tell it from what the user typed. */
     QString m_openedText;
+    /** Return, Tab or Esc was pressed in `m_editor`: its closing is the user's, not the refill's. */
+    bool m_editorEndedByKey = false;
 };
