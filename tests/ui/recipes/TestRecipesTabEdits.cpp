@@ -294,6 +294,9 @@ void TestRecipesTabEdits::gramsAmount_data()
     QTest::addRow("German 0,125 keeps its thousandth") << "de_DE" << 1.0 << "40,0 g" << "0,125" << 0.125;
     QTest::addRow("English 0,125 keeps its thousandth") << "en_US" << 1.0 << "40.0 g" << "0,125" << 0.125;
     QTest::addRow("1,25 g of a 10 kg batch") << "de_DE" << 10.0 << "400,0 g" << "1,25" << 0.125;
+    // A kilogram is a thousand of the cell's grams: "0.5 kg" was refused as "not an amount".
+    QTest::addRow("0.5 kg is 500 g") << "C" << 1.0 << "40.0 g" << "0.5 kg" << 500.0;
+    QTest::addRow("0,2 kg of a 2 kg batch") << "de_DE" << 2.0 << "80,0 g" << "0,2kg" << 100.0;
 }
 
 void TestRecipesTabEdits::gramsAmount()
