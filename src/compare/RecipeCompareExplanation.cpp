@@ -276,11 +276,14 @@ RecipeCompareSummary RecipeCompareExplanation::summarize(const Recipe &recipeA, 
         otherAnimalChanged = otherAnimalChanged || (dryAnimal && !isMarineProteinRow(row));
         liquidChanged = liquidChanged || isLiquidKind(kind);
         cerealChanged = cerealChanged || role == IngredientChangeRole::CerealBulk;
-        double score = std::abs(row.delta);
-        if (added)
-            score = std::max(score, row.amountB);
-        else if (removed)
-            score = std::max(score, row.amountA);
+        // A change is large by its grams and by its share of what the line held: betaine halved from
+        // 20 to 10 g is the change of a run that raised eight lines by 10 g each, though it moved
+        // fewer grams than any of them. The square root keeps a flavour tripled from 1 to 3 g from
+        // outranking a fishmeal cut from 300 to 250 g. An added or removed line changed wholly.
+        const double moved = added ? row.amountB : removed ? row.amountA : std::abs(row.delta);
+        const double held = std::max(row.amountA, row.amountB);
+        const double share = added || removed || held <= 0.0 ? 1.0 : std::min(1.0, moved / held);
+        double score = share * std::sqrt(moved);
         switch (role) {
         case IngredientChangeRole::LiquidLine:
         case IngredientChangeRole::LiquidExtract:

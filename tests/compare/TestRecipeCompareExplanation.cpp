@@ -93,6 +93,7 @@ private slots:
     void verySimilarLimitsAreStrict_data();
     void verySimilarLimitsAreStrict();
     void majorChangesRankedAndCapped();
+    void aLineHalvedLeadsManyRaisedALittle();
     void nutritionShift_data();
     void nutritionShift();
     void nutritionNeedsDataForEveryDryLine();
@@ -264,6 +265,29 @@ void TestRecipeCompareExplanation::majorChangesRankedAndCapped()
                                       recipeLine(QStringLiteral("Custom twin"), 20, QStringLiteral("dry"), QString(), 8)};
     const RecipeCompareSummary twins = Fixture({}, twinsB).summarize();
     QCOMPARE(twins.majorChanges, QStringList{QStringLiteral("Custom twin was added at 20 g/kg.")});
+}
+
+void TestRecipeCompareExplanation::aLineHalvedLeadsManyRaisedALittle()
+{
+    // An optimizer run: betaine halved from 20 to 10.1 g, every other line raised by 10 g (a point of the kilogram).
+    const QList<RecipeLine> a = {recipeLine(QStringLiteral("Custom fishmeal"), 300), recipeLine(QStringLiteral("Custom semolina"), 250),
+                                 recipeLine(QStringLiteral("Custom soya"), 150), recipeLine(QStringLiteral("Custom maize"), 100),
+                                 recipeLine(QStringLiteral("Custom milk"), 100), recipeLine(QStringLiteral("Custom krill"), 80),
+                                 recipeLine(QStringLiteral("Custom betaine"), 20)};
+    QList<RecipeLine> b = a;
+    for (RecipeLine &line : b)
+        line.gramsPerKg += 10.0;
+    b.last().gramsPerKg = 10.1;
+    const RecipeCompareSummary summary = Fixture(a, b).summarize();
+    QVERIFY2(!summary.majorChanges.isEmpty()
+                 && summary.majorChanges.first() == QStringLiteral("Custom betaine decreased by 9.9 g/kg."),
+             qPrintable(summary.majorChanges.join(QStringLiteral(" | "))));
+
+    // Of two cuts of one share, the one of more grams comes first.
+    const QList<RecipeLine> c = {recipeLine(QStringLiteral("Custom small"), 20), recipeLine(QStringLiteral("Custom large"), 400)};
+    const QList<RecipeLine> d = {recipeLine(QStringLiteral("Custom small"), 10), recipeLine(QStringLiteral("Custom large"), 200)};
+    const RecipeCompareSummary cuts = Fixture(c, d).summarize();
+    QCOMPARE(cuts.majorChanges.value(0), QStringLiteral("Custom large decreased by 200 g/kg."));
 }
 
 void TestRecipeCompareExplanation::nutritionShift_data()
