@@ -273,6 +273,26 @@ double stockOf(const AppSession &session, const QString &id)
     return -1.0;
 }
 
+/**
+ * Answers "Add to Inventory" by keys: Down to `name`, Enter, the quantity, Enter. The
+ * names the list offered go into `offered`; a box without the list and the quantity is closed.
+ */
+void stockByKeys(QWidget *dialog, const QString &name, const QString &quantity, QStringList *offered)
+{
+    auto *list = dialog->findChild<QListWidget *>(QStringLiteral("stockIngredientList"));
+    if (!list || !dialog->findChild<QWidget *>(QStringLiteral("stockQuantityBox"))) {
+        dialog->close();
+        return;
+    }
+    for (int row = 0; row < list->count(); ++row)
+        *offered << list->item(row)->text();
+    while (list->currentItem() && list->currentItem()->text() != name && list->currentRow() < list->count() - 1)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), quantity);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
 } // namespace
 
 /*
@@ -320,21 +340,7 @@ void TestJourneyRecipeEdges::emptySearchStocksTheOneIngredientPicked()
 
     QStringList offered;
     journey.handleNextDialog([&](QWidget *dialog) {
-        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("stockIngredientList"));
-        auto *quantity = dialog->findChild<QWidget *>(QStringLiteral("stockQuantityBox"));
-        if (!list || !quantity) {
-            dialog->close();
-            return;
-        }
-        for (int row = 0; row < list->count(); ++row)
-            offered << list->item(row)->text();
-        // Down to Wheat Gluten, Enter, the quantity, Enter.
-        while (list->currentItem() && list->currentItem()->text() != QStringLiteral("Wheat Gluten")
-               && list->currentRow() < list->count() - 1)
-            QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_Return);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        stockByKeys(dialog, QStringLiteral("Wheat Gluten"), QStringLiteral("500"), &offered);
     });
     auto *addToInventory = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipePickerAddToInventoryButton"));
     QVERIFY(addToInventory && addToInventory->isVisible());
@@ -408,18 +414,7 @@ void TestJourneyRecipeEdges::partialStockMatchOffersTheCatalog()
     const qsizetype items = journey.session()->inventoryItems().size();
     QStringList offered;
     journey.handleNextDialog([&](QWidget *dialog) {
-        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("stockIngredientList"));
-        if (!list) {
-            dialog->close();
-            return;
-        }
-        for (int row = 0; row < list->count(); ++row)
-            offered << list->item(row)->text();
-        while (list->currentItem() && list->currentItem()->text() != catalogMatch && list->currentRow() < list->count() - 1)
-            QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_Return);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("250"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        stockByKeys(dialog, catalogMatch, QStringLiteral("250"), &offered);
     });
     QTest::mouseClick(addToInventory, Qt::LeftButton);
     QVERIFY2(offered.contains(catalogMatch), qPrintable(offered.join(QStringLiteral(", "))));
