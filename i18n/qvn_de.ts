@@ -13885,7 +13885,7 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
     </message>
 </context>
 <context>
-    <name>HookbaitSetupWidget</name>
+    <name>HookbaitSetupTexts</name>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="17"/>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="24"/>
@@ -13963,6 +13963,9 @@ Gewählte Zeilen werden beim Erstellen als Ersatz in der Basis angewendet.</tran
         <source>Qualitative estimate</source>
         <translation>Qualitative Schätzung</translation>
     </message>
+</context>
+<context>
+    <name>HookbaitSetupWidget</name>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
         <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
@@ -27868,6 +27871,34 @@ Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
     </message>
 </context>
 <context>
+    <name>PopupJarSimulation</name>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
+        <source>High lift</source>
+        <translation>Hoher Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
+        <source>Strong lift</source>
+        <translation>Starker Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
+        <source>Moderate lift</source>
+        <translation>Mittlerer Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
+        <source>Low lift</source>
+        <translation>Geringer Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
+        <source>Status: %1 (~%2 h in water)</source>
+        <translation>Status: %1 (~%2 h im Wasser)</translation>
+    </message>
+</context>
+<context>
     <name>PopupOptimizer</name>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
@@ -38198,6 +38229,11 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
         <source>A recipe needs a name.</source>
         <translation>Ein Rezept braucht einen Namen.</translation>
     </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="28"/>
+        <source>The change could not be stored; the recipe is kept as it was.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden; das Rezept bleibt, wie es war.</translation>
+    </message>
 </context>
 <context>
     <name>RecipeEggSourceWidget</name>
@@ -38479,6 +38515,96 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="117"/>
         <source>Could not write export file.</source>
         <translation>Die Exportdatei konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeExchangeFiles</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
+        <source>Export Recipe</source>
+        <translation>Rezept exportieren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
+        <source>Please select a recipe to export.</source>
+        <translation>Bitte wählen Sie ein Rezept zum Exportieren.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
+        <source>Could not resolve active recipe version.</source>
+        <translation>Die aktive Rezeptversion konnte nicht ermittelt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
+        <source>Export Failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
+        <source>Recipe could not be exported.</source>
+        <translation>Das Rezept konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
+        <source>Import Recipe</source>
+        <translation>Rezept importieren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
+        <source>QVN Recipe Files (*.qvnrecipe)</source>
+        <translation>QVN-Rezeptdateien (*.qvnrecipe)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
+        <source>Recipe Import Failed</source>
+        <translation>Rezeptimport fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
+        <source>Recipe file is invalid.</source>
+        <translation>Die Rezeptdatei ist ungültig.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
+        <source>Import Compatibility Warning</source>
+        <translation>Kompatibilitätswarnung beim Import</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
+        <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
+        <translation>Ein Rezept namens „%1“ gibt es bereits; das importierte heißt „%2“.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
+        <source>Import Completed with Warnings</source>
+        <translation>Import mit Warnungen abgeschlossen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
+        <source>Unresolved imported ingredients</source>
+        <translation>Nicht zugeordnete importierte Zutaten</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
+        <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
+%1
+
+Custom and historical identities are kept unchanged. You can review them later with “Find matching QVN ingredient or reference profile” if desired.</source>
+        <translation>
+            <numerusform>Import abgeschlossen. %n Zutat konnte nicht sicher zugeordnet werden und wurde wie importiert beibehalten:
+%1
+
+Eigene und historische Identitäten bleiben unverändert. Sie können sie später bei Bedarf mit „Passende QVN-Zutat oder passendes Referenzprofil finden“ prüfen.</numerusform>
+            <numerusform>Import abgeschlossen. %n Zutaten konnten nicht sicher zugeordnet werden und wurden wie importiert beibehalten:
+%1
+
+Eigene und historische Identitäten bleiben unverändert. Sie können sie später bei Bedarf mit „Passende QVN-Zutat oder passendes Referenzprofil finden“ prüfen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
+        <source>Recipe imported</source>
+        <translation>Rezept importiert</translation>
     </message>
 </context>
 <context>
@@ -39236,6 +39362,236 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="152"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFamilyLifecycle</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="352"/>
+        <source>This version is locked. Unlock it or create a new version to apply changes.</source>
+        <translation>Diese Version ist gesperrt. Entsperren Sie sie oder legen Sie eine neue Version an, um Änderungen anzuwenden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
+        <source>New Lab Recipe</source>
+        <translation>Neues Laborrezept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <source>New Recipe</source>
+        <translation>Neues Rezept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="409"/>
+        <source>Recipe name</source>
+        <translation>Rezeptname</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="420"/>
+        <source>Usage Purpose:</source>
+        <translation>Verwendungszweck:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="423"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="424"/>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <source>Please enter a recipe name.</source>
+        <translation>Bitte geben Sie einen Rezeptnamen ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="429"/>
+        <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
+        <translation>Das neue Rezept beginnt ohne Eier und ohne Flüssigkeit. Legen Sie Eiquelle und Zusatzwasser im Eier-Bereich des Rezepts fest; bis dahin zeigt die Analyse Struktur und Bindung als niedrig.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="466"/>
+        <source>Duplicate name</source>
+        <translation>Doppelter Name</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="467"/>
+        <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
+        <translation>Ein Laborrezept mit diesem Namen existiert bereits. Geben Sie einen anderen Namen ein oder ändern Sie den Typ.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="49"/>
+        <source>Production Log history for past batches is not deleted by this action.</source>
+        <translation>Der Verlauf früherer Chargen im Produktionsprotokoll wird dadurch nicht gelöscht.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="50"/>
+        <source>This action cannot be undone.</source>
+        <translation>Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="52"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="85"/>
+        <source>Unlock Recipe</source>
+        <translation>Rezept entsperren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="86"/>
+        <source>This version is production-approved. Type %1 to allow editing.</source>
+        <translation>Diese Version ist für die Produktion freigegeben. Geben Sie %1 ein, um das Bearbeiten zu erlauben.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="91"/>
+        <source>Still Locked</source>
+        <translation>Weiterhin gesperrt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="92"/>
+        <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
+        <translation>Die Version bleibt gesperrt. Um sie zu entsperren, geben Sie genau %1 in Großbuchstaben ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="104"/>
+        <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
+        <translation>Der Trockenmix dieser Version wiegt %1 g, %2 g über einem Kilogramm. Ihre Bewertungen wurden am auf 1000 g umgerechneten Mix ermittelt; eine Charge wird so abgewogen, wie die Mengen stehen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="106"/>
+        <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
+        <translation>Der Trockenmix dieser Version wiegt %1 g, %2 g unter einem Kilogramm. Ihre Bewertungen wurden am auf 1000 g umgerechneten Mix ermittelt; eine Charge wird so abgewogen, wie die Mengen stehen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="109"/>
+        <source>Lock it as production-approved anyway?</source>
+        <translation>Trotzdem für die Produktion freigeben und sperren?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <source>Lock Recipe</source>
+        <translation>Rezept sperren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <source>Lock Anyway</source>
+        <translation>Trotzdem sperren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <source>Version Locked</source>
+        <translation>Version gesperrt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
+        <source>Production-approved versions cannot be deleted.</source>
+        <translation>Für die Produktion freigegebene Versionen können nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="199"/>
+        <source>Delete Recipe</source>
+        <translation>Rezept löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
+        <source>Delete recipe &quot;%1&quot;?</source>
+        <translation>Rezept „%1“ löschen?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
+        <source>This removes the only version and deletes the recipe.</source>
+        <translation>Dadurch wird die einzige Version entfernt und das Rezept gelöscht.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="200"/>
+        <source>Recipe deleted</source>
+        <translation>Rezept gelöscht</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="165"/>
+        <source>Delete Version</source>
+        <translation>Version löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="146"/>
+        <source>Delete version v%1 from &quot;%2&quot;?</source>
+        <translation>Version v%1 aus „%2“ löschen?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="149"/>
+        <source>Only this version will be removed. Other versions of the recipe remain.</source>
+        <translation>Nur diese Version wird entfernt. Andere Versionen des Rezepts bleiben erhalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="166"/>
+        <source>Version deleted</source>
+        <translation>Version gelöscht</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="180"/>
+        <source>Recipe Locked</source>
+        <translation>Rezept gesperrt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="181"/>
+        <source>This recipe is production-approved and cannot be deleted.
+
+Unlock it first to allow deletion.</source>
+        <translation>Dieses Rezept ist für die Produktion freigegeben und kann nicht gelöscht werden.
+
+Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
+        <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
+        <translation>Dadurch werden das Rezept und alle seine Versionen aus Meine Rezepte / Rezeptlabor entfernt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <source>Version History</source>
+        <translation>Versionsverlauf</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <source>Version History is available in My Recipes.</source>
+        <translation>Der Versionsverlauf ist in Meine Rezepte verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <source>Restore Version</source>
+        <translation>Version wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="297"/>
+        <source>Built-in showcase recipes cannot be restored as editable copies.</source>
+        <translation>Eingebaute Vorzeigerezepte können nicht als bearbeitbare Kopien wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <source>Restored as v%1</source>
+        <translation>Als v%1 wiederhergestellt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
+        <source>Created as v%1</source>
+        <translation>Als v%1 erstellt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <source>Create New Version</source>
+        <translation>Neue Version erstellen</translation>
     </message>
 </context>
 <context>
@@ -40338,6 +40694,31 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="124"/>
         <source>%1 was evaluated but showed negligible predicted Binding improvement (%2).</source>
         <translation>%1 wurde geprüft, zeigte aber nur eine vernachlässigbare erwartete Verbesserung der Bindung (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeImprovementBar</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="26"/>
+        <source>This suggestion is no longer current because the recipe has changed.
+Re-analyze to generate an updated suggestion.</source>
+        <translation>Dieser Vorschlag ist nicht mehr aktuell, weil sich das Rezept geändert hat.
+Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="29"/>
+        <source>This suggestion cannot be applied to the current recipe.</source>
+        <translation>Dieser Vorschlag kann nicht auf das aktuelle Rezept angewendet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="64"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="83"/>
+        <source>Apply Improvement</source>
+        <translation>Verbesserung anwenden</translation>
     </message>
 </context>
 <context>
@@ -42850,6 +43231,52 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeProductionSheetExport</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
+        <source>Export Failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
+        <source>Inventory Changes Not Accepted</source>
+        <translation>Lageränderungen nicht übernommen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
+        <source>Please accept inventory changes before exporting production sheet.</source>
+        <translation>Bitte übernehmen Sie die Lageränderungen, bevor Sie das Produktionsblatt exportieren.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
+        <source>Export Production Sheet</source>
+        <translation>Produktionsblatt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
+        <source>Could not save Excel file.</source>
+        <translation>Die Excel-Datei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
+        <source>Export Production Sheet PDF</source>
+        <translation>Produktionsblatt als PDF exportieren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
+        <source>Please select a recipe first.</source>
+        <translation>Bitte wählen Sie zuerst ein Rezept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
+        <source>Could not save PDF production sheet.</source>
+        <translation>Das PDF-Produktionsblatt konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeProfileSummary</name>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="13"/>
@@ -43455,6 +43882,153 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeSideCards</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="141"/>
+        <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
+        <translation>Bearbeiten Sie das Zielprofil unter Einblicke. Die Haltbarmachung ist eine eigene Einstellung.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeStatusLines</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
+        <source>Select a recipe with diagnostic detail to open the report.</source>
+        <translation>Wählen Sie ein Rezept mit Diagnosedetails, um den Bericht zu öffnen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
+        <source>No diagnostic detail is available for the current recipe.</source>
+        <translation>Für das aktuelle Rezept sind keine Diagnosedetails verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
+        <source>Select a recipe to open detailed diagnostics.</source>
+        <translation>Wählen Sie ein Rezept, um die ausführliche Diagnose zu öffnen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
+        <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
+        <translation>%1 — ⚠ %2 g über einem Kilogramm Trockenmix</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
+        <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
+        <translation>%1 — ⚠ %2 g unter einem Kilogramm Trockenmix</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
+        <source>%1 — %2 g over a kilogram of dry mix</source>
+        <translation>%1 — %2 g über einem Kilogramm Trockenmix</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
+        <source>%1 — %2 g under a kilogram of dry mix</source>
+        <translation>%1 — %2 g unter einem Kilogramm Trockenmix</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
+        <source>Base Mix: %1 g / %2 g · %3</source>
+        <translation>Basismix: %1 g / %2 g · %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
+        <source>Base Mix: %1 g</source>
+        <translation>Basismix: %1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
+        <source>✓ No urgent issues</source>
+        <translation>✓ Keine dringenden Probleme</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="274"/>
+        <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
+        <translation>Die Analyse rechnet die trockenen Zeilen auf 1 kg um. Bringen Sie sie auf 1000 g.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
+        <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
+        <translation>Trockenmix gesamt: %1 g. Analyse auf eine Basis von 1000 g normiert.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="260"/>
+        <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
+Base Mix: %1 g (%2 of the 1000 g display basis)
+Egg System dry solids: +%3 g
+Total Dry Formulation (all dry table lines): %4 g
+Total dry solids incl. fresh-egg solids: %5 g</source>
+        <translation>Der Basismix ist die trockene Tabellenmasse ohne die trockenen Feststoffe des Eisystems (Volleipulver, Eigelb, Eimischung). Als trockener Binder verwendetes Eialbumin bleibt im Basismix.
+Basismix: %1 g (%2 der Anzeigebasis von 1000 g)
+Trockene Feststoffe des Eisystems: +%3 g
+Gesamte Trockenrezeptur (alle trockenen Tabellenzeilen): %4 g
+Gesamte Trockenmasse inkl. Feststoffe frischer Eier: %5 g</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="269"/>
+        <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
+When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
+Fresh eggs and liquids are not included in this Base Mix total.</source>
+        <translation>Der Basismix ist die trockene Tabellenmasse für die Anzeigebasis von 1000 g im Editor.
+Sind keine trockenen Feststoffe des Eisystems vorhanden, entspricht der Basismix der gesamten Trockenrezeptur (alle trockenen Tabellenzeilen).
+Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeStockActions</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="79"/>
+        <source>Inventory changes accepted</source>
+        <translation>Lageränderungen übernommen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="35"/>
+        <source>The following ingredients are missing from Inventory:
+
+</source>
+        <translation>Diese Zutaten fehlen im Lager:
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="39"/>
+        <source>…and %1 more.
+</source>
+        <translation>…und %1 weitere.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="40"/>
+        <source>Add them to Inventory with quantity 0?</source>
+        <translation>Mit Menge 0 zum Lager hinzufügen?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="100"/>
+        <source>Add Missing Ingredients</source>
+        <translation>Fehlende Zutaten hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="102"/>
+        <source>All ingredients from this lab recipe are already in your Inventory.</source>
+        <translation>Alle Zutaten dieses Laborrezepts sind bereits in Ihrem Lager.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="89"/>
+        <source>Update this recipe to match the current Inventory quantities and availability.</source>
+        <translation>Dieses Rezept an die aktuellen Lagermengen und die Verfügbarkeit anpassen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="90"/>
+        <source>Inventory matches this recipe — nothing to accept.</source>
+        <translation>Das Lager passt zu diesem Rezept — nichts zu übernehmen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="91"/>
+        <source>Select a recipe to accept inventory changes.</source>
+        <translation>Wählen Sie ein Rezept, um Lageränderungen zu übernehmen.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeStyle</name>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="17"/>
@@ -43528,6 +44102,34 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
         <source>Hard hookbait</source>
         <translation>Harter Hakenköder</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeVersionDialogs</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
+        <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
+        <translation>Dies ist eine historische Version und schreibgeschützt. Kehren Sie zur aktuellen Version zurück, um Änderungen anzuwenden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="69"/>
+        <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
+        <translation>Diese Version ist gesperrt (für die Produktion freigegeben) und schreibgeschützt. Entsperren Sie sie, um Änderungen anzuwenden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="71"/>
+        <source>Read-only Version</source>
+        <translation>Schreibgeschützte Version</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <source>Recipe Notes</source>
+        <translation>Rezeptnotizen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <source>Please select a recipe first</source>
+        <translation>Bitte wählen Sie zuerst ein Rezept</translation>
     </message>
 </context>
 <context>
@@ -44335,11 +44937,236 @@ Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</tra
     </message>
 </context>
 <context>
-    <name>RecipeWorkbench</name>
+    <name>RecipesHeaderRow</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="28"/>
-        <source>The change could not be stored; the recipe is kept as it was.</source>
-        <translation>Die Änderung konnte nicht gespeichert werden; das Rezept bleibt, wie es war.</translation>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
+        <source>Recipes</source>
+        <translation>Rezepte</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
+        <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
+        <translation>Rezepte sind der Rezepturbereich zum Aufbau von Köderrezepturen mit trockenen, flüssigen und Aromazeilen pro Kilogramm Mix.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
+        <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
+        <translation>Meine Rezepte nutzt Ihr Lager für produktionsfertige Rezepte, Kosten, Verfügbarkeit, Chargenskalierung und Produktionsexporte.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="208"/>
+        <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
+        <translation>Das Rezeptlabor ist ein reiner Entwurfsbereich, in dem Sie Ideen mit dem vollständigen Zutatenkatalog testen können, bevor Sie sie als Meine Rezepte speichern.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="211"/>
+        <source>My Recipes and Recipe Lab</source>
+        <translation>Meine Rezepte und Rezeptlabor</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="212"/>
+        <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
+Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
+Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
+        <translation>Meine Rezepte ist für Rezepte, die Ihnen gehören und die Sie herstellen, exportieren und über den normalen Chargenablauf buchen.
+Das Rezeptlabor ist zum Testen von Ideen mit Katalogzutaten, die noch nicht in Ihrem Lager sind.
+Laborrezepte werden getrennt gespeichert und lassen sich wie jedes Rezept analysieren, müssen aber vor der Produktion als Meine Rezepte gespeichert werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="218"/>
+        <source>Building recipes</source>
+        <translation>Rezepte aufbauen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="219"/>
+        <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
+Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
+Use Notes for your strategy, batch outcomes or preset documentation.
+Ingredients added in Recipe Lab start at 0.</source>
+        <translation>Legen Sie ein Rezept an und fügen Sie Zutaten aus dem Lager in Meine Rezepte oder aus dem Zutatenkatalog im Rezeptlabor hinzu.
+Geben Sie Mengen in Gramm pro Kilogramm oder als Prozent ein; der Prozentmodus nutzt die Basis trocken + Aroma.
+Nutzen Sie Notizen für Ihre Strategie, Chargenergebnisse oder Vorlagen.
+Im Rezeptlabor hinzugefügte Zutaten beginnen bei 0.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="225"/>
+        <source>Smart versioning &amp; production safety</source>
+        <translation>Intelligente Versionierung &amp; Produktionssicherheit</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="226"/>
+        <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
+Production-approved versions are locked; unlock a version only when you need to edit it.
+Recipe Lab has no production locking.</source>
+        <translation>Meine Rezepte unterstützt Versionen, sodass wichtige Rezeptänderungen über die Zeit verfolgt werden können.
+Für die Produktion freigegebene Versionen sind gesperrt; entsperren Sie eine Version nur, wenn Sie sie bearbeiten müssen.
+Das Rezeptlabor hat keine Produktionssperre.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="229"/>
+        <source>Hydration &amp; dough behavior</source>
+        <translation>Befeuchtung &amp; Teigverhalten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="230"/>
+        <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
+Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
+Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
+        <translation>Die Befeuchtung verbindet Eiflüssigkeit (Eier/kg × ml pro Ei aus den Einstellungen, sofern nicht überschrieben), Zusatzwasser und Flüssigkeits-/Aromazeilen mit den trockenen Feststoffen.
+Übliche Arbeitsbereiche: Boilies 55–65%, Wafter etwa 52–60%, Pop-ups etwa 45–55%.
+Eier und Zusatzwasser ändern die Teigphase, ohne die trockenen Prozentwerte umzuschreiben.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="234"/>
+        <source>Batch scaling</source>
+        <translation>Skalieren von Chargen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="235"/>
+        <source>Scale to any batch size while keeping the base recipe unchanged.
+The scale factor updates wet mass, yield and cost.
+Lab recipes are not used for batch production until they are saved as My Recipes.</source>
+        <translation>Skalieren Sie auf jede Chargengröße, ohne das Basisrezept zu ändern.
+Der Skalierungsfaktor aktualisiert Nassmasse, Ausbeute und Kosten.
+Laborrezepte werden erst für die Chargenproduktion genutzt, wenn sie als Meine Rezepte gespeichert sind.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="238"/>
+        <source>Inventory awareness</source>
+        <translation>Lagerbewusstsein</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="239"/>
+        <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
+Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
+Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
+        <translation>Meine Rezepte verfolgt Katalogpreise, Lagerverfügbarkeit und Produktionsbereitschaft.
+Warnungen erscheinen, wenn Lagerdaten veraltet sind oder Zeilen keinem Lagerartikel mehr entsprechen; Lageränderungen übernehmen bestätigt die aktuellen Preise.
+Das Rezeptlabor kann fehlende Katalogzutaten mit Menge null zum Lager hinzufügen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="243"/>
+        <source>Recipe Performance &amp; diagnostics</source>
+        <translation>Rezeptleistung &amp; Diagnose</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="244"/>
+        <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
+Diagnostics and cost drivers show what limits the recipe and what it costs.
+Mix Balance charts are structural hints only.
+Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines follow the scaled batch.</source>
+        <translation>Die Hauptbewertung ist derselbe Rezeptqualitätsindex wie unter Einblicke für diese Version, zur Anzeige gerundet.
+Diagnose und Kostentreiber zeigen, was das Rezept begrenzt und was es kostet.
+Die Diagramme zum Mixgleichgewicht sind nur strukturelle Hinweise.
+Die Nährwerte des Trockenmix gelten pro Kilogramm Trockenmix; die Zeilen Nassteig, fertiger Köder und Feuchte folgen der skalierten Charge.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="250"/>
+        <source>In-tab vs Insights</source>
+        <translation>Im Reiter gegenüber Einblicke</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="251"/>
+        <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
+Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
+Shelf-life bands are estimates, not food-safety certification.</source>
+        <translation>Bearbeiten und skalieren Sie Rezepte hier mit Auftriebs-, Befeuchtungs-, Nährwert- und Kostenkontext.
+Einblicke ergänzt die Aufschlüsselung des Rezeptqualitätsindex, die Haltbarkeit für Boilies, limitierende Aminosäuren, Verbesserungsvorschläge, Optimierungsprofile und Karten zur Angelleistung.
+Haltbarkeitsbereiche sind Schätzungen, keine Zertifizierung der Lebensmittelsicherheit.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="255"/>
+        <source>Production &amp; export</source>
+        <translation>Produktion &amp; Export</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="256"/>
+        <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
+Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
+Commit batches from the Batches tab.</source>
+        <translation>Der Modus Meine Rezepte zeigt Rezept importieren, Rezept exportieren, Produktionsblatt exportieren und produktionsbezogene Aktionen.
+Das Rezeptlabor blendet Produktions- und Import-/Exportaktionen aus und behält Als Mein Rezept speichern und Fehlende Zutaten zum Lager hinzufügen.
+Buchen Sie Chargen im Reiter Chargen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="146"/>
+        <source>My Recipes</source>
+        <translation>Meine Rezepte</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
+        <source>Manage saved and versioned recipes used for production.</source>
+        <translation>Gespeicherte und versionierte Rezepte für die Produktion verwalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
+        <source>Recipe Lab</source>
+        <translation>Rezeptlabor</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
+        <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
+        <translation>Mit einer vorläufigen Rezeptur experimentieren, bevor sie in Meine Rezepte gespeichert wird.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="155"/>
+        <source>Hide navigation</source>
+        <translation>Navigation ausblenden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
+        <source>Navigation panel expanded</source>
+        <translation>Navigationsbereich aufgeklappt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
+        <source>Hide analysis</source>
+        <translation>Analyse ausblenden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
+        <source>Analysis panel expanded</source>
+        <translation>Analysebereich aufgeklappt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="166"/>
+        <source>Restore the default Recipes workspace layout</source>
+        <translation>Das Standardlayout des Rezeptbereichs wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
+        <source>Reset Layout</source>
+        <translation>Layout zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="169"/>
+        <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
+        <translation>Modus Rezeptlabor: Testrezepte sind reine Entwürfe und können nicht für die Chargenproduktion verwendet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="171"/>
+        <source>About Recipes</source>
+        <translation>Über Rezepte</translation>
     </message>
 </context>
 <context>
@@ -44350,41 +45177,9 @@ Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</tra
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="26"/>
-        <source>This suggestion is no longer current because the recipe has changed.
-Re-analyze to generate an updated suggestion.</source>
-        <translation>Dieser Vorschlag ist nicht mehr aktuell, weil sich das Rezept geändert hat.
-Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
-        <source>High lift</source>
-        <translation>Hoher Auftrieb</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
-        <source>Strong lift</source>
-        <translation>Starker Auftrieb</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
-        <source>Moderate lift</source>
-        <translation>Mittlerer Auftrieb</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
-        <source>Low lift</source>
-        <translation>Geringer Auftrieb</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
         <source>Keep Change</source>
         <translation>Änderung behalten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
-        <source>Status: %1 (~%2 h in water)</source>
-        <translation>Status: %1 (~%2 h im Wasser)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="49"/>
@@ -44413,7 +45208,6 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="22"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Wählen Sie ein Rezept mit Diagnosedetails, um den Bericht zu öffnen.</translation>
@@ -44622,41 +45416,6 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Lageränderungen übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="29"/>
-        <source>This suggestion cannot be applied to the current recipe.</source>
-        <translation>Dieser Vorschlag kann nicht auf das aktuelle Rezept angewendet werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="352"/>
-        <source>This version is locked. Unlock it or create a new version to apply changes.</source>
-        <translation>Diese Version ist gesperrt. Entsperren Sie sie oder legen Sie eine neue Version an, um Änderungen anzuwenden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="64"/>
-        <source>Preview</source>
-        <translation>Vorschau</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="83"/>
-        <source>Apply Improvement</source>
-        <translation>Verbesserung anwenden</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
-        <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
-        <translation>Dies ist eine historische Version und schreibgeschützt. Kehren Sie zur aktuellen Version zurück, um Änderungen anzuwenden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="69"/>
-        <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
-        <translation>Diese Version ist gesperrt (für die Produktion freigegeben) und schreibgeschützt. Entsperren Sie sie, um Änderungen anzuwenden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="71"/>
-        <source>Read-only Version</source>
-        <translation>Schreibgeschützte Version</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
         <source>Ingredient</source>
@@ -44680,58 +45439,15 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Dieser Zutat lässt sich aus den aktuellen Analysebilanzen kein direkter Beitrag zur gewählten Kennzahl zuordnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
-        <source>New Lab Recipe</source>
-        <translation>Neues Laborrezept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="78"/>
         <source>New Recipe</source>
         <translation>Neues Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="409"/>
-        <source>Recipe name</source>
-        <translation>Rezeptname</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="420"/>
-        <source>Usage Purpose:</source>
-        <translation>Verwendungszweck:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="423"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="100"/>
         <source>Name:</source>
         <translation>Name:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="424"/>
-        <source>Type:</source>
-        <translation>Typ:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
-        <source>Please enter a recipe name.</source>
-        <translation>Bitte geben Sie einen Rezeptnamen ein.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="429"/>
-        <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
-        <translation>Das neue Rezept beginnt ohne Eier und ohne Flüssigkeit. Legen Sie Eiquelle und Zusatzwasser im Eier-Bereich des Rezepts fest; bis dahin zeigt die Analyse Struktur und Bindung als niedrig.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="466"/>
-        <source>Duplicate name</source>
-        <translation>Doppelter Name</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="467"/>
-        <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
-        <translation>Ein Laborrezept mit diesem Namen existiert bereits. Geben Sie einen anderen Namen ein oder ändern Sie den Typ.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="79"/>
@@ -44790,101 +45506,15 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>…und %1 weitere.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <source>Export Recipe</source>
         <translation>Rezept exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
-        <source>Please select a recipe to export.</source>
-        <translation>Bitte wählen Sie ein Rezept zum Exportieren.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
-        <source>Could not resolve active recipe version.</source>
-        <translation>Die aktive Rezeptversion konnte nicht ermittelt werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
-        <source>Export Failed</source>
-        <translation>Export fehlgeschlagen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
-        <source>Recipe could not be exported.</source>
-        <translation>Das Rezept konnte nicht exportiert werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
         <source>Import Recipe</source>
         <translation>Rezept importieren</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
-        <source>QVN Recipe Files (*.qvnrecipe)</source>
-        <translation>QVN-Rezeptdateien (*.qvnrecipe)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
-        <source>Recipe Import Failed</source>
-        <translation>Rezeptimport fehlgeschlagen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
-        <source>Recipe file is invalid.</source>
-        <translation>Die Rezeptdatei ist ungültig.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
-        <source>Import Compatibility Warning</source>
-        <translation>Kompatibilitätswarnung beim Import</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
-        <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
-        <translation>Ein Rezept namens „%1“ gibt es bereits; das importierte heißt „%2“.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
-        <source>Import Completed with Warnings</source>
-        <translation>Import mit Warnungen abgeschlossen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
-        <source>Unresolved imported ingredients</source>
-        <translation>Nicht zugeordnete importierte Zutaten</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
-        <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
-%1
-
-Custom and historical identities are kept unchanged. You can review them later with “Find matching QVN ingredient or reference profile” if desired.</source>
-        <translation>
-            <numerusform>Import abgeschlossen. %n Zutat konnte nicht sicher zugeordnet werden und wurde wie importiert beibehalten:
-%1
-
-Eigene und historische Identitäten bleiben unverändert. Sie können sie später bei Bedarf mit „Passende QVN-Zutat oder passendes Referenzprofil finden“ prüfen.</numerusform>
-            <numerusform>Import abgeschlossen. %n Zutaten konnten nicht sicher zugeordnet werden und wurden wie importiert beibehalten:
-%1
-
-Eigene und historische Identitäten bleiben unverändert. Sie können sie später bei Bedarf mit „Passende QVN-Zutat oder passendes Referenzprofil finden“ prüfen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
-        <source>Recipe imported</source>
-        <translation>Rezept importiert</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="79"/>
-        <source>Inventory changes accepted</source>
-        <translation>Lageränderungen übernommen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
@@ -44893,37 +45523,6 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
 %1</source>
         <translation>Änderungsübersicht:
 %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="35"/>
-        <source>The following ingredients are missing from Inventory:
-
-</source>
-        <translation>Diese Zutaten fehlen im Lager:
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="39"/>
-        <source>…and %1 more.
-</source>
-        <translation>…und %1 weitere.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="40"/>
-        <source>Add them to Inventory with quantity 0?</source>
-        <translation>Mit Menge 0 zum Lager hinzufügen?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="100"/>
-        <source>Add Missing Ingredients</source>
-        <translation>Fehlende Zutaten hinzufügen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="102"/>
-        <source>All ingredients from this lab recipe are already in your Inventory.</source>
-        <translation>Alle Zutaten dieses Laborrezepts sind bereits in Ihrem Lager.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="112"/>
@@ -44945,7 +45544,6 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>Laborrezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="43"/>
@@ -45124,13 +45722,11 @@ v%2 • %3</translation>
         <translation>Feuchteschätzung nicht verfügbar (z. B. kein Trockenmix). Die Zeile Fertiger Köder zeigt die Nassteigmasse, bis eine Trocknungsschätzung verfügbar ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="156"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Für das aktuelle Rezept sind keine Diagnosedetails verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="274"/>
         <source>Select a recipe to open detailed diagnostics.</source>
@@ -45185,97 +45781,9 @@ v%2 • %3</translation>
         <translation>Kein Rezept gewählt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
-        <source>Inventory Changes Not Accepted</source>
-        <translation>Lageränderungen nicht übernommen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
-        <source>Please accept inventory changes before exporting production sheet.</source>
-        <translation>Bitte übernehmen Sie die Lageränderungen, bevor Sie das Produktionsblatt exportieren.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <source>Export Production Sheet</source>
         <translation>Produktionsblatt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
-        <source>Could not save Excel file.</source>
-        <translation>Die Excel-Datei konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
-        <source>Export Production Sheet PDF</source>
-        <translation>Produktionsblatt als PDF exportieren</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
-        <source>Please select a recipe first.</source>
-        <translation>Bitte wählen Sie zuerst ein Rezept.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
-        <source>Could not save PDF production sheet.</source>
-        <translation>Das PDF-Produktionsblatt konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="141"/>
-        <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
-        <translation>Bearbeiten Sie das Zielprofil unter Einblicke. Die Haltbarmachung ist eine eigene Einstellung.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
-        <source>Recipe Notes</source>
-        <translation>Rezeptnotizen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
-        <source>Please select a recipe first</source>
-        <translation>Bitte wählen Sie zuerst ein Rezept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
-        <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
-        <translation>%1 — ⚠ %2 g über einem Kilogramm Trockenmix</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
-        <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
-        <translation>%1 — ⚠ %2 g unter einem Kilogramm Trockenmix</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
-        <source>%1 — %2 g over a kilogram of dry mix</source>
-        <translation>%1 — %2 g über einem Kilogramm Trockenmix</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
-        <source>%1 — %2 g under a kilogram of dry mix</source>
-        <translation>%1 — %2 g unter einem Kilogramm Trockenmix</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
-        <source>Base Mix: %1 g / %2 g · %3</source>
-        <translation>Basismix: %1 g / %2 g · %3</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
-        <source>Base Mix: %1 g</source>
-        <translation>Basismix: %1 g</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
-        <source>✓ No urgent issues</source>
-        <translation>✓ Keine dringenden Probleme</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="274"/>
-        <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
-        <translation>Die Analyse rechnet die trockenen Zeilen auf 1 kg um. Bringen Sie sie auf 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="263"/>
@@ -45299,33 +45807,6 @@ Faser: %3</translation>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="268"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Basis Trockenmix — nicht fertiger Köder)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
-        <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
-        <translation>Trockenmix gesamt: %1 g. Analyse auf eine Basis von 1000 g normiert.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="260"/>
-        <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
-Base Mix: %1 g (%2 of the 1000 g display basis)
-Egg System dry solids: +%3 g
-Total Dry Formulation (all dry table lines): %4 g
-Total dry solids incl. fresh-egg solids: %5 g</source>
-        <translation>Der Basismix ist die trockene Tabellenmasse ohne die trockenen Feststoffe des Eisystems (Volleipulver, Eigelb, Eimischung). Als trockener Binder verwendetes Eialbumin bleibt im Basismix.
-Basismix: %1 g (%2 der Anzeigebasis von 1000 g)
-Trockene Feststoffe des Eisystems: +%3 g
-Gesamte Trockenrezeptur (alle trockenen Tabellenzeilen): %4 g
-Gesamte Trockenmasse inkl. Feststoffe frischer Eier: %5 g</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="269"/>
-        <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
-When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
-Fresh eggs and liquids are not included in this Base Mix total.</source>
-        <translation>Der Basismix ist die trockene Tabellenmasse für die Anzeigebasis von 1000 g im Editor.
-Sind keine trockenen Feststoffe des Eisystems vorhanden, entspricht der Basismix der gesamten Trockenrezeptur (alle trockenen Tabellenzeilen).
-Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalten.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
@@ -45390,409 +45871,41 @@ Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalte
         <translation>Basis Trockenmix: Protein, Fett und Faser der trockenen Zutaten bezogen auf die Masse des Trockenmix. Getrennt von den Nährwerten des fertigen Köders und der Fett- &amp; Öllast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
-        <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
-        <translation>Rezepte sind der Rezepturbereich zum Aufbau von Köderrezepturen mit trockenen, flüssigen und Aromazeilen pro Kilogramm Mix.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
-        <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
-        <translation>Meine Rezepte nutzt Ihr Lager für produktionsfertige Rezepte, Kosten, Verfügbarkeit, Chargenskalierung und Produktionsexporte.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="208"/>
-        <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
-        <translation>Das Rezeptlabor ist ein reiner Entwurfsbereich, in dem Sie Ideen mit dem vollständigen Zutatenkatalog testen können, bevor Sie sie als Meine Rezepte speichern.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="211"/>
-        <source>My Recipes and Recipe Lab</source>
-        <translation>Meine Rezepte und Rezeptlabor</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="212"/>
-        <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
-Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
-Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
-        <translation>Meine Rezepte ist für Rezepte, die Ihnen gehören und die Sie herstellen, exportieren und über den normalen Chargenablauf buchen.
-Das Rezeptlabor ist zum Testen von Ideen mit Katalogzutaten, die noch nicht in Ihrem Lager sind.
-Laborrezepte werden getrennt gespeichert und lassen sich wie jedes Rezept analysieren, müssen aber vor der Produktion als Meine Rezepte gespeichert werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="218"/>
-        <source>Building recipes</source>
-        <translation>Rezepte aufbauen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="219"/>
-        <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
-Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
-Use Notes for your strategy, batch outcomes or preset documentation.
-Ingredients added in Recipe Lab start at 0.</source>
-        <translation>Legen Sie ein Rezept an und fügen Sie Zutaten aus dem Lager in Meine Rezepte oder aus dem Zutatenkatalog im Rezeptlabor hinzu.
-Geben Sie Mengen in Gramm pro Kilogramm oder als Prozent ein; der Prozentmodus nutzt die Basis trocken + Aroma.
-Nutzen Sie Notizen für Ihre Strategie, Chargenergebnisse oder Vorlagen.
-Im Rezeptlabor hinzugefügte Zutaten beginnen bei 0.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="225"/>
-        <source>Smart versioning &amp; production safety</source>
-        <translation>Intelligente Versionierung &amp; Produktionssicherheit</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="226"/>
-        <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
-Production-approved versions are locked; unlock a version only when you need to edit it.
-Recipe Lab has no production locking.</source>
-        <translation>Meine Rezepte unterstützt Versionen, sodass wichtige Rezeptänderungen über die Zeit verfolgt werden können.
-Für die Produktion freigegebene Versionen sind gesperrt; entsperren Sie eine Version nur, wenn Sie sie bearbeiten müssen.
-Das Rezeptlabor hat keine Produktionssperre.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="229"/>
-        <source>Hydration &amp; dough behavior</source>
-        <translation>Befeuchtung &amp; Teigverhalten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="230"/>
-        <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
-Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
-Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
-        <translation>Die Befeuchtung verbindet Eiflüssigkeit (Eier/kg × ml pro Ei aus den Einstellungen, sofern nicht überschrieben), Zusatzwasser und Flüssigkeits-/Aromazeilen mit den trockenen Feststoffen.
-Übliche Arbeitsbereiche: Boilies 55–65%, Wafter etwa 52–60%, Pop-ups etwa 45–55%.
-Eier und Zusatzwasser ändern die Teigphase, ohne die trockenen Prozentwerte umzuschreiben.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="234"/>
-        <source>Batch scaling</source>
-        <translation>Skalieren von Chargen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="235"/>
-        <source>Scale to any batch size while keeping the base recipe unchanged.
-The scale factor updates wet mass, yield and cost.
-Lab recipes are not used for batch production until they are saved as My Recipes.</source>
-        <translation>Skalieren Sie auf jede Chargengröße, ohne das Basisrezept zu ändern.
-Der Skalierungsfaktor aktualisiert Nassmasse, Ausbeute und Kosten.
-Laborrezepte werden erst für die Chargenproduktion genutzt, wenn sie als Meine Rezepte gespeichert sind.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="238"/>
-        <source>Inventory awareness</source>
-        <translation>Lagerbewusstsein</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="239"/>
-        <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
-Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
-Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
-        <translation>Meine Rezepte verfolgt Katalogpreise, Lagerverfügbarkeit und Produktionsbereitschaft.
-Warnungen erscheinen, wenn Lagerdaten veraltet sind oder Zeilen keinem Lagerartikel mehr entsprechen; Lageränderungen übernehmen bestätigt die aktuellen Preise.
-Das Rezeptlabor kann fehlende Katalogzutaten mit Menge null zum Lager hinzufügen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="243"/>
-        <source>Recipe Performance &amp; diagnostics</source>
-        <translation>Rezeptleistung &amp; Diagnose</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="244"/>
-        <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
-Diagnostics and cost drivers show what limits the recipe and what it costs.
-Mix Balance charts are structural hints only.
-Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines follow the scaled batch.</source>
-        <translation>Die Hauptbewertung ist derselbe Rezeptqualitätsindex wie unter Einblicke für diese Version, zur Anzeige gerundet.
-Diagnose und Kostentreiber zeigen, was das Rezept begrenzt und was es kostet.
-Die Diagramme zum Mixgleichgewicht sind nur strukturelle Hinweise.
-Die Nährwerte des Trockenmix gelten pro Kilogramm Trockenmix; die Zeilen Nassteig, fertiger Köder und Feuchte folgen der skalierten Charge.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="250"/>
-        <source>In-tab vs Insights</source>
-        <translation>Im Reiter gegenüber Einblicke</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="251"/>
-        <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
-Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
-Shelf-life bands are estimates, not food-safety certification.</source>
-        <translation>Bearbeiten und skalieren Sie Rezepte hier mit Auftriebs-, Befeuchtungs-, Nährwert- und Kostenkontext.
-Einblicke ergänzt die Aufschlüsselung des Rezeptqualitätsindex, die Haltbarkeit für Boilies, limitierende Aminosäuren, Verbesserungsvorschläge, Optimierungsprofile und Karten zur Angelleistung.
-Haltbarkeitsbereiche sind Schätzungen, keine Zertifizierung der Lebensmittelsicherheit.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="255"/>
-        <source>Production &amp; export</source>
-        <translation>Produktion &amp; Export</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="256"/>
-        <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
-Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
-Commit batches from the Batches tab.</source>
-        <translation>Der Modus Meine Rezepte zeigt Rezept importieren, Rezept exportieren, Produktionsblatt exportieren und produktionsbezogene Aktionen.
-Das Rezeptlabor blendet Produktions- und Import-/Exportaktionen aus und behält Als Mein Rezept speichern und Fehlende Zutaten zum Lager hinzufügen.
-Buchen Sie Chargen im Reiter Chargen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="49"/>
-        <source>Production Log history for past batches is not deleted by this action.</source>
-        <translation>Der Verlauf früherer Chargen im Produktionsprotokoll wird dadurch nicht gelöscht.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="50"/>
-        <source>This action cannot be undone.</source>
-        <translation>Dies kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="52"/>
         <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="38"/>
         <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="85"/>
-        <source>Unlock Recipe</source>
-        <translation>Rezept entsperren</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="86"/>
-        <source>This version is production-approved. Type %1 to allow editing.</source>
-        <translation>Diese Version ist für die Produktion freigegeben. Geben Sie %1 ein, um das Bearbeiten zu erlauben.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="91"/>
-        <source>Still Locked</source>
-        <translation>Weiterhin gesperrt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="92"/>
-        <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
-        <translation>Die Version bleibt gesperrt. Um sie zu entsperren, geben Sie genau %1 in Großbuchstaben ein.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="104"/>
-        <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
-        <translation>Der Trockenmix dieser Version wiegt %1 g, %2 g über einem Kilogramm. Ihre Bewertungen wurden am auf 1000 g umgerechneten Mix ermittelt; eine Charge wird so abgewogen, wie die Mengen stehen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="106"/>
-        <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
-        <translation>Der Trockenmix dieser Version wiegt %1 g, %2 g unter einem Kilogramm. Ihre Bewertungen wurden am auf 1000 g umgerechneten Mix ermittelt; eine Charge wird so abgewogen, wie die Mengen stehen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="109"/>
-        <source>Lock it as production-approved anyway?</source>
-        <translation>Trotzdem für die Produktion freigeben und sperren?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
-        <source>Lock Recipe</source>
-        <translation>Rezept sperren</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
-        <source>Lock Anyway</source>
-        <translation>Trotzdem sperren</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
-        <source>Version Locked</source>
-        <translation>Version gesperrt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
-        <source>Production-approved versions cannot be deleted.</source>
-        <translation>Für die Produktion freigegebene Versionen können nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="196"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="199"/>
-        <source>Delete Recipe</source>
-        <translation>Rezept löschen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
-        <source>Delete recipe &quot;%1&quot;?</source>
-        <translation>Rezept „%1“ löschen?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
-        <source>This removes the only version and deletes the recipe.</source>
-        <translation>Dadurch wird die einzige Version entfernt und das Rezept gelöscht.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="200"/>
-        <source>Recipe deleted</source>
-        <translation>Rezept gelöscht</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="145"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="150"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="165"/>
-        <source>Delete Version</source>
-        <translation>Version löschen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="146"/>
-        <source>Delete version v%1 from &quot;%2&quot;?</source>
-        <translation>Version v%1 aus „%2“ löschen?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="149"/>
-        <source>Only this version will be removed. Other versions of the recipe remain.</source>
-        <translation>Nur diese Version wird entfernt. Andere Versionen des Rezepts bleiben erhalten.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="166"/>
-        <source>Version deleted</source>
-        <translation>Version gelöscht</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="180"/>
-        <source>Recipe Locked</source>
-        <translation>Rezept gesperrt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="181"/>
-        <source>This recipe is production-approved and cannot be deleted.
-
-Unlock it first to allow deletion.</source>
-        <translation>Dieses Rezept ist für die Produktion freigegeben und kann nicht gelöscht werden.
-
-Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
-        <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
-        <translation>Dadurch werden das Rezept und alle seine Versionen aus Meine Rezepte / Rezeptlabor entfernt.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
-        <source>Version History</source>
-        <translation>Versionsverlauf</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
-        <source>Version History is available in My Recipes.</source>
-        <translation>Der Versionsverlauf ist in Meine Rezepte verfügbar.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="296"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
-        <source>Restore Version</source>
-        <translation>Version wiederherstellen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="297"/>
-        <source>Built-in showcase recipes cannot be restored as editable copies.</source>
-        <translation>Eingebaute Vorzeigerezepte können nicht als bearbeitbare Kopien wiederhergestellt werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
-        <source>Restored as v%1</source>
-        <translation>Als v%1 wiederhergestellt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
-        <source>Created as v%1</source>
-        <translation>Als v%1 erstellt</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
         <source>Create New Version</source>
         <translation>Neue Version erstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="146"/>
-        <source>My Recipes</source>
-        <translation>Meine Rezepte</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
-        <source>Manage saved and versioned recipes used for production.</source>
-        <translation>Gespeicherte und versionierte Rezepte für die Produktion verwalten.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
-        <source>Recipe Lab</source>
-        <translation>Rezeptlabor</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
-        <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
-        <translation>Mit einer vorläufigen Rezeptur experimentieren, bevor sie in Meine Rezepte gespeichert wird.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
-        <source>Navigation</source>
-        <translation>Navigation</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="155"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
         <translation>Navigation ausblenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
         <translation>Navigationsbereich aufgeklappt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
-        <source>Analysis</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
         <translation>Analyse ausblenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
         <translation>Analysebereich aufgeklappt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
-        <source>Layout</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="166"/>
-        <source>Restore the default Recipes workspace layout</source>
-        <translation>Das Standardlayout des Rezeptbereichs wiederherstellen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
         <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
         <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
         <source>Reset Layout</source>
         <translation>Layout zurücksetzen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="169"/>
-        <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
-        <translation>Modus Rezeptlabor: Testrezepte sind reine Entwürfe und können nicht für die Chargenproduktion verwendet werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="170"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="171"/>
-        <source>About Recipes</source>
-        <translation>Über Rezepte</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
@@ -46055,21 +46168,6 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Search catalog…</source>
         <translation>Katalog durchsuchen…</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="89"/>
-        <source>Update this recipe to match the current Inventory quantities and availability.</source>
-        <translation>Dieses Rezept an die aktuellen Lagermengen und die Verfügbarkeit anpassen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="90"/>
-        <source>Inventory matches this recipe — nothing to accept.</source>
-        <translation>Das Lager passt zu diesem Rezept — nichts zu übernehmen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="91"/>
-        <source>Select a recipe to accept inventory changes.</source>
-        <translation>Wählen Sie ein Rezept, um Lageränderungen zu übernehmen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
@@ -46950,6 +47048,80 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
     </message>
 </context>
 <context>
+    <name>ReferenceProfileEditorDialog</name>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <source>Origin</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <source>Edit Profile</source>
+        <translation>Profil bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <source>Edit Profile (Built-in)</source>
+        <translation>Profil bearbeiten (eingebaut)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
+        <source>Canonical ID</source>
+        <translation>Kanonische ID</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <source>Display name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <source>Profile category</source>
+        <translation>Profilkategorie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="69"/>
+        <source>Analytical targets</source>
+        <translation>Analytische Ziele</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="71"/>
+        <source>Property</source>
+        <translation>Eigenschaft</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <source>Built-in profiles cannot be edited</source>
+        <translation>Eingebaute Profile können nicht bearbeitet werden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="176"/>
+        <source>Invalid target</source>
+        <translation>Ungültiges Ziel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
+        <source>Validation</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <source>Save anyway?</source>
+        <translation>Trotzdem speichern?</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceProfileImport</name>
     <message>
         <location filename="../src/reference/ReferenceProfileImport.cpp" line="36"/>
@@ -47098,8 +47270,15 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <translation>Der Import wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
         <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
+        <source>Reference Profile Library</source>
+        <translation>Referenzprofil-Bibliothek</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfileLibraryDialog</name>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
         <source>Reference Profile Library</source>
         <translation>Referenzprofil-Bibliothek</translation>
     </message>
@@ -47250,9 +47429,83 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <translation>Profile erfolgreich importiert</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="297"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="305"/>
+        <source>Archive profile</source>
+        <translation>Profil archivieren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="378"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <source>Archived</source>
+        <translation>Archiviert</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
+        <source>Origin</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
+        <source>Target completeness</source>
+        <translation>Vollständigkeit der Ziele</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
+        <source>Edit Profile</source>
+        <translation>Profil bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <source>Built-in</source>
+        <translation>Eingebaut</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
+        <source>Display name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="74"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
+        <source>Profile category</source>
+        <translation>Profilkategorie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
+        <source>Built-in profiles cannot be edited</source>
+        <translation>Eingebaute Profile können nicht bearbeitet werden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="355"/>
+        <source>Validation</source>
+        <translation>Prüfung</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfileLibraryView</name>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
         <source>Archive profile</source>
         <translation>Profil archivieren</translation>
     </message>
@@ -47268,45 +47521,33 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="378"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>Archived</source>
         <translation>Archiviert</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="72"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Origin</source>
         <translation>Herkunft</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
         <source>Target completeness</source>
         <translation>Vollständigkeit der Ziele</translation>
     </message>
@@ -47379,84 +47620,6 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="192"/>
         <source>The unreadable file was kept as: %1</source>
         <translation>Die unlesbare Datei wurde behalten als: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
-        <source>Edit Profile</source>
-        <translation>Profil bearbeiten</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
-        <source>Built-in</source>
-        <translation>Eingebaut</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <source>Edit Profile (Built-in)</source>
-        <translation>Profil bearbeiten (eingebaut)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
-        <source>Canonical ID</source>
-        <translation>Kanonische ID</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
-        <source>Display name</source>
-        <translation>Anzeigename</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="74"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
-        <source>Profile category</source>
-        <translation>Profilkategorie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
-        <source>Tags</source>
-        <translation>Schlagwörter</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="69"/>
-        <source>Analytical targets</source>
-        <translation>Analytische Ziele</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="71"/>
-        <source>Property</source>
-        <translation>Eigenschaft</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
-        <source>Built-in profiles cannot be edited</source>
-        <translation>Eingebaute Profile können nicht bearbeitet werden</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="176"/>
-        <source>Invalid target</source>
-        <translation>Ungültiges Ziel</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="355"/>
-        <source>Validation</source>
-        <translation>Prüfung</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
-        <source>Save anyway?</source>
-        <translation>Trotzdem speichern?</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="50"/>
@@ -49263,11 +49426,6 @@ Er soll kein Elite-Köder sein; er zeigt, wie ein solides, bezahlbares Rezept au
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
-    <message>
-        <location filename="../src/app/ui/Startup.cpp" line="99"/>
-        <source>Finalizing…</source>
-        <translation>Abschluss…</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -49297,6 +49455,14 @@ Zwei Fenster auf einem Ordner würden gegenseitig ihre Speicherungen überschrei
         <location filename="../src/app/ui/Startup.cpp" line="124"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Wechseln Sie zum geöffneten Fenster (Prozess %1), um weiterzumachen.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="99"/>
+        <source>Finalizing…</source>
+        <translation>Abschluss…</translation>
     </message>
 </context>
 <context>

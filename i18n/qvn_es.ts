@@ -13885,7 +13885,7 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
     </message>
 </context>
 <context>
-    <name>HookbaitSetupWidget</name>
+    <name>HookbaitSetupTexts</name>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="17"/>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="24"/>
@@ -13963,6 +13963,9 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
         <source>Qualitative estimate</source>
         <translation>Estimación cualitativa</translation>
     </message>
+</context>
+<context>
+    <name>HookbaitSetupWidget</name>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
         <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
@@ -27868,6 +27871,34 @@ Se conserva y se completará en el próximo inicio.</translation>
     </message>
 </context>
 <context>
+    <name>PopupJarSimulation</name>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
+        <source>High lift</source>
+        <translation>Flotación alta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
+        <source>Strong lift</source>
+        <translation>Flotación fuerte</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
+        <source>Moderate lift</source>
+        <translation>Flotación moderada</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
+        <source>Low lift</source>
+        <translation>Flotación baja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
+        <source>Status: %1 (~%2 h in water)</source>
+        <translation>Estado: %1 (~%2 h en el agua)</translation>
+    </message>
+</context>
+<context>
     <name>PopupOptimizer</name>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
@@ -38198,6 +38229,11 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <source>A recipe needs a name.</source>
         <translation>Una receta necesita un nombre.</translation>
     </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="28"/>
+        <source>The change could not be stored; the recipe is kept as it was.</source>
+        <translation>No se pudo guardar el cambio; la receta se mantiene como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>RecipeEggSourceWidget</name>
@@ -38479,6 +38515,96 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="117"/>
         <source>Could not write export file.</source>
         <translation>No se pudo escribir el archivo de exportación.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeExchangeFiles</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
+        <source>Export Recipe</source>
+        <translation>Exportar receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
+        <source>Please select a recipe to export.</source>
+        <translation>Seleccione una receta para exportar.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
+        <source>Could not resolve active recipe version.</source>
+        <translation>No se pudo determinar la versión activa de la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
+        <source>Export Failed</source>
+        <translation>Error de exportación</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
+        <source>Recipe could not be exported.</source>
+        <translation>No se pudo exportar la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
+        <source>Import Recipe</source>
+        <translation>Importar receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
+        <source>QVN Recipe Files (*.qvnrecipe)</source>
+        <translation>Archivos de receta QVN (*.qvnrecipe)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
+        <source>Recipe Import Failed</source>
+        <translation>Error al importar la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
+        <source>Recipe file is invalid.</source>
+        <translation>El archivo de receta no es válido.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
+        <source>Import Compatibility Warning</source>
+        <translation>Advertencia de compatibilidad de la importación</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
+        <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
+        <translation>Ya existe una receta llamada «%1»; la importada se llama «%2».</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
+        <source>Import Completed with Warnings</source>
+        <translation>Importación completada con advertencias</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
+        <source>Unresolved imported ingredients</source>
+        <translation>Ingredientes importados sin resolver</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
+        <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
+%1
+
+Custom and historical identities are kept unchanged. You can review them later with “Find matching QVN ingredient or reference profile” if desired.</source>
+        <translation>
+            <numerusform>Importación completada. %n ingrediente no se pudo asignar con seguridad y se conservó tal como se importó:
+%1
+
+Las identidades personalizadas e históricas no cambian. Puede revisarlas más tarde, si lo desea, con «Buscar ingrediente QVN o perfil de referencia coincidente».</numerusform>
+            <numerusform>Importación completada. %n ingredientes no se pudieron asignar con seguridad y se conservaron tal como se importaron:
+%1
+
+Las identidades personalizadas e históricas no cambian. Puede revisarlas más tarde, si lo desea, con «Buscar ingrediente QVN o perfil de referencia coincidente».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
+        <source>Recipe imported</source>
+        <translation>Receta importada</translation>
     </message>
 </context>
 <context>
@@ -39236,6 +39362,236 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="152"/>
         <source>Recipe</source>
         <translation>Receta</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFamilyLifecycle</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="352"/>
+        <source>This version is locked. Unlock it or create a new version to apply changes.</source>
+        <translation>Esta versión está bloqueada. Desbloquéela o cree una versión nueva para aplicar cambios.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
+        <source>New Lab Recipe</source>
+        <translation>Nueva receta de laboratorio</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <source>New Recipe</source>
+        <translation>Nueva receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="409"/>
+        <source>Recipe name</source>
+        <translation>Nombre de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="420"/>
+        <source>Usage Purpose:</source>
+        <translation>Uso previsto:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="423"/>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="424"/>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <source>Please enter a recipe name.</source>
+        <translation>Introduzca un nombre de receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="429"/>
+        <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
+        <translation>La nueva receta empieza sin huevos y sin líquido. Defina el origen del huevo y el agua extra en el panel de huevos de la receta; hasta entonces el análisis muestra Estructura y Ligado como bajos.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="466"/>
+        <source>Duplicate name</source>
+        <translation>Nombre duplicado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="467"/>
+        <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
+        <translation>Ya existe una receta de laboratorio con este nombre. Introduzca otro nombre o cambie el tipo.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="49"/>
+        <source>Production Log history for past batches is not deleted by this action.</source>
+        <translation>Esta acción no elimina el historial del registro de producción de los lotes de fabricación anteriores.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="50"/>
+        <source>This action cannot be undone.</source>
+        <translation>Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="52"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="85"/>
+        <source>Unlock Recipe</source>
+        <translation>Desbloquear receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="86"/>
+        <source>This version is production-approved. Type %1 to allow editing.</source>
+        <translation>Esta versión está aprobada para producción. Escriba %1 para permitir la edición.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="91"/>
+        <source>Still Locked</source>
+        <translation>Sigue bloqueada</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="92"/>
+        <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
+        <translation>La versión sigue bloqueada. Para desbloquearla, escriba %1 exactamente, en mayúsculas.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="104"/>
+        <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
+        <translation>El mix seco de esta versión pesa %1 g, %2 g por encima de un kilogramo. Sus puntuaciones se calcularon con el mix escalado a 1000 g; un lote de fabricación se pesa con las cantidades tal como están.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="106"/>
+        <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
+        <translation>El mix seco de esta versión pesa %1 g, %2 g por debajo de un kilogramo. Sus puntuaciones se calcularon con el mix escalado a 1000 g; un lote de fabricación se pesa con las cantidades tal como están.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="109"/>
+        <source>Lock it as production-approved anyway?</source>
+        <translation>¿Bloquearla de todos modos como aprobada para producción?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <source>Lock Recipe</source>
+        <translation>Bloquear receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <source>Lock Anyway</source>
+        <translation>Bloquear de todos modos</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <source>Version Locked</source>
+        <translation>Versión bloqueada</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
+        <source>Production-approved versions cannot be deleted.</source>
+        <translation>Las versiones aprobadas para producción no se pueden eliminar.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="199"/>
+        <source>Delete Recipe</source>
+        <translation>Eliminar receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
+        <source>Delete recipe &quot;%1&quot;?</source>
+        <translation>¿Eliminar la receta «%1»?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
+        <source>This removes the only version and deletes the recipe.</source>
+        <translation>Esto quita la única versión y elimina la receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="200"/>
+        <source>Recipe deleted</source>
+        <translation>Receta eliminada</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="165"/>
+        <source>Delete Version</source>
+        <translation>Eliminar versión</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="146"/>
+        <source>Delete version v%1 from &quot;%2&quot;?</source>
+        <translation>¿Eliminar la versión v%1 de «%2»?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="149"/>
+        <source>Only this version will be removed. Other versions of the recipe remain.</source>
+        <translation>Solo se quitará esta versión. Las demás versiones de la receta se mantienen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="166"/>
+        <source>Version deleted</source>
+        <translation>Versión eliminada</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="180"/>
+        <source>Recipe Locked</source>
+        <translation>Receta bloqueada</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="181"/>
+        <source>This recipe is production-approved and cannot be deleted.
+
+Unlock it first to allow deletion.</source>
+        <translation>Esta receta está aprobada para producción y no se puede eliminar.
+
+Desbloquéela primero para permitir la eliminación.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
+        <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
+        <translation>Esto quita la receta y todas sus versiones de Mis recetas / laboratorio de recetas.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <source>Version History</source>
+        <translation>Historial de versiones</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <source>Version History is available in My Recipes.</source>
+        <translation>El historial de versiones está disponible en Mis recetas.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <source>Restore Version</source>
+        <translation>Restaurar versión</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="297"/>
+        <source>Built-in showcase recipes cannot be restored as editable copies.</source>
+        <translation>Las recetas de muestra integradas no se pueden restaurar como copias editables.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <source>Restored as v%1</source>
+        <translation>Restaurada como v%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
+        <source>Created as v%1</source>
+        <translation>Creada como v%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <source>Create New Version</source>
+        <translation>Crear nueva versión</translation>
     </message>
 </context>
 <context>
@@ -40338,6 +40694,31 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="124"/>
         <source>%1 was evaluated but showed negligible predicted Binding improvement (%2).</source>
         <translation>%1 se evaluó, pero la mejora prevista de la aglutinación fue insignificante (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeImprovementBar</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="26"/>
+        <source>This suggestion is no longer current because the recipe has changed.
+Re-analyze to generate an updated suggestion.</source>
+        <translation>Esta sugerencia ya no es válida porque la receta ha cambiado.
+Vuelva a analizar para obtener una sugerencia actualizada.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="29"/>
+        <source>This suggestion cannot be applied to the current recipe.</source>
+        <translation>Esta sugerencia no se puede aplicar a la receta actual.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="64"/>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="83"/>
+        <source>Apply Improvement</source>
+        <translation>Aplicar mejora</translation>
     </message>
 </context>
 <context>
@@ -42850,6 +43231,52 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeProductionSheetExport</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
+        <source>Export Failed</source>
+        <translation>Error de exportación</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
+        <source>Inventory Changes Not Accepted</source>
+        <translation>Cambios de inventario no aceptados</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
+        <source>Please accept inventory changes before exporting production sheet.</source>
+        <translation>Acepte los cambios de inventario antes de exportar la hoja de producción.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
+        <source>Export Production Sheet</source>
+        <translation>Hoja de producción</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
+        <source>Could not save Excel file.</source>
+        <translation>No se pudo guardar el archivo de Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
+        <source>Export Production Sheet PDF</source>
+        <translation>Exportar hoja de producción en PDF</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
+        <source>Please select a recipe first.</source>
+        <translation>Seleccione primero una receta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
+        <source>Could not save PDF production sheet.</source>
+        <translation>No se pudo guardar la hoja de producción en PDF.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeProfileSummary</name>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="13"/>
@@ -43455,6 +43882,153 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeSideCards</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="141"/>
+        <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
+        <translation>Edite el perfil de objetivo en Perspectivas. La conservación es un control aparte.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeStatusLines</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
+        <source>Select a recipe with diagnostic detail to open the report.</source>
+        <translation>Seleccione una receta con detalle de diagnóstico para abrir el informe.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
+        <source>No diagnostic detail is available for the current recipe.</source>
+        <translation>No hay detalle de diagnóstico disponible para la receta actual.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
+        <source>Select a recipe to open detailed diagnostics.</source>
+        <translation>Seleccione una receta para abrir el diagnóstico detallado.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
+        <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
+        <translation>%1 — ⚠ %2 g por encima de un kilogramo de mix seco</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
+        <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
+        <translation>%1 — ⚠ %2 g por debajo de un kilogramo de mix seco</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
+        <source>%1 — %2 g over a kilogram of dry mix</source>
+        <translation>%1 — %2 g por encima de un kilogramo de mix seco</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
+        <source>%1 — %2 g under a kilogram of dry mix</source>
+        <translation>%1 — %2 g por debajo de un kilogramo de mix seco</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
+        <source>Base Mix: %1 g / %2 g · %3</source>
+        <translation>Mix base: %1 g / %2 g · %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
+        <source>Base Mix: %1 g</source>
+        <translation>Mix base: %1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
+        <source>✓ No urgent issues</source>
+        <translation>✓ Sin problemas urgentes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="274"/>
+        <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
+        <translation>El análisis escala las líneas secas a 1 kg. Ajústelas a 1000 g.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
+        <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
+        <translation>Total del mix seco: %1 g. Análisis normalizado a una base de 1000 g.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="260"/>
+        <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
+Base Mix: %1 g (%2 of the 1000 g display basis)
+Egg System dry solids: +%3 g
+Total Dry Formulation (all dry table lines): %4 g
+Total dry solids incl. fresh-egg solids: %5 g</source>
+        <translation>El mix base es la masa seca de la tabla sin los sólidos secos del sistema de huevo (huevo entero en polvo, yema, compuesto de huevo). La albúmina de huevo usada como aglutinante seco se queda en el mix base.
+Mix base: %1 g (%2 de la base de visualización de 1000 g)
+Sólidos secos del sistema de huevo: +%3 g
+Formulación seca total (todas las líneas secas de la tabla): %4 g
+Sólidos secos totales incl. los del huevo fresco: %5 g</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="269"/>
+        <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
+When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
+Fresh eggs and liquids are not included in this Base Mix total.</source>
+        <translation>El mix base es la masa seca de la tabla usada para la base de visualización de 1000 g del editor.
+Si no hay sólidos secos del sistema de huevo, el mix base es igual a la formulación seca total (todas las líneas secas de la tabla).
+Los huevos frescos y los líquidos no se incluyen en este total del mix base.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeStockActions</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="79"/>
+        <source>Inventory changes accepted</source>
+        <translation>Cambios de inventario aceptados</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="35"/>
+        <source>The following ingredients are missing from Inventory:
+
+</source>
+        <translation>Faltan los siguientes ingredientes en el inventario:
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="39"/>
+        <source>…and %1 more.
+</source>
+        <translation>…y %1 más.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="40"/>
+        <source>Add them to Inventory with quantity 0?</source>
+        <translation>¿Añadirlos al inventario con cantidad 0?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="100"/>
+        <source>Add Missing Ingredients</source>
+        <translation>Añadir ingredientes que faltan</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="102"/>
+        <source>All ingredients from this lab recipe are already in your Inventory.</source>
+        <translation>Todos los ingredientes de esta receta de laboratorio ya están en su inventario.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="89"/>
+        <source>Update this recipe to match the current Inventory quantities and availability.</source>
+        <translation>Actualizar esta receta según las cantidades y la disponibilidad actuales del inventario.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="90"/>
+        <source>Inventory matches this recipe — nothing to accept.</source>
+        <translation>El inventario coincide con esta receta — no hay nada que aceptar.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="91"/>
+        <source>Select a recipe to accept inventory changes.</source>
+        <translation>Seleccione una receta para aceptar los cambios de inventario.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeStyle</name>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="17"/>
@@ -43528,6 +44102,34 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
         <source>Hard hookbait</source>
         <translation>Cebo de anzuelo duro</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeVersionDialogs</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
+        <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
+        <translation>Es una versión histórica y de solo lectura. Vuelva a la versión actual para aplicar cambios.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="69"/>
+        <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
+        <translation>Esta versión está bloqueada (aprobada para producción) y es de solo lectura. Desbloquéela para aplicar cambios.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="71"/>
+        <source>Read-only Version</source>
+        <translation>Versión de solo lectura</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <source>Recipe Notes</source>
+        <translation>Notas de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <source>Please select a recipe first</source>
+        <translation>Seleccione primero una receta</translation>
     </message>
 </context>
 <context>
@@ -44335,11 +44937,236 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
     </message>
 </context>
 <context>
-    <name>RecipeWorkbench</name>
+    <name>RecipesHeaderRow</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="28"/>
-        <source>The change could not be stored; the recipe is kept as it was.</source>
-        <translation>No se pudo guardar el cambio; la receta se mantiene como estaba.</translation>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
+        <source>Recipes</source>
+        <translation>Recetas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
+        <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
+        <translation>Las recetas son el espacio de formulación para crear fórmulas de cebo con líneas secas, líquidas y de aroma por kilogramo de mix.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
+        <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
+        <translation>Mis recetas usa su inventario para recetas listas para producción, costes, disponibilidad, escalado de lotes de fabricación y exportaciones de producción.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="208"/>
+        <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
+        <translation>El laboratorio de recetas es un espacio solo de diseño en el que puede probar ideas con el catálogo de ingredientes completo antes de guardarlas como Mis recetas.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="211"/>
+        <source>My Recipes and Recipe Lab</source>
+        <translation>Mis recetas y laboratorio de recetas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="212"/>
+        <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
+Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
+Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
+        <translation>Mis recetas es para las recetas que posee, produce, exporta y registra mediante el flujo normal de lotes de fabricación.
+El laboratorio de recetas es para probar ideas con ingredientes del catálogo que aún no están en su inventario.
+Las recetas de laboratorio se guardan aparte y se pueden analizar como cualquier receta, pero deben guardarse como Mis recetas antes de producir.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="218"/>
+        <source>Building recipes</source>
+        <translation>Crear recetas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="219"/>
+        <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
+Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
+Use Notes for your strategy, batch outcomes or preset documentation.
+Ingredients added in Recipe Lab start at 0.</source>
+        <translation>Cree una receta y añada ingredientes del inventario en Mis recetas o del catálogo de ingredientes en el laboratorio de recetas.
+Introduzca cantidades en gramos por kilogramo o como porcentajes; el modo de porcentaje usa la base seca + aroma.
+Use las notas para su estrategia, resultados de lotes de fabricación o documentación de plantillas.
+Los ingredientes añadidos en el laboratorio de recetas empiezan en 0.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="225"/>
+        <source>Smart versioning &amp; production safety</source>
+        <translation>Versionado inteligente y seguridad de producción</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="226"/>
+        <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
+Production-approved versions are locked; unlock a version only when you need to edit it.
+Recipe Lab has no production locking.</source>
+        <translation>Mis recetas admite versiones, para poder seguir en el tiempo los cambios importantes de una receta.
+Las versiones aprobadas para producción están bloqueadas; desbloquee una versión solo cuando necesite editarla.
+El laboratorio de recetas no tiene bloqueo de producción.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="229"/>
+        <source>Hydration &amp; dough behavior</source>
+        <translation>Hidratación y comportamiento de la masa</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="230"/>
+        <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
+Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
+Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
+        <translation>La hidratación combina el líquido del huevo (huevos/kg × ml por huevo de los ajustes, salvo que se indique otro valor), el agua extra y las filas de líquidos/aromas frente a los sólidos secos.
+Rangos de trabajo habituales: boilies 55–65%, wafters aprox. 52–60%, pop-ups aprox. 45–55%.
+Los huevos y el agua extra cambian la fase de la masa sin reescribir los porcentajes secos.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="234"/>
+        <source>Batch scaling</source>
+        <translation>Escalado de lotes de fabricación</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="235"/>
+        <source>Scale to any batch size while keeping the base recipe unchanged.
+The scale factor updates wet mass, yield and cost.
+Lab recipes are not used for batch production until they are saved as My Recipes.</source>
+        <translation>Escale a cualquier tamaño manteniendo la receta base sin cambios.
+El factor de escala actualiza la masa húmeda, el rendimiento y el coste.
+Las recetas de laboratorio no se usan para producir hasta que se guardan como Mis recetas.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="238"/>
+        <source>Inventory awareness</source>
+        <translation>Control del inventario</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="239"/>
+        <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
+Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
+Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
+        <translation>Mis recetas controla los precios del catálogo, la disponibilidad en el inventario y la preparación para producir.
+Aparecen advertencias cuando los datos de inventario están desactualizados o las líneas ya no coinciden con un artículo del inventario; Aceptar cambios de inventario confirma los precios actuales.
+El laboratorio de recetas puede añadir al inventario los ingredientes del catálogo que faltan, con cantidad cero.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="243"/>
+        <source>Recipe Performance &amp; diagnostics</source>
+        <translation>Rendimiento de la receta y diagnóstico</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="244"/>
+        <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
+Diagnostics and cost drivers show what limits the recipe and what it costs.
+Mix Balance charts are structural hints only.
+Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines follow the scaled batch.</source>
+        <translation>La puntuación principal es el mismo índice de calidad de la receta que en Perspectivas para esta versión, redondeado para mostrarlo.
+El diagnóstico y los factores de coste muestran qué limita la receta y cuánto cuesta.
+Los gráficos de equilibrio del mix son solo indicaciones estructurales.
+La nutrición del mix seco es por kilogramo de mix seco; las líneas de pasta húmeda, cebo terminado y humedad siguen el lote de fabricación escalado.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="250"/>
+        <source>In-tab vs Insights</source>
+        <translation>En la pestaña frente a Perspectivas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="251"/>
+        <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
+Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
+Shelf-life bands are estimates, not food-safety certification.</source>
+        <translation>Edite y escale recetas aquí con contexto de flotabilidad, hidratación, nutrición y coste.
+Perspectivas añade el desglose del índice de calidad de la receta, la vida útil de los boilies, los aminoácidos limitantes, las sugerencias de mejora, los perfiles de optimización y las tarjetas de rendimiento de pesca.
+Las bandas de vida útil son estimaciones, no una certificación de seguridad alimentaria.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="255"/>
+        <source>Production &amp; export</source>
+        <translation>Producción y exportación</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="256"/>
+        <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
+Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
+Commit batches from the Batches tab.</source>
+        <translation>El modo Mis recetas muestra Importar receta, Exportar receta, Exportar hoja de producción y las acciones relacionadas con la producción.
+El laboratorio de recetas oculta las acciones de producción y de importación/exportación y mantiene Guardar como Mi receta y Añadir al inventario los ingredientes que faltan.
+Registre los lotes de fabricación desde la pestaña Lotes de fabricación.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="146"/>
+        <source>My Recipes</source>
+        <translation>Mis recetas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
+        <source>Manage saved and versioned recipes used for production.</source>
+        <translation>Gestione las recetas guardadas y con versiones que se usan para producir.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
+        <source>Recipe Lab</source>
+        <translation>Laboratorio de recetas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
+        <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
+        <translation>Experimente con una fórmula provisional antes de guardarla en Mis recetas.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="155"/>
+        <source>Hide navigation</source>
+        <translation>Ocultar navegación</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
+        <source>Navigation panel expanded</source>
+        <translation>Panel de navegación desplegado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
+        <source>Analysis</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
+        <source>Hide analysis</source>
+        <translation>Ocultar análisis</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
+        <source>Analysis panel expanded</source>
+        <translation>Panel de análisis desplegado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="166"/>
+        <source>Restore the default Recipes workspace layout</source>
+        <translation>Restaurar el diseño predeterminado del espacio de recetas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
+        <source>Reset Layout</source>
+        <translation>Restablecer diseño</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="169"/>
+        <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
+        <translation>Modo laboratorio de recetas: las recetas de prueba son solo de diseño y no se pueden usar para producir lotes de fabricación.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="171"/>
+        <source>About Recipes</source>
+        <translation>Acerca de las recetas</translation>
     </message>
 </context>
 <context>
@@ -44350,41 +45177,9 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
         <translation>Deshacer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="26"/>
-        <source>This suggestion is no longer current because the recipe has changed.
-Re-analyze to generate an updated suggestion.</source>
-        <translation>Esta sugerencia ya no es válida porque la receta ha cambiado.
-Vuelva a analizar para obtener una sugerencia actualizada.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
-        <source>High lift</source>
-        <translation>Flotación alta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
-        <source>Strong lift</source>
-        <translation>Flotación fuerte</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
-        <source>Moderate lift</source>
-        <translation>Flotación moderada</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
-        <source>Low lift</source>
-        <translation>Flotación baja</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
         <source>Keep Change</source>
         <translation>Mantener el cambio</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
-        <source>Status: %1 (~%2 h in water)</source>
-        <translation>Estado: %1 (~%2 h en el agua)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="49"/>
@@ -44413,7 +45208,6 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="22"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Seleccione una receta con detalle de diagnóstico para abrir el informe.</translation>
@@ -44622,41 +45416,6 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Aceptar cambios de inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="29"/>
-        <source>This suggestion cannot be applied to the current recipe.</source>
-        <translation>Esta sugerencia no se puede aplicar a la receta actual.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="352"/>
-        <source>This version is locked. Unlock it or create a new version to apply changes.</source>
-        <translation>Esta versión está bloqueada. Desbloquéela o cree una versión nueva para aplicar cambios.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="64"/>
-        <source>Preview</source>
-        <translation>Vista previa</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="83"/>
-        <source>Apply Improvement</source>
-        <translation>Aplicar mejora</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
-        <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
-        <translation>Es una versión histórica y de solo lectura. Vuelva a la versión actual para aplicar cambios.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="69"/>
-        <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
-        <translation>Esta versión está bloqueada (aprobada para producción) y es de solo lectura. Desbloquéela para aplicar cambios.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="71"/>
-        <source>Read-only Version</source>
-        <translation>Versión de solo lectura</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
         <source>Ingredient</source>
@@ -44680,58 +45439,15 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>Con los balances de análisis actuales no se puede atribuir a este ingrediente ninguna contribución directa a la métrica seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
-        <source>New Lab Recipe</source>
-        <translation>Nueva receta de laboratorio</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="78"/>
         <source>New Recipe</source>
         <translation>Nueva receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="409"/>
-        <source>Recipe name</source>
-        <translation>Nombre de la receta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="420"/>
-        <source>Usage Purpose:</source>
-        <translation>Uso previsto:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="423"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="100"/>
         <source>Name:</source>
         <translation>Nombre:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="424"/>
-        <source>Type:</source>
-        <translation>Tipo:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
-        <source>Please enter a recipe name.</source>
-        <translation>Introduzca un nombre de receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="429"/>
-        <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
-        <translation>La nueva receta empieza sin huevos y sin líquido. Defina el origen del huevo y el agua extra en el panel de huevos de la receta; hasta entonces el análisis muestra Estructura y Ligado como bajos.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="466"/>
-        <source>Duplicate name</source>
-        <translation>Nombre duplicado</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="467"/>
-        <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
-        <translation>Ya existe una receta de laboratorio con este nombre. Introduzca otro nombre o cambie el tipo.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="79"/>
@@ -44790,101 +45506,15 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>…y %1 más.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <source>Export Recipe</source>
         <translation>Exportar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
-        <source>Please select a recipe to export.</source>
-        <translation>Seleccione una receta para exportar.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
-        <source>Could not resolve active recipe version.</source>
-        <translation>No se pudo determinar la versión activa de la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
-        <source>Export Failed</source>
-        <translation>Error de exportación</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
-        <source>Recipe could not be exported.</source>
-        <translation>No se pudo exportar la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
         <source>Import Recipe</source>
         <translation>Importar receta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
-        <source>QVN Recipe Files (*.qvnrecipe)</source>
-        <translation>Archivos de receta QVN (*.qvnrecipe)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
-        <source>Recipe Import Failed</source>
-        <translation>Error al importar la receta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
-        <source>Recipe file is invalid.</source>
-        <translation>El archivo de receta no es válido.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
-        <source>Import Compatibility Warning</source>
-        <translation>Advertencia de compatibilidad de la importación</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
-        <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
-        <translation>Ya existe una receta llamada «%1»; la importada se llama «%2».</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
-        <source>Import Completed with Warnings</source>
-        <translation>Importación completada con advertencias</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
-        <source>Unresolved imported ingredients</source>
-        <translation>Ingredientes importados sin resolver</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
-        <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
-%1
-
-Custom and historical identities are kept unchanged. You can review them later with “Find matching QVN ingredient or reference profile” if desired.</source>
-        <translation>
-            <numerusform>Importación completada. %n ingrediente no se pudo asignar con seguridad y se conservó tal como se importó:
-%1
-
-Las identidades personalizadas e históricas no cambian. Puede revisarlas más tarde, si lo desea, con «Buscar ingrediente QVN o perfil de referencia coincidente».</numerusform>
-            <numerusform>Importación completada. %n ingredientes no se pudieron asignar con seguridad y se conservaron tal como se importaron:
-%1
-
-Las identidades personalizadas e históricas no cambian. Puede revisarlas más tarde, si lo desea, con «Buscar ingrediente QVN o perfil de referencia coincidente».</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
-        <source>Recipe imported</source>
-        <translation>Receta importada</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="79"/>
-        <source>Inventory changes accepted</source>
-        <translation>Cambios de inventario aceptados</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
@@ -44893,37 +45523,6 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
 %1</source>
         <translation>Resumen de cambios:
 %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="35"/>
-        <source>The following ingredients are missing from Inventory:
-
-</source>
-        <translation>Faltan los siguientes ingredientes en el inventario:
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="39"/>
-        <source>…and %1 more.
-</source>
-        <translation>…y %1 más.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="40"/>
-        <source>Add them to Inventory with quantity 0?</source>
-        <translation>¿Añadirlos al inventario con cantidad 0?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="100"/>
-        <source>Add Missing Ingredients</source>
-        <translation>Añadir ingredientes que faltan</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="102"/>
-        <source>All ingredients from this lab recipe are already in your Inventory.</source>
-        <translation>Todos los ingredientes de esta receta de laboratorio ya están en su inventario.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="112"/>
@@ -44945,7 +45544,6 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Recetas de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="43"/>
@@ -45124,13 +45722,11 @@ v%2 • %3</translation>
         <translation>Estimación de humedad no disponible (p. ej., sin mix seco). La línea del cebo terminado muestra la masa de la pasta húmeda hasta que haya una estimación de secado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="156"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>No hay detalle de diagnóstico disponible para la receta actual.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="274"/>
         <source>Select a recipe to open detailed diagnostics.</source>
@@ -45185,97 +45781,9 @@ v%2 • %3</translation>
         <translation>Ninguna receta seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
-        <source>Inventory Changes Not Accepted</source>
-        <translation>Cambios de inventario no aceptados</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
-        <source>Please accept inventory changes before exporting production sheet.</source>
-        <translation>Acepte los cambios de inventario antes de exportar la hoja de producción.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <source>Export Production Sheet</source>
         <translation>Hoja de producción</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
-        <source>Could not save Excel file.</source>
-        <translation>No se pudo guardar el archivo de Excel.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
-        <source>Export Production Sheet PDF</source>
-        <translation>Exportar hoja de producción en PDF</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
-        <source>Please select a recipe first.</source>
-        <translation>Seleccione primero una receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
-        <source>Could not save PDF production sheet.</source>
-        <translation>No se pudo guardar la hoja de producción en PDF.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="141"/>
-        <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
-        <translation>Edite el perfil de objetivo en Perspectivas. La conservación es un control aparte.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
-        <source>Recipe Notes</source>
-        <translation>Notas de la receta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
-        <source>Please select a recipe first</source>
-        <translation>Seleccione primero una receta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
-        <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
-        <translation>%1 — ⚠ %2 g por encima de un kilogramo de mix seco</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
-        <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
-        <translation>%1 — ⚠ %2 g por debajo de un kilogramo de mix seco</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
-        <source>%1 — %2 g over a kilogram of dry mix</source>
-        <translation>%1 — %2 g por encima de un kilogramo de mix seco</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
-        <source>%1 — %2 g under a kilogram of dry mix</source>
-        <translation>%1 — %2 g por debajo de un kilogramo de mix seco</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
-        <source>Base Mix: %1 g / %2 g · %3</source>
-        <translation>Mix base: %1 g / %2 g · %3</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
-        <source>Base Mix: %1 g</source>
-        <translation>Mix base: %1 g</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
-        <source>✓ No urgent issues</source>
-        <translation>✓ Sin problemas urgentes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="274"/>
-        <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
-        <translation>El análisis escala las líneas secas a 1 kg. Ajústelas a 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="263"/>
@@ -45299,33 +45807,6 @@ Fibra: %3</translation>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="268"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Base del mix seco — no del cebo terminado)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
-        <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
-        <translation>Total del mix seco: %1 g. Análisis normalizado a una base de 1000 g.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="260"/>
-        <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
-Base Mix: %1 g (%2 of the 1000 g display basis)
-Egg System dry solids: +%3 g
-Total Dry Formulation (all dry table lines): %4 g
-Total dry solids incl. fresh-egg solids: %5 g</source>
-        <translation>El mix base es la masa seca de la tabla sin los sólidos secos del sistema de huevo (huevo entero en polvo, yema, compuesto de huevo). La albúmina de huevo usada como aglutinante seco se queda en el mix base.
-Mix base: %1 g (%2 de la base de visualización de 1000 g)
-Sólidos secos del sistema de huevo: +%3 g
-Formulación seca total (todas las líneas secas de la tabla): %4 g
-Sólidos secos totales incl. los del huevo fresco: %5 g</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="269"/>
-        <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
-When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
-Fresh eggs and liquids are not included in this Base Mix total.</source>
-        <translation>El mix base es la masa seca de la tabla usada para la base de visualización de 1000 g del editor.
-Si no hay sólidos secos del sistema de huevo, el mix base es igual a la formulación seca total (todas las líneas secas de la tabla).
-Los huevos frescos y los líquidos no se incluyen en este total del mix base.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
@@ -45390,409 +45871,41 @@ Los huevos frescos y los líquidos no se incluyen en este total del mix base.</t
         <translation>Base del mix seco: proteína, grasa y fibra de los ingredientes secos sobre la masa del mix seco. Independiente de la nutrición del cebo terminado y de la carga de grasa y aceite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
-        <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
-        <translation>Las recetas son el espacio de formulación para crear fórmulas de cebo con líneas secas, líquidas y de aroma por kilogramo de mix.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
-        <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
-        <translation>Mis recetas usa su inventario para recetas listas para producción, costes, disponibilidad, escalado de lotes de fabricación y exportaciones de producción.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="208"/>
-        <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
-        <translation>El laboratorio de recetas es un espacio solo de diseño en el que puede probar ideas con el catálogo de ingredientes completo antes de guardarlas como Mis recetas.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="211"/>
-        <source>My Recipes and Recipe Lab</source>
-        <translation>Mis recetas y laboratorio de recetas</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="212"/>
-        <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
-Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
-Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
-        <translation>Mis recetas es para las recetas que posee, produce, exporta y registra mediante el flujo normal de lotes de fabricación.
-El laboratorio de recetas es para probar ideas con ingredientes del catálogo que aún no están en su inventario.
-Las recetas de laboratorio se guardan aparte y se pueden analizar como cualquier receta, pero deben guardarse como Mis recetas antes de producir.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="218"/>
-        <source>Building recipes</source>
-        <translation>Crear recetas</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="219"/>
-        <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
-Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
-Use Notes for your strategy, batch outcomes or preset documentation.
-Ingredients added in Recipe Lab start at 0.</source>
-        <translation>Cree una receta y añada ingredientes del inventario en Mis recetas o del catálogo de ingredientes en el laboratorio de recetas.
-Introduzca cantidades en gramos por kilogramo o como porcentajes; el modo de porcentaje usa la base seca + aroma.
-Use las notas para su estrategia, resultados de lotes de fabricación o documentación de plantillas.
-Los ingredientes añadidos en el laboratorio de recetas empiezan en 0.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="225"/>
-        <source>Smart versioning &amp; production safety</source>
-        <translation>Versionado inteligente y seguridad de producción</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="226"/>
-        <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
-Production-approved versions are locked; unlock a version only when you need to edit it.
-Recipe Lab has no production locking.</source>
-        <translation>Mis recetas admite versiones, para poder seguir en el tiempo los cambios importantes de una receta.
-Las versiones aprobadas para producción están bloqueadas; desbloquee una versión solo cuando necesite editarla.
-El laboratorio de recetas no tiene bloqueo de producción.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="229"/>
-        <source>Hydration &amp; dough behavior</source>
-        <translation>Hidratación y comportamiento de la masa</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="230"/>
-        <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
-Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
-Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
-        <translation>La hidratación combina el líquido del huevo (huevos/kg × ml por huevo de los ajustes, salvo que se indique otro valor), el agua extra y las filas de líquidos/aromas frente a los sólidos secos.
-Rangos de trabajo habituales: boilies 55–65%, wafters aprox. 52–60%, pop-ups aprox. 45–55%.
-Los huevos y el agua extra cambian la fase de la masa sin reescribir los porcentajes secos.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="234"/>
-        <source>Batch scaling</source>
-        <translation>Escalado de lotes de fabricación</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="235"/>
-        <source>Scale to any batch size while keeping the base recipe unchanged.
-The scale factor updates wet mass, yield and cost.
-Lab recipes are not used for batch production until they are saved as My Recipes.</source>
-        <translation>Escale a cualquier tamaño manteniendo la receta base sin cambios.
-El factor de escala actualiza la masa húmeda, el rendimiento y el coste.
-Las recetas de laboratorio no se usan para producir hasta que se guardan como Mis recetas.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="238"/>
-        <source>Inventory awareness</source>
-        <translation>Control del inventario</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="239"/>
-        <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
-Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
-Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
-        <translation>Mis recetas controla los precios del catálogo, la disponibilidad en el inventario y la preparación para producir.
-Aparecen advertencias cuando los datos de inventario están desactualizados o las líneas ya no coinciden con un artículo del inventario; Aceptar cambios de inventario confirma los precios actuales.
-El laboratorio de recetas puede añadir al inventario los ingredientes del catálogo que faltan, con cantidad cero.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="243"/>
-        <source>Recipe Performance &amp; diagnostics</source>
-        <translation>Rendimiento de la receta y diagnóstico</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="244"/>
-        <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
-Diagnostics and cost drivers show what limits the recipe and what it costs.
-Mix Balance charts are structural hints only.
-Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines follow the scaled batch.</source>
-        <translation>La puntuación principal es el mismo índice de calidad de la receta que en Perspectivas para esta versión, redondeado para mostrarlo.
-El diagnóstico y los factores de coste muestran qué limita la receta y cuánto cuesta.
-Los gráficos de equilibrio del mix son solo indicaciones estructurales.
-La nutrición del mix seco es por kilogramo de mix seco; las líneas de pasta húmeda, cebo terminado y humedad siguen el lote de fabricación escalado.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="250"/>
-        <source>In-tab vs Insights</source>
-        <translation>En la pestaña frente a Perspectivas</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="251"/>
-        <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
-Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
-Shelf-life bands are estimates, not food-safety certification.</source>
-        <translation>Edite y escale recetas aquí con contexto de flotabilidad, hidratación, nutrición y coste.
-Perspectivas añade el desglose del índice de calidad de la receta, la vida útil de los boilies, los aminoácidos limitantes, las sugerencias de mejora, los perfiles de optimización y las tarjetas de rendimiento de pesca.
-Las bandas de vida útil son estimaciones, no una certificación de seguridad alimentaria.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="255"/>
-        <source>Production &amp; export</source>
-        <translation>Producción y exportación</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="256"/>
-        <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
-Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
-Commit batches from the Batches tab.</source>
-        <translation>El modo Mis recetas muestra Importar receta, Exportar receta, Exportar hoja de producción y las acciones relacionadas con la producción.
-El laboratorio de recetas oculta las acciones de producción y de importación/exportación y mantiene Guardar como Mi receta y Añadir al inventario los ingredientes que faltan.
-Registre los lotes de fabricación desde la pestaña Lotes de fabricación.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="49"/>
-        <source>Production Log history for past batches is not deleted by this action.</source>
-        <translation>Esta acción no elimina el historial del registro de producción de los lotes de fabricación anteriores.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="50"/>
-        <source>This action cannot be undone.</source>
-        <translation>Esta acción no se puede deshacer.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="52"/>
         <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="38"/>
         <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="85"/>
-        <source>Unlock Recipe</source>
-        <translation>Desbloquear receta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="86"/>
-        <source>This version is production-approved. Type %1 to allow editing.</source>
-        <translation>Esta versión está aprobada para producción. Escriba %1 para permitir la edición.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="91"/>
-        <source>Still Locked</source>
-        <translation>Sigue bloqueada</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="92"/>
-        <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
-        <translation>La versión sigue bloqueada. Para desbloquearla, escriba %1 exactamente, en mayúsculas.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="104"/>
-        <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
-        <translation>El mix seco de esta versión pesa %1 g, %2 g por encima de un kilogramo. Sus puntuaciones se calcularon con el mix escalado a 1000 g; un lote de fabricación se pesa con las cantidades tal como están.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="106"/>
-        <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
-        <translation>El mix seco de esta versión pesa %1 g, %2 g por debajo de un kilogramo. Sus puntuaciones se calcularon con el mix escalado a 1000 g; un lote de fabricación se pesa con las cantidades tal como están.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="109"/>
-        <source>Lock it as production-approved anyway?</source>
-        <translation>¿Bloquearla de todos modos como aprobada para producción?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
-        <source>Lock Recipe</source>
-        <translation>Bloquear receta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
-        <source>Lock Anyway</source>
-        <translation>Bloquear de todos modos</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
-        <source>Version Locked</source>
-        <translation>Versión bloqueada</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
-        <source>Production-approved versions cannot be deleted.</source>
-        <translation>Las versiones aprobadas para producción no se pueden eliminar.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="196"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="199"/>
-        <source>Delete Recipe</source>
-        <translation>Eliminar receta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
-        <source>Delete recipe &quot;%1&quot;?</source>
-        <translation>¿Eliminar la receta «%1»?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
-        <source>This removes the only version and deletes the recipe.</source>
-        <translation>Esto quita la única versión y elimina la receta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="200"/>
-        <source>Recipe deleted</source>
-        <translation>Receta eliminada</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="145"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="150"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="165"/>
-        <source>Delete Version</source>
-        <translation>Eliminar versión</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="146"/>
-        <source>Delete version v%1 from &quot;%2&quot;?</source>
-        <translation>¿Eliminar la versión v%1 de «%2»?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="149"/>
-        <source>Only this version will be removed. Other versions of the recipe remain.</source>
-        <translation>Solo se quitará esta versión. Las demás versiones de la receta se mantienen.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="166"/>
-        <source>Version deleted</source>
-        <translation>Versión eliminada</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="180"/>
-        <source>Recipe Locked</source>
-        <translation>Receta bloqueada</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="181"/>
-        <source>This recipe is production-approved and cannot be deleted.
-
-Unlock it first to allow deletion.</source>
-        <translation>Esta receta está aprobada para producción y no se puede eliminar.
-
-Desbloquéela primero para permitir la eliminación.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
-        <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
-        <translation>Esto quita la receta y todas sus versiones de Mis recetas / laboratorio de recetas.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
-        <source>Version History</source>
-        <translation>Historial de versiones</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
-        <source>Version History is available in My Recipes.</source>
-        <translation>El historial de versiones está disponible en Mis recetas.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="296"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
-        <source>Restore Version</source>
-        <translation>Restaurar versión</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="297"/>
-        <source>Built-in showcase recipes cannot be restored as editable copies.</source>
-        <translation>Las recetas de muestra integradas no se pueden restaurar como copias editables.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
-        <source>Restored as v%1</source>
-        <translation>Restaurada como v%1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
-        <source>Created as v%1</source>
-        <translation>Creada como v%1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
         <source>Create New Version</source>
         <translation>Crear nueva versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="146"/>
-        <source>My Recipes</source>
-        <translation>Mis recetas</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
-        <source>Manage saved and versioned recipes used for production.</source>
-        <translation>Gestione las recetas guardadas y con versiones que se usan para producir.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
-        <source>Recipe Lab</source>
-        <translation>Laboratorio de recetas</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
-        <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
-        <translation>Experimente con una fórmula provisional antes de guardarla en Mis recetas.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
-        <source>Navigation</source>
-        <translation>Navegación</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="155"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
         <translation>Ocultar navegación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
         <translation>Panel de navegación desplegado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
-        <source>Analysis</source>
-        <translation>Análisis</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
         <translation>Ocultar análisis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
         <translation>Panel de análisis desplegado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
-        <source>Layout</source>
-        <translation>Diseño</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="166"/>
-        <source>Restore the default Recipes workspace layout</source>
-        <translation>Restaurar el diseño predeterminado del espacio de recetas</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
         <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
         <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
         <source>Reset Layout</source>
         <translation>Restablecer diseño</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="169"/>
-        <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
-        <translation>Modo laboratorio de recetas: las recetas de prueba son solo de diseño y no se pueden usar para producir lotes de fabricación.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="170"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="171"/>
-        <source>About Recipes</source>
-        <translation>Acerca de las recetas</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
@@ -46055,21 +46168,6 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Search catalog…</source>
         <translation>Buscar en el catálogo…</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="89"/>
-        <source>Update this recipe to match the current Inventory quantities and availability.</source>
-        <translation>Actualizar esta receta según las cantidades y la disponibilidad actuales del inventario.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="90"/>
-        <source>Inventory matches this recipe — nothing to accept.</source>
-        <translation>El inventario coincide con esta receta — no hay nada que aceptar.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="91"/>
-        <source>Select a recipe to accept inventory changes.</source>
-        <translation>Seleccione una receta para aceptar los cambios de inventario.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
@@ -46950,6 +47048,80 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
     </message>
 </context>
 <context>
+    <name>ReferenceProfileEditorDialog</name>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <source>Origin</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <source>Edit Profile</source>
+        <translation>Editar perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <source>Edit Profile (Built-in)</source>
+        <translation>Editar perfil (integrado)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
+        <source>Canonical ID</source>
+        <translation>ID canónico</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <source>Display name</source>
+        <translation>Nombre visible</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <source>Profile category</source>
+        <translation>Categoría del perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="69"/>
+        <source>Analytical targets</source>
+        <translation>Objetivos analíticos</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="71"/>
+        <source>Property</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <source>Built-in profiles cannot be edited</source>
+        <translation>Los perfiles integrados no se pueden editar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="176"/>
+        <source>Invalid target</source>
+        <translation>Objetivo no válido</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
+        <source>Validation</source>
+        <translation>Validación</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <source>Save anyway?</source>
+        <translation>¿Guardar de todos modos?</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceProfileImport</name>
     <message>
         <location filename="../src/reference/ReferenceProfileImport.cpp" line="36"/>
@@ -47098,8 +47270,15 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <translation>Se canceló la importación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
         <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
+        <source>Reference Profile Library</source>
+        <translation>Biblioteca de perfiles de referencia</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfileLibraryDialog</name>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
         <source>Reference Profile Library</source>
         <translation>Biblioteca de perfiles de referencia</translation>
     </message>
@@ -47250,9 +47429,83 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <translation>Perfiles importados correctamente</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="297"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="305"/>
+        <source>Archive profile</source>
+        <translation>Archivar perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="378"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <source>Archived</source>
+        <translation>Archivado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
+        <source>Origin</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
+        <source>Target completeness</source>
+        <translation>Integridad de los objetivos</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
+        <source>Edit Profile</source>
+        <translation>Editar perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <source>Built-in</source>
+        <translation>Integrado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
+        <source>Display name</source>
+        <translation>Nombre visible</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="74"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
+        <source>Profile category</source>
+        <translation>Categoría del perfil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
+        <source>Built-in profiles cannot be edited</source>
+        <translation>Los perfiles integrados no se pueden editar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="355"/>
+        <source>Validation</source>
+        <translation>Validación</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfileLibraryView</name>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
         <source>Archive profile</source>
         <translation>Archivar perfil</translation>
     </message>
@@ -47268,45 +47521,33 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="378"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>Archived</source>
         <translation>Archivado</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Active</source>
         <translation>Activo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="72"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Origin</source>
         <translation>Origen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
         <source>Target completeness</source>
         <translation>Integridad de los objetivos</translation>
     </message>
@@ -47379,84 +47620,6 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="192"/>
         <source>The unreadable file was kept as: %1</source>
         <translation>El archivo ilegible se conservó como: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
-        <source>Edit Profile</source>
-        <translation>Editar perfil</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
-        <source>Built-in</source>
-        <translation>Integrado</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <source>Edit Profile (Built-in)</source>
-        <translation>Editar perfil (integrado)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
-        <source>Canonical ID</source>
-        <translation>ID canónico</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
-        <source>Display name</source>
-        <translation>Nombre visible</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
-        <source>Description</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="74"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
-        <source>Profile category</source>
-        <translation>Categoría del perfil</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
-        <source>Tags</source>
-        <translation>Etiquetas</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="69"/>
-        <source>Analytical targets</source>
-        <translation>Objetivos analíticos</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="71"/>
-        <source>Property</source>
-        <translation>Propiedad</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
-        <source>Built-in profiles cannot be edited</source>
-        <translation>Los perfiles integrados no se pueden editar</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="176"/>
-        <source>Invalid target</source>
-        <translation>Objetivo no válido</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="355"/>
-        <source>Validation</source>
-        <translation>Validación</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
-        <source>Save anyway?</source>
-        <translation>¿Guardar de todos modos?</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="50"/>
@@ -49263,11 +49426,6 @@ No pretende ser un cebo élite; muestra cómo es una receta sólida y asequible.
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
-    <message>
-        <location filename="../src/app/ui/Startup.cpp" line="99"/>
-        <source>Finalizing…</source>
-        <translation>Finalizando…</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -49296,6 +49454,14 @@ Dos ventanas sobre una misma carpeta sobrescribirían sus guardados mutuamente, 
         <location filename="../src/app/ui/Startup.cpp" line="124"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Cambie a la ventana abierta (proceso %1) para continuar.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="99"/>
+        <source>Finalizing…</source>
+        <translation>Finalizando…</translation>
     </message>
 </context>
 <context>

@@ -13885,7 +13885,7 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
     </message>
 </context>
 <context>
-    <name>HookbaitSetupWidget</name>
+    <name>HookbaitSetupTexts</name>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="17"/>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="24"/>
@@ -13963,6 +13963,9 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
         <source>Qualitative estimate</source>
         <translation>Estimation qualitative</translation>
     </message>
+</context>
+<context>
+    <name>HookbaitSetupWidget</name>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
         <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
@@ -27868,6 +27871,34 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
     </message>
 </context>
 <context>
+    <name>PopupJarSimulation</name>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
+        <source>High lift</source>
+        <translation>Portance élevée</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
+        <source>Strong lift</source>
+        <translation>Forte portance</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
+        <source>Moderate lift</source>
+        <translation>Portance modérée</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
+        <source>Low lift</source>
+        <translation>Faible portance</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
+        <source>Status: %1 (~%2 h in water)</source>
+        <translation>État : %1 (~%2 h dans l&apos;eau)</translation>
+    </message>
+</context>
+<context>
     <name>PopupOptimizer</name>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
@@ -38198,6 +38229,11 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
         <source>A recipe needs a name.</source>
         <translation>Une recette a besoin d&apos;un nom.</translation>
     </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="28"/>
+        <source>The change could not be stored; the recipe is kept as it was.</source>
+        <translation>La modification n’a pas pu être enregistrée ; la recette reste telle qu’elle était.</translation>
+    </message>
 </context>
 <context>
     <name>RecipeEggSourceWidget</name>
@@ -38479,6 +38515,96 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="117"/>
         <source>Could not write export file.</source>
         <translation>Impossible d&apos;écrire le fichier d&apos;export.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeExchangeFiles</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
+        <source>Export Recipe</source>
+        <translation>Exporter la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
+        <source>Please select a recipe to export.</source>
+        <translation>Veuillez choisir une recette à exporter.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
+        <source>Could not resolve active recipe version.</source>
+        <translation>Impossible de déterminer la version active de la recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
+        <source>Export Failed</source>
+        <translation>Échec de l&apos;export</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
+        <source>Recipe could not be exported.</source>
+        <translation>La recette n&apos;a pas pu être exportée.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
+        <source>Import Recipe</source>
+        <translation>Importer une recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
+        <source>QVN Recipe Files (*.qvnrecipe)</source>
+        <translation>Fichiers de recette QVN (*.qvnrecipe)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
+        <source>Recipe Import Failed</source>
+        <translation>Échec de l&apos;import de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
+        <source>Recipe file is invalid.</source>
+        <translation>Le fichier de recette est invalide.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
+        <source>Import Compatibility Warning</source>
+        <translation>Avertissement de compatibilité à l&apos;import</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
+        <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
+        <translation>Une recette nommée « %1 » existe déjà ; celle importée s’appelle « %2 ».</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
+        <source>Import Completed with Warnings</source>
+        <translation>Import terminé avec des avertissements</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
+        <source>Unresolved imported ingredients</source>
+        <translation>Ingrédients importés non résolus</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
+        <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
+%1
+
+Custom and historical identities are kept unchanged. You can review them later with “Find matching QVN ingredient or reference profile” if desired.</source>
+        <translation>
+            <numerusform>Import terminé. %n ingrédient n&apos;a pas pu être associé avec certitude et a été conservé tel qu&apos;importé :
+%1
+
+Les identités personnalisées et historiques ne changent pas. Vous pourrez les revoir plus tard si vous le souhaitez avec « Trouver un ingrédient QVN ou un profil de référence correspondant ».</numerusform>
+            <numerusform>Import terminé. %n ingrédients n&apos;ont pas pu être associés avec certitude et ont été conservés tels qu&apos;importés :
+%1
+
+Les identités personnalisées et historiques ne changent pas. Vous pourrez les revoir plus tard si vous le souhaitez avec « Trouver un ingrédient QVN ou un profil de référence correspondant ».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
+        <source>Recipe imported</source>
+        <translation>Recette importée</translation>
     </message>
 </context>
 <context>
@@ -39236,6 +39362,236 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="152"/>
         <source>Recipe</source>
         <translation>Recette</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFamilyLifecycle</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="352"/>
+        <source>This version is locked. Unlock it or create a new version to apply changes.</source>
+        <translation>Cette version est verrouillée. Déverrouillez-la ou créez une nouvelle version pour appliquer des modifications.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
+        <source>New Lab Recipe</source>
+        <translation>Nouvelle recette de laboratoire</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <source>New Recipe</source>
+        <translation>Nouvelle recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="409"/>
+        <source>Recipe name</source>
+        <translation>Nom de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="420"/>
+        <source>Usage Purpose:</source>
+        <translation>Usage prévu :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="423"/>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="424"/>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <source>Please enter a recipe name.</source>
+        <translation>Veuillez saisir un nom de recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="429"/>
+        <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
+        <translation>La nouvelle recette commence sans œufs et sans liquide. Définissez la source d&apos;œuf et l&apos;eau supplémentaire dans le panneau des œufs de la recette ; d&apos;ici là, l&apos;analyse indique Structure et Liaison comme faibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="466"/>
+        <source>Duplicate name</source>
+        <translation>Nom en double</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="467"/>
+        <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
+        <translation>Une recette de laboratoire porte déjà ce nom. Saisissez un autre nom ou changez le type.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="49"/>
+        <source>Production Log history for past batches is not deleted by this action.</source>
+        <translation>L&apos;historique du journal de production des lots passés n&apos;est pas supprimé par cette action.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="50"/>
+        <source>This action cannot be undone.</source>
+        <translation>Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="52"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="85"/>
+        <source>Unlock Recipe</source>
+        <translation>Déverrouiller la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="86"/>
+        <source>This version is production-approved. Type %1 to allow editing.</source>
+        <translation>Cette version est approuvée pour la production. Tapez %1 pour autoriser la modification.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="91"/>
+        <source>Still Locked</source>
+        <translation>Toujours verrouillée</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="92"/>
+        <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
+        <translation>La version reste verrouillée. Pour la déverrouiller, tapez exactement %1, en majuscules.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="104"/>
+        <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
+        <translation>Le mix sec de cette version pèse %1 g, soit %2 g au-dessus d&apos;un kilogramme. Ses scores ont été calculés sur le mix ramené à 1000 g ; un lot de fabrication est pesé avec les quantités telles qu&apos;elles sont.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="106"/>
+        <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
+        <translation>Le mix sec de cette version pèse %1 g, soit %2 g en dessous d&apos;un kilogramme. Ses scores ont été calculés sur le mix ramené à 1000 g ; un lot de fabrication est pesé avec les quantités telles qu&apos;elles sont.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="109"/>
+        <source>Lock it as production-approved anyway?</source>
+        <translation>La verrouiller quand même comme approuvée pour la production ?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <source>Lock Recipe</source>
+        <translation>Verrouiller la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <source>Lock Anyway</source>
+        <translation>Verrouiller quand même</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <source>Version Locked</source>
+        <translation>Version verrouillée</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
+        <source>Production-approved versions cannot be deleted.</source>
+        <translation>Les versions approuvées pour la production ne peuvent pas être supprimées.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="199"/>
+        <source>Delete Recipe</source>
+        <translation>Supprimer la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
+        <source>Delete recipe &quot;%1&quot;?</source>
+        <translation>Supprimer la recette « %1 » ?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
+        <source>This removes the only version and deletes the recipe.</source>
+        <translation>Cela retire la seule version et supprime la recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="200"/>
+        <source>Recipe deleted</source>
+        <translation>Recette supprimée</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="165"/>
+        <source>Delete Version</source>
+        <translation>Supprimer la version</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="146"/>
+        <source>Delete version v%1 from &quot;%2&quot;?</source>
+        <translation>Supprimer la version v%1 de « %2 » ?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="149"/>
+        <source>Only this version will be removed. Other versions of the recipe remain.</source>
+        <translation>Seule cette version sera retirée. Les autres versions de la recette sont conservées.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="166"/>
+        <source>Version deleted</source>
+        <translation>Version supprimée</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="180"/>
+        <source>Recipe Locked</source>
+        <translation>Recette verrouillée</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="181"/>
+        <source>This recipe is production-approved and cannot be deleted.
+
+Unlock it first to allow deletion.</source>
+        <translation>Cette recette est approuvée pour la production et ne peut pas être supprimée.
+
+Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
+        <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
+        <translation>Cela retire la recette et toutes ses versions de Mes recettes / du laboratoire.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <source>Version History</source>
+        <translation>Historique des versions</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <source>Version History is available in My Recipes.</source>
+        <translation>L&apos;historique des versions est disponible dans Mes recettes.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <source>Restore Version</source>
+        <translation>Restaurer la version</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="297"/>
+        <source>Built-in showcase recipes cannot be restored as editable copies.</source>
+        <translation>Les recettes vitrines intégrées ne peuvent pas être restaurées en copies modifiables.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <source>Restored as v%1</source>
+        <translation>Restaurée en v%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
+        <source>Created as v%1</source>
+        <translation>Créée en v%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <source>Create New Version</source>
+        <translation>Créer une nouvelle version</translation>
     </message>
 </context>
 <context>
@@ -40338,6 +40694,31 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="124"/>
         <source>%1 was evaluated but showed negligible predicted Binding improvement (%2).</source>
         <translation>%1 a été évalué mais l&apos;amélioration prévue de la liaison était négligeable (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeImprovementBar</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="26"/>
+        <source>This suggestion is no longer current because the recipe has changed.
+Re-analyze to generate an updated suggestion.</source>
+        <translation>Cette suggestion n&apos;est plus à jour car la recette a changé.
+Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="29"/>
+        <source>This suggestion cannot be applied to the current recipe.</source>
+        <translation>Cette suggestion ne peut pas être appliquée à la recette actuelle.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="64"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="83"/>
+        <source>Apply Improvement</source>
+        <translation>Appliquer l&apos;amélioration</translation>
     </message>
 </context>
 <context>
@@ -42850,6 +43231,52 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
 </context>
 <context>
+    <name>RecipeProductionSheetExport</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
+        <source>Export Failed</source>
+        <translation>Échec de l&apos;export</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
+        <source>Inventory Changes Not Accepted</source>
+        <translation>Modifications du stock non acceptées</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
+        <source>Please accept inventory changes before exporting production sheet.</source>
+        <translation>Veuillez accepter les modifications du stock avant d&apos;exporter la fiche de production.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
+        <source>Export Production Sheet</source>
+        <translation>Fiche de production</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
+        <source>Could not save Excel file.</source>
+        <translation>Impossible d&apos;enregistrer le fichier Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
+        <source>Export Production Sheet PDF</source>
+        <translation>Exporter la fiche de production en PDF</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
+        <source>Please select a recipe first.</source>
+        <translation>Veuillez d&apos;abord choisir une recette.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
+        <source>Could not save PDF production sheet.</source>
+        <translation>Impossible d&apos;enregistrer la fiche de production PDF.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeProfileSummary</name>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="13"/>
@@ -43455,6 +43882,153 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
 </context>
 <context>
+    <name>RecipeSideCards</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="141"/>
+        <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
+        <translation>Modifiez le profil d&apos;objectif dans Aperçus. La conservation est un réglage distinct.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeStatusLines</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
+        <source>Select a recipe with diagnostic detail to open the report.</source>
+        <translation>Choisissez une recette avec un diagnostic détaillé pour ouvrir le rapport.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
+        <source>No diagnostic detail is available for the current recipe.</source>
+        <translation>Aucun diagnostic détaillé n&apos;est disponible pour la recette actuelle.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
+        <source>Select a recipe to open detailed diagnostics.</source>
+        <translation>Choisissez une recette pour ouvrir le diagnostic détaillé.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
+        <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
+        <translation>%1 — ⚠ %2 g au-dessus d&apos;un kilogramme de mix sec</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
+        <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
+        <translation>%1 — ⚠ %2 g en dessous d&apos;un kilogramme de mix sec</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
+        <source>%1 — %2 g over a kilogram of dry mix</source>
+        <translation>%1 — %2 g au-dessus d&apos;un kilogramme de mix sec</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
+        <source>%1 — %2 g under a kilogram of dry mix</source>
+        <translation>%1 — %2 g en dessous d&apos;un kilogramme de mix sec</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
+        <source>Base Mix: %1 g / %2 g · %3</source>
+        <translation>Mix de base : %1 g / %2 g · %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
+        <source>Base Mix: %1 g</source>
+        <translation>Mix de base : %1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
+        <source>✓ No urgent issues</source>
+        <translation>✓ Aucun problème urgent</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="274"/>
+        <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
+        <translation>L&apos;analyse ramène les lignes sèches à 1 kg. Ramenez-les à 1000 g.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
+        <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
+        <translation>Total du mix sec : %1 g. Analyse normalisée sur une base de 1000 g.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="260"/>
+        <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
+Base Mix: %1 g (%2 of the 1000 g display basis)
+Egg System dry solids: +%3 g
+Total Dry Formulation (all dry table lines): %4 g
+Total dry solids incl. fresh-egg solids: %5 g</source>
+        <translation>Le mix de base est la masse sèche du tableau sans les solides secs du système œuf (œuf entier en poudre, jaune, mélange d&apos;œuf). L&apos;albumine d&apos;œuf utilisée comme liant sec reste dans le mix de base.
+Mix de base : %1 g (%2 de la base d&apos;affichage de 1000 g)
+Solides secs du système œuf : +%3 g
+Formule sèche totale (toutes les lignes sèches du tableau) : %4 g
+Total des matières sèches, œufs frais compris : %5 g</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="269"/>
+        <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
+When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
+Fresh eggs and liquids are not included in this Base Mix total.</source>
+        <translation>Le mix de base est la masse sèche du tableau utilisée pour la base d&apos;affichage de 1000 g de l&apos;éditeur.
+Sans solides secs du système œuf, le mix de base égale la formule sèche totale (toutes les lignes sèches du tableau).
+Les œufs frais et les liquides ne sont pas inclus dans ce total.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeStockActions</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="79"/>
+        <source>Inventory changes accepted</source>
+        <translation>Modifications du stock acceptées</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="35"/>
+        <source>The following ingredients are missing from Inventory:
+
+</source>
+        <translation>Les ingrédients suivants manquent dans le stock :
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="39"/>
+        <source>…and %1 more.
+</source>
+        <translation>…et %1 de plus.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="40"/>
+        <source>Add them to Inventory with quantity 0?</source>
+        <translation>Les ajouter au stock avec une quantité de 0 ?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="100"/>
+        <source>Add Missing Ingredients</source>
+        <translation>Ajouter les ingrédients manquants</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="102"/>
+        <source>All ingredients from this lab recipe are already in your Inventory.</source>
+        <translation>Tous les ingrédients de cette recette de laboratoire sont déjà dans votre stock.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="89"/>
+        <source>Update this recipe to match the current Inventory quantities and availability.</source>
+        <translation>Mettre à jour cette recette selon les quantités et la disponibilité actuelles du stock.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="90"/>
+        <source>Inventory matches this recipe — nothing to accept.</source>
+        <translation>Le stock correspond à cette recette — rien à accepter.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="91"/>
+        <source>Select a recipe to accept inventory changes.</source>
+        <translation>Choisissez une recette pour accepter les modifications du stock.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeStyle</name>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="17"/>
@@ -43528,6 +44102,34 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
         <source>Hard hookbait</source>
         <translation>Esche dure</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeVersionDialogs</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
+        <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
+        <translation>C&apos;est une version historique en lecture seule. Revenez à la version actuelle pour appliquer des modifications.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="69"/>
+        <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
+        <translation>Cette version est verrouillée (approuvée pour la production) et en lecture seule. Déverrouillez-la pour appliquer des modifications.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="71"/>
+        <source>Read-only Version</source>
+        <translation>Version en lecture seule</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <source>Recipe Notes</source>
+        <translation>Notes de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <source>Please select a recipe first</source>
+        <translation>Veuillez d&apos;abord choisir une recette</translation>
     </message>
 </context>
 <context>
@@ -44335,11 +44937,236 @@ Une nouvelle version sera créée. L&apos;historique existant est conservé.</tr
     </message>
 </context>
 <context>
-    <name>RecipeWorkbench</name>
+    <name>RecipesHeaderRow</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="28"/>
-        <source>The change could not be stored; the recipe is kept as it was.</source>
-        <translation>La modification n’a pas pu être enregistrée ; la recette reste telle qu’elle était.</translation>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
+        <source>Recipes</source>
+        <translation>Recettes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
+        <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
+        <translation>Les recettes sont l&apos;espace de formulation pour construire des formules d&apos;appâts avec des lignes sèches, liquides et d&apos;arômes par kilogramme de mix.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
+        <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
+        <translation>Mes recettes utilise votre stock pour les recettes prêtes à produire, les coûts, la disponibilité, la mise à l&apos;échelle des lots et les exports de production.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="208"/>
+        <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
+        <translation>Le laboratoire de recettes est un espace de conception pur où tester des idées avec tout le catalogue avant de les enregistrer dans Mes recettes.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="211"/>
+        <source>My Recipes and Recipe Lab</source>
+        <translation>Mes recettes et laboratoire de recettes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="212"/>
+        <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
+Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
+Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
+        <translation>Mes recettes est destiné aux recettes que vous possédez, produisez, exportez et validez par le circuit normal des lots.
+Le laboratoire sert à tester des idées avec des ingrédients du catalogue qui ne sont pas encore en stock.
+Les recettes de laboratoire sont enregistrées à part et s&apos;analysent comme toute recette, mais doivent être enregistrées dans Mes recettes avant la production.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="218"/>
+        <source>Building recipes</source>
+        <translation>Construire des recettes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="219"/>
+        <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
+Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
+Use Notes for your strategy, batch outcomes or preset documentation.
+Ingredients added in Recipe Lab start at 0.</source>
+        <translation>Créez une recette et ajoutez des ingrédients du stock dans Mes recettes, ou du catalogue dans le laboratoire.
+Saisissez les quantités en grammes par kilogramme ou en pourcentages ; le mode pourcentage utilise la base sec + arômes.
+Utilisez les notes pour votre stratégie, les résultats de lots de fabrication ou la documentation.
+Les ingrédients ajoutés dans le laboratoire démarrent à 0.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="225"/>
+        <source>Smart versioning &amp; production safety</source>
+        <translation>Versions intelligentes et sécurité de production</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="226"/>
+        <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
+Production-approved versions are locked; unlock a version only when you need to edit it.
+Recipe Lab has no production locking.</source>
+        <translation>Mes recettes gère les versions pour suivre dans le temps les modifications importantes.
+Les versions approuvées pour la production sont verrouillées ; ne déverrouillez une version que pour la modifier.
+Le laboratoire n&apos;a pas de verrouillage de production.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="229"/>
+        <source>Hydration &amp; dough behavior</source>
+        <translation>Hydratation et comportement de la pâte</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="230"/>
+        <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
+Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
+Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
+        <translation>L&apos;hydratation combine le liquide des œufs (œufs/kg × ml par œuf des paramètres, sauf valeur propre), l&apos;eau supplémentaire et les lignes liquides/arômes face aux matières sèches.
+Plages de travail habituelles : bouillettes 55–65%, wafters environ 52–60%, pop-ups environ 45–55%.
+Les œufs et l&apos;eau supplémentaire modifient la phase de pâte sans réécrire les pourcentages secs.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="234"/>
+        <source>Batch scaling</source>
+        <translation>Mise à l&apos;échelle des lots de fabrication</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="235"/>
+        <source>Scale to any batch size while keeping the base recipe unchanged.
+The scale factor updates wet mass, yield and cost.
+Lab recipes are not used for batch production until they are saved as My Recipes.</source>
+        <translation>Mettez à l&apos;échelle pour n&apos;importe quelle taille de lot sans changer la recette de base.
+Le facteur d&apos;échelle met à jour la masse humide, le rendement et le coût.
+Les recettes de laboratoire ne servent à la production qu&apos;une fois enregistrées dans Mes recettes.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="238"/>
+        <source>Inventory awareness</source>
+        <translation>Prise en compte du stock</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="239"/>
+        <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
+Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
+Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
+        <translation>Mes recettes suit les prix du catalogue, la disponibilité en stock et la préparation à la production.
+Des avertissements apparaissent quand les données de stock sont obsolètes ou qu&apos;une ligne ne correspond plus à un article ; Accepter les modifications du stock confirme les prix actuels.
+Le laboratoire peut ajouter au stock, avec une quantité nulle, les ingrédients du catalogue manquants.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="243"/>
+        <source>Recipe Performance &amp; diagnostics</source>
+        <translation>Performance et diagnostic de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="244"/>
+        <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
+Diagnostics and cost drivers show what limits the recipe and what it costs.
+Mix Balance charts are structural hints only.
+Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines follow the scaled batch.</source>
+        <translation>Le score principal est la même valeur d&apos;indice de qualité de la recette que dans Aperçus pour cette version, arrondie pour l&apos;affichage.
+Le diagnostic et les facteurs de coût montrent ce qui limite la recette et ce qu&apos;elle coûte.
+Les graphiques d&apos;équilibre du mix ne sont que des indications structurelles.
+La nutrition du mix sec est par kilogramme de mix sec ; les lignes pâte humide, appât fini et humidité suivent le lot de fabrication mis à l&apos;échelle.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="250"/>
+        <source>In-tab vs Insights</source>
+        <translation>Dans l&apos;onglet ou dans Aperçus</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="251"/>
+        <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
+Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
+Shelf-life bands are estimates, not food-safety certification.</source>
+        <translation>Modifiez et mettez à l&apos;échelle les recettes ici avec le contexte de flottabilité, hydratation, nutrition et coût.
+Aperçus ajoute le détail de l&apos;indice de qualité, la conservation des bouillettes, les acides aminés limitants, les suggestions d&apos;amélioration, les profils d&apos;optimisation et les cartes de performance de pêche.
+Les plages de conservation sont des estimations, pas une certification de sécurité alimentaire.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="255"/>
+        <source>Production &amp; export</source>
+        <translation>Production et export</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="256"/>
+        <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
+Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
+Commit batches from the Batches tab.</source>
+        <translation>Le mode Mes recettes affiche Importer une recette, Exporter la recette, Exporter la fiche de production et les actions liées à la production.
+Le laboratoire masque les actions de production et d&apos;import/export et garde Enregistrer comme Ma recette et l&apos;ajout au stock des ingrédients manquants.
+Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="146"/>
+        <source>My Recipes</source>
+        <translation>Mes recettes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
+        <source>Manage saved and versioned recipes used for production.</source>
+        <translation>Gérez les recettes enregistrées et versionnées utilisées en production.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
+        <source>Recipe Lab</source>
+        <translation>Laboratoire de recettes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
+        <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
+        <translation>Expérimentez une formule provisoire avant de l&apos;enregistrer dans Mes recettes.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="155"/>
+        <source>Hide navigation</source>
+        <translation>Masquer la navigation</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
+        <source>Navigation panel expanded</source>
+        <translation>Panneau de navigation déplié</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
+        <source>Hide analysis</source>
+        <translation>Masquer l&apos;analyse</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
+        <source>Analysis panel expanded</source>
+        <translation>Panneau d&apos;analyse déplié</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
+        <source>Layout</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="166"/>
+        <source>Restore the default Recipes workspace layout</source>
+        <translation>Restaurer la disposition par défaut de l&apos;espace recettes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
+        <source>Reset Layout</source>
+        <translation>Réinitialiser la disposition</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="169"/>
+        <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
+        <translation>Mode laboratoire : les recettes de test servent uniquement à la conception et ne peuvent pas être produites en lot de fabrication.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="171"/>
+        <source>About Recipes</source>
+        <translation>À propos des recettes</translation>
     </message>
 </context>
 <context>
@@ -44350,41 +45177,9 @@ Une nouvelle version sera créée. L&apos;historique existant est conservé.</tr
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="26"/>
-        <source>This suggestion is no longer current because the recipe has changed.
-Re-analyze to generate an updated suggestion.</source>
-        <translation>Cette suggestion n&apos;est plus à jour car la recette a changé.
-Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
-        <source>High lift</source>
-        <translation>Portance élevée</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
-        <source>Strong lift</source>
-        <translation>Forte portance</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
-        <source>Moderate lift</source>
-        <translation>Portance modérée</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
-        <source>Low lift</source>
-        <translation>Faible portance</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
         <source>Keep Change</source>
         <translation>Garder la modification</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
-        <source>Status: %1 (~%2 h in water)</source>
-        <translation>État : %1 (~%2 h dans l&apos;eau)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="49"/>
@@ -44413,7 +45208,6 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="22"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Choisissez une recette avec un diagnostic détaillé pour ouvrir le rapport.</translation>
@@ -44622,41 +45416,6 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Accepter les modifications du stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="29"/>
-        <source>This suggestion cannot be applied to the current recipe.</source>
-        <translation>Cette suggestion ne peut pas être appliquée à la recette actuelle.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="352"/>
-        <source>This version is locked. Unlock it or create a new version to apply changes.</source>
-        <translation>Cette version est verrouillée. Déverrouillez-la ou créez une nouvelle version pour appliquer des modifications.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="64"/>
-        <source>Preview</source>
-        <translation>Aperçu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="83"/>
-        <source>Apply Improvement</source>
-        <translation>Appliquer l&apos;amélioration</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
-        <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
-        <translation>C&apos;est une version historique en lecture seule. Revenez à la version actuelle pour appliquer des modifications.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="69"/>
-        <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
-        <translation>Cette version est verrouillée (approuvée pour la production) et en lecture seule. Déverrouillez-la pour appliquer des modifications.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="71"/>
-        <source>Read-only Version</source>
-        <translation>Version en lecture seule</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
         <source>Ingredient</source>
@@ -44680,58 +45439,15 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>Aucune contribution directe à l&apos;indicateur sélectionné ne peut être attribuée à cet ingrédient d&apos;après les bilans d&apos;analyse actuels.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
-        <source>New Lab Recipe</source>
-        <translation>Nouvelle recette de laboratoire</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="78"/>
         <source>New Recipe</source>
         <translation>Nouvelle recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="409"/>
-        <source>Recipe name</source>
-        <translation>Nom de la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="420"/>
-        <source>Usage Purpose:</source>
-        <translation>Usage prévu :</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="423"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="100"/>
         <source>Name:</source>
         <translation>Nom :</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="424"/>
-        <source>Type:</source>
-        <translation>Type :</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
-        <source>Please enter a recipe name.</source>
-        <translation>Veuillez saisir un nom de recette.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="429"/>
-        <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
-        <translation>La nouvelle recette commence sans œufs et sans liquide. Définissez la source d&apos;œuf et l&apos;eau supplémentaire dans le panneau des œufs de la recette ; d&apos;ici là, l&apos;analyse indique Structure et Liaison comme faibles.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="466"/>
-        <source>Duplicate name</source>
-        <translation>Nom en double</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="467"/>
-        <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
-        <translation>Une recette de laboratoire porte déjà ce nom. Saisissez un autre nom ou changez le type.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="79"/>
@@ -44790,101 +45506,15 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>…et %1 de plus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <source>Export Recipe</source>
         <translation>Exporter la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
-        <source>Please select a recipe to export.</source>
-        <translation>Veuillez choisir une recette à exporter.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
-        <source>Could not resolve active recipe version.</source>
-        <translation>Impossible de déterminer la version active de la recette.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
-        <source>Export Failed</source>
-        <translation>Échec de l&apos;export</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
-        <source>Recipe could not be exported.</source>
-        <translation>La recette n&apos;a pas pu être exportée.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
         <source>Import Recipe</source>
         <translation>Importer une recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
-        <source>QVN Recipe Files (*.qvnrecipe)</source>
-        <translation>Fichiers de recette QVN (*.qvnrecipe)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
-        <source>Recipe Import Failed</source>
-        <translation>Échec de l&apos;import de la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
-        <source>Recipe file is invalid.</source>
-        <translation>Le fichier de recette est invalide.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
-        <source>Import Compatibility Warning</source>
-        <translation>Avertissement de compatibilité à l&apos;import</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
-        <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
-        <translation>Une recette nommée « %1 » existe déjà ; celle importée s’appelle « %2 ».</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
-        <source>Import Completed with Warnings</source>
-        <translation>Import terminé avec des avertissements</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
-        <source>Unresolved imported ingredients</source>
-        <translation>Ingrédients importés non résolus</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
-        <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
-%1
-
-Custom and historical identities are kept unchanged. You can review them later with “Find matching QVN ingredient or reference profile” if desired.</source>
-        <translation>
-            <numerusform>Import terminé. %n ingrédient n&apos;a pas pu être associé avec certitude et a été conservé tel qu&apos;importé :
-%1
-
-Les identités personnalisées et historiques ne changent pas. Vous pourrez les revoir plus tard si vous le souhaitez avec « Trouver un ingrédient QVN ou un profil de référence correspondant ».</numerusform>
-            <numerusform>Import terminé. %n ingrédients n&apos;ont pas pu être associés avec certitude et ont été conservés tels qu&apos;importés :
-%1
-
-Les identités personnalisées et historiques ne changent pas. Vous pourrez les revoir plus tard si vous le souhaitez avec « Trouver un ingrédient QVN ou un profil de référence correspondant ».</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
-        <source>Recipe imported</source>
-        <translation>Recette importée</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="79"/>
-        <source>Inventory changes accepted</source>
-        <translation>Modifications du stock acceptées</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
@@ -44893,37 +45523,6 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
 %1</source>
         <translation>Résumé des modifications :
 %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="35"/>
-        <source>The following ingredients are missing from Inventory:
-
-</source>
-        <translation>Les ingrédients suivants manquent dans le stock :
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="39"/>
-        <source>…and %1 more.
-</source>
-        <translation>…et %1 de plus.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="40"/>
-        <source>Add them to Inventory with quantity 0?</source>
-        <translation>Les ajouter au stock avec une quantité de 0 ?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="100"/>
-        <source>Add Missing Ingredients</source>
-        <translation>Ajouter les ingrédients manquants</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="102"/>
-        <source>All ingredients from this lab recipe are already in your Inventory.</source>
-        <translation>Tous les ingrédients de cette recette de laboratoire sont déjà dans votre stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="112"/>
@@ -44945,7 +45544,6 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>Recettes de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="43"/>
@@ -45124,13 +45722,11 @@ v%2 • %3</translation>
         <translation>Estimation d&apos;humidité indisponible (p. ex. pas de mix sec). La ligne de l&apos;appât fini affiche la masse de pâte humide tant qu&apos;aucune estimation de séchage n&apos;est disponible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="156"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Aucun diagnostic détaillé n&apos;est disponible pour la recette actuelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="274"/>
         <source>Select a recipe to open detailed diagnostics.</source>
@@ -45185,97 +45781,9 @@ v%2 • %3</translation>
         <translation>Aucune recette sélectionnée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
-        <source>Inventory Changes Not Accepted</source>
-        <translation>Modifications du stock non acceptées</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
-        <source>Please accept inventory changes before exporting production sheet.</source>
-        <translation>Veuillez accepter les modifications du stock avant d&apos;exporter la fiche de production.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <source>Export Production Sheet</source>
         <translation>Fiche de production</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
-        <source>Could not save Excel file.</source>
-        <translation>Impossible d&apos;enregistrer le fichier Excel.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
-        <source>Export Production Sheet PDF</source>
-        <translation>Exporter la fiche de production en PDF</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
-        <source>Please select a recipe first.</source>
-        <translation>Veuillez d&apos;abord choisir une recette.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
-        <source>Could not save PDF production sheet.</source>
-        <translation>Impossible d&apos;enregistrer la fiche de production PDF.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="141"/>
-        <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
-        <translation>Modifiez le profil d&apos;objectif dans Aperçus. La conservation est un réglage distinct.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
-        <source>Recipe Notes</source>
-        <translation>Notes de la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
-        <source>Please select a recipe first</source>
-        <translation>Veuillez d&apos;abord choisir une recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
-        <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
-        <translation>%1 — ⚠ %2 g au-dessus d&apos;un kilogramme de mix sec</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
-        <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
-        <translation>%1 — ⚠ %2 g en dessous d&apos;un kilogramme de mix sec</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
-        <source>%1 — %2 g over a kilogram of dry mix</source>
-        <translation>%1 — %2 g au-dessus d&apos;un kilogramme de mix sec</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
-        <source>%1 — %2 g under a kilogram of dry mix</source>
-        <translation>%1 — %2 g en dessous d&apos;un kilogramme de mix sec</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
-        <source>Base Mix: %1 g / %2 g · %3</source>
-        <translation>Mix de base : %1 g / %2 g · %3</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
-        <source>Base Mix: %1 g</source>
-        <translation>Mix de base : %1 g</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
-        <source>✓ No urgent issues</source>
-        <translation>✓ Aucun problème urgent</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="274"/>
-        <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
-        <translation>L&apos;analyse ramène les lignes sèches à 1 kg. Ramenez-les à 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="263"/>
@@ -45299,33 +45807,6 @@ Fibres : %3</translation>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="268"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Base mix sec — pas l&apos;appât fini)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
-        <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
-        <translation>Total du mix sec : %1 g. Analyse normalisée sur une base de 1000 g.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="260"/>
-        <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
-Base Mix: %1 g (%2 of the 1000 g display basis)
-Egg System dry solids: +%3 g
-Total Dry Formulation (all dry table lines): %4 g
-Total dry solids incl. fresh-egg solids: %5 g</source>
-        <translation>Le mix de base est la masse sèche du tableau sans les solides secs du système œuf (œuf entier en poudre, jaune, mélange d&apos;œuf). L&apos;albumine d&apos;œuf utilisée comme liant sec reste dans le mix de base.
-Mix de base : %1 g (%2 de la base d&apos;affichage de 1000 g)
-Solides secs du système œuf : +%3 g
-Formule sèche totale (toutes les lignes sèches du tableau) : %4 g
-Total des matières sèches, œufs frais compris : %5 g</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="269"/>
-        <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
-When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
-Fresh eggs and liquids are not included in this Base Mix total.</source>
-        <translation>Le mix de base est la masse sèche du tableau utilisée pour la base d&apos;affichage de 1000 g de l&apos;éditeur.
-Sans solides secs du système œuf, le mix de base égale la formule sèche totale (toutes les lignes sèches du tableau).
-Les œufs frais et les liquides ne sont pas inclus dans ce total.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
@@ -45390,409 +45871,41 @@ Les œufs frais et les liquides ne sont pas inclus dans ce total.</translation>
         <translation>Base mix sec : protéines, matières grasses et fibres des ingrédients secs rapportées à la masse du mix sec. Distinct de la nutrition de l&apos;appât fini et de la charge en graisses et huiles.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
-        <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
-        <translation>Les recettes sont l&apos;espace de formulation pour construire des formules d&apos;appâts avec des lignes sèches, liquides et d&apos;arômes par kilogramme de mix.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
-        <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
-        <translation>Mes recettes utilise votre stock pour les recettes prêtes à produire, les coûts, la disponibilité, la mise à l&apos;échelle des lots et les exports de production.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="208"/>
-        <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
-        <translation>Le laboratoire de recettes est un espace de conception pur où tester des idées avec tout le catalogue avant de les enregistrer dans Mes recettes.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="211"/>
-        <source>My Recipes and Recipe Lab</source>
-        <translation>Mes recettes et laboratoire de recettes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="212"/>
-        <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
-Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
-Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
-        <translation>Mes recettes est destiné aux recettes que vous possédez, produisez, exportez et validez par le circuit normal des lots.
-Le laboratoire sert à tester des idées avec des ingrédients du catalogue qui ne sont pas encore en stock.
-Les recettes de laboratoire sont enregistrées à part et s&apos;analysent comme toute recette, mais doivent être enregistrées dans Mes recettes avant la production.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="218"/>
-        <source>Building recipes</source>
-        <translation>Construire des recettes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="219"/>
-        <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
-Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
-Use Notes for your strategy, batch outcomes or preset documentation.
-Ingredients added in Recipe Lab start at 0.</source>
-        <translation>Créez une recette et ajoutez des ingrédients du stock dans Mes recettes, ou du catalogue dans le laboratoire.
-Saisissez les quantités en grammes par kilogramme ou en pourcentages ; le mode pourcentage utilise la base sec + arômes.
-Utilisez les notes pour votre stratégie, les résultats de lots de fabrication ou la documentation.
-Les ingrédients ajoutés dans le laboratoire démarrent à 0.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="225"/>
-        <source>Smart versioning &amp; production safety</source>
-        <translation>Versions intelligentes et sécurité de production</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="226"/>
-        <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
-Production-approved versions are locked; unlock a version only when you need to edit it.
-Recipe Lab has no production locking.</source>
-        <translation>Mes recettes gère les versions pour suivre dans le temps les modifications importantes.
-Les versions approuvées pour la production sont verrouillées ; ne déverrouillez une version que pour la modifier.
-Le laboratoire n&apos;a pas de verrouillage de production.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="229"/>
-        <source>Hydration &amp; dough behavior</source>
-        <translation>Hydratation et comportement de la pâte</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="230"/>
-        <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
-Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
-Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
-        <translation>L&apos;hydratation combine le liquide des œufs (œufs/kg × ml par œuf des paramètres, sauf valeur propre), l&apos;eau supplémentaire et les lignes liquides/arômes face aux matières sèches.
-Plages de travail habituelles : bouillettes 55–65%, wafters environ 52–60%, pop-ups environ 45–55%.
-Les œufs et l&apos;eau supplémentaire modifient la phase de pâte sans réécrire les pourcentages secs.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="234"/>
-        <source>Batch scaling</source>
-        <translation>Mise à l&apos;échelle des lots de fabrication</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="235"/>
-        <source>Scale to any batch size while keeping the base recipe unchanged.
-The scale factor updates wet mass, yield and cost.
-Lab recipes are not used for batch production until they are saved as My Recipes.</source>
-        <translation>Mettez à l&apos;échelle pour n&apos;importe quelle taille de lot sans changer la recette de base.
-Le facteur d&apos;échelle met à jour la masse humide, le rendement et le coût.
-Les recettes de laboratoire ne servent à la production qu&apos;une fois enregistrées dans Mes recettes.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="238"/>
-        <source>Inventory awareness</source>
-        <translation>Prise en compte du stock</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="239"/>
-        <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
-Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
-Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
-        <translation>Mes recettes suit les prix du catalogue, la disponibilité en stock et la préparation à la production.
-Des avertissements apparaissent quand les données de stock sont obsolètes ou qu&apos;une ligne ne correspond plus à un article ; Accepter les modifications du stock confirme les prix actuels.
-Le laboratoire peut ajouter au stock, avec une quantité nulle, les ingrédients du catalogue manquants.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="243"/>
-        <source>Recipe Performance &amp; diagnostics</source>
-        <translation>Performance et diagnostic de la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="244"/>
-        <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
-Diagnostics and cost drivers show what limits the recipe and what it costs.
-Mix Balance charts are structural hints only.
-Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines follow the scaled batch.</source>
-        <translation>Le score principal est la même valeur d&apos;indice de qualité de la recette que dans Aperçus pour cette version, arrondie pour l&apos;affichage.
-Le diagnostic et les facteurs de coût montrent ce qui limite la recette et ce qu&apos;elle coûte.
-Les graphiques d&apos;équilibre du mix ne sont que des indications structurelles.
-La nutrition du mix sec est par kilogramme de mix sec ; les lignes pâte humide, appât fini et humidité suivent le lot de fabrication mis à l&apos;échelle.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="250"/>
-        <source>In-tab vs Insights</source>
-        <translation>Dans l&apos;onglet ou dans Aperçus</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="251"/>
-        <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
-Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
-Shelf-life bands are estimates, not food-safety certification.</source>
-        <translation>Modifiez et mettez à l&apos;échelle les recettes ici avec le contexte de flottabilité, hydratation, nutrition et coût.
-Aperçus ajoute le détail de l&apos;indice de qualité, la conservation des bouillettes, les acides aminés limitants, les suggestions d&apos;amélioration, les profils d&apos;optimisation et les cartes de performance de pêche.
-Les plages de conservation sont des estimations, pas une certification de sécurité alimentaire.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="255"/>
-        <source>Production &amp; export</source>
-        <translation>Production et export</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="256"/>
-        <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
-Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
-Commit batches from the Batches tab.</source>
-        <translation>Le mode Mes recettes affiche Importer une recette, Exporter la recette, Exporter la fiche de production et les actions liées à la production.
-Le laboratoire masque les actions de production et d&apos;import/export et garde Enregistrer comme Ma recette et l&apos;ajout au stock des ingrédients manquants.
-Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="49"/>
-        <source>Production Log history for past batches is not deleted by this action.</source>
-        <translation>L&apos;historique du journal de production des lots passés n&apos;est pas supprimé par cette action.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="50"/>
-        <source>This action cannot be undone.</source>
-        <translation>Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="52"/>
         <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="38"/>
         <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="85"/>
-        <source>Unlock Recipe</source>
-        <translation>Déverrouiller la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="86"/>
-        <source>This version is production-approved. Type %1 to allow editing.</source>
-        <translation>Cette version est approuvée pour la production. Tapez %1 pour autoriser la modification.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="91"/>
-        <source>Still Locked</source>
-        <translation>Toujours verrouillée</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="92"/>
-        <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
-        <translation>La version reste verrouillée. Pour la déverrouiller, tapez exactement %1, en majuscules.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="104"/>
-        <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
-        <translation>Le mix sec de cette version pèse %1 g, soit %2 g au-dessus d&apos;un kilogramme. Ses scores ont été calculés sur le mix ramené à 1000 g ; un lot de fabrication est pesé avec les quantités telles qu&apos;elles sont.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="106"/>
-        <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
-        <translation>Le mix sec de cette version pèse %1 g, soit %2 g en dessous d&apos;un kilogramme. Ses scores ont été calculés sur le mix ramené à 1000 g ; un lot de fabrication est pesé avec les quantités telles qu&apos;elles sont.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="109"/>
-        <source>Lock it as production-approved anyway?</source>
-        <translation>La verrouiller quand même comme approuvée pour la production ?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
-        <source>Lock Recipe</source>
-        <translation>Verrouiller la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
-        <source>Lock Anyway</source>
-        <translation>Verrouiller quand même</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
-        <source>Version Locked</source>
-        <translation>Version verrouillée</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
-        <source>Production-approved versions cannot be deleted.</source>
-        <translation>Les versions approuvées pour la production ne peuvent pas être supprimées.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="196"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="199"/>
-        <source>Delete Recipe</source>
-        <translation>Supprimer la recette</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
-        <source>Delete recipe &quot;%1&quot;?</source>
-        <translation>Supprimer la recette « %1 » ?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
-        <source>This removes the only version and deletes the recipe.</source>
-        <translation>Cela retire la seule version et supprime la recette.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="200"/>
-        <source>Recipe deleted</source>
-        <translation>Recette supprimée</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="145"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="150"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="165"/>
-        <source>Delete Version</source>
-        <translation>Supprimer la version</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="146"/>
-        <source>Delete version v%1 from &quot;%2&quot;?</source>
-        <translation>Supprimer la version v%1 de « %2 » ?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="149"/>
-        <source>Only this version will be removed. Other versions of the recipe remain.</source>
-        <translation>Seule cette version sera retirée. Les autres versions de la recette sont conservées.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="166"/>
-        <source>Version deleted</source>
-        <translation>Version supprimée</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="180"/>
-        <source>Recipe Locked</source>
-        <translation>Recette verrouillée</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="181"/>
-        <source>This recipe is production-approved and cannot be deleted.
-
-Unlock it first to allow deletion.</source>
-        <translation>Cette recette est approuvée pour la production et ne peut pas être supprimée.
-
-Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
-        <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
-        <translation>Cela retire la recette et toutes ses versions de Mes recettes / du laboratoire.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
-        <source>Version History</source>
-        <translation>Historique des versions</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
-        <source>Version History is available in My Recipes.</source>
-        <translation>L&apos;historique des versions est disponible dans Mes recettes.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="296"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
-        <source>Restore Version</source>
-        <translation>Restaurer la version</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="297"/>
-        <source>Built-in showcase recipes cannot be restored as editable copies.</source>
-        <translation>Les recettes vitrines intégrées ne peuvent pas être restaurées en copies modifiables.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
-        <source>Restored as v%1</source>
-        <translation>Restaurée en v%1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
-        <source>Created as v%1</source>
-        <translation>Créée en v%1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
         <source>Create New Version</source>
         <translation>Créer une nouvelle version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="146"/>
-        <source>My Recipes</source>
-        <translation>Mes recettes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
-        <source>Manage saved and versioned recipes used for production.</source>
-        <translation>Gérez les recettes enregistrées et versionnées utilisées en production.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
-        <source>Recipe Lab</source>
-        <translation>Laboratoire de recettes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
-        <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
-        <translation>Expérimentez une formule provisoire avant de l&apos;enregistrer dans Mes recettes.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
-        <source>Navigation</source>
-        <translation>Navigation</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="155"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
         <translation>Masquer la navigation</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
         <translation>Panneau de navigation déplié</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
-        <source>Analysis</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
         <translation>Masquer l&apos;analyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
         <translation>Panneau d&apos;analyse déplié</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
-        <source>Layout</source>
-        <translation>Disposition</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="166"/>
-        <source>Restore the default Recipes workspace layout</source>
-        <translation>Restaurer la disposition par défaut de l&apos;espace recettes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
         <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
         <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
         <source>Reset Layout</source>
         <translation>Réinitialiser la disposition</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="169"/>
-        <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
-        <translation>Mode laboratoire : les recettes de test servent uniquement à la conception et ne peuvent pas être produites en lot de fabrication.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="170"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="171"/>
-        <source>About Recipes</source>
-        <translation>À propos des recettes</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
@@ -46055,21 +46168,6 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Search catalog…</source>
         <translation>Rechercher dans le catalogue…</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="89"/>
-        <source>Update this recipe to match the current Inventory quantities and availability.</source>
-        <translation>Mettre à jour cette recette selon les quantités et la disponibilité actuelles du stock.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="90"/>
-        <source>Inventory matches this recipe — nothing to accept.</source>
-        <translation>Le stock correspond à cette recette — rien à accepter.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="91"/>
-        <source>Select a recipe to accept inventory changes.</source>
-        <translation>Choisissez une recette pour accepter les modifications du stock.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
@@ -46950,6 +47048,80 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
     </message>
 </context>
 <context>
+    <name>ReferenceProfileEditorDialog</name>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <source>Origin</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <source>Edit Profile</source>
+        <translation>Modifier le profil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <source>Edit Profile (Built-in)</source>
+        <translation>Modifier le profil (intégré)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
+        <source>Canonical ID</source>
+        <translation>ID canonique</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <source>Display name</source>
+        <translation>Nom affiché</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <source>Profile category</source>
+        <translation>Catégorie du profil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="69"/>
+        <source>Analytical targets</source>
+        <translation>Cibles analytiques</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="71"/>
+        <source>Property</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <source>Built-in profiles cannot be edited</source>
+        <translation>Les profils intégrés ne peuvent pas être modifiés</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="176"/>
+        <source>Invalid target</source>
+        <translation>Cible invalide</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
+        <source>Validation</source>
+        <translation>Validation</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <source>Save anyway?</source>
+        <translation>Enregistrer quand même ?</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceProfileImport</name>
     <message>
         <location filename="../src/reference/ReferenceProfileImport.cpp" line="36"/>
@@ -47098,8 +47270,15 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <translation>L&apos;import a été annulé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
         <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
+        <source>Reference Profile Library</source>
+        <translation>Bibliothèque de profils de référence</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfileLibraryDialog</name>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
         <source>Reference Profile Library</source>
         <translation>Bibliothèque de profils de référence</translation>
     </message>
@@ -47250,9 +47429,83 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <translation>Profils importés avec succès</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="297"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="305"/>
+        <source>Archive profile</source>
+        <translation>Archiver le profil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="378"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <source>Archived</source>
+        <translation>Archivé</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
+        <source>Origin</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
+        <source>Target completeness</source>
+        <translation>Complétude des cibles</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
+        <source>Edit Profile</source>
+        <translation>Modifier le profil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <source>Built-in</source>
+        <translation>Intégré</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
+        <source>Display name</source>
+        <translation>Nom affiché</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="74"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
+        <source>Profile category</source>
+        <translation>Catégorie du profil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
+        <source>Built-in profiles cannot be edited</source>
+        <translation>Les profils intégrés ne peuvent pas être modifiés</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="355"/>
+        <source>Validation</source>
+        <translation>Validation</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfileLibraryView</name>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
         <source>Archive profile</source>
         <translation>Archiver le profil</translation>
     </message>
@@ -47268,45 +47521,33 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="378"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>Archived</source>
         <translation>Archivé</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Active</source>
         <translation>Actif</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="72"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Origin</source>
         <translation>Origine</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
         <source>Target completeness</source>
         <translation>Complétude des cibles</translation>
     </message>
@@ -47379,84 +47620,6 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="192"/>
         <source>The unreadable file was kept as: %1</source>
         <translation>Le fichier illisible a été conservé sous : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
-        <source>Edit Profile</source>
-        <translation>Modifier le profil</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
-        <source>Built-in</source>
-        <translation>Intégré</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <source>Edit Profile (Built-in)</source>
-        <translation>Modifier le profil (intégré)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
-        <source>Canonical ID</source>
-        <translation>ID canonique</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
-        <source>Display name</source>
-        <translation>Nom affiché</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="74"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
-        <source>Profile category</source>
-        <translation>Catégorie du profil</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
-        <source>Tags</source>
-        <translation>Étiquettes</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="69"/>
-        <source>Analytical targets</source>
-        <translation>Cibles analytiques</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="71"/>
-        <source>Property</source>
-        <translation>Propriété</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
-        <source>Built-in profiles cannot be edited</source>
-        <translation>Les profils intégrés ne peuvent pas être modifiés</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="176"/>
-        <source>Invalid target</source>
-        <translation>Cible invalide</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="355"/>
-        <source>Validation</source>
-        <translation>Validation</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
-        <source>Save anyway?</source>
-        <translation>Enregistrer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="50"/>
@@ -49263,11 +49426,6 @@ Elle ne prétend pas être un appât élite ; elle montre à quoi ressemble une 
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
-    <message>
-        <location filename="../src/app/ui/Startup.cpp" line="99"/>
-        <source>Finalizing…</source>
-        <translation>Finalisation…</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -49296,6 +49454,14 @@ Deux fenêtres sur un même dossier écraseraient mutuellement leurs enregistrem
         <location filename="../src/app/ui/Startup.cpp" line="124"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Passez à la fenêtre ouverte (processus %1) pour continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="99"/>
+        <source>Finalizing…</source>
+        <translation>Finalisation…</translation>
     </message>
 </context>
 <context>

@@ -13889,7 +13889,7 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     </message>
 </context>
 <context>
-    <name>HookbaitSetupWidget</name>
+    <name>HookbaitSetupTexts</name>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="17"/>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="24"/>
@@ -13967,6 +13967,9 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
         <source>Qualitative estimate</source>
         <translation>Kvalitativna procjena</translation>
     </message>
+</context>
+<context>
+    <name>HookbaitSetupWidget</name>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
         <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
@@ -27915,6 +27918,34 @@ It is kept and completed at the next start.</source>
     </message>
 </context>
 <context>
+    <name>PopupJarSimulation</name>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
+        <source>High lift</source>
+        <translation>Visok uzgon</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
+        <source>Strong lift</source>
+        <translation>Snažan uzgon</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
+        <source>Moderate lift</source>
+        <translation>Umjeren uzgon</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
+        <source>Low lift</source>
+        <translation>Nizak uzgon</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
+        <source>Status: %1 (~%2 h in water)</source>
+        <translation>Stanje: %1 (~%2 h u vodi)</translation>
+    </message>
+</context>
+<context>
     <name>PopupOptimizer</name>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
@@ -38265,6 +38296,11 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
         <source>A recipe needs a name.</source>
         <translation>Recept treba naziv.</translation>
     </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="28"/>
+        <source>The change could not be stored; the recipe is kept as it was.</source>
+        <translation>Promjena nije mogla biti spremljena; recept ostaje kakav je bio.</translation>
+    </message>
 </context>
 <context>
     <name>RecipeEggSourceWidget</name>
@@ -38546,6 +38582,100 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="117"/>
         <source>Could not write export file.</source>
         <translation>Nije moguće zapisati datoteku izvoza.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeExchangeFiles</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
+        <source>Export Recipe</source>
+        <translation>Izvezi recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
+        <source>Please select a recipe to export.</source>
+        <translation>Odaberite recept za izvoz.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
+        <source>Could not resolve active recipe version.</source>
+        <translation>Nije moguće utvrditi aktivnu verziju recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
+        <source>Export Failed</source>
+        <translation>Izvoz nije uspio</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
+        <source>Recipe could not be exported.</source>
+        <translation>Recept nije bilo moguće izvesti.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
+        <source>Import Recipe</source>
+        <translation>Uvezi recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
+        <source>QVN Recipe Files (*.qvnrecipe)</source>
+        <translation>QVN datoteke recepata (*.qvnrecipe)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
+        <source>Recipe Import Failed</source>
+        <translation>Uvoz recepta nije uspio</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
+        <source>Recipe file is invalid.</source>
+        <translation>Datoteka recepta nije valjana.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
+        <source>Import Compatibility Warning</source>
+        <translation>Upozorenje o kompatibilnosti uvoza</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
+        <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
+        <translation>Recept naziva „%1” već postoji; uvezeni se zove „%2”.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
+        <source>Import Completed with Warnings</source>
+        <translation>Uvoz dovršen s upozorenjima</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
+        <source>Unresolved imported ingredients</source>
+        <translation>Neriješeni uvezeni sastojci</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
+        <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
+%1
+
+Custom and historical identities are kept unchanged. You can review them later with “Find matching QVN ingredient or reference profile” if desired.</source>
+        <translation>
+            <numerusform>Uvoz je dovršen. %n sastojak nije bilo moguće pouzdano povezati pa je sačuvan kako je uvezen:
+%1
+
+Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije možete pregledati naredbom „Pronađi odgovarajući QVN sastojak ili referentni profil”.</numerusform>
+            <numerusform>Uvoz je dovršen. %n sastojka nije bilo moguće pouzdano povezati pa su sačuvana kako su uvezena:
+%1
+
+Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije možete pregledati naredbom „Pronađi odgovarajući QVN sastojak ili referentni profil”.</numerusform>
+            <numerusform>Uvoz je dovršen. %n sastojaka nije bilo moguće pouzdano povezati pa su sačuvani kako su uvezeni:
+%1
+
+Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije možete pregledati naredbom „Pronađi odgovarajući QVN sastojak ili referentni profil”.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
+        <source>Recipe imported</source>
+        <translation>Recept uvezen</translation>
     </message>
 </context>
 <context>
@@ -39309,6 +39439,236 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="152"/>
         <source>Recipe</source>
         <translation>Recept</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFamilyLifecycle</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="352"/>
+        <source>This version is locked. Unlock it or create a new version to apply changes.</source>
+        <translation>Ova verzija je zaključana. Otključajte je ili izradite novu verziju kako biste primijenili promjene.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
+        <source>New Lab Recipe</source>
+        <translation>Novi laboratorijski recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <source>New Recipe</source>
+        <translation>Novi recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="409"/>
+        <source>Recipe name</source>
+        <translation>Naziv recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="420"/>
+        <source>Usage Purpose:</source>
+        <translation>Namjena:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="423"/>
+        <source>Name:</source>
+        <translation>Naziv:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="424"/>
+        <source>Type:</source>
+        <translation>Vrsta:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <source>Please enter a recipe name.</source>
+        <translation>Unesite naziv recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="429"/>
+        <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
+        <translation>Novi recept počinje bez jaja i bez tekućine. Postavite izvor jaja i dodatnu vodu u odjeljku za jaja u receptu; do tada analiza pokazuje strukturu i vezivanje kao niske.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="466"/>
+        <source>Duplicate name</source>
+        <translation>Dvostruki naziv</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="467"/>
+        <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
+        <translation>Laboratorijski recept s ovim nazivom već postoji. Unesite drugi naziv ili promijenite vrstu.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="49"/>
+        <source>Production Log history for past batches is not deleted by this action.</source>
+        <translation>Ova radnja ne briše povijest prošlih proizvodnih serija u dnevniku proizvodnje.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="50"/>
+        <source>This action cannot be undone.</source>
+        <translation>Ova se radnja ne može poništiti.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="52"/>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="85"/>
+        <source>Unlock Recipe</source>
+        <translation>Otključaj recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="86"/>
+        <source>This version is production-approved. Type %1 to allow editing.</source>
+        <translation>Ova verzija je odobrena za proizvodnju. Upišite %1 kako biste omogućili uređivanje.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="91"/>
+        <source>Still Locked</source>
+        <translation>I dalje zaključano</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="92"/>
+        <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
+        <translation>Verzija ostaje zaključana. Za otključavanje upišite točno %1, velikim slovima.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="104"/>
+        <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
+        <translation>Suha smjesa ove verzije ima %1 g, %2 g iznad kilograma. Njezine ocjene izračunane su na smjesi preračunanoj na 1000 g; serija se važe s količinama kakve jesu.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="106"/>
+        <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
+        <translation>Suha smjesa ove verzije ima %1 g, %2 g ispod kilograma. Njezine ocjene izračunane su na smjesi preračunanoj na 1000 g; serija se važe s količinama kakve jesu.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="109"/>
+        <source>Lock it as production-approved anyway?</source>
+        <translation>Ipak je zaključati kao odobrenu za proizvodnju?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <source>Lock Recipe</source>
+        <translation>Zaključaj recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <source>Lock Anyway</source>
+        <translation>Ipak zaključaj</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <source>Version Locked</source>
+        <translation>Verzija zaključana</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
+        <source>Production-approved versions cannot be deleted.</source>
+        <translation>Verzije odobrene za proizvodnju ne mogu se izbrisati.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="199"/>
+        <source>Delete Recipe</source>
+        <translation>Izbriši recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
+        <source>Delete recipe &quot;%1&quot;?</source>
+        <translation>Izbrisati recept „%1”?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
+        <source>This removes the only version and deletes the recipe.</source>
+        <translation>Time se uklanja jedina verzija i briše recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="200"/>
+        <source>Recipe deleted</source>
+        <translation>Recept izbrisan</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="165"/>
+        <source>Delete Version</source>
+        <translation>Izbriši verziju</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="146"/>
+        <source>Delete version v%1 from &quot;%2&quot;?</source>
+        <translation>Izbrisati verziju v%1 iz „%2”?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="149"/>
+        <source>Only this version will be removed. Other versions of the recipe remain.</source>
+        <translation>Uklonit će se samo ova verzija. Ostale verzije recepta ostaju.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="166"/>
+        <source>Version deleted</source>
+        <translation>Verzija izbrisana</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="180"/>
+        <source>Recipe Locked</source>
+        <translation>Recept zaključan</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="181"/>
+        <source>This recipe is production-approved and cannot be deleted.
+
+Unlock it first to allow deletion.</source>
+        <translation>Ovaj recept je odobren za proizvodnju i ne može se izbrisati.
+
+Najprije ga otključajte kako biste omogućili brisanje.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
+        <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
+        <translation>Time se recept i sve njegove verzije uklanjaju iz Mojih recepata / Laboratorija recepata.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <source>Version History</source>
+        <translation>Povijest verzija</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <source>Version History is available in My Recipes.</source>
+        <translation>Povijest verzija dostupna je u Mojim receptima.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <source>Restore Version</source>
+        <translation>Vrati verziju</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="297"/>
+        <source>Built-in showcase recipes cannot be restored as editable copies.</source>
+        <translation>Ugrađeni ogledni recepti ne mogu se vratiti kao kopije za uređivanje.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <source>Restored as v%1</source>
+        <translation>Vraćeno kao v%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
+        <source>Created as v%1</source>
+        <translation>Stvoreno kao v%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <source>Create New Version</source>
+        <translation>Stvori novu verziju</translation>
     </message>
 </context>
 <context>
@@ -40411,6 +40771,31 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="124"/>
         <source>%1 was evaluated but showed negligible predicted Binding improvement (%2).</source>
         <translation>%1 je procijenjen, ali je predviđeno poboljšanje vezanja zanemarivo (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeImprovementBar</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="26"/>
+        <source>This suggestion is no longer current because the recipe has changed.
+Re-analyze to generate an updated suggestion.</source>
+        <translation>Ovaj prijedlog više nije aktualan jer se recept promijenio.
+Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="29"/>
+        <source>This suggestion cannot be applied to the current recipe.</source>
+        <translation>Ovaj prijedlog ne može se primijeniti na trenutni recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="64"/>
+        <source>Preview</source>
+        <translation>Pregled</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="83"/>
+        <source>Apply Improvement</source>
+        <translation>Primijeni poboljšanje</translation>
     </message>
 </context>
 <context>
@@ -42923,6 +43308,52 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeProductionSheetExport</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
+        <source>Export Failed</source>
+        <translation>Izvoz nije uspio</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
+        <source>Inventory Changes Not Accepted</source>
+        <translation>Promjene zalihe nisu prihvaćene</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
+        <source>Please accept inventory changes before exporting production sheet.</source>
+        <translation>Prihvatite promjene zalihe prije izvoza proizvodnog lista.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
+        <source>Export Production Sheet</source>
+        <translation>Proizvodni list</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
+        <source>Could not save Excel file.</source>
+        <translation>Nije moguće spremiti Excel datoteku.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
+        <source>Export Production Sheet PDF</source>
+        <translation>Izvezi PDF proizvodnog lista</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
+        <source>Please select a recipe first.</source>
+        <translation>Najprije odaberite recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
+        <source>Could not save PDF production sheet.</source>
+        <translation>Nije moguće spremiti PDF proizvodnog lista.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeProfileSummary</name>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="13"/>
@@ -43528,6 +43959,153 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeSideCards</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="141"/>
+        <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
+        <translation>Uredite ciljni profil u Uvidima. Konzerviranje je zasebna kontrola.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeStatusLines</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
+        <source>Select a recipe with diagnostic detail to open the report.</source>
+        <translation>Odaberite recept s dijagnostičkim pojedinostima kako biste otvorili izvješće.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
+        <source>No diagnostic detail is available for the current recipe.</source>
+        <translation>Za trenutni recept nisu dostupne dijagnostičke pojedinosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
+        <source>Select a recipe to open detailed diagnostics.</source>
+        <translation>Odaberite recept kako biste otvorili detaljnu dijagnostiku.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
+        <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
+        <translation>%1 — ⚠ %2 g iznad kilograma suhe smjese</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
+        <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
+        <translation>%1 — ⚠ %2 g ispod kilograma suhe smjese</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
+        <source>%1 — %2 g over a kilogram of dry mix</source>
+        <translation>%1 — %2 g iznad kilograma suhe smjese</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
+        <source>%1 — %2 g under a kilogram of dry mix</source>
+        <translation>%1 — %2 g ispod kilograma suhe smjese</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
+        <source>Base Mix: %1 g / %2 g · %3</source>
+        <translation>Bazni mix: %1 g / %2 g · %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
+        <source>Base Mix: %1 g</source>
+        <translation>Bazni mix: %1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
+        <source>✓ No urgent issues</source>
+        <translation>✓ Nema hitnih problema</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="274"/>
+        <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
+        <translation>Analiza preračunava suhe retke na 1 kg. Svedite ih na 1000 g.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
+        <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
+        <translation>Ukupna suha smjesa: %1 g. Analiza je normalizirana na osnovu od 1000 g.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="260"/>
+        <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
+Base Mix: %1 g (%2 of the 1000 g display basis)
+Egg System dry solids: +%3 g
+Total Dry Formulation (all dry table lines): %4 g
+Total dry solids incl. fresh-egg solids: %5 g</source>
+        <translation>Bazni mix je masa suhe tablice bez suhe tvari sustava jaja (cijelo jaje u prahu, žumanjak, jajčani spoj). Albumin jajeta korišten kao suho vezivo ostaje u baznom mixu.
+Bazni mix: %1 g (%2 osnove prikaza od 1000 g)
+Suha tvar sustava jaja: +%3 g
+Ukupna suha formulacija (svi suhi retci tablice): %4 g
+Ukupna suha tvar uklj. suhu tvar svježih jaja: %5 g</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="269"/>
+        <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
+When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
+Fresh eggs and liquids are not included in this Base Mix total.</source>
+        <translation>Bazni mix je masa suhe tablice koja se koristi kao osnova prikaza od 1000 g u uređivaču.
+Kada nema suhe tvari sustava jaja, bazni mix jednak je ukupnoj suhoj formulaciji (svi suhi retci tablice).
+Svježa jaja i tekućine nisu uključeni u ovaj ukupni bazni mix.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeStockActions</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="79"/>
+        <source>Inventory changes accepted</source>
+        <translation>Promjene zalihe prihvaćene</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="35"/>
+        <source>The following ingredients are missing from Inventory:
+
+</source>
+        <translation>Sljedeći sastojci nedostaju u zalihi:
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="39"/>
+        <source>…and %1 more.
+</source>
+        <translation>…i još %1.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="40"/>
+        <source>Add them to Inventory with quantity 0?</source>
+        <translation>Dodati ih u zalihu s količinom 0?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="100"/>
+        <source>Add Missing Ingredients</source>
+        <translation>Dodaj nedostajuće sastojke</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="102"/>
+        <source>All ingredients from this lab recipe are already in your Inventory.</source>
+        <translation>Svi sastojci iz ovog laboratorijskog recepta već su u vašoj zalihi.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="89"/>
+        <source>Update this recipe to match the current Inventory quantities and availability.</source>
+        <translation>Ažurirajte ovaj recept prema trenutnim količinama i dostupnosti u zalihi.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="90"/>
+        <source>Inventory matches this recipe — nothing to accept.</source>
+        <translation>Zaliha odgovara ovom receptu — nema se što prihvatiti.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="91"/>
+        <source>Select a recipe to accept inventory changes.</source>
+        <translation>Odaberite recept kako biste prihvatili promjene zalihe.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeStyle</name>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="17"/>
@@ -43601,6 +44179,34 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
         <source>Hard hookbait</source>
         <translation>Tvrdi mamac za udicu</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeVersionDialogs</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
+        <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
+        <translation>Ovo je povijesna verzija i samo je za čitanje. Vratite se na trenutnu verziju kako biste primijenili promjene.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="69"/>
+        <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
+        <translation>Ova verzija je zaključana (odobrena za proizvodnju) i samo je za čitanje. Otključajte je kako biste primijenili promjene.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="71"/>
+        <source>Read-only Version</source>
+        <translation>Verzija samo za čitanje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <source>Recipe Notes</source>
+        <translation>Bilješke recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <source>Please select a recipe first</source>
+        <translation>Najprije odaberite recept</translation>
     </message>
 </context>
 <context>
@@ -44408,11 +45014,236 @@ Izradit će se nova verzija. Postojeća povijest ostaje sačuvana.</translation>
     </message>
 </context>
 <context>
-    <name>RecipeWorkbench</name>
+    <name>RecipesHeaderRow</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="28"/>
-        <source>The change could not be stored; the recipe is kept as it was.</source>
-        <translation>Promjena nije mogla biti spremljena; recept ostaje kakav je bio.</translation>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
+        <source>Recipes</source>
+        <translation>Recepti</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
+        <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
+        <translation>Recepti su radni prostor za formulaciju u kojem gradite formule mamaca sa suhim, tekućim i aromatskim retcima po kilogramu smjese.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
+        <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
+        <translation>Moji recepti koriste vašu zalihu za recepte spremne za proizvodnju, troškove, dostupnost, skaliranje proizvodnih serija i proizvodne izvoze.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="208"/>
+        <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
+        <translation>Laboratorij recepata radni je prostor samo za dizajn u kojem možete testirati ideje koristeći cijeli katalog sastojaka prije spremanja u Moje recepte.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="211"/>
+        <source>My Recipes and Recipe Lab</source>
+        <translation>Moji recepti i Laboratorij recepata</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="212"/>
+        <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
+Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
+Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
+        <translation>Moji recepti su za recepte koje posjedujete, proizvodite, izvozite i potvrđujete uobičajenim tijekom rada s proizvodnim serijama.
+Laboratorij recepata služi za testiranje ideja sa sastojcima iz kataloga koji još nisu u vašoj zalihi.
+Laboratorijski recepti spremaju se zasebno i mogu se analizirati kao svaki recept, ali prije proizvodnje moraju se spremiti kao Moji recepti.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="218"/>
+        <source>Building recipes</source>
+        <translation>Izrada recepata</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="219"/>
+        <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
+Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
+Use Notes for your strategy, batch outcomes or preset documentation.
+Ingredients added in Recipe Lab start at 0.</source>
+        <translation>Izradite recept i dodajte sastojke iz zalihe u Mojim receptima ili iz kataloga sastojaka u Laboratoriju recepata.
+Unesite količine u gramima po kilogramu ili kao postotke; način rada s postocima koristi osnovu suho + aroma.
+Bilješke koristite za svoju strategiju, rezultate proizvodnih serija ili dokumentaciju predložaka.
+Sastojci dodani u Laboratoriju recepata počinju s 0.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="225"/>
+        <source>Smart versioning &amp; production safety</source>
+        <translation>Pametno verzioniranje &amp; sigurnost proizvodnje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="226"/>
+        <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
+Production-approved versions are locked; unlock a version only when you need to edit it.
+Recipe Lab has no production locking.</source>
+        <translation>Moji recepti podržavaju verzioniranje kako bi se značajne promjene recepta mogle pratiti kroz vrijeme.
+Verzije odobrene za proizvodnju su zaključane; otključajte verziju samo kada je trebate urediti.
+Laboratorij recepata nema zaključavanje za proizvodnju.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="229"/>
+        <source>Hydration &amp; dough behavior</source>
+        <translation>Hidratacija &amp; ponašanje tijesta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="230"/>
+        <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
+Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
+Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
+        <translation>Hidratacija kombinira tekućinu jaja (jaja/kg × ml po jajetu iz postavki, osim ako nije zadano drugačije), dodatnu vodu te tekuće/aromatske retke u odnosu na suhu tvar.
+Uobičajeni radni rasponi: boiliji 55–65%, wafteri oko 52–60%, pop-upi oko 45–55%.
+Jaja i dodatna voda mijenjaju fazu tijesta bez mijenjanja suhih postotaka.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="234"/>
+        <source>Batch scaling</source>
+        <translation>Skaliranje proizvodne serije</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="235"/>
+        <source>Scale to any batch size while keeping the base recipe unchanged.
+The scale factor updates wet mass, yield and cost.
+Lab recipes are not used for batch production until they are saved as My Recipes.</source>
+        <translation>Skalirajte na bilo koju veličinu proizvodne serije bez mijenjanja osnovnog recepta.
+Faktor skaliranja ažurira mokru masu, prinos i trošak.
+Laboratorijski recepti ne koriste se za proizvodnju dok se ne spreme kao Moji recepti.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="238"/>
+        <source>Inventory awareness</source>
+        <translation>Svijest o zalihi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="239"/>
+        <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
+Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
+Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
+        <translation>Moji recepti prate cijene iz kataloga, dostupnost u zalihi i spremnost za proizvodnju.
+Upozorenja se pojavljuju kada su podaci o zalihi zastarjeli ili retci više ne odgovaraju stavci zalihe; Prihvati promjene zalihe potvrđuje trenutne cijene.
+Laboratorij recepata može dodati nedostajuće sastojke iz kataloga u zalihu s nultom količinom.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="243"/>
+        <source>Recipe Performance &amp; diagnostics</source>
+        <translation>Performanse recepta &amp; dijagnostika</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="244"/>
+        <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
+Diagnostics and cost drivers show what limits the recipe and what it costs.
+Mix Balance charts are structural hints only.
+Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines follow the scaled batch.</source>
+        <translation>Glavna ocjena ista je vrijednost indeksa kvalitete recepta kao u Uvidima za ovu verziju, zaokružena za prikaz.
+Dijagnostika i pokretači troška pokazuju što ograničava recept i koliko košta.
+Grafikoni ravnoteže smjese samo su strukturni nagovještaji.
+Prehrana suhe smjese izražena je po kilogramu suhe smjese; retci mokrog tijesta, gotovog mamca i vlage prate skaliranu proizvodnu seriju.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="250"/>
+        <source>In-tab vs Insights</source>
+        <translation>Na kartici ili u Uvidima</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="251"/>
+        <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
+Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
+Shelf-life bands are estimates, not food-safety certification.</source>
+        <translation>Ovdje uređujte i skalirajte recepte uz kontekst plovnosti, hidratacije, prehrane i troška.
+Uvidi dodaju raščlambu indeksa kvalitete recepta, rok trajanja za boilije, ograničavajuće aminokiseline, prijedloge poboljšanja, profile optimizacije i kartice ribolovnih performansi.
+Rasponi roka trajanja su procjene, a ne certifikat o sigurnosti hrane.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="255"/>
+        <source>Production &amp; export</source>
+        <translation>Proizvodnja &amp; izvoz</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="256"/>
+        <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
+Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
+Commit batches from the Batches tab.</source>
+        <translation>Način Moji recepti prikazuje Uvezi recept, Izvezi recept, Izvezi proizvodni list i radnje povezane s proizvodnjom.
+Laboratorij recepata skriva radnje proizvodnje i uvoza/izvoza te zadržava Spremi kao Moj recept i Dodaj nedostajuće sastojke u zalihu.
+Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="146"/>
+        <source>My Recipes</source>
+        <translation>Moji recepti</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
+        <source>Manage saved and versioned recipes used for production.</source>
+        <translation>Upravljajte spremljenim i verzioniranim receptima koji se koriste za proizvodnju.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
+        <source>Recipe Lab</source>
+        <translation>Laboratorij recepata</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
+        <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
+        <translation>Eksperimentirajte s privremenom formulacijom prije spremanja u Moje recepte.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
+        <source>Navigation</source>
+        <translation>Navigacija</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="155"/>
+        <source>Hide navigation</source>
+        <translation>Sakrij navigaciju</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
+        <source>Navigation panel expanded</source>
+        <translation>Navigacijska ploča proširena</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
+        <source>Analysis</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
+        <source>Hide analysis</source>
+        <translation>Sakrij analizu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
+        <source>Analysis panel expanded</source>
+        <translation>Ploča analize proširena</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
+        <source>Layout</source>
+        <translation>Raspored</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="166"/>
+        <source>Restore the default Recipes workspace layout</source>
+        <translation>Vrati zadani raspored radnog prostora Recepti</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
+        <source>Reset Layout</source>
+        <translation>Vrati raspored</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="169"/>
+        <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
+        <translation>Način Laboratorij recepata: testni recepti služe samo za dizajn i ne mogu se koristiti za proizvodnju.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="171"/>
+        <source>About Recipes</source>
+        <translation>O receptima</translation>
     </message>
 </context>
 <context>
@@ -44423,41 +45254,9 @@ Izradit će se nova verzija. Postojeća povijest ostaje sačuvana.</translation>
         <translation>Poništi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="26"/>
-        <source>This suggestion is no longer current because the recipe has changed.
-Re-analyze to generate an updated suggestion.</source>
-        <translation>Ovaj prijedlog više nije aktualan jer se recept promijenio.
-Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
-        <source>High lift</source>
-        <translation>Visok uzgon</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
-        <source>Strong lift</source>
-        <translation>Snažan uzgon</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
-        <source>Moderate lift</source>
-        <translation>Umjeren uzgon</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
-        <source>Low lift</source>
-        <translation>Nizak uzgon</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
         <source>Keep Change</source>
         <translation>Zadrži promjenu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
-        <source>Status: %1 (~%2 h in water)</source>
-        <translation>Stanje: %1 (~%2 h u vodi)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="49"/>
@@ -44486,7 +45285,6 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="22"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Odaberite recept s dijagnostičkim pojedinostima kako biste otvorili izvješće.</translation>
@@ -44695,41 +45493,6 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Prihvati promjene zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="29"/>
-        <source>This suggestion cannot be applied to the current recipe.</source>
-        <translation>Ovaj prijedlog ne može se primijeniti na trenutni recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="352"/>
-        <source>This version is locked. Unlock it or create a new version to apply changes.</source>
-        <translation>Ova verzija je zaključana. Otključajte je ili izradite novu verziju kako biste primijenili promjene.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="64"/>
-        <source>Preview</source>
-        <translation>Pregled</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="83"/>
-        <source>Apply Improvement</source>
-        <translation>Primijeni poboljšanje</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
-        <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
-        <translation>Ovo je povijesna verzija i samo je za čitanje. Vratite se na trenutnu verziju kako biste primijenili promjene.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="69"/>
-        <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
-        <translation>Ova verzija je zaključana (odobrena za proizvodnju) i samo je za čitanje. Otključajte je kako biste primijenili promjene.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="71"/>
-        <source>Read-only Version</source>
-        <translation>Verzija samo za čitanje</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
         <source>Ingredient</source>
@@ -44753,58 +45516,15 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Iz trenutnih analitičkih evidencija ovom sastojku ne može se pripisati izravan doprinos odabranoj metrici.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
-        <source>New Lab Recipe</source>
-        <translation>Novi laboratorijski recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="78"/>
         <source>New Recipe</source>
         <translation>Novi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="409"/>
-        <source>Recipe name</source>
-        <translation>Naziv recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="420"/>
-        <source>Usage Purpose:</source>
-        <translation>Namjena:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="423"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="100"/>
         <source>Name:</source>
         <translation>Naziv:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="424"/>
-        <source>Type:</source>
-        <translation>Vrsta:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
-        <source>Please enter a recipe name.</source>
-        <translation>Unesite naziv recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="429"/>
-        <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
-        <translation>Novi recept počinje bez jaja i bez tekućine. Postavite izvor jaja i dodatnu vodu u odjeljku za jaja u receptu; do tada analiza pokazuje strukturu i vezivanje kao niske.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="466"/>
-        <source>Duplicate name</source>
-        <translation>Dvostruki naziv</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="467"/>
-        <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
-        <translation>Laboratorijski recept s ovim nazivom već postoji. Unesite drugi naziv ili promijenite vrstu.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="79"/>
@@ -44863,105 +45583,15 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>…i još %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <source>Export Recipe</source>
         <translation>Izvezi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
-        <source>Please select a recipe to export.</source>
-        <translation>Odaberite recept za izvoz.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
-        <source>Could not resolve active recipe version.</source>
-        <translation>Nije moguće utvrditi aktivnu verziju recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
-        <source>Export Failed</source>
-        <translation>Izvoz nije uspio</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
-        <source>Recipe could not be exported.</source>
-        <translation>Recept nije bilo moguće izvesti.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
         <source>Import Recipe</source>
         <translation>Uvezi recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
-        <source>QVN Recipe Files (*.qvnrecipe)</source>
-        <translation>QVN datoteke recepata (*.qvnrecipe)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
-        <source>Recipe Import Failed</source>
-        <translation>Uvoz recepta nije uspio</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
-        <source>Recipe file is invalid.</source>
-        <translation>Datoteka recepta nije valjana.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
-        <source>Import Compatibility Warning</source>
-        <translation>Upozorenje o kompatibilnosti uvoza</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
-        <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
-        <translation>Recept naziva „%1” već postoji; uvezeni se zove „%2”.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
-        <source>Import Completed with Warnings</source>
-        <translation>Uvoz dovršen s upozorenjima</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
-        <source>Unresolved imported ingredients</source>
-        <translation>Neriješeni uvezeni sastojci</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
-        <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
-%1
-
-Custom and historical identities are kept unchanged. You can review them later with “Find matching QVN ingredient or reference profile” if desired.</source>
-        <translation>
-            <numerusform>Uvoz je dovršen. %n sastojak nije bilo moguće pouzdano povezati pa je sačuvan kako je uvezen:
-%1
-
-Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije možete pregledati naredbom „Pronađi odgovarajući QVN sastojak ili referentni profil”.</numerusform>
-            <numerusform>Uvoz je dovršen. %n sastojka nije bilo moguće pouzdano povezati pa su sačuvana kako su uvezena:
-%1
-
-Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije možete pregledati naredbom „Pronađi odgovarajući QVN sastojak ili referentni profil”.</numerusform>
-            <numerusform>Uvoz je dovršen. %n sastojaka nije bilo moguće pouzdano povezati pa su sačuvani kako su uvezeni:
-%1
-
-Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije možete pregledati naredbom „Pronađi odgovarajući QVN sastojak ili referentni profil”.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
-        <source>Recipe imported</source>
-        <translation>Recept uvezen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="79"/>
-        <source>Inventory changes accepted</source>
-        <translation>Promjene zalihe prihvaćene</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
@@ -44970,37 +45600,6 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
 %1</source>
         <translation>Sažetak promjena:
 %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="35"/>
-        <source>The following ingredients are missing from Inventory:
-
-</source>
-        <translation>Sljedeći sastojci nedostaju u zalihi:
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="39"/>
-        <source>…and %1 more.
-</source>
-        <translation>…i još %1.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="40"/>
-        <source>Add them to Inventory with quantity 0?</source>
-        <translation>Dodati ih u zalihu s količinom 0?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="100"/>
-        <source>Add Missing Ingredients</source>
-        <translation>Dodaj nedostajuće sastojke</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="102"/>
-        <source>All ingredients from this lab recipe are already in your Inventory.</source>
-        <translation>Svi sastojci iz ovog laboratorijskog recepta već su u vašoj zalihi.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="112"/>
@@ -45023,7 +45622,6 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>Laboratorijski recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="43"/>
@@ -45203,13 +45801,11 @@ v%2 • %3</translation>
         <translation>Procjena vlage nije dostupna (npr. nema suhe smjese). Redak gotovog mamca prikazuje masu mokrog tijesta dok procjena sušenja ne postane dostupna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="156"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Za trenutni recept nisu dostupne dijagnostičke pojedinosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="274"/>
         <source>Select a recipe to open detailed diagnostics.</source>
@@ -45264,97 +45860,9 @@ v%2 • %3</translation>
         <translation>Nije odabran recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
-        <source>Inventory Changes Not Accepted</source>
-        <translation>Promjene zalihe nisu prihvaćene</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
-        <source>Please accept inventory changes before exporting production sheet.</source>
-        <translation>Prihvatite promjene zalihe prije izvoza proizvodnog lista.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <source>Export Production Sheet</source>
         <translation>Proizvodni list</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
-        <source>Could not save Excel file.</source>
-        <translation>Nije moguće spremiti Excel datoteku.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
-        <source>Export Production Sheet PDF</source>
-        <translation>Izvezi PDF proizvodnog lista</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
-        <source>Please select a recipe first.</source>
-        <translation>Najprije odaberite recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
-        <source>Could not save PDF production sheet.</source>
-        <translation>Nije moguće spremiti PDF proizvodnog lista.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="141"/>
-        <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
-        <translation>Uredite ciljni profil u Uvidima. Konzerviranje je zasebna kontrola.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
-        <source>Recipe Notes</source>
-        <translation>Bilješke recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
-        <source>Please select a recipe first</source>
-        <translation>Najprije odaberite recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
-        <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
-        <translation>%1 — ⚠ %2 g iznad kilograma suhe smjese</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
-        <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
-        <translation>%1 — ⚠ %2 g ispod kilograma suhe smjese</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
-        <source>%1 — %2 g over a kilogram of dry mix</source>
-        <translation>%1 — %2 g iznad kilograma suhe smjese</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
-        <source>%1 — %2 g under a kilogram of dry mix</source>
-        <translation>%1 — %2 g ispod kilograma suhe smjese</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
-        <source>Base Mix: %1 g / %2 g · %3</source>
-        <translation>Bazni mix: %1 g / %2 g · %3</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
-        <source>Base Mix: %1 g</source>
-        <translation>Bazni mix: %1 g</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
-        <source>✓ No urgent issues</source>
-        <translation>✓ Nema hitnih problema</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="274"/>
-        <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
-        <translation>Analiza preračunava suhe retke na 1 kg. Svedite ih na 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="263"/>
@@ -45378,33 +45886,6 @@ Vlakna: %3</translation>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="268"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Osnova suhe smjese — ne gotov mamac)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
-        <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
-        <translation>Ukupna suha smjesa: %1 g. Analiza je normalizirana na osnovu od 1000 g.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="260"/>
-        <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
-Base Mix: %1 g (%2 of the 1000 g display basis)
-Egg System dry solids: +%3 g
-Total Dry Formulation (all dry table lines): %4 g
-Total dry solids incl. fresh-egg solids: %5 g</source>
-        <translation>Bazni mix je masa suhe tablice bez suhe tvari sustava jaja (cijelo jaje u prahu, žumanjak, jajčani spoj). Albumin jajeta korišten kao suho vezivo ostaje u baznom mixu.
-Bazni mix: %1 g (%2 osnove prikaza od 1000 g)
-Suha tvar sustava jaja: +%3 g
-Ukupna suha formulacija (svi suhi retci tablice): %4 g
-Ukupna suha tvar uklj. suhu tvar svježih jaja: %5 g</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="269"/>
-        <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
-When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
-Fresh eggs and liquids are not included in this Base Mix total.</source>
-        <translation>Bazni mix je masa suhe tablice koja se koristi kao osnova prikaza od 1000 g u uređivaču.
-Kada nema suhe tvari sustava jaja, bazni mix jednak je ukupnoj suhoj formulaciji (svi suhi retci tablice).
-Svježa jaja i tekućine nisu uključeni u ovaj ukupni bazni mix.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
@@ -45469,409 +45950,41 @@ Svježa jaja i tekućine nisu uključeni u ovaj ukupni bazni mix.</translation>
         <translation>Osnova suhe smjese: proteini, masti i vlakna suhih sastojaka na masu suhe smjese. Odvojeno od prehrane gotovog mamca i opterećenja mastima i uljem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
-        <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
-        <translation>Recepti su radni prostor za formulaciju u kojem gradite formule mamaca sa suhim, tekućim i aromatskim retcima po kilogramu smjese.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
-        <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
-        <translation>Moji recepti koriste vašu zalihu za recepte spremne za proizvodnju, troškove, dostupnost, skaliranje proizvodnih serija i proizvodne izvoze.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="208"/>
-        <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
-        <translation>Laboratorij recepata radni je prostor samo za dizajn u kojem možete testirati ideje koristeći cijeli katalog sastojaka prije spremanja u Moje recepte.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="211"/>
-        <source>My Recipes and Recipe Lab</source>
-        <translation>Moji recepti i Laboratorij recepata</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="212"/>
-        <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
-Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
-Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
-        <translation>Moji recepti su za recepte koje posjedujete, proizvodite, izvozite i potvrđujete uobičajenim tijekom rada s proizvodnim serijama.
-Laboratorij recepata služi za testiranje ideja sa sastojcima iz kataloga koji još nisu u vašoj zalihi.
-Laboratorijski recepti spremaju se zasebno i mogu se analizirati kao svaki recept, ali prije proizvodnje moraju se spremiti kao Moji recepti.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="218"/>
-        <source>Building recipes</source>
-        <translation>Izrada recepata</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="219"/>
-        <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
-Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
-Use Notes for your strategy, batch outcomes or preset documentation.
-Ingredients added in Recipe Lab start at 0.</source>
-        <translation>Izradite recept i dodajte sastojke iz zalihe u Mojim receptima ili iz kataloga sastojaka u Laboratoriju recepata.
-Unesite količine u gramima po kilogramu ili kao postotke; način rada s postocima koristi osnovu suho + aroma.
-Bilješke koristite za svoju strategiju, rezultate proizvodnih serija ili dokumentaciju predložaka.
-Sastojci dodani u Laboratoriju recepata počinju s 0.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="225"/>
-        <source>Smart versioning &amp; production safety</source>
-        <translation>Pametno verzioniranje &amp; sigurnost proizvodnje</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="226"/>
-        <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
-Production-approved versions are locked; unlock a version only when you need to edit it.
-Recipe Lab has no production locking.</source>
-        <translation>Moji recepti podržavaju verzioniranje kako bi se značajne promjene recepta mogle pratiti kroz vrijeme.
-Verzije odobrene za proizvodnju su zaključane; otključajte verziju samo kada je trebate urediti.
-Laboratorij recepata nema zaključavanje za proizvodnju.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="229"/>
-        <source>Hydration &amp; dough behavior</source>
-        <translation>Hidratacija &amp; ponašanje tijesta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="230"/>
-        <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
-Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
-Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
-        <translation>Hidratacija kombinira tekućinu jaja (jaja/kg × ml po jajetu iz postavki, osim ako nije zadano drugačije), dodatnu vodu te tekuće/aromatske retke u odnosu na suhu tvar.
-Uobičajeni radni rasponi: boiliji 55–65%, wafteri oko 52–60%, pop-upi oko 45–55%.
-Jaja i dodatna voda mijenjaju fazu tijesta bez mijenjanja suhih postotaka.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="234"/>
-        <source>Batch scaling</source>
-        <translation>Skaliranje proizvodne serije</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="235"/>
-        <source>Scale to any batch size while keeping the base recipe unchanged.
-The scale factor updates wet mass, yield and cost.
-Lab recipes are not used for batch production until they are saved as My Recipes.</source>
-        <translation>Skalirajte na bilo koju veličinu proizvodne serije bez mijenjanja osnovnog recepta.
-Faktor skaliranja ažurira mokru masu, prinos i trošak.
-Laboratorijski recepti ne koriste se za proizvodnju dok se ne spreme kao Moji recepti.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="238"/>
-        <source>Inventory awareness</source>
-        <translation>Svijest o zalihi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="239"/>
-        <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
-Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
-Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
-        <translation>Moji recepti prate cijene iz kataloga, dostupnost u zalihi i spremnost za proizvodnju.
-Upozorenja se pojavljuju kada su podaci o zalihi zastarjeli ili retci više ne odgovaraju stavci zalihe; Prihvati promjene zalihe potvrđuje trenutne cijene.
-Laboratorij recepata može dodati nedostajuće sastojke iz kataloga u zalihu s nultom količinom.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="243"/>
-        <source>Recipe Performance &amp; diagnostics</source>
-        <translation>Performanse recepta &amp; dijagnostika</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="244"/>
-        <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
-Diagnostics and cost drivers show what limits the recipe and what it costs.
-Mix Balance charts are structural hints only.
-Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines follow the scaled batch.</source>
-        <translation>Glavna ocjena ista je vrijednost indeksa kvalitete recepta kao u Uvidima za ovu verziju, zaokružena za prikaz.
-Dijagnostika i pokretači troška pokazuju što ograničava recept i koliko košta.
-Grafikoni ravnoteže smjese samo su strukturni nagovještaji.
-Prehrana suhe smjese izražena je po kilogramu suhe smjese; retci mokrog tijesta, gotovog mamca i vlage prate skaliranu proizvodnu seriju.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="250"/>
-        <source>In-tab vs Insights</source>
-        <translation>Na kartici ili u Uvidima</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="251"/>
-        <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
-Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
-Shelf-life bands are estimates, not food-safety certification.</source>
-        <translation>Ovdje uređujte i skalirajte recepte uz kontekst plovnosti, hidratacije, prehrane i troška.
-Uvidi dodaju raščlambu indeksa kvalitete recepta, rok trajanja za boilije, ograničavajuće aminokiseline, prijedloge poboljšanja, profile optimizacije i kartice ribolovnih performansi.
-Rasponi roka trajanja su procjene, a ne certifikat o sigurnosti hrane.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="255"/>
-        <source>Production &amp; export</source>
-        <translation>Proizvodnja &amp; izvoz</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="256"/>
-        <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
-Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
-Commit batches from the Batches tab.</source>
-        <translation>Način Moji recepti prikazuje Uvezi recept, Izvezi recept, Izvezi proizvodni list i radnje povezane s proizvodnjom.
-Laboratorij recepata skriva radnje proizvodnje i uvoza/izvoza te zadržava Spremi kao Moj recept i Dodaj nedostajuće sastojke u zalihu.
-Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="49"/>
-        <source>Production Log history for past batches is not deleted by this action.</source>
-        <translation>Ova radnja ne briše povijest prošlih proizvodnih serija u dnevniku proizvodnje.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="50"/>
-        <source>This action cannot be undone.</source>
-        <translation>Ova se radnja ne može poništiti.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="52"/>
         <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="38"/>
         <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="85"/>
-        <source>Unlock Recipe</source>
-        <translation>Otključaj recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="86"/>
-        <source>This version is production-approved. Type %1 to allow editing.</source>
-        <translation>Ova verzija je odobrena za proizvodnju. Upišite %1 kako biste omogućili uređivanje.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="91"/>
-        <source>Still Locked</source>
-        <translation>I dalje zaključano</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="92"/>
-        <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
-        <translation>Verzija ostaje zaključana. Za otključavanje upišite točno %1, velikim slovima.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="104"/>
-        <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
-        <translation>Suha smjesa ove verzije ima %1 g, %2 g iznad kilograma. Njezine ocjene izračunane su na smjesi preračunanoj na 1000 g; serija se važe s količinama kakve jesu.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="106"/>
-        <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
-        <translation>Suha smjesa ove verzije ima %1 g, %2 g ispod kilograma. Njezine ocjene izračunane su na smjesi preračunanoj na 1000 g; serija se važe s količinama kakve jesu.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="109"/>
-        <source>Lock it as production-approved anyway?</source>
-        <translation>Ipak je zaključati kao odobrenu za proizvodnju?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
-        <source>Lock Recipe</source>
-        <translation>Zaključaj recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
-        <source>Lock Anyway</source>
-        <translation>Ipak zaključaj</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
-        <source>Version Locked</source>
-        <translation>Verzija zaključana</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
-        <source>Production-approved versions cannot be deleted.</source>
-        <translation>Verzije odobrene za proizvodnju ne mogu se izbrisati.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="196"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="199"/>
-        <source>Delete Recipe</source>
-        <translation>Izbriši recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
-        <source>Delete recipe &quot;%1&quot;?</source>
-        <translation>Izbrisati recept „%1”?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
-        <source>This removes the only version and deletes the recipe.</source>
-        <translation>Time se uklanja jedina verzija i briše recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="200"/>
-        <source>Recipe deleted</source>
-        <translation>Recept izbrisan</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="145"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="150"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="165"/>
-        <source>Delete Version</source>
-        <translation>Izbriši verziju</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="146"/>
-        <source>Delete version v%1 from &quot;%2&quot;?</source>
-        <translation>Izbrisati verziju v%1 iz „%2”?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="149"/>
-        <source>Only this version will be removed. Other versions of the recipe remain.</source>
-        <translation>Uklonit će se samo ova verzija. Ostale verzije recepta ostaju.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="166"/>
-        <source>Version deleted</source>
-        <translation>Verzija izbrisana</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="180"/>
-        <source>Recipe Locked</source>
-        <translation>Recept zaključan</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="181"/>
-        <source>This recipe is production-approved and cannot be deleted.
-
-Unlock it first to allow deletion.</source>
-        <translation>Ovaj recept je odobren za proizvodnju i ne može se izbrisati.
-
-Najprije ga otključajte kako biste omogućili brisanje.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
-        <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
-        <translation>Time se recept i sve njegove verzije uklanjaju iz Mojih recepata / Laboratorija recepata.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
-        <source>Version History</source>
-        <translation>Povijest verzija</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
-        <source>Version History is available in My Recipes.</source>
-        <translation>Povijest verzija dostupna je u Mojim receptima.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="296"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
-        <source>Restore Version</source>
-        <translation>Vrati verziju</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="297"/>
-        <source>Built-in showcase recipes cannot be restored as editable copies.</source>
-        <translation>Ugrađeni ogledni recepti ne mogu se vratiti kao kopije za uređivanje.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
-        <source>Restored as v%1</source>
-        <translation>Vraćeno kao v%1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
-        <source>Created as v%1</source>
-        <translation>Stvoreno kao v%1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
         <source>Create New Version</source>
         <translation>Stvori novu verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="146"/>
-        <source>My Recipes</source>
-        <translation>Moji recepti</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
-        <source>Manage saved and versioned recipes used for production.</source>
-        <translation>Upravljajte spremljenim i verzioniranim receptima koji se koriste za proizvodnju.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
-        <source>Recipe Lab</source>
-        <translation>Laboratorij recepata</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
-        <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
-        <translation>Eksperimentirajte s privremenom formulacijom prije spremanja u Moje recepte.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
-        <source>Navigation</source>
-        <translation>Navigacija</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="155"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
         <translation>Sakrij navigaciju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
         <translation>Navigacijska ploča proširena</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
-        <source>Analysis</source>
-        <translation>Analiza</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
         <translation>Sakrij analizu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
         <translation>Ploča analize proširena</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
-        <source>Layout</source>
-        <translation>Raspored</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="166"/>
-        <source>Restore the default Recipes workspace layout</source>
-        <translation>Vrati zadani raspored radnog prostora Recepti</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
         <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
         <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
         <source>Reset Layout</source>
         <translation>Vrati raspored</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="169"/>
-        <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
-        <translation>Način Laboratorij recepata: testni recepti služe samo za dizajn i ne mogu se koristiti za proizvodnju.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="170"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="171"/>
-        <source>About Recipes</source>
-        <translation>O receptima</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
@@ -46134,21 +46247,6 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Search catalog…</source>
         <translation>Pretraži katalog…</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="89"/>
-        <source>Update this recipe to match the current Inventory quantities and availability.</source>
-        <translation>Ažurirajte ovaj recept prema trenutnim količinama i dostupnosti u zalihi.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="90"/>
-        <source>Inventory matches this recipe — nothing to accept.</source>
-        <translation>Zaliha odgovara ovom receptu — nema se što prihvatiti.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="91"/>
-        <source>Select a recipe to accept inventory changes.</source>
-        <translation>Odaberite recept kako biste prihvatili promjene zalihe.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
@@ -47029,6 +47127,80 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     </message>
 </context>
 <context>
+    <name>ReferenceProfileEditorDialog</name>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <source>Origin</source>
+        <translation>Podrijetlo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <source>Edit Profile</source>
+        <translation>Uredi profil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <source>Edit Profile (Built-in)</source>
+        <translation>Uredi profil (ugrađeni)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
+        <source>Canonical ID</source>
+        <translation>Kanonski ID</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <source>Display name</source>
+        <translation>Prikazni naziv</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <source>Profile category</source>
+        <translation>Kategorija profila</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <source>Tags</source>
+        <translation>Oznake</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="69"/>
+        <source>Analytical targets</source>
+        <translation>Analitički ciljevi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="71"/>
+        <source>Property</source>
+        <translation>Svojstvo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <source>Built-in profiles cannot be edited</source>
+        <translation>Ugrađeni profili ne mogu se uređivati</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="176"/>
+        <source>Invalid target</source>
+        <translation>Nevaljan cilj</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
+        <source>Validation</source>
+        <translation>Provjera valjanosti</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <source>Save anyway?</source>
+        <translation>Ipak spremiti?</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceProfileImport</name>
     <message>
         <location filename="../src/reference/ReferenceProfileImport.cpp" line="36"/>
@@ -47177,8 +47349,15 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <translation>Uvoz je otkazan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
         <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
+        <source>Reference Profile Library</source>
+        <translation>Knjižnica referentnih profila</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfileLibraryDialog</name>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
         <source>Reference Profile Library</source>
         <translation>Knjižnica referentnih profila</translation>
     </message>
@@ -47329,9 +47508,83 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <translation>Profili su uspješno uvezeni</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="297"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="305"/>
+        <source>Archive profile</source>
+        <translation>Arhiviraj profil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="378"/>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <source>Archived</source>
+        <translation>Arhivirano</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <source>Active</source>
+        <translation>Aktivno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
+        <source>Name</source>
+        <translation>Naziv</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
+        <source>Origin</source>
+        <translation>Podrijetlo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
+        <source>Target completeness</source>
+        <translation>Potpunost ciljeva</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
+        <source>Edit Profile</source>
+        <translation>Uredi profil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <source>Built-in</source>
+        <translation>Ugrađeno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
+        <source>Display name</source>
+        <translation>Prikazni naziv</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="74"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
+        <source>Profile category</source>
+        <translation>Kategorija profila</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
+        <source>Built-in profiles cannot be edited</source>
+        <translation>Ugrađeni profili ne mogu se uređivati</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="355"/>
+        <source>Validation</source>
+        <translation>Provjera valjanosti</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfileLibraryView</name>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
         <source>Archive profile</source>
         <translation>Arhiviraj profil</translation>
     </message>
@@ -47347,45 +47600,33 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="378"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>Archived</source>
         <translation>Arhivirano</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Active</source>
         <translation>Aktivno</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Name</source>
         <translation>Naziv</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="72"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Origin</source>
         <translation>Podrijetlo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
         <source>Target completeness</source>
         <translation>Potpunost ciljeva</translation>
     </message>
@@ -47458,84 +47699,6 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="192"/>
         <source>The unreadable file was kept as: %1</source>
         <translation>Nečitljiva datoteka zadržana je kao: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
-        <source>Edit Profile</source>
-        <translation>Uredi profil</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
-        <source>Built-in</source>
-        <translation>Ugrađeno</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <source>Edit Profile (Built-in)</source>
-        <translation>Uredi profil (ugrađeni)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
-        <source>Canonical ID</source>
-        <translation>Kanonski ID</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
-        <source>Display name</source>
-        <translation>Prikazni naziv</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
-        <source>Description</source>
-        <translation>Opis</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="74"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
-        <source>Profile category</source>
-        <translation>Kategorija profila</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
-        <source>Tags</source>
-        <translation>Oznake</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="69"/>
-        <source>Analytical targets</source>
-        <translation>Analitički ciljevi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="71"/>
-        <source>Property</source>
-        <translation>Svojstvo</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
-        <source>Built-in profiles cannot be edited</source>
-        <translation>Ugrađeni profili ne mogu se uređivati</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="176"/>
-        <source>Invalid target</source>
-        <translation>Nevaljan cilj</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="355"/>
-        <source>Validation</source>
-        <translation>Provjera valjanosti</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
-        <source>Save anyway?</source>
-        <translation>Ipak spremiti?</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="50"/>
@@ -49342,11 +49505,6 @@ Nije zamišljen kao elitni mamac; pokazuje kako izgleda solidan, pristupačan re
         <source>Version %1</source>
         <translation>Verzija %1</translation>
     </message>
-    <message>
-        <location filename="../src/app/ui/Startup.cpp" line="99"/>
-        <source>Finalizing…</source>
-        <translation>Završavanje…</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -49375,6 +49533,14 @@ Dva prozora na jednoj mapi međusobno bi prepisivala spremanja pa se ovaj ne otv
         <location filename="../src/app/ui/Startup.cpp" line="124"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Prijeđite na otvoreni prozor (proces %1) za nastavak.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="99"/>
+        <source>Finalizing…</source>
+        <translation>Završavanje…</translation>
     </message>
 </context>
 <context>

@@ -13889,7 +13889,7 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
     </message>
 </context>
 <context>
-    <name>HookbaitSetupWidget</name>
+    <name>HookbaitSetupTexts</name>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="17"/>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="24"/>
@@ -13967,6 +13967,9 @@ Wybrane wiersze są stosowane przy tworzeniu jako zamienniki w bazie.</translati
         <source>Qualitative estimate</source>
         <translation>Szacunek jakościowy</translation>
     </message>
+</context>
+<context>
+    <name>HookbaitSetupWidget</name>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="23"/>
         <source>Explicit: Ingredients with explicit buoyancy-factor or density data.
@@ -27915,6 +27918,34 @@ Zostaje zachowana i dokończona przy następnym uruchomieniu.</translation>
     </message>
 </context>
 <context>
+    <name>PopupJarSimulation</name>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
+        <source>High lift</source>
+        <translation>Wysoki wypór</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
+        <source>Strong lift</source>
+        <translation>Silny wypór</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
+        <source>Moderate lift</source>
+        <translation>Umiarkowany wypór</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
+        <source>Low lift</source>
+        <translation>Niski wypór</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
+        <source>Status: %1 (~%2 h in water)</source>
+        <translation>Stan: %1 (~%2 h w wodzie)</translation>
+    </message>
+</context>
+<context>
     <name>PopupOptimizer</name>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
@@ -38265,6 +38296,11 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
         <source>A recipe needs a name.</source>
         <translation>Receptura potrzebuje nazwy.</translation>
     </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="28"/>
+        <source>The change could not be stored; the recipe is kept as it was.</source>
+        <translation>Nie udało się zapisać zmiany; receptura pozostaje taka, jaka była.</translation>
+    </message>
 </context>
 <context>
     <name>RecipeEggSourceWidget</name>
@@ -38546,6 +38582,100 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="117"/>
         <source>Could not write export file.</source>
         <translation>Nie można zapisać pliku eksportu.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeExchangeFiles</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
+        <source>Export Recipe</source>
+        <translation>Eksportuj recepturę</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
+        <source>Please select a recipe to export.</source>
+        <translation>Wybierz recepturę do eksportu.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
+        <source>Could not resolve active recipe version.</source>
+        <translation>Nie można ustalić aktywnej wersji receptury.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
+        <source>Export Failed</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
+        <source>Recipe could not be exported.</source>
+        <translation>Nie można wyeksportować receptury.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
+        <source>Import Recipe</source>
+        <translation>Importuj recepturę</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
+        <source>QVN Recipe Files (*.qvnrecipe)</source>
+        <translation>Pliki receptur QVN (*.qvnrecipe)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
+        <source>Recipe Import Failed</source>
+        <translation>Import receptury nie powiódł się</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
+        <source>Recipe file is invalid.</source>
+        <translation>Plik receptury jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
+        <source>Import Compatibility Warning</source>
+        <translation>Ostrzeżenie o zgodności importu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
+        <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
+        <translation>Receptura o nazwie „%1” już istnieje; zaimportowana nazywa się „%2”.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
+        <source>Import Completed with Warnings</source>
+        <translation>Import zakończony z ostrzeżeniami</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
+        <source>Unresolved imported ingredients</source>
+        <translation>Nierozpoznane importowane składniki</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
+        <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
+%1
+
+Custom and historical identities are kept unchanged. You can review them later with “Find matching QVN ingredient or reference profile” if desired.</source>
+        <translation>
+            <numerusform>Import zakończony. Nie udało się pewnie dopasować %n składnika; zachowano go w postaci zaimportowanej:
+%1
+
+Własne i historyczne tożsamości pozostają bez zmian. Możesz je później przejrzeć przez „Znajdź pasujący składnik QVN lub profil referencyjny”.</numerusform>
+            <numerusform>Import zakończony. Nie udało się pewnie dopasować %n składników; zachowano je w postaci zaimportowanej:
+%1
+
+Własne i historyczne tożsamości pozostają bez zmian. Możesz je później przejrzeć przez „Znajdź pasujący składnik QVN lub profil referencyjny”.</numerusform>
+            <numerusform>Import zakończony. Nie udało się pewnie dopasować %n składników; zachowano je w postaci zaimportowanej:
+%1
+
+Własne i historyczne tożsamości pozostają bez zmian. Możesz je później przejrzeć przez „Znajdź pasujący składnik QVN lub profil referencyjny”.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
+        <source>Recipe imported</source>
+        <translation>Zaimportowano recepturę</translation>
     </message>
 </context>
 <context>
@@ -39309,6 +39439,236 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="152"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFamilyLifecycle</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="352"/>
+        <source>This version is locked. Unlock it or create a new version to apply changes.</source>
+        <translation>Ta wersja jest zablokowana. Odblokuj ją lub utwórz nową wersję, aby zastosować zmiany.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
+        <source>New Lab Recipe</source>
+        <translation>Nowa receptura w laboratorium</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <source>New Recipe</source>
+        <translation>Nowa receptura</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="409"/>
+        <source>Recipe name</source>
+        <translation>Nazwa receptury</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="420"/>
+        <source>Usage Purpose:</source>
+        <translation>Przeznaczenie:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="423"/>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="424"/>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
+        <source>Please enter a recipe name.</source>
+        <translation>Wpisz nazwę receptury.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="429"/>
+        <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
+        <translation>Nowa receptura zaczyna się bez jaj i bez płynu. Ustaw źródło jaj i dodatkową wodę w panelu jaj receptury; do tego czasu analiza pokazuje strukturę i wiązanie jako niskie.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="466"/>
+        <source>Duplicate name</source>
+        <translation>Powtórzona nazwa</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="467"/>
+        <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
+        <translation>Receptura laboratoryjna o tej nazwie już istnieje. Wpisz inną nazwę lub zmień typ.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="49"/>
+        <source>Production Log history for past batches is not deleted by this action.</source>
+        <translation>Ta czynność nie usuwa historii poprzednich partii w Dzienniku produkcji.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="50"/>
+        <source>This action cannot be undone.</source>
+        <translation>Tej czynności nie można cofnąć.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="52"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="85"/>
+        <source>Unlock Recipe</source>
+        <translation>Odblokuj recepturę</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="86"/>
+        <source>This version is production-approved. Type %1 to allow editing.</source>
+        <translation>Ta wersja jest zatwierdzona do produkcji. Wpisz %1, aby zezwolić na edycję.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="91"/>
+        <source>Still Locked</source>
+        <translation>Nadal zablokowana</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="92"/>
+        <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
+        <translation>Wersja pozostaje zablokowana. Aby ją odblokować, wpisz dokładnie %1 wielkimi literami.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="104"/>
+        <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
+        <translation>Sucha mieszanka tej wersji waży %1 g, %2 g ponad kilogram. Jej oceny obliczono dla mieszanki przeliczonej na 1000 g; partię waży się według ilości takich, jakie są.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="106"/>
+        <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
+        <translation>Sucha mieszanka tej wersji waży %1 g, %2 g poniżej kilograma. Jej oceny obliczono dla mieszanki przeliczonej na 1000 g; partię waży się według ilości takich, jakie są.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="109"/>
+        <source>Lock it as production-approved anyway?</source>
+        <translation>Mimo to zablokować jako zatwierdzoną do produkcji?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <source>Lock Recipe</source>
+        <translation>Zablokuj recepturę</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
+        <source>Lock Anyway</source>
+        <translation>Zablokuj mimo to</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <source>Version Locked</source>
+        <translation>Wersja zablokowana</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
+        <source>Production-approved versions cannot be deleted.</source>
+        <translation>Wersji zatwierdzonych do produkcji nie można usuwać.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="196"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="199"/>
+        <source>Delete Recipe</source>
+        <translation>Usuń recepturę</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
+        <source>Delete recipe &quot;%1&quot;?</source>
+        <translation>Usunąć recepturę „%1”?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
+        <source>This removes the only version and deletes the recipe.</source>
+        <translation>Spowoduje to usunięcie jedynej wersji i całej receptury.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="200"/>
+        <source>Recipe deleted</source>
+        <translation>Usunięto recepturę</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="150"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="165"/>
+        <source>Delete Version</source>
+        <translation>Usuń wersję</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="146"/>
+        <source>Delete version v%1 from &quot;%2&quot;?</source>
+        <translation>Usunąć wersję v%1 z „%2”?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="149"/>
+        <source>Only this version will be removed. Other versions of the recipe remain.</source>
+        <translation>Zostanie usunięta tylko ta wersja. Pozostałe wersje receptury zostają.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="166"/>
+        <source>Version deleted</source>
+        <translation>Usunięto wersję</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="180"/>
+        <source>Recipe Locked</source>
+        <translation>Receptura zablokowana</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="181"/>
+        <source>This recipe is production-approved and cannot be deleted.
+
+Unlock it first to allow deletion.</source>
+        <translation>Ta receptura jest zatwierdzona do produkcji i nie można jej usunąć.
+
+Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
+        <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
+        <translation>Spowoduje to usunięcie receptury i wszystkich jej wersji z Moich receptur / Laboratorium receptur.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <source>Version History</source>
+        <translation>Historia wersji</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
+        <source>Version History is available in My Recipes.</source>
+        <translation>Historia wersji jest dostępna w Moich recepturach.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <source>Restore Version</source>
+        <translation>Przywróć wersję</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="297"/>
+        <source>Built-in showcase recipes cannot be restored as editable copies.</source>
+        <translation>Wbudowanych receptur pokazowych nie można przywracać jako kopii do edycji.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
+        <source>Restored as v%1</source>
+        <translation>Przywrócono jako v%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
+        <source>Created as v%1</source>
+        <translation>Utworzono jako v%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
+        <source>Create New Version</source>
+        <translation>Utwórz nową wersję</translation>
     </message>
 </context>
 <context>
@@ -40411,6 +40771,31 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="124"/>
         <source>%1 was evaluated but showed negligible predicted Binding improvement (%2).</source>
         <translation>%1 oceniono, ale przewidywana poprawa wiązania była znikoma (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeImprovementBar</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="26"/>
+        <source>This suggestion is no longer current because the recipe has changed.
+Re-analyze to generate an updated suggestion.</source>
+        <translation>Ta sugestia jest nieaktualna, ponieważ receptura się zmieniła.
+Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="29"/>
+        <source>This suggestion cannot be applied to the current recipe.</source>
+        <translation>Tej sugestii nie można zastosować do bieżącej receptury.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="64"/>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="83"/>
+        <source>Apply Improvement</source>
+        <translation>Zastosuj ulepszenie</translation>
     </message>
 </context>
 <context>
@@ -42923,6 +43308,52 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeProductionSheetExport</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
+        <source>Export Failed</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
+        <source>Inventory Changes Not Accepted</source>
+        <translation>Zmiany w magazynie nie zostały zaakceptowane</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
+        <source>Please accept inventory changes before exporting production sheet.</source>
+        <translation>Zaakceptuj zmiany w magazynie przed eksportem arkusza produkcyjnego.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
+        <source>Export Production Sheet</source>
+        <translation>Arkusz produkcyjny</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
+        <source>Could not save Excel file.</source>
+        <translation>Nie można zapisać pliku Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
+        <source>Export Production Sheet PDF</source>
+        <translation>Eksportuj arkusz produkcyjny do PDF</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
+        <source>Please select a recipe first.</source>
+        <translation>Najpierw wybierz recepturę.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
+        <source>Could not save PDF production sheet.</source>
+        <translation>Nie można zapisać arkusza produkcyjnego PDF.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeProfileSummary</name>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="13"/>
@@ -43528,6 +43959,153 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeSideCards</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="141"/>
+        <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
+        <translation>Edytuj Profil celu w Analizach. Konserwacja to osobne ustawienie.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeStatusLines</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
+        <source>Select a recipe with diagnostic detail to open the report.</source>
+        <translation>Wybierz recepturę ze szczegółami diagnostyki, aby otworzyć raport.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
+        <source>No diagnostic detail is available for the current recipe.</source>
+        <translation>Dla bieżącej receptury nie ma szczegółów diagnostyki.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
+        <source>Select a recipe to open detailed diagnostics.</source>
+        <translation>Wybierz recepturę, aby otworzyć szczegółową diagnostykę.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
+        <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
+        <translation>%1 — ⚠ %2 g ponad kilogram suchej mieszanki</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
+        <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
+        <translation>%1 — ⚠ %2 g poniżej kilograma suchej mieszanki</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
+        <source>%1 — %2 g over a kilogram of dry mix</source>
+        <translation>%1 — %2 g ponad kilogram suchej mieszanki</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
+        <source>%1 — %2 g under a kilogram of dry mix</source>
+        <translation>%1 — %2 g poniżej kilograma suchej mieszanki</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
+        <source>Base Mix: %1 g / %2 g · %3</source>
+        <translation>Mix bazowy: %1 g / %2 g · %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
+        <source>Base Mix: %1 g</source>
+        <translation>Mix bazowy: %1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
+        <source>✓ No urgent issues</source>
+        <translation>✓ Brak pilnych problemów</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="274"/>
+        <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
+        <translation>Analiza przelicza suche pozycje na 1 kg. Doprowadź je do 1000 g.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
+        <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
+        <translation>Suma suchej mieszanki: %1 g. Analiza znormalizowana do podstawy 1000 g.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="260"/>
+        <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
+Base Mix: %1 g (%2 of the 1000 g display basis)
+Egg System dry solids: +%3 g
+Total Dry Formulation (all dry table lines): %4 g
+Total dry solids incl. fresh-egg solids: %5 g</source>
+        <translation>Mix bazowy to masa tabeli suchych bez suchej masy systemu jajecznego (całe jajo w proszku, żółtko, preparat jajeczny). Albumina jajeczna użyta jako suche spoiwo pozostaje w mixie bazowym.
+Mix bazowy: %1 g (%2 z podstawy wyświetlania 1000 g)
+Sucha masa systemu jajecznego: +%3 g
+Łączna receptura sucha (wszystkie wiersze suche): %4 g
+Łączna sucha masa ze suchą masą świeżych jajek: %5 g</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="269"/>
+        <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
+When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
+Fresh eggs and liquids are not included in this Base Mix total.</source>
+        <translation>Mix bazowy to masa tabeli suchych używana jako podstawa wyświetlania 1000 g w edytorze.
+Gdy nie ma suchej masy systemu jajecznego, mix bazowy równa się łącznej recepturze suchej (wszystkie wiersze suche).
+Świeże jajka i płyny nie są wliczane do sumy mixu bazowego.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeStockActions</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="79"/>
+        <source>Inventory changes accepted</source>
+        <translation>Zaakceptowano zmiany w magazynie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="35"/>
+        <source>The following ingredients are missing from Inventory:
+
+</source>
+        <translation>Tych składników brakuje w magazynie:
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="39"/>
+        <source>…and %1 more.
+</source>
+        <translation>…i %1 więcej.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="40"/>
+        <source>Add them to Inventory with quantity 0?</source>
+        <translation>Dodać je do magazynu z ilością 0?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="100"/>
+        <source>Add Missing Ingredients</source>
+        <translation>Dodaj brakujące składniki</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="102"/>
+        <source>All ingredients from this lab recipe are already in your Inventory.</source>
+        <translation>Wszystkie składniki tej receptury laboratoryjnej są już w Twoim magazynie.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="89"/>
+        <source>Update this recipe to match the current Inventory quantities and availability.</source>
+        <translation>Zaktualizuj tę recepturę do bieżących ilości i dostępności w magazynie.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="90"/>
+        <source>Inventory matches this recipe — nothing to accept.</source>
+        <translation>Magazyn zgadza się z tą recepturą — nie ma nic do zaakceptowania.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="91"/>
+        <source>Select a recipe to accept inventory changes.</source>
+        <translation>Wybierz recepturę, aby zaakceptować zmiany w magazynie.</translation>
+    </message>
+</context>
+<context>
     <name>RecipeStyle</name>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="17"/>
@@ -43601,6 +44179,34 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
         <source>Hard hookbait</source>
         <translation>Twarda przynęta haczykowa</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeVersionDialogs</name>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
+        <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
+        <translation>To wersja historyczna, tylko do odczytu. Wróć do bieżącej wersji, aby zastosować zmiany.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="69"/>
+        <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
+        <translation>Ta wersja jest zablokowana (zatwierdzona do produkcji) i tylko do odczytu. Odblokuj ją, aby zastosować zmiany.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="71"/>
+        <source>Read-only Version</source>
+        <translation>Wersja tylko do odczytu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <source>Recipe Notes</source>
+        <translation>Notatki do receptury</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
+        <source>Please select a recipe first</source>
+        <translation>Najpierw wybierz recepturę</translation>
     </message>
 </context>
 <context>
@@ -44408,11 +45014,236 @@ Zostanie utworzona nowa wersja. Istniejąca historia zostanie zachowana.</transl
     </message>
 </context>
 <context>
-    <name>RecipeWorkbench</name>
+    <name>RecipesHeaderRow</name>
     <message>
-        <location filename="../src/workbench/recipes/RecipeEditor.cpp" line="28"/>
-        <source>The change could not be stored; the recipe is kept as it was.</source>
-        <translation>Nie udało się zapisać zmiany; receptura pozostaje taka, jaka była.</translation>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
+        <source>Recipes</source>
+        <translation>Receptury</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
+        <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
+        <translation>Receptury to przestrzeń robocza do układania receptur przynęt z wierszami suchymi, płynnymi i aromatami na kilogram mieszanki.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
+        <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
+        <translation>Moje receptury korzystają z Twojego magazynu dla receptur gotowych do produkcji, kosztów, dostępności, skalowania partii i eksportów produkcyjnych.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="208"/>
+        <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
+        <translation>Laboratorium receptur to przestrzeń tylko do projektowania, w której możesz testować pomysły na pełnym Katalogu składników przed zapisaniem ich jako Moje receptury.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="211"/>
+        <source>My Recipes and Recipe Lab</source>
+        <translation>Moje receptury i Laboratorium receptur</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="212"/>
+        <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
+Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
+Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
+        <translation>Moje receptury są dla receptur, które posiadasz, produkujesz, eksportujesz i zatwierdzasz w zwykłym przebiegu partii.
+Laboratorium receptur służy do testowania pomysłów ze składnikami katalogu, których nie ma jeszcze w Twoim magazynie.
+Receptury laboratoryjne są zapisywane osobno i można je analizować jak każdą recepturę, ale przed produkcją trzeba je zapisać jako Moje receptury.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="218"/>
+        <source>Building recipes</source>
+        <translation>Tworzenie receptur</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="219"/>
+        <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
+Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
+Use Notes for your strategy, batch outcomes or preset documentation.
+Ingredients added in Recipe Lab start at 0.</source>
+        <translation>Utwórz recepturę i dodaj składniki z magazynu w Moich recepturach lub z Katalogu składników w Laboratorium receptur.
+Wpisuj ilości w gramach na kilogram lub w procentach; tryb procentowy używa podstawy suche + aromaty.
+Użyj Notatek na strategię, wyniki partii lub dokumentację ustawień.
+Składniki dodane w Laboratorium receptur zaczynają od 0.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="225"/>
+        <source>Smart versioning &amp; production safety</source>
+        <translation>Inteligentne wersjonowanie i bezpieczeństwo produkcji</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="226"/>
+        <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
+Production-approved versions are locked; unlock a version only when you need to edit it.
+Recipe Lab has no production locking.</source>
+        <translation>Moje receptury obsługują wersje, dzięki czemu istotne zmiany receptury można śledzić w czasie.
+Wersje zatwierdzone do produkcji są zablokowane; odblokuj wersję tylko wtedy, gdy musisz ją edytować.
+Laboratorium receptur nie ma blokady produkcyjnej.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="229"/>
+        <source>Hydration &amp; dough behavior</source>
+        <translation>Nawodnienie i zachowanie ciasta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="230"/>
+        <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
+Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
+Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
+        <translation>Nawodnienie łączy płyn z jajek (jajka/kg × ml na jajko z ustawień, o ile nie nadpisano), dodatkową wodę oraz wiersze płynów/aromatów względem suchej masy.
+Typowe zakresy robocze: kulki 55–65%, waftery ok. 52–60%, pop-upy ok. 45–55%.
+Jajka i dodatkowa woda zmieniają fazę ciasta bez zmiany procentów suchych składników.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="234"/>
+        <source>Batch scaling</source>
+        <translation>Skalowanie partii</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="235"/>
+        <source>Scale to any batch size while keeping the base recipe unchanged.
+The scale factor updates wet mass, yield and cost.
+Lab recipes are not used for batch production until they are saved as My Recipes.</source>
+        <translation>Skaluj do dowolnej wielkości partii bez zmiany receptury bazowej.
+Współczynnik skali aktualizuje masę mokrą, wydajność i koszt.
+Receptury laboratoryjne nie są używane do produkcji partii, dopóki nie zostaną zapisane jako Moje receptury.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="238"/>
+        <source>Inventory awareness</source>
+        <translation>Świadomość magazynu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="239"/>
+        <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
+Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
+Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
+        <translation>Moje receptury śledzą ceny z katalogu, dostępność w magazynie i gotowość do produkcji.
+Ostrzeżenia pojawiają się, gdy dane magazynu są nieaktualne lub wiersze nie pasują już do pozycji magazynu; Akceptuj zmiany w magazynie potwierdza bieżące ceny.
+Laboratorium receptur może dodać brakujące składniki katalogu do magazynu z zerową ilością.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="243"/>
+        <source>Recipe Performance &amp; diagnostics</source>
+        <translation>Wyniki i diagnostyka receptury</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="244"/>
+        <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
+Diagnostics and cost drivers show what limits the recipe and what it costs.
+Mix Balance charts are structural hints only.
+Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines follow the scaled batch.</source>
+        <translation>Główny wynik to ta sama wartość Wskaźnika jakości receptury co w Analizach dla tej wersji, zaokrąglona do wyświetlenia.
+Diagnostyka i czynniki kosztów pokazują, co ogranicza recepturę i ile kosztuje.
+Wykresy Wyważenia mieszanki to tylko wskazówki strukturalne.
+Wartość odżywcza suchej mieszanki jest na kilogram suchej mieszanki; wiersze mokrego ciasta, gotowej przynęty i wilgotności dotyczą przeskalowanej partii.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="250"/>
+        <source>In-tab vs Insights</source>
+        <translation>W zakładce a w Analizach</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="251"/>
+        <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
+Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
+Shelf-life bands are estimates, not food-safety certification.</source>
+        <translation>Tutaj edytujesz i skalujesz receptury z kontekstem wyporności, nawodnienia, wartości odżywczej i kosztu.
+Analizy dodają rozbicie Wskaźnika jakości receptury, trwałość kulek, aminokwasy ograniczające, sugestie ulepszeń, profile optymalizacji i karty skuteczności wędkarskiej.
+Przedziały trwałości to szacunki, a nie certyfikat bezpieczeństwa żywności.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="255"/>
+        <source>Production &amp; export</source>
+        <translation>Produkcja i eksport</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="256"/>
+        <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
+Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
+Commit batches from the Batches tab.</source>
+        <translation>Tryb Moje receptury pokazuje Importuj recepturę, Eksportuj recepturę, Eksportuj arkusz produkcyjny i działania związane z produkcją.
+Laboratorium receptur ukrywa działania produkcyjne oraz import/eksport i zachowuje Zapisz jako Moją recepturę oraz Dodaj brakujące składniki do magazynu.
+Zatwierdzaj partie w zakładce Partie produkcyjne.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="146"/>
+        <source>My Recipes</source>
+        <translation>Moje receptury</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
+        <source>Manage saved and versioned recipes used for production.</source>
+        <translation>Zarządzaj zapisanymi i wersjonowanymi recepturami używanymi w produkcji.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
+        <source>Recipe Lab</source>
+        <translation>Laboratorium receptur</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
+        <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
+        <translation>Eksperymentuj z tymczasową recepturą przed zapisaniem jej w Moich recepturach.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
+        <source>Navigation</source>
+        <translation>Nawigacja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="155"/>
+        <source>Hide navigation</source>
+        <translation>Ukryj nawigację</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
+        <source>Navigation panel expanded</source>
+        <translation>Panel nawigacji rozwinięty</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
+        <source>Analysis</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
+        <source>Hide analysis</source>
+        <translation>Ukryj analizę</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
+        <source>Analysis panel expanded</source>
+        <translation>Panel analizy rozwinięty</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="162"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
+        <source>Layout</source>
+        <translation>Układ</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="166"/>
+        <source>Restore the default Recipes workspace layout</source>
+        <translation>Przywróć domyślny układ przestrzeni Receptury</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
+        <source>Reset Layout</source>
+        <translation>Resetuj układ</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="169"/>
+        <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
+        <translation>Tryb Laboratorium receptur: receptury testowe służą tylko do projektowania i nie mogą być użyte do produkcji partii.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="171"/>
+        <source>About Recipes</source>
+        <translation>O recepturach</translation>
     </message>
 </context>
 <context>
@@ -44423,41 +45254,9 @@ Zostanie utworzona nowa wersja. Istniejąca historia zostanie zachowana.</transl
         <translation>Cofnij</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="26"/>
-        <source>This suggestion is no longer current because the recipe has changed.
-Re-analyze to generate an updated suggestion.</source>
-        <translation>Ta sugestia jest nieaktualna, ponieważ receptura się zmieniła.
-Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
-        <source>High lift</source>
-        <translation>Wysoki wypór</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
-        <source>Strong lift</source>
-        <translation>Silny wypór</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
-        <source>Moderate lift</source>
-        <translation>Umiarkowany wypór</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
-        <source>Low lift</source>
-        <translation>Niski wypór</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="57"/>
         <source>Keep Change</source>
         <translation>Zachowaj zmianę</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
-        <source>Status: %1 (~%2 h in water)</source>
-        <translation>Stan: %1 (~%2 h w wodzie)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="49"/>
@@ -44486,7 +45285,6 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="128"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="22"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Wybierz recepturę ze szczegółami diagnostyki, aby otworzyć raport.</translation>
@@ -44695,41 +45493,6 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Akceptuj zmiany w magazynie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="29"/>
-        <source>This suggestion cannot be applied to the current recipe.</source>
-        <translation>Tej sugestii nie można zastosować do bieżącej receptury.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="352"/>
-        <source>This version is locked. Unlock it or create a new version to apply changes.</source>
-        <translation>Ta wersja jest zablokowana. Odblokuj ją lub utwórz nową wersję, aby zastosować zmiany.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="64"/>
-        <source>Preview</source>
-        <translation>Podgląd</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeImprovementBar.cpp" line="83"/>
-        <source>Apply Improvement</source>
-        <translation>Zastosuj ulepszenie</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="68"/>
-        <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
-        <translation>To wersja historyczna, tylko do odczytu. Wróć do bieżącej wersji, aby zastosować zmiany.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="69"/>
-        <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
-        <translation>Ta wersja jest zablokowana (zatwierdzona do produkcji) i tylko do odczytu. Odblokuj ją, aby zastosować zmiany.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="71"/>
-        <source>Read-only Version</source>
-        <translation>Wersja tylko do odczytu</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
         <source>Ingredient</source>
@@ -44753,58 +45516,15 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Na podstawie bieżących rejestrów analizy nie można przypisać temu składnikowi bezpośredniego udziału w wybranej mierze.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
-        <source>New Lab Recipe</source>
-        <translation>Nowa receptura w laboratorium</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="405"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="78"/>
         <source>New Recipe</source>
         <translation>Nowa receptura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="409"/>
-        <source>Recipe name</source>
-        <translation>Nazwa receptury</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="420"/>
-        <source>Usage Purpose:</source>
-        <translation>Przeznaczenie:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="423"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="100"/>
         <source>Name:</source>
         <translation>Nazwa:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="424"/>
-        <source>Type:</source>
-        <translation>Typ:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="459"/>
-        <source>Please enter a recipe name.</source>
-        <translation>Wpisz nazwę receptury.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="429"/>
-        <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
-        <translation>Nowa receptura zaczyna się bez jaj i bez płynu. Ustaw źródło jaj i dodatkową wodę w panelu jaj receptury; do tego czasu analiza pokazuje strukturę i wiązanie jako niskie.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="466"/>
-        <source>Duplicate name</source>
-        <translation>Powtórzona nazwa</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="467"/>
-        <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
-        <translation>Receptura laboratoryjna o tej nazwie już istnieje. Wpisz inną nazwę lub zmień typ.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="79"/>
@@ -44863,105 +45583,15 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>…i %1 więcej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="44"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
         <source>Export Recipe</source>
         <translation>Eksportuj recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="48"/>
-        <source>Please select a recipe to export.</source>
-        <translation>Wybierz recepturę do eksportu.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="54"/>
-        <source>Could not resolve active recipe version.</source>
-        <translation>Nie można ustalić aktywnej wersji receptury.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="68"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="129"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="138"/>
-        <source>Export Failed</source>
-        <translation>Eksport nie powiódł się</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="69"/>
-        <source>Recipe could not be exported.</source>
-        <translation>Nie można wyeksportować receptury.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="75"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="381"/>
         <source>Import Recipe</source>
         <translation>Importuj recepturę</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="76"/>
-        <source>QVN Recipe Files (*.qvnrecipe)</source>
-        <translation>Pliki receptur QVN (*.qvnrecipe)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="90"/>
-        <source>Recipe Import Failed</source>
-        <translation>Import receptury nie powiódł się</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="91"/>
-        <source>Recipe file is invalid.</source>
-        <translation>Plik receptury jest nieprawidłowy.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="95"/>
-        <source>Import Compatibility Warning</source>
-        <translation>Ostrzeżenie o zgodności importu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="119"/>
-        <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
-        <translation>Receptura o nazwie „%1” już istnieje; zaimportowana nazywa się „%2”.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="122"/>
-        <source>Import Completed with Warnings</source>
-        <translation>Import zakończony z ostrzeżeniami</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="126"/>
-        <source>Unresolved imported ingredients</source>
-        <translation>Nierozpoznane importowane składniki</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="127"/>
-        <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
-%1
-
-Custom and historical identities are kept unchanged. You can review them later with “Find matching QVN ingredient or reference profile” if desired.</source>
-        <translation>
-            <numerusform>Import zakończony. Nie udało się pewnie dopasować %n składnika; zachowano go w postaci zaimportowanej:
-%1
-
-Własne i historyczne tożsamości pozostają bez zmian. Możesz je później przejrzeć przez „Znajdź pasujący składnik QVN lub profil referencyjny”.</numerusform>
-            <numerusform>Import zakończony. Nie udało się pewnie dopasować %n składników; zachowano je w postaci zaimportowanej:
-%1
-
-Własne i historyczne tożsamości pozostają bez zmian. Możesz je później przejrzeć przez „Znajdź pasujący składnik QVN lub profil referencyjny”.</numerusform>
-            <numerusform>Import zakończony. Nie udało się pewnie dopasować %n składników; zachowano je w postaci zaimportowanej:
-%1
-
-Własne i historyczne tożsamości pozostają bez zmian. Możesz je później przejrzeć przez „Znajdź pasujący składnik QVN lub profil referencyjny”.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeExchangeFiles.cpp" line="134"/>
-        <source>Recipe imported</source>
-        <translation>Zaimportowano recepturę</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="79"/>
-        <source>Inventory changes accepted</source>
-        <translation>Zaakceptowano zmiany w magazynie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="59"/>
@@ -44970,37 +45600,6 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
 %1</source>
         <translation>Podsumowanie zmian:
 %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="35"/>
-        <source>The following ingredients are missing from Inventory:
-
-</source>
-        <translation>Tych składników brakuje w magazynie:
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="39"/>
-        <source>…and %1 more.
-</source>
-        <translation>…i %1 więcej.
-</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="40"/>
-        <source>Add them to Inventory with quantity 0?</source>
-        <translation>Dodać je do magazynu z ilością 0?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="100"/>
-        <source>Add Missing Ingredients</source>
-        <translation>Dodaj brakujące składniki</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="102"/>
-        <source>All ingredients from this lab recipe are already in your Inventory.</source>
-        <translation>Wszystkie składniki tej receptury laboratoryjnej są już w Twoim magazynie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="112"/>
@@ -45023,7 +45622,6 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         <translation>Receptury laboratoryjne</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="43"/>
@@ -45203,13 +45801,11 @@ v%2 • %3</translation>
         <translation>Szacunek wilgotności niedostępny (np. brak suchej mieszanki). Wiersz gotowej przynęty pokazuje masę mokrego ciasta, dopóki szacunek suszenia nie będzie dostępny.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="156"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Dla bieżącej receptury nie ma szczegółów diagnostyki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="130"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="274"/>
         <source>Select a recipe to open detailed diagnostics.</source>
@@ -45264,97 +45860,9 @@ v%2 • %3</translation>
         <translation>Nie wybrano receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="105"/>
-        <source>Inventory Changes Not Accepted</source>
-        <translation>Zmiany w magazynie nie zostały zaakceptowane</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="106"/>
-        <source>Please accept inventory changes before exporting production sheet.</source>
-        <translation>Zaakceptuj zmiany w magazynie przed eksportem arkusza produkcyjnego.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="111"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="135"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <source>Export Production Sheet</source>
         <translation>Arkusz produkcyjny</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="130"/>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="139"/>
-        <source>Could not save Excel file.</source>
-        <translation>Nie można zapisać pliku Excel.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="161"/>
-        <source>Export Production Sheet PDF</source>
-        <translation>Eksportuj arkusz produkcyjny do PDF</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="164"/>
-        <source>Please select a recipe first.</source>
-        <translation>Najpierw wybierz recepturę.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeProductionSheetExport.cpp" line="185"/>
-        <source>Could not save PDF production sheet.</source>
-        <translation>Nie można zapisać arkusza produkcyjnego PDF.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeSideCards.cpp" line="141"/>
-        <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
-        <translation>Edytuj Profil celu w Analizach. Konserwacja to osobne ustawienie.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
-        <source>Recipe Notes</source>
-        <translation>Notatki do receptury</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeVersionDialogs.cpp" line="84"/>
-        <source>Please select a recipe first</source>
-        <translation>Najpierw wybierz recepturę</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="51"/>
-        <source>%1 — ⚠ %2 g over a kilogram of dry mix</source>
-        <translation>%1 — ⚠ %2 g ponad kilogram suchej mieszanki</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="52"/>
-        <source>%1 — ⚠ %2 g under a kilogram of dry mix</source>
-        <translation>%1 — ⚠ %2 g poniżej kilograma suchej mieszanki</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="55"/>
-        <source>%1 — %2 g over a kilogram of dry mix</source>
-        <translation>%1 — %2 g ponad kilogram suchej mieszanki</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="56"/>
-        <source>%1 — %2 g under a kilogram of dry mix</source>
-        <translation>%1 — %2 g poniżej kilograma suchej mieszanki</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="64"/>
-        <source>Base Mix: %1 g / %2 g · %3</source>
-        <translation>Mix bazowy: %1 g / %2 g · %3</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="68"/>
-        <source>Base Mix: %1 g</source>
-        <translation>Mix bazowy: %1 g</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="113"/>
-        <source>✓ No urgent issues</source>
-        <translation>✓ Brak pilnych problemów</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="274"/>
-        <source>The analysis scales the dry lines to 1 kg. Bring them to 1000 g.</source>
-        <translation>Analiza przelicza suche pozycje na 1 kg. Doprowadź je do 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="263"/>
@@ -45378,33 +45886,6 @@ Błonnik: %3</translation>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="268"/>
         <source>(Dry mix basis — not finished bait)</source>
         <translation>(Podstawa: sucha mieszanka — nie gotowa przynęta)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="254"/>
-        <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
-        <translation>Suma suchej mieszanki: %1 g. Analiza znormalizowana do podstawy 1000 g.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="260"/>
-        <source>Base Mix is dry table mass excluding Egg System dry solids (whole egg powder, yolk, egg compound). Egg albumin used as a dry binder stays in Base Mix.
-Base Mix: %1 g (%2 of the 1000 g display basis)
-Egg System dry solids: +%3 g
-Total Dry Formulation (all dry table lines): %4 g
-Total dry solids incl. fresh-egg solids: %5 g</source>
-        <translation>Mix bazowy to masa tabeli suchych bez suchej masy systemu jajecznego (całe jajo w proszku, żółtko, preparat jajeczny). Albumina jajeczna użyta jako suche spoiwo pozostaje w mixie bazowym.
-Mix bazowy: %1 g (%2 z podstawy wyświetlania 1000 g)
-Sucha masa systemu jajecznego: +%3 g
-Łączna receptura sucha (wszystkie wiersze suche): %4 g
-Łączna sucha masa ze suchą masą świeżych jajek: %5 g</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="269"/>
-        <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
-When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
-Fresh eggs and liquids are not included in this Base Mix total.</source>
-        <translation>Mix bazowy to masa tabeli suchych używana jako podstawa wyświetlania 1000 g w edytorze.
-Gdy nie ma suchej masy systemu jajecznego, mix bazowy równa się łącznej recepturze suchej (wszystkie wiersze suche).
-Świeże jajka i płyny nie są wliczane do sumy mixu bazowego.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeHydrationControls.cpp" line="129"/>
@@ -45469,409 +45950,41 @@ Gdy nie ma suchej masy systemu jajecznego, mix bazowy równa się łącznej rece
         <translation>Podstawa suchej mieszanki: białko, tłuszcz i błonnik składników suchych względem masy suchej mieszanki. Oddzielnie od wartości odżywczej gotowej przynęty i Obciążenia tłuszczem i olejem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="204"/>
-        <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
-        <translation>Receptury to przestrzeń robocza do układania receptur przynęt z wierszami suchymi, płynnymi i aromatami na kilogram mieszanki.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="206"/>
-        <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
-        <translation>Moje receptury korzystają z Twojego magazynu dla receptur gotowych do produkcji, kosztów, dostępności, skalowania partii i eksportów produkcyjnych.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="208"/>
-        <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
-        <translation>Laboratorium receptur to przestrzeń tylko do projektowania, w której możesz testować pomysły na pełnym Katalogu składników przed zapisaniem ich jako Moje receptury.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="211"/>
-        <source>My Recipes and Recipe Lab</source>
-        <translation>Moje receptury i Laboratorium receptur</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="212"/>
-        <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
-Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
-Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
-        <translation>Moje receptury są dla receptur, które posiadasz, produkujesz, eksportujesz i zatwierdzasz w zwykłym przebiegu partii.
-Laboratorium receptur służy do testowania pomysłów ze składnikami katalogu, których nie ma jeszcze w Twoim magazynie.
-Receptury laboratoryjne są zapisywane osobno i można je analizować jak każdą recepturę, ale przed produkcją trzeba je zapisać jako Moje receptury.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="218"/>
-        <source>Building recipes</source>
-        <translation>Tworzenie receptur</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="219"/>
-        <source>Create a recipe and add ingredients from Inventory in My Recipes, or from the Ingredient Catalog in Recipe Lab.
-Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
-Use Notes for your strategy, batch outcomes or preset documentation.
-Ingredients added in Recipe Lab start at 0.</source>
-        <translation>Utwórz recepturę i dodaj składniki z magazynu w Moich recepturach lub z Katalogu składników w Laboratorium receptur.
-Wpisuj ilości w gramach na kilogram lub w procentach; tryb procentowy używa podstawy suche + aromaty.
-Użyj Notatek na strategię, wyniki partii lub dokumentację ustawień.
-Składniki dodane w Laboratorium receptur zaczynają od 0.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="225"/>
-        <source>Smart versioning &amp; production safety</source>
-        <translation>Inteligentne wersjonowanie i bezpieczeństwo produkcji</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="226"/>
-        <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
-Production-approved versions are locked; unlock a version only when you need to edit it.
-Recipe Lab has no production locking.</source>
-        <translation>Moje receptury obsługują wersje, dzięki czemu istotne zmiany receptury można śledzić w czasie.
-Wersje zatwierdzone do produkcji są zablokowane; odblokuj wersję tylko wtedy, gdy musisz ją edytować.
-Laboratorium receptur nie ma blokady produkcyjnej.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="229"/>
-        <source>Hydration &amp; dough behavior</source>
-        <translation>Nawodnienie i zachowanie ciasta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="230"/>
-        <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
-Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
-Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
-        <translation>Nawodnienie łączy płyn z jajek (jajka/kg × ml na jajko z ustawień, o ile nie nadpisano), dodatkową wodę oraz wiersze płynów/aromatów względem suchej masy.
-Typowe zakresy robocze: kulki 55–65%, waftery ok. 52–60%, pop-upy ok. 45–55%.
-Jajka i dodatkowa woda zmieniają fazę ciasta bez zmiany procentów suchych składników.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="234"/>
-        <source>Batch scaling</source>
-        <translation>Skalowanie partii</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="235"/>
-        <source>Scale to any batch size while keeping the base recipe unchanged.
-The scale factor updates wet mass, yield and cost.
-Lab recipes are not used for batch production until they are saved as My Recipes.</source>
-        <translation>Skaluj do dowolnej wielkości partii bez zmiany receptury bazowej.
-Współczynnik skali aktualizuje masę mokrą, wydajność i koszt.
-Receptury laboratoryjne nie są używane do produkcji partii, dopóki nie zostaną zapisane jako Moje receptury.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="238"/>
-        <source>Inventory awareness</source>
-        <translation>Świadomość magazynu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="239"/>
-        <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
-Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
-Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
-        <translation>Moje receptury śledzą ceny z katalogu, dostępność w magazynie i gotowość do produkcji.
-Ostrzeżenia pojawiają się, gdy dane magazynu są nieaktualne lub wiersze nie pasują już do pozycji magazynu; Akceptuj zmiany w magazynie potwierdza bieżące ceny.
-Laboratorium receptur może dodać brakujące składniki katalogu do magazynu z zerową ilością.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="243"/>
-        <source>Recipe Performance &amp; diagnostics</source>
-        <translation>Wyniki i diagnostyka receptury</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="244"/>
-        <source>The headline score is the same Recipe Quality Index value as Insights for this version, rounded for display.
-Diagnostics and cost drivers show what limits the recipe and what it costs.
-Mix Balance charts are structural hints only.
-Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines follow the scaled batch.</source>
-        <translation>Główny wynik to ta sama wartość Wskaźnika jakości receptury co w Analizach dla tej wersji, zaokrąglona do wyświetlenia.
-Diagnostyka i czynniki kosztów pokazują, co ogranicza recepturę i ile kosztuje.
-Wykresy Wyważenia mieszanki to tylko wskazówki strukturalne.
-Wartość odżywcza suchej mieszanki jest na kilogram suchej mieszanki; wiersze mokrego ciasta, gotowej przynęty i wilgotności dotyczą przeskalowanej partii.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="250"/>
-        <source>In-tab vs Insights</source>
-        <translation>W zakładce a w Analizach</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="251"/>
-        <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
-Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
-Shelf-life bands are estimates, not food-safety certification.</source>
-        <translation>Tutaj edytujesz i skalujesz receptury z kontekstem wyporności, nawodnienia, wartości odżywczej i kosztu.
-Analizy dodają rozbicie Wskaźnika jakości receptury, trwałość kulek, aminokwasy ograniczające, sugestie ulepszeń, profile optymalizacji i karty skuteczności wędkarskiej.
-Przedziały trwałości to szacunki, a nie certyfikat bezpieczeństwa żywności.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="255"/>
-        <source>Production &amp; export</source>
-        <translation>Produkcja i eksport</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="256"/>
-        <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
-Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
-Commit batches from the Batches tab.</source>
-        <translation>Tryb Moje receptury pokazuje Importuj recepturę, Eksportuj recepturę, Eksportuj arkusz produkcyjny i działania związane z produkcją.
-Laboratorium receptur ukrywa działania produkcyjne oraz import/eksport i zachowuje Zapisz jako Moją recepturę oraz Dodaj brakujące składniki do magazynu.
-Zatwierdzaj partie w zakładce Partie produkcyjne.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="49"/>
-        <source>Production Log history for past batches is not deleted by this action.</source>
-        <translation>Ta czynność nie usuwa historii poprzednich partii w Dzienniku produkcji.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="50"/>
-        <source>This action cannot be undone.</source>
-        <translation>Tej czynności nie można cofnąć.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="52"/>
         <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="38"/>
         <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="259"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="85"/>
-        <source>Unlock Recipe</source>
-        <translation>Odblokuj recepturę</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="86"/>
-        <source>This version is production-approved. Type %1 to allow editing.</source>
-        <translation>Ta wersja jest zatwierdzona do produkcji. Wpisz %1, aby zezwolić na edycję.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="91"/>
-        <source>Still Locked</source>
-        <translation>Nadal zablokowana</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="92"/>
-        <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
-        <translation>Wersja pozostaje zablokowana. Aby ją odblokować, wpisz dokładnie %1 wielkimi literami.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="104"/>
-        <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
-        <translation>Sucha mieszanka tej wersji waży %1 g, %2 g ponad kilogram. Jej oceny obliczono dla mieszanki przeliczonej na 1000 g; partię waży się według ilości takich, jakie są.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="106"/>
-        <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
-        <translation>Sucha mieszanka tej wersji waży %1 g, %2 g poniżej kilograma. Jej oceny obliczono dla mieszanki przeliczonej na 1000 g; partię waży się według ilości takich, jakie są.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="109"/>
-        <source>Lock it as production-approved anyway?</source>
-        <translation>Mimo to zablokować jako zatwierdzoną do produkcji?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
-        <source>Lock Recipe</source>
-        <translation>Zablokuj recepturę</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="110"/>
-        <source>Lock Anyway</source>
-        <translation>Zablokuj mimo to</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
-        <source>Version Locked</source>
-        <translation>Wersja zablokowana</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="136"/>
-        <source>Production-approved versions cannot be deleted.</source>
-        <translation>Wersji zatwierdzonych do produkcji nie można usuwać.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="196"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="199"/>
-        <source>Delete Recipe</source>
-        <translation>Usuń recepturę</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="195"/>
-        <source>Delete recipe &quot;%1&quot;?</source>
-        <translation>Usunąć recepturę „%1”?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="141"/>
-        <source>This removes the only version and deletes the recipe.</source>
-        <translation>Spowoduje to usunięcie jedynej wersji i całej receptury.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="200"/>
-        <source>Recipe deleted</source>
-        <translation>Usunięto recepturę</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="145"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="150"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="165"/>
-        <source>Delete Version</source>
-        <translation>Usuń wersję</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="146"/>
-        <source>Delete version v%1 from &quot;%2&quot;?</source>
-        <translation>Usunąć wersję v%1 z „%2”?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="149"/>
-        <source>Only this version will be removed. Other versions of the recipe remain.</source>
-        <translation>Zostanie usunięta tylko ta wersja. Pozostałe wersje receptury zostają.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="166"/>
-        <source>Version deleted</source>
-        <translation>Usunięto wersję</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="180"/>
-        <source>Recipe Locked</source>
-        <translation>Receptura zablokowana</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="181"/>
-        <source>This recipe is production-approved and cannot be deleted.
-
-Unlock it first to allow deletion.</source>
-        <translation>Ta receptura jest zatwierdzona do produkcji i nie można jej usunąć.
-
-Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="187"/>
-        <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
-        <translation>Spowoduje to usunięcie receptury i wszystkich jej wersji z Moich receptur / Laboratorium receptur.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
-        <source>Version History</source>
-        <translation>Historia wersji</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="262"/>
-        <source>Version History is available in My Recipes.</source>
-        <translation>Historia wersji jest dostępna w Moich recepturach.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="296"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
-        <source>Restore Version</source>
-        <translation>Przywróć wersję</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="297"/>
-        <source>Built-in showcase recipes cannot be restored as editable copies.</source>
-        <translation>Wbudowanych receptur pokazowych nie można przywracać jako kopii do edycji.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="312"/>
-        <source>Restored as v%1</source>
-        <translation>Przywrócono jako v%1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
-        <source>Created as v%1</source>
-        <translation>Utworzono jako v%1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="334"/>
-        <location filename="../src/ui/recipes/RecipeFamilyLifecycle.cpp" line="345"/>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="366"/>
         <source>Create New Version</source>
         <translation>Utwórz nową wersję</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="146"/>
-        <source>My Recipes</source>
-        <translation>Moje receptury</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
-        <source>Manage saved and versioned recipes used for production.</source>
-        <translation>Zarządzaj zapisanymi i wersjonowanymi recepturami używanymi w produkcji.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="149"/>
-        <source>Recipe Lab</source>
-        <translation>Laboratorium receptur</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="150"/>
-        <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
-        <translation>Eksperymentuj z tymczasową recepturą przed zapisaniem jej w Moich recepturach.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="153"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="154"/>
-        <source>Navigation</source>
-        <translation>Nawigacja</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="155"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Hide navigation</source>
         <translation>Ukryj nawigację</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="156"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="32"/>
         <source>Navigation panel expanded</source>
         <translation>Panel nawigacji rozwinięty</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="158"/>
-        <source>Analysis</source>
-        <translation>Analiza</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="159"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Hide analysis</source>
         <translation>Ukryj analizę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="160"/>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="26"/>
         <source>Analysis panel expanded</source>
         <translation>Panel analizy rozwinięty</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="162"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
-        <source>Layout</source>
-        <translation>Układ</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="166"/>
-        <source>Restore the default Recipes workspace layout</source>
-        <translation>Przywróć domyślny układ przestrzeni Receptury</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="165"/>
         <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="252"/>
         <location filename="../src/ui/recipes/RecipesWorkspaceSplit.cpp" line="258"/>
         <source>Reset Layout</source>
         <translation>Resetuj układ</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="169"/>
-        <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
-        <translation>Tryb Laboratorium receptur: receptury testowe służą tylko do projektowania i nie mogą być użyte do produkcji partii.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="170"/>
-        <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="171"/>
-        <source>About Recipes</source>
-        <translation>O recepturach</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
@@ -46134,21 +46247,6 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="128"/>
         <source>Search catalog…</source>
         <translation>Szukaj w katalogu…</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="89"/>
-        <source>Update this recipe to match the current Inventory quantities and availability.</source>
-        <translation>Zaktualizuj tę recepturę do bieżących ilości i dostępności w magazynie.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="90"/>
-        <source>Inventory matches this recipe — nothing to accept.</source>
-        <translation>Magazyn zgadza się z tą recepturą — nie ma nic do zaakceptowania.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeStockActions.cpp" line="91"/>
-        <source>Select a recipe to accept inventory changes.</source>
-        <translation>Wybierz recepturę, aby zaakceptować zmiany w magazynie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
@@ -47029,6 +47127,80 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     </message>
 </context>
 <context>
+    <name>ReferenceProfileEditorDialog</name>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <source>Origin</source>
+        <translation>Pochodzenie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <source>Edit Profile</source>
+        <translation>Edytuj profil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <source>Edit Profile (Built-in)</source>
+        <translation>Edytuj profil (wbudowany)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
+        <source>Canonical ID</source>
+        <translation>Identyfikator kanoniczny</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <source>Display name</source>
+        <translation>Nazwa wyświetlana</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <source>Profile category</source>
+        <translation>Kategoria profilu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <source>Tags</source>
+        <translation>Tagi</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="69"/>
+        <source>Analytical targets</source>
+        <translation>Cele analityczne</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="71"/>
+        <source>Property</source>
+        <translation>Właściwość</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <source>Built-in profiles cannot be edited</source>
+        <translation>Wbudowanych profili nie można edytować</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="176"/>
+        <source>Invalid target</source>
+        <translation>Nieprawidłowy cel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
+        <source>Validation</source>
+        <translation>Walidacja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <source>Save anyway?</source>
+        <translation>Zapisać mimo to?</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceProfileImport</name>
     <message>
         <location filename="../src/reference/ReferenceProfileImport.cpp" line="36"/>
@@ -47177,8 +47349,15 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <translation>Import został anulowany.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
         <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
+        <source>Reference Profile Library</source>
+        <translation>Biblioteka profili referencyjnych</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfileLibraryDialog</name>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
         <source>Reference Profile Library</source>
         <translation>Biblioteka profili referencyjnych</translation>
     </message>
@@ -47329,9 +47508,83 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <translation>Profile zostały zaimportowane</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="297"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="305"/>
+        <source>Archive profile</source>
+        <translation>Archiwizuj profil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="378"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <source>Archived</source>
+        <translation>Zarchiwizowana</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <source>Active</source>
+        <translation>Aktywne</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
+        <source>Origin</source>
+        <translation>Pochodzenie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
+        <source>Target completeness</source>
+        <translation>Kompletność celów</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
+        <source>Edit Profile</source>
+        <translation>Edytuj profil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <source>Built-in</source>
+        <translation>Wbudowany</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
+        <source>Display name</source>
+        <translation>Nazwa wyświetlana</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="74"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
+        <source>Profile category</source>
+        <translation>Kategoria profilu</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
+        <source>Built-in profiles cannot be edited</source>
+        <translation>Wbudowanych profili nie można edytować</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="355"/>
+        <source>Validation</source>
+        <translation>Walidacja</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfileLibraryView</name>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
         <source>Archive profile</source>
         <translation>Archiwizuj profil</translation>
     </message>
@@ -47347,45 +47600,33 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="378"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>Archived</source>
         <translation>Zarchiwizowana</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Active</source>
         <translation>Aktywne</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Name</source>
         <translation>Nazwa</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="72"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Origin</source>
         <translation>Pochodzenie</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
         <source>Target completeness</source>
         <translation>Kompletność celów</translation>
     </message>
@@ -47458,84 +47699,6 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="192"/>
         <source>The unreadable file was kept as: %1</source>
         <translation>Nieczytelny plik zachowano jako: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
-        <source>Edit Profile</source>
-        <translation>Edytuj profil</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
-        <source>Built-in</source>
-        <translation>Wbudowany</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <source>Edit Profile (Built-in)</source>
-        <translation>Edytuj profil (wbudowany)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
-        <source>Canonical ID</source>
-        <translation>Identyfikator kanoniczny</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
-        <source>Display name</source>
-        <translation>Nazwa wyświetlana</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
-        <source>Description</source>
-        <translation>Opis</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="74"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
-        <source>Profile category</source>
-        <translation>Kategoria profilu</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
-        <source>Tags</source>
-        <translation>Tagi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="69"/>
-        <source>Analytical targets</source>
-        <translation>Cele analityczne</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="71"/>
-        <source>Property</source>
-        <translation>Właściwość</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
-        <source>Built-in profiles cannot be edited</source>
-        <translation>Wbudowanych profili nie można edytować</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="176"/>
-        <source>Invalid target</source>
-        <translation>Nieprawidłowy cel</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="355"/>
-        <source>Validation</source>
-        <translation>Walidacja</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
-        <source>Save anyway?</source>
-        <translation>Zapisać mimo to?</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="50"/>
@@ -49342,11 +49505,6 @@ Nie ma być przynętą elitarną; pokazuje, jak wygląda solidny, przystępny ce
         <source>Version %1</source>
         <translation>Wersja %1</translation>
     </message>
-    <message>
-        <location filename="../src/app/ui/Startup.cpp" line="99"/>
-        <source>Finalizing…</source>
-        <translation>Finalizowanie…</translation>
-    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -49375,6 +49533,14 @@ Dwa okna na jednym folderze nadpisywałyby sobie nawzajem zapisy, więc to okno 
         <location filename="../src/app/ui/Startup.cpp" line="124"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Przejdź do otwartego okna (proces %1), aby kontynuować.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <location filename="../src/app/ui/Startup.cpp" line="99"/>
+        <source>Finalizing…</source>
+        <translation>Finalizowanie…</translation>
     </message>
 </context>
 <context>

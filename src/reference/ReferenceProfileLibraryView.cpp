@@ -13,7 +13,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(ReferenceProfileLibrary)
+    Q_DECLARE_TR_FUNCTIONS(ReferenceProfileLibraryView)
 };
 
 constexpr double kCompletenessTie = 1e-12;

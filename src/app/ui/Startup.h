@@ -12,7 +12,7 @@ class SplashProgressSink;
  */
 class StartupSequence
 {
-    Q_DECLARE_TR_FUNCTIONS(SplashScreen)
+    Q_DECLARE_TR_FUNCTIONS(StartupSequence)
 public:
     explicit StartupSequence(SplashProgressSink *splash);
 

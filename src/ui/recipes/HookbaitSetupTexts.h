@@ -20,7 +20,7 @@ struct HookbaitEvidenceBarSegments
 
 class HookbaitSetupTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(HookbaitSetupWidget)
+    Q_DECLARE_TR_FUNCTIONS(HookbaitSetupTexts)
 
 public:
     /** "Popup", "Wafter" or "Unknown". */

@@ -9,10 +9,10 @@
 
 namespace {
 
-// The status belongs to the recipes tab's texts.
+// The status is the simulation's own text, under its own context.
 struct PopupJarText
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+    Q_DECLARE_TR_FUNCTIONS(PopupJarSimulation)
 };
 
 QString fixed(double value, int decimals)

@@ -29,10 +29,10 @@
 
 namespace {
 
-// The questions and messages keep the words, and the translations, they had as the tab's own.
+// This part's own texts, under its own context: they move with the code that shows them.
 struct LifecycleText
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+    Q_DECLARE_TR_FUNCTIONS(RecipeFamilyLifecycle)
 };
 
 // Typed exactly (case and blanks count) so that unlocking a production-approved

@@ -12,10 +12,10 @@
 
 namespace {
 
-// The messages keep the words, and the translations, they had as the tab's own.
+// This part's own texts, under its own context: they move with the code that shows them.
 struct ImprovementText
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+    Q_DECLARE_TR_FUNCTIONS(RecipeImprovementBar)
 };
 
 /** What a refusal of a suggestion says; empty for one that is not said. */

@@ -21,10 +21,10 @@
 
 namespace {
 
-// The boxes keep the words, and the translations, they had as the tab's own.
+// This part's own texts, under its own context: they move with the code that shows them.
 struct SheetExportText
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+    Q_DECLARE_TR_FUNCTIONS(RecipeProductionSheetExport)
 };
 
 } // namespace

@@ -23,10 +23,10 @@
 
 namespace {
 
-// The goal line keeps the words, and the translations, it had as the tab's own.
+// This part's own texts, under its own context: they move with the code that shows them.
 struct SideCardText
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+    Q_DECLARE_TR_FUNCTIONS(RecipeSideCards)
 };
 
 } // namespace

@@ -25,10 +25,10 @@
 
 namespace {
 
-// The lines keep the words, and the translations, they had as the tab's own.
+// This part's own texts, under its own context: they move with the code that shows them.
 struct StatusText
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+    Q_DECLARE_TR_FUNCTIONS(RecipeStatusLines)
 };
 
 

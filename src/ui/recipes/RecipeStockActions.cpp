@@ -20,10 +20,10 @@
 
 namespace {
 
-// The boxes keep the words, and the translations, they had as the tab's own.
+// This part's own texts, under its own context: they move with the code that shows them.
 struct StockText
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+    Q_DECLARE_TR_FUNCTIONS(RecipeStockActions)
 };
 
 // More ids than this are summed up in the question instead of listed.

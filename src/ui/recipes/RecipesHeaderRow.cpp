@@ -23,7 +23,7 @@ namespace {
 
 struct HelpText
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+    Q_DECLARE_TR_FUNCTIONS(RecipesHeaderRow)
 };
 
 QPushButton *makeHeaderToggle(const char *objectName)
@@ -143,32 +143,32 @@ void RecipesHeaderRow::showWorkspace(RecipeWorkspace workspace)
 
 void RecipesHeaderRow::retranslate()
 {
-    m_myRecipesButton->setText(QCoreApplication::translate("RecipesTab", "My Recipes"));
-    m_myRecipesButton->setToolTip(QCoreApplication::translate("RecipesTab", "Manage saved and versioned recipes used for production."));
+    m_myRecipesButton->setText(QCoreApplication::translate("RecipesHeaderRow", "My Recipes"));
+    m_myRecipesButton->setToolTip(QCoreApplication::translate("RecipesHeaderRow", "Manage saved and versioned recipes used for production."));
     m_myRecipesButton->setAccessibleDescription(m_myRecipesButton->toolTip());
-    m_labButton->setText(QCoreApplication::translate("RecipesTab", "Recipe Lab"));
-    m_labButton->setToolTip(QCoreApplication::translate("RecipesTab", "Experiment with a temporary formulation before saving it to My Recipes."));
+    m_labButton->setText(QCoreApplication::translate("RecipesHeaderRow", "Recipe Lab"));
+    m_labButton->setToolTip(QCoreApplication::translate("RecipesHeaderRow", "Experiment with a temporary formulation before saving it to My Recipes."));
     m_labButton->setAccessibleDescription(m_labButton->toolTip());
 
-    m_navigationToggle->setText(QCoreApplication::translate("RecipesTab", "Navigation"));
-    m_navigationToggle->setAccessibleName(QCoreApplication::translate("RecipesTab", "Navigation"));
-    m_navigationToggle->setToolTip(QCoreApplication::translate("RecipesTab", "Hide navigation"));
-    m_navigationToggle->setAccessibleDescription(QCoreApplication::translate("RecipesTab", "Navigation panel expanded"));
-    m_analysisToggle->setText(QCoreApplication::translate("RecipesTab", "Analysis"));
-    m_analysisToggle->setAccessibleName(QCoreApplication::translate("RecipesTab", "Analysis"));
-    m_analysisToggle->setToolTip(QCoreApplication::translate("RecipesTab", "Hide analysis"));
-    m_analysisToggle->setAccessibleDescription(QCoreApplication::translate("RecipesTab", "Analysis panel expanded"));
+    m_navigationToggle->setText(QCoreApplication::translate("RecipesHeaderRow", "Navigation"));
+    m_navigationToggle->setAccessibleName(QCoreApplication::translate("RecipesHeaderRow", "Navigation"));
+    m_navigationToggle->setToolTip(QCoreApplication::translate("RecipesHeaderRow", "Hide navigation"));
+    m_navigationToggle->setAccessibleDescription(QCoreApplication::translate("RecipesHeaderRow", "Navigation panel expanded"));
+    m_analysisToggle->setText(QCoreApplication::translate("RecipesHeaderRow", "Analysis"));
+    m_analysisToggle->setAccessibleName(QCoreApplication::translate("RecipesHeaderRow", "Analysis"));
+    m_analysisToggle->setToolTip(QCoreApplication::translate("RecipesHeaderRow", "Hide analysis"));
+    m_analysisToggle->setAccessibleDescription(QCoreApplication::translate("RecipesHeaderRow", "Analysis panel expanded"));
 
-    m_layoutMenuButton->setText(QCoreApplication::translate("RecipesTab", "Layout"));
-    m_layoutMenuButton->setAccessibleName(QCoreApplication::translate("RecipesTab", "Layout"));
-    m_layoutMenuButton->setToolTip(QCoreApplication::translate("RecipesTab", "Restore the default Recipes workspace layout"));
-    m_resetLayoutAction->setText(QCoreApplication::translate("RecipesTab", "Reset Layout"));
-    m_resetLayoutAction->setToolTip(QCoreApplication::translate("RecipesTab", "Restore the default Recipes workspace layout"));
+    m_layoutMenuButton->setText(QCoreApplication::translate("RecipesHeaderRow", "Layout"));
+    m_layoutMenuButton->setAccessibleName(QCoreApplication::translate("RecipesHeaderRow", "Layout"));
+    m_layoutMenuButton->setToolTip(QCoreApplication::translate("RecipesHeaderRow", "Restore the default Recipes workspace layout"));
+    m_resetLayoutAction->setText(QCoreApplication::translate("RecipesHeaderRow", "Reset Layout"));
+    m_resetLayoutAction->setToolTip(QCoreApplication::translate("RecipesHeaderRow", "Restore the default Recipes workspace layout"));
 
     m_labNotice->setText(
-        QCoreApplication::translate("RecipesTab", "Recipe Lab mode: test recipes are design-only and cannot be used for batch production."));
-    styleTabInfoButton(m_infoButton, QStringLiteral("recipesInfoButton"), QCoreApplication::translate("RecipesTab", "About Recipes"),
-                       QCoreApplication::translate("RecipesTab", "About Recipes"));
+        QCoreApplication::translate("RecipesHeaderRow", "Recipe Lab mode: test recipes are design-only and cannot be used for batch production."));
+    styleTabInfoButton(m_infoButton, QStringLiteral("recipesInfoButton"), QCoreApplication::translate("RecipesHeaderRow", "About Recipes"),
+                       QCoreApplication::translate("RecipesHeaderRow", "About Recipes"));
     fitButtonWidths();
 }
 

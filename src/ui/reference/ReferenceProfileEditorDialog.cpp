@@ -22,7 +22,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(ReferenceProfileLibrary)
+    Q_DECLARE_TR_FUNCTIONS(ReferenceProfileEditorDialog)
 };
 
 enum Column { PropertyColumn = 0, MinColumn = 1, MaxColumn = 2, PreferredColumn = 3, UnitColumn = 4 };

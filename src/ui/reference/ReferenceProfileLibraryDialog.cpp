@@ -26,7 +26,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(ReferenceProfileLibrary)
+    Q_DECLARE_TR_FUNCTIONS(ReferenceProfileLibraryDialog)
 };
 
 enum Column { NameColumn = 0, CategoryColumn, OriginColumn, CompletenessColumn, StatusColumn, IdColumn, ColumnCount };

@@ -18,7 +18,7 @@ bool usableAmount(double value)
 
 struct RecipeStoreText
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipeWorkbench)
+    Q_DECLARE_TR_FUNCTIONS(RecipeEditor)
 };
 
 /** The session took nothing (its lists changed under the edit): said, so that no edit counts as done that was not kept. */
