@@ -24,7 +24,13 @@ Faults:
 - code outside the interface folders translates in the context of a class the interface
   folders define (a dialog's, a panel's, a widget's): the same loss as a tab's, and the
   text no longer moves with the code that words it. Name the context after the model
-  file's own class or main type.
+  file's own class or main type;
+- a file declares the context of a QObject class another file defines
+  (`Q_DECLARE_TR_FUNCTIONS(RecipesTab)` in a part the tab shows): a text belongs to the
+  context of the class that words and shows it, or the tab's context fills with the
+  parts' texts and they lose their translations when a part moves. Name the context after
+  the file's own class or main type. A file that defines members of that class (the
+  class's code split across files) declares its own context and passes.
 
 Usage: check_tr_contexts.py [--lupdate PATH] [SRC_DIR]   (default: src beside this script's parent)
 lupdate is taken from --lupdate, then $QVN_LUPDATE, then PATH and Qt 6's usual places.
@@ -184,6 +190,52 @@ def wrapper_faults(src_dir):
     return faults
 
 
+DECLARED_CONTEXT = re.compile(r"\bQ_DECLARE_TR_FUNCTIONS[ \t]*\([ \t]*(\w+)[ \t]*\)")
+
+
+def qobject_classes(sources):
+    """Class name -> the files (of `sources`, path: masked text) whose definition of it
+    holds Q_OBJECT."""
+    defined = {}
+    for path, code in sources.items():
+        for match in CLASS_DEFINITION.finditer(code):
+            body = code[match.end():balanced(code, match.end() - 1, "{", "}")]
+            if re.search(r"\bQ_OBJECT\b", body):
+                defined.setdefault(match.group(1), set()).add(path)
+    return defined
+
+
+def defines_members(code, name):
+    """Whether `code` defines a member function of class `name` (a definition starts its
+    line; a call stands indented in a body)."""
+    return re.search(r"^[A-Za-z_][^;{}()\n]*?\b" + re.escape(name) + r"::~?\w+[ \t]*\(", code, re.M) is not None
+
+
+def declared_context_faults(src_dir):
+    """One fault per Q_DECLARE_TR_FUNCTIONS naming a QObject class that another file
+    defines and whose members the declaring file does not define."""
+    sources = {}
+    for root, _dirs, files in os.walk(src_dir):
+        for name in files:
+            if name.endswith(SOURCE_SUFFIXES):
+                path = os.path.join(root, name)
+                with open(path, encoding="utf-8") as handle:
+                    sources[path] = masked(handle.read())
+    qobjects = qobject_classes(sources)
+    faults = []
+    for path, code in sorted(sources.items()):
+        for match in DECLARED_CONTEXT.finditer(code):
+            name = match.group(1)
+            owners = qobjects.get(name)
+            if not owners or path in owners or defines_members(code, name):
+                continue
+            line = code.count("\n", 0, match.start()) + 1
+            owner = os.path.relpath(sorted(owners)[0], src_dir)
+            faults.append(f"{os.path.relpath(path, src_dir)}:{line}: declares the context of {name}, a QObject "
+                          f"class {owner} defines: name the context after this file's own class or main type")
+    return faults
+
+
 def interface_classes(src_dir):
     """Names of the classes the interface folders define and code elsewhere does not (a name
     both define is the model's own as much as the interface's)."""
@@ -276,7 +328,7 @@ def borrowed_context_faults(contexts, base, src_dir):
 
 
 def check(src_dir, lupdate):
-    return wrapper_faults(src_dir) + lupdate_faults(src_dir, lupdate)
+    return wrapper_faults(src_dir) + declared_context_faults(src_dir) + lupdate_faults(src_dir, lupdate)
 
 
 def lupdate_main(argv, description, check_tree):

@@ -168,6 +168,40 @@ class CheckTrContextsTest(unittest.TestCase):
                 for fault, text in zip(faults, expected):
                     self.assertTrue(fault.startswith(text), (text, fault))
 
+    def test_a_part_declares_its_own_context(self):
+        tab = {"ui/planted/PlantedTab.h": "#pragma once\n\n#include <QWidget>\n\n"
+                                          "class PlantedTab : public QWidget\n{\n    Q_OBJECT\npublic:\n"
+                                          "    void refresh();\n};\n",
+               "ui/planted/PlantedTexts.h": "#pragma once\n\nstruct PlantedTexts\n{\n    int count = 0;\n};\n"}
+
+        def declaring(context, more=""):
+            return (f"struct Text\n{{\n    Q_DECLARE_TR_FUNCTIONS({context})\n}};\n" + more
+                    + 'QString planted() { return Text::tr("Planted text"); }\n')
+
+        cases = [
+            ("a part declaring its tab's context", "ui/planted/PlantedPart.cpp", declaring("PlantedTab"),
+             ["ui/planted/PlantedPart.cpp:6: declares the context of PlantedTab, a QObject class "
+              "ui/planted/PlantedTab.h defines"]),
+            ("a part that only calls the tab", "ui/planted/PlantedPart.cpp",
+             declaring("PlantedTab", "void use(PlantedTab *tab)\n{\n    tab->PlantedTab::refresh();\n}\n"),
+             ["ui/planted/PlantedPart.cpp:6: declares the context of PlantedTab"]),
+            ("model code declaring the tab's context", "reference/Planted.cpp", declaring("PlantedTab"),
+             ["reference/Planted.cpp:6: declares the context of PlantedTab",
+              'reference/Planted.cpp:8: 1 text(s) in "PlantedTab", the context of a class of the interface']),
+            ("the tab's code split across files", "ui/planted/PlantedTabFiles.cpp",
+             declaring("PlantedTab", "void PlantedTab::refresh()\n{\n}\n"), []),
+            ("the part's own context", "ui/planted/PlantedPart.cpp", declaring("PlantedPart"), []),
+            ("a class without Q_OBJECT", "ui/planted/PlantedPart.cpp", declaring("PlantedTexts"), []),
+            ("a declaration in a comment", "ui/planted/PlantedPart.cpp",
+             "// Q_DECLARE_TR_FUNCTIONS(PlantedTab) was the tab's\n" + declaring("PlantedPart"), []),
+        ]
+        for name, path, code, expected in cases:
+            with self.subTest(name):
+                faults = self.check_source(code, path, tab)
+                self.assertEqual(len(faults), len(expected), faults)
+                for fault, text in zip(faults, expected):
+                    self.assertTrue(fault.startswith(text), (text, fault))
+
     def test_fault_in_a_copy_of_the_tree_fails(self):
         tmp = tempfile.mkdtemp()
         try:
