@@ -21998,9 +21998,11 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <translation>Die Loszuteilung übersteigt die verfügbare Menge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="130"/>
-        <source>Selected lot is expired (warning only).</source>
-        <translation>Das gewählte Los ist abgelaufen (nur Warnung).</translation>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="150"/>
+        <source>Selected lots are expired (warning only):
+%1</source>
+        <translation>Die gewählten Lose sind abgelaufen (nur Warnung):
+%1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="145"/>

@@ -21998,9 +21998,11 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <translation>La asignación de lotes supera la cantidad disponible.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="130"/>
-        <source>Selected lot is expired (warning only).</source>
-        <translation>El lote seleccionado está caducado (solo aviso).</translation>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="150"/>
+        <source>Selected lots are expired (warning only):
+%1</source>
+        <translation>Los lotes seleccionados están caducados (solo aviso):
+%1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="145"/>

@@ -21998,9 +21998,11 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <translation>L&apos;affectation des lots dépasse la quantité disponible.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="130"/>
-        <source>Selected lot is expired (warning only).</source>
-        <translation>Le lot sélectionné est périmé (avertissement seulement).</translation>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="150"/>
+        <source>Selected lots are expired (warning only):
+%1</source>
+        <translation>Les lots sélectionnés sont périmés (avertissement seulement) :
+%1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="145"/>

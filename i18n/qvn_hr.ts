@@ -22032,9 +22032,11 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation>Dodjela šarže premašuje dostupnu količinu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="130"/>
-        <source>Selected lot is expired (warning only).</source>
-        <translation>Odabrana šarža je istekla (samo upozorenje).</translation>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="150"/>
+        <source>Selected lots are expired (warning only):
+%1</source>
+        <translation>Odabrane šarže su istekle (samo upozorenje):
+%1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="145"/>

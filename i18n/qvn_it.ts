@@ -21998,9 +21998,11 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>L&apos;assegnazione ai lotti supera la quantità disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="130"/>
-        <source>Selected lot is expired (warning only).</source>
-        <translation>Il lotto selezionato è scaduto (solo avviso).</translation>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="150"/>
+        <source>Selected lots are expired (warning only):
+%1</source>
+        <translation>I lotti selezionati sono scaduti (solo avviso):
+%1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="145"/>

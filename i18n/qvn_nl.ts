@@ -21998,9 +21998,11 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>De partijtoewijzing overschrijdt de beschikbare hoeveelheid.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="130"/>
-        <source>Selected lot is expired (warning only).</source>
-        <translation>De gekozen partij is verlopen (alleen waarschuwing).</translation>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="150"/>
+        <source>Selected lots are expired (warning only):
+%1</source>
+        <translation>De gekozen partijen zijn verlopen (alleen waarschuwing):
+%1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="145"/>

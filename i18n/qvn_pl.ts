@@ -22032,9 +22032,11 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Przydział partii dostawy przekracza dostępną ilość.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="130"/>
-        <source>Selected lot is expired (warning only).</source>
-        <translation>Wybrana partia dostawy jest przeterminowana (tylko ostrzeżenie).</translation>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="150"/>
+        <source>Selected lots are expired (warning only):
+%1</source>
+        <translation>Wybrane partie dostawy są przeterminowane (tylko ostrzeżenie):
+%1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="145"/>

@@ -22066,9 +22066,11 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Dodelitev šarže presega razpoložljivo količino.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="130"/>
-        <source>Selected lot is expired (warning only).</source>
-        <translation>Izbrani šarži je potekel rok uporabe (samo opozorilo).</translation>
+        <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="150"/>
+        <source>Selected lots are expired (warning only):
+%1</source>
+        <translation>Izbranim šaržam je potekel rok uporabe (samo opozorilo):
+%1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionRequests.cpp" line="145"/>

@@ -112,6 +112,8 @@ ExplicitLotSelectionCheck validateExplicitLotSelection(const InventoryLotStore &
     };
     QSet<QString> seen;
     QHash<int, double> selected;
+    // Named together in one warning: a selection drawing on many expired lots is still one answer.
+    QStringList expired;
     const QDate today = QDate::currentDate();
     for (const InventoryLotUsage &usage : selection) {
         if (usage.inventoryLotId.isEmpty() || !(usage.quantityUsed > 0.0))
@@ -127,7 +129,7 @@ ExplicitLotSelectionCheck validateExplicitLotSelection(const InventoryLotStore &
         if (usage.quantityUsed > lot->unreservedQuantity() + kConsumeTolerance)
             return refuse(InventoryTransactionText::tr("Lot allocation exceeds available quantity."));
         if (lot->hasExpiryDate && lot->expiryDate.isValid() && lot->expiryDate < today)
-            check.warnings.append(InventoryTransactionText::tr("Selected lot is expired (warning only)."));
+            expired << lot->numberText();
         selected[usage.canonicalIngredientIndex >= 0 ? usage.canonicalIngredientIndex
                                                      : lot->canonicalIngredientIndex] += usage.quantityUsed;
     }
@@ -144,6 +146,9 @@ ExplicitLotSelectionCheck validateExplicitLotSelection(const InventoryLotStore &
         if (amounts[i] > selected.value(index) + legacy + kConsumeTolerance)
             return refuse(InventoryTransactionText::tr("Explicit lot selection does not cover required quantity."));
     }
+    if (!expired.isEmpty())
+        check.warnings.append(InventoryTransactionText::tr("Selected lots are expired (warning only):\n%1")
+                                  .arg(expired.join(QLatin1Char('\n'))));
     return check;
 }
 

@@ -361,7 +361,8 @@ void TestInventoryTransactionService::explicitSelection_data()
     QTest::addColumn<QList<InventoryLotUsage>>("selection");
     QTest::addColumn<double>("amount");
     QTest::addColumn<QString>("error");
-    QTest::addColumn<int>("warnings");
+    // The expired lots the one warning names, by number; none: no warning.
+    QTest::addColumn<QStringList>("expired");
     const auto use = [](const char *lot, double q) {
         InventoryLotUsage u = lotUse(QString(), QLatin1String(lot), q);
         u.canonicalIngredientIndex = 2;
@@ -369,25 +370,29 @@ void TestInventoryTransactionService::explicitSelection_data()
     };
     const int tracked = int(LotTrackingMode::LotTracked);
     QTest::addRow("same lot twice") << tracked << QList<InventoryLotUsage>{use("A", 10), use("A", 10)} << 20.0
-                                    << "Duplicate lot selection is not allowed." << 0;
+                                    << "Duplicate lot selection is not allowed." << QStringList();
     QTest::addRow("40 of 50 lot-tracked") << tracked << QList<InventoryLotUsage>{use("A", 40)} << 50.0
-                                          << "Explicit lot selection does not cover required quantity." << 0;
+                                          << "Explicit lot selection does not cover required quantity." << QStringList();
     QTest::addRow("40 of 50 aggregate") << int(LotTrackingMode::AggregateOnly) << QList<InventoryLotUsage>{use("A", 40)}
-                                        << 50.0 << "" << 0;
+                                        << 50.0 << "" << QStringList();
     QTest::addRow("hybrid legacy 50 + lot 20 for 60")
-        << int(LotTrackingMode::HybridTransition) << QList<InventoryLotUsage>{use("A", 20)} << 60.0 << "" << 0;
+        << int(LotTrackingMode::HybridTransition) << QList<InventoryLotUsage>{use("A", 20)} << 60.0 << "" << QStringList();
     QTest::addRow("hybrid legacy 50 + lot 5 for 60")
         << int(LotTrackingMode::HybridTransition) << QList<InventoryLotUsage>{use("A", 5)} << 60.0
-        << "Explicit lot selection does not cover required quantity." << 0;
+        << "Explicit lot selection does not cover required quantity." << QStringList();
     QTest::addRow("unknown lot with 0 passed over") << tracked << QList<InventoryLotUsage>{use("Z", 0), use("A", 50)}
-                                                    << 50.0 << "" << 0;
+                                                    << 50.0 << "" << QStringList();
     QTest::addRow("unknown lot") << tracked << QList<InventoryLotUsage>{use("Z", 1)} << 1.0
-                                 << "Selected lot was not found." << 0;
+                                 << "Selected lot was not found." << QStringList();
     QTest::addRow("archived lot") << tracked << QList<InventoryLotUsage>{use("G", 1)} << 1.0
-                                  << "Archived or quarantined lots cannot be selected." << 0;
+                                  << "Archived or quarantined lots cannot be selected." << QStringList();
     QTest::addRow("above available") << tracked << QList<InventoryLotUsage>{use("A", 60.1)} << 60.0
-                                     << "Lot allocation exceeds available quantity." << 0;
-    QTest::addRow("expired lot warns") << tracked << QList<InventoryLotUsage>{use("E", 5)} << 5.0 << "" << 1;
+                                     << "Lot allocation exceeds available quantity." << QStringList();
+    QTest::addRow("expired lot warns") << tracked << QList<InventoryLotUsage>{use("E", 5)} << 5.0 << ""
+                                       << QStringList{QStringLiteral("E-1")};
+    QTest::addRow("expired lots warn once, each named")
+        << tracked << QList<InventoryLotUsage>{use("E", 5), use("A", 5), use("F", 5)} << 15.0 << ""
+        << QStringList{QStringLiteral("E-1"), QStringLiteral("F-2")};
 }
 
 void TestInventoryTransactionService::explicitSelection()
@@ -396,17 +401,26 @@ void TestInventoryTransactionService::explicitSelection()
     QFETCH(QList<InventoryLotUsage>, selection);
     QFETCH(double, amount);
     QFETCH(QString, error);
-    QFETCH(int, warnings);
+    QFETCH(QStringList, expired);
     InventoryLotStore store;
     store.itemStates = {itemState(2, LotTrackingMode(mode), 50)};
     InventoryLot archived = stockLot("G", 2, 10);
     archived.status = InventoryLotStatus::Archived;
-    store.lots = {stockLot("A", 2, 60), archived,
-                  expiringLot("E", 2, 10, QDate::currentDate().addDays(-1))};
+    InventoryLot first = expiringLot("E", 2, 10, QDate::currentDate().addDays(-1));
+    first.supplierLotNumber = QStringLiteral("E-1");
+    InventoryLot second = expiringLot("F", 2, 10, QDate::currentDate().addDays(-30));
+    second.supplierLotNumber = QStringLiteral("F-2");
+    store.lots = {stockLot("A", 2, 60), archived, first, second};
     const ExplicitLotSelectionCheck check = validateExplicitLotSelection(store, {2}, {amount}, selection);
     QCOMPARE(check.ok, error.isEmpty());
     QCOMPARE(check.error, error);
-    QCOMPARE(check.warnings.size(), warnings);
+    // However many expired lots the selection draws on, it is one warning that names each of them.
+    QCOMPARE(check.warnings.size(), expired.isEmpty() ? 0 : 1);
+    for (const QString &number : std::as_const(expired))
+        QVERIFY2(check.warnings.constFirst().contains(number), qPrintable(check.warnings.constFirst()));
+    // A line a lot: the fresh lot of the selection is not among them.
+    if (!expired.isEmpty())
+        QCOMPARE(check.warnings.constFirst().count(QLatin1Char('\n')), expired.size());
 }
 
 void TestInventoryTransactionService::batchCommitRequestLines()

@@ -55,6 +55,7 @@ class TestJourneyLotCosts : public QObject
     Q_OBJECT
 private slots:
     void everyRecordChargesTheLotsUsed();
+    void expiredLotsAreNamedInOneWarning();
 };
 
 void TestJourneyLotCosts::everyRecordChargesTheLotsUsed()
@@ -210,6 +211,57 @@ void TestJourneyLotCosts::everyRecordChargesTheLotsUsed()
              qPrintable(QString::number(itemOf(*session, fishmeal)->costPerUnit, 'g', 12)));
     QVERIFY2(std::abs(session->batchHistory().last().totalCost - expectedTotal) < 0.005,
              qPrintable(QString::number(session->batchHistory().last().totalCost)));
+}
+
+/*
+ * The fishmeal on the shelf is three deliveries past their dates and one fresh
+ * one. The batch draws on all three old ones (the earliest expiry first): the lot
+ * choice warns once, and so does the commit, one box naming every expired lot it
+ * drew on and none it did not; the batch is made.
+ */
+void TestJourneyLotCosts::expiredLotsAreNamedInOneWarning()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start(1280, 800);
+    QVERIFY(window);
+    AppSession *session = journey.session();
+    const Recipe showcase = showcaseEliteBalancedFishmeal();
+    const double fishmealUsed = 4.0 * gramsPerKgOf(showcase, QStringLiteral("lt94_fishmeal"));
+    QVERIFY(fishmealUsed > 100.0);
+    const QStringList expired{QStringLiteral("F-0907"), QStringLiteral("F-0921"), QStringLiteral("F-1005")};
+    QString failure;
+    QVERIFY2(stockForRecipe(journey, showcase, 4.0, QStringLiteral("lt94_fishmeal"),
+                            [&](InventoryLotManagerDialog *lots) {
+                                // Two fifths of the batch's fishmeal each, received half a year ago: the
+                                // third old lot is drawn on too.
+                                for (int i = 0; i < expired.size(); ++i) {
+                                    InventoryLot lot = receivedLot(lots, 0.4 * fishmealUsed, 0.012, expired.at(i),
+                                                                   QStringLiteral("Mill"), -40 + 15 * i);
+                                    lot.receivedDate = QDate::currentDate().addDays(-180);
+                                    QVERIFY(lots->createLotFrom(lot));
+                                }
+                                lots->createLotFrom(
+                                    receivedLot(lots, 2500, 0.0115, QStringLiteral("F-1290"), QStringLiteral("Mill"), 150));
+                            },
+                            &failure),
+             qPrintable(failure));
+    QVERIFY2(planBatch(journey, QStringLiteral("Elite Balanced Fishmeal"), 4.0, &failure), qPrintable(failure));
+    // The lot choice's own warning, then the commit's: one box each, answered by its button.
+    QVERIFY2(commitPlannedBatch(journey, true, &failure, {QStringLiteral("OK"), QStringLiteral("OK")}),
+             qPrintable(failure));
+    QCOMPARE(journey.pendingAnswers(), 0);
+    QStringList warnings;
+    for (const QString &text : journey.boxTexts()) {
+        if (text.contains(QStringLiteral("expired")))
+            warnings << text;
+    }
+    QCOMPARE(warnings.size(), 2);
+    const QString commitWarning = warnings.constLast();
+    for (const QString &number : expired)
+        QVERIFY2(commitWarning.contains(number), qPrintable(commitWarning));
+    QVERIFY2(!commitWarning.contains(QStringLiteral("F-1290")), qPrintable(commitWarning));
+    QCOMPARE(session->batchHistory().size(), 1);
 }
 
 QTEST_MAIN(TestJourneyLotCosts)
