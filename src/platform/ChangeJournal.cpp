@@ -291,6 +291,11 @@ QString changeRollbackFolder(const QString &journalPath)
     return journalPath + QStringLiteral(".rollback");
 }
 
+QString changeContentFolder(const QString &journalPath)
+{
+    return journalPath + QStringLiteral(".content");
+}
+
 QByteArray changeJournalBytes(const JournaledChange &change)
 {
     QBuffer buffer;
@@ -454,6 +459,10 @@ ChangeReplay replayChangeJournal(const QString &folder, const QString &journalPa
 {
     ChangeReplay replay;
     const QString rollback = changeRollbackFolder(journalPath);
+    // Contents a stopped change was still writing out: its journal, if it got that far, holds them all.
+    if (const QString contents = changeContentFolder(journalPath);
+        QFileInfo::exists(contents) && !QDir(contents).removeRecursively())
+        qCWarning(lcPlatform).noquote().nospace() << "[CHANGE_JOURNAL] content folder not removed path=" << contents;
     if (!QFileInfo::exists(journalPath)) {
         RollbackList list;
         if (QFileInfo::exists(rollback + QLatin1Char('/') + kUndoName) && readRollback(rollback, &list)) {

@@ -168,3 +168,12 @@ ChangeReplay replayChangeJournal(const QString &folder, const QString &journalPa
 
 /** The rollback folder of the journal at `journalPath`. */
 QString changeRollbackFolder(const QString &journalPath);
+
+/**
+ * Where a change for the journal at `journalPath` keeps its files' new contents
+ * while it is written (`JournaledFile::contentFile`), so that no content is held
+ * whole in memory. Its writer removes it once the change returned; what a stopped
+ * one left is never needed (the journal holds every content) and
+ * `replayChangeJournal` removes it.
+ */
+QString changeContentFolder(const QString &journalPath);

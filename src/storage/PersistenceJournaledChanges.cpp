@@ -2,6 +2,7 @@
 
 #include "core/BatchName.h"
 #include "platform/AppDataPaths.h"
+#include "platform/AtomicFileCommit.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/ChangeJournal.h"
 #include "storage/BatchHistoryFile.h"
@@ -246,55 +247,73 @@ QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores
             refused << DataFileTable::fileName(file);
         return refused;
     }
-    const auto stock = host->inventoryAutosaveSnapshot();
-    const auto lots = host->lotStoreSnapshot();
+    // Each store's serialiser as it is now, by its file; the lots and the stock go last, as the journal lists them.
+    records.append({DataFile::InventoryLots, host->lotStoreSnapshot()});
+    records.append({DataFile::InventoryItems, host->inventoryAutosaveSnapshot()});
     const auto lotsWritten = host->lotStoreWrittenMark();
     const QString folder = dataDirectory();
     const QString journalPath = dataFile(DataFileTable::fileName(DataFile::InventoryJournal));
     const bool deletion = stores.change == BatchChange::Delete;
     const QString action = deletion ? kBatchDeleteAction : kBatchCommitAction;
     auto result = std::make_shared<JournaledWriteResult>();
-    // The contents, kept for a copy elsewhere when a write fails (quit's "save copies").
-    auto contents = std::make_shared<QHash<QString, QByteArray>>();
     // The stock and lot saves stay held until the outcome is back: if the journal cannot
     // be written, they must write the whole change, never the deduction alone.
     ++m_batchChangesInFlight;
     m_writer.submit(
-        [action, batchId = stores.batchId, records, stock, lots, folder, journalPath, result, contents,
-         hook = m_changeStepHook] {
+        [action, batchId = stores.batchId, records, folder, journalPath, result, hook = m_changeStepHook] {
             JournaledChange change{action, batchId, {}};
             const int rolling = AppDataPaths::rollingCopiesKept;
-            for (const auto &record : records)
-                change.files.append({DataFileTable::fileName(record.first), record.second(), rolling});
-            change.files.append({DataFileTable::fileName(DataFile::InventoryLots), lots(), rolling});
-            change.files.append({DataFileTable::fileName(DataFile::InventoryItems), stock(), rolling});
-            for (const JournaledFile &file : std::as_const(change.files))
-                contents->insert(file.path, file.content);
-            JournaledWriteOptions options;
-            options.keepRollback = true;
-            options.afterStep = hook;
-            *result = writeJournaledChange(folder, journalPath, change, options);
+            // Each content goes to a file of its own as soon as it is made and is let go before the
+            // next one is made: a change over years of history never holds all its files, nor
+            // their journal, whole in memory.
+            const QString contents = changeContentFolder(journalPath);
+            QDir(contents).removeRecursively();
+            OperationStatus prepared =
+                QDir().mkpath(contents)
+                    ? OperationStatus::success()
+                    : OperationStatus::failure(QStringLiteral("file_open_failed"),
+                                               QStringLiteral("Could not create the folder %1.").arg(contents));
+            for (const auto &[file, serialise] : records) {
+                const QString name = DataFileTable::fileName(file);
+                const QString content = contents + QLatin1Char('/') + name;
+                if (prepared)
+                    prepared = commitFileAtomically(content, serialise());
+                change.files.append({name, QByteArray(), rolling, content});
+            }
+            if (prepared) {
+                JournaledWriteOptions options;
+                options.keepRollback = true;
+                options.afterStep = hook;
+                *result = writeJournaledChange(folder, journalPath, change, options);
+            } else {
+                // Nothing of the change was written: as for a journal that could not be written.
+                result->status = prepared;
+                for (const JournaledFile &file : std::as_const(change.files))
+                    result->files.insert(file.path, prepared);
+            }
+            QDir(contents).removeRecursively();
             return result->status;
         },
-        [this, stores, deletion, announce, result, contents, files, lotsWritten](const OperationStatus &status) {
+        [this, stores, deletion, announce, result, records, lotsWritten](const OperationStatus &status) {
             --m_batchChangesInFlight;
             QStringList failed;
-            for (DataFile file : files) {
+            for (const auto &[file, serialise] : records) {
                 const QString name = DataFileTable::fileName(file);
                 // A sealed writer ran nothing: each file carries the seal's status.
                 const OperationStatus written =
                     status.code == QLatin1String("writes_sealed") ? status : result->files.value(name, status);
                 if (file == DataFile::InventoryLots && written.ok && lotsWritten)
                     lotsWritten();
-                const QByteArray content = contents->value(name);
-                noteWriteResult(dataFile(name), written,
-                                [content](const QString &target) { return writeFileAtomically(target, content); });
+                // A copy elsewhere (quit's "save copies") is made again from the store as this change held it.
+                noteWriteResult(dataFile(name), written, [serialise](const QString &target) {
+                    return writeFileAtomically(target, serialise());
+                });
                 if (!written.ok)
                     failed << name;
             }
             // All failed only when the journal itself could not be written: nothing of the change
             // is on disk, and a stock save alone would put its stock there without its records.
-            if (failed.size() == files.size() && !m_sealed)
+            if (failed.size() == records.size() && !m_sealed)
                 m_owedBatchCommit = stores;
             if (announce)
                 emit batchChangeWritten(stores.batchId, deletion, failed);

@@ -561,6 +561,7 @@ private slots:
     void commitKilledAtEveryStep();
     void deleteKilledAtEveryStep();
     void commitWithItsLockKilledAtEveryStep();
+    void commitLeavingTheRecipesOutKilledAtEveryStep();
     void restoreKilledAtEveryStep();
     void failedRestoreKilledWhileUndone();
     void unreadableRestoreJournalRolledBackAtStart();
@@ -774,6 +775,46 @@ void TestJournaledChangeKill::commitWithItsLockKilledAtEveryStep()
         });
     // The lock is one of the change's files: the walk stopped once right after it.
     QVERIFY2(recipesWritten, qPrintable(table.join(QLatin1Char('\n'))));
+    qInfo().noquote() << table.join(QLatin1Char('\n'));
+}
+
+void TestJournaledChangeKill::commitLeavingTheRecipesOutKilledAtEveryStep()
+{
+    // A batch no lock follows: the change is the stock, the lots, the history and the log, and
+    // "My Recipes" is neither rewritten nor put back at any kill.
+    QByteArray recipes;
+    const QString recipesName = DataFileTable::fileName(DataFile::MyRecipes);
+    const QStringList table = walkKillPoints(
+        QStringLiteral("commitUntilKilled"), m_install.path(),
+        [&](const QString &folder) {
+            stockFolder(folder);
+            threeVersionsFolder(folder);
+            recipes = TestSupport::readFile(QDir(folder).filePath(recipesName));
+        },
+        [&](int step, const ChildRun &run, const QString &folder) {
+            const auto session = loadedSession(folder);
+            const bool batch = session->batchHistory().size() == 1;
+            const bool deducted =
+                qAbs(quantityOf(*session, QStringLiteral("fishmeal")) - (kStartGrams - kFishMealGrams)) < 1e-9;
+            const bool recipesKept = TestSupport::readFile(QDir(folder).filePath(recipesName)) == recipes;
+            const QString row = QStringLiteral("step %1 (%2): batch %3, stock deducted %4, recipes as before %5")
+                                    .arg(step)
+                                    .arg(run.what)
+                                    .arg(batch)
+                                    .arg(deducted)
+                                    .arg(recipesKept);
+            [&] {
+                QVERIFY2(!recipes.isEmpty(), "the folder holds no recipes file");
+                QVERIFY2(batch == deducted && recipesKept, qPrintable(row));
+                QVERIFY2(run.what != recipesName, qPrintable(row));
+                if (step >= 1)
+                    QVERIFY2(batch, qPrintable(row));
+                QVERIFY2(leftovers(folder).isEmpty(), qPrintable(row + QStringLiteral(": left ") + leftovers(folder)));
+                const QString stale = staleRollingCopies(folder, filesWithRollingCopies());
+                QVERIFY2(stale.isEmpty(), qPrintable(row + QStringLiteral(": newest copy older than ") + stale));
+            }();
+            return row;
+        });
     qInfo().noquote() << table.join(QLatin1Char('\n'));
 }
 
