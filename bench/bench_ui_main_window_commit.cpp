@@ -1,0 +1,231 @@
+// A batch commit as the window makes it, over a bait maker's data folder of a few
+// years (BenchDataFolder.h: ×1 is 10,000 batches and production runs, its lots mostly
+// past their dates), ×1 and ×4 in one run: the Commit Batch click on the Batches tab,
+// every box it opens answered as a user who reads it (the confirmation, the lot
+// choice as suggested, its warnings), until the writer thread has written the change
+// and the window has been quiet long enough to give freed memory back.
+//
+//   bench_ui_main_window_commit                 ×1 and ×4
+//   bench_ui_main_window_commit --scales=1,2,4  the sizes to run
+//
+// Counters: "residentRiseMB", what the process holds after the commit above what it
+// held before the click; "peakRiseMB", how far the resident memory rose on the way;
+// "filesMB", the data files' size; "longestStallMs", the longest wait of a 5 ms timer
+// on the window's thread past its interval from the click to the end; "boxes", the
+// boxes the commit opened. Goals at every size: a resident rise ≤ 50 MB, a peak rise
+// ≤ the files' size + 100 MB, no stall over 50 ms. The ratios ×4 to ×1 are printed
+// for the rise and the peak. The program exits with 1 when a goal is missed.
+#include "BenchDataFolder.h"
+#include "BenchKnowledge.h"
+#include "BenchScales.h"
+#include "BenchSettle.h"
+#include "BenchStallProbe.h"
+#include "BenchWidgets.h"
+#include "BenchWindowSession.h"
+#include "app/ui/MainWindow.h"
+#include "storage/PersistenceManager.h"
+#include "ui/production/BatchesTab.h"
+
+#include "../tests/support/ResidentPeak.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr double kResidentRiseGoalMB = 50.0;
+constexpr double kPeakAboveFilesGoalMB = 100.0;
+using bench::kStallGoalMs;
+// Longer than the window's wait before it gives freed heap pages back.
+constexpr int kGiveBackQuietMs = 4000;
+constexpr double kMB = 1024.0 * 1024.0;
+
+IngredientCatalog g_catalog;
+QList<int> g_scales{1, 4};
+
+struct CommitFigures
+{
+    double residentRiseMB = 0.0;
+    double peakRiseMB = 0.0;
+    double filesMB = 0.0;
+    double longestStallMs = 0.0;
+    int boxes = 0;
+};
+std::map<int, CommitFigures> g_figures;
+
+double residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024.0;
+    }
+    return 0.0;
+}
+
+/** Answers every box as a user who reads it and goes on: Yes or OK, the lot choice as suggested. */
+struct CommitBoxAnswerer
+{
+    QTimer timer;
+    int boxes = 0;
+    QPointer<QWidget> m_answering;
+
+    CommitBoxAnswerer()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            if (modal == m_answering)
+                return;
+            m_answering = modal;
+            ++boxes;
+            // Answered from the event loop, not from this timer: an answer may open the next box.
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                for (QAbstractButton *button : box->buttons()) {
+                    const QMessageBox::ButtonRole role = box->buttonRole(button);
+                    if (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole) {
+                        QTimer::singleShot(0, button, [button] { button->click(); });
+                        return;
+                    }
+                }
+                QTimer::singleShot(0, box, [box] { box->reject(); });
+            } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+                QTimer::singleShot(0, dialog, [dialog] { dialog->accept(); });
+            }
+        });
+        timer.start(10);
+    }
+};
+
+void commitOverDataFolder(benchmark::State &state, int scale)
+{
+    QTemporaryDir dir;
+    AppSession session;
+    double filesBytes = 0.0;
+    {
+        const bench::DataFolderFiles files =
+            bench::serializeDataFolder(bench::makeDataFolder(g_catalog, scale), g_catalog);
+        filesBytes = double(files.totalBytes());
+        if (!dir.isValid() || !bench::writeDataFolder(dir.path(), files)) {
+            state.SkipWithError("the data folder was not written");
+            return;
+        }
+    }
+    bench::loadSessionForWindow(session, dir.path());
+    if (session.batchHistory().isEmpty() || session.myRecipeFamilies().isEmpty()) {
+        state.SkipWithError("the data folder was not read");
+        return;
+    }
+    session.flushPending();
+    CommitFigures figures;
+    figures.filesMB = filesBytes / kMB;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<MainWindow>(&session, nullptr, nullptr);
+        {
+            bench::FirstShowBoxCloser boxCloser;
+            window->prepareFirstShow();
+            window->finalShow();
+            window->tabs()->setCurrentIndex(MainWindow::BatchesTab);
+            bench::settle(bench::kSwitchQuietMs);
+        }
+        BatchesTab *batches = window->batchesTab();
+        auto *recipe = batches->findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
+        recipe->setCurrentIndex(recipe->count() > 1 ? 1 : 0);
+        batches->findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"))->setValue(2.0);
+        bench::settle(bench::kSwitchQuietMs);
+        bench::settleFor(kGiveBackQuietMs);
+        const qsizetype before = session.batchHistory().size();
+        const double residentBefore = residentBytes();
+        const TestSupport::ResidentPeak peak;
+        state.ResumeTiming();
+
+        bench::StallProbe stalls;
+        CommitBoxAnswerer answerer;
+        QElapsedTimer clock;
+        clock.start();
+        stalls.start();
+        batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton"))->click();
+        while ((session.batchHistory().size() == before || session.persistenceManager()->hasWritesInFlight())
+               && clock.elapsed() < 120000)
+            bench::settleFor(20);
+        const bool committed = session.batchHistory().size() == before + 1;
+        bench::settle(bench::kSwitchQuietMs);
+        figures.longestStallMs = stalls.stop();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        state.PauseTiming();
+        figures.peakRiseMB = peak.riseBytes() / kMB;
+        answerer.timer.stop();
+        figures.boxes = answerer.boxes;
+        // The window gives freed pages back once it has been quiet: what stays after that is held.
+        bench::settleFor(kGiveBackQuietMs);
+        figures.residentRiseMB = (residentBytes() - residentBefore) / kMB;
+        window->hide();
+        window.reset();
+        state.ResumeTiming();
+        if (!committed) {
+            state.SkipWithError("the batch was not committed");
+            return;
+        }
+    }
+    g_figures[scale] = figures;
+    state.counters["residentRiseMB"] = figures.residentRiseMB;
+    state.counters["peakRiseMB"] = figures.peakRiseMB;
+    state.counters["filesMB"] = figures.filesMB;
+    state.counters["longestStallMs"] = figures.longestStallMs;
+    state.counters["boxes"] = figures.boxes;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!bench::takeScalesArgument(argc, argv, g_scales))
+        return 2;
+    return runWidgetBenchmarks(argc, argv, [] {
+        if (!loadBuiltInCatalogAndKnowledge(&g_catalog) || g_catalog.isEmpty())
+            return 1;
+        for (int scale : std::as_const(g_scales)) {
+            benchmark::RegisterBenchmark(("BM_WindowCommitOverDataFolder/scale:" + std::to_string(scale)).c_str(),
+                                         commitOverDataFolder, scale)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RunSpecifiedBenchmarks();
+        int status = 0;
+        const auto first = g_figures.find(g_scales.first());
+        for (const auto &[scale, at] : g_figures) {
+            const bool met = at.residentRiseMB <= kResidentRiseGoalMB
+                             && at.peakRiseMB <= at.filesMB + kPeakAboveFilesGoalMB && at.longestStallMs <= kStallGoalMs;
+            std::printf("commit ×%d: resident rise %.0f MB (goal ≤ %.0f), peak rise %.0f MB (goal ≤ %.0f, the files "
+                        "%.0f MB + %.0f), longest stall %.1f ms (goal ≤ %.0f), %d boxes: %s\n",
+                        scale, at.residentRiseMB, kResidentRiseGoalMB, at.peakRiseMB, at.filesMB + kPeakAboveFilesGoalMB,
+                        at.filesMB, kPeakAboveFilesGoalMB, at.longestStallMs, kStallGoalMs, at.boxes,
+                        met ? "met" : "missed");
+            if (first != g_figures.end() && scale != first->first && first->second.peakRiseMB > 0.0)
+                std::printf("commit ×%d to ×%d: resident rise ratio %.2f, peak rise ratio %.2f\n", scale, first->first,
+                            first->second.residentRiseMB != 0.0 ? at.residentRiseMB / first->second.residentRiseMB : 0.0,
+                            at.peakRiseMB / first->second.peakRiseMB);
+            status = met ? status : 1;
+        }
+        return status;
+    });
+}
