@@ -41,6 +41,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -84,7 +85,7 @@ struct CommitBoxAnswerer
 {
     QTimer timer;
     int boxes = 0;
-    QPointer<QWidget> m_answering;
+    QList<QPointer<QWidget>> m_answered;
 
     CommitBoxAnswerer()
     {
@@ -92,9 +93,11 @@ struct CommitBoxAnswerer
             QWidget *modal = QApplication::activeModalWidget();
             if (!modal || !modal->isVisible())
                 return;
-            if (modal == m_answering)
+            // A dialog whose answer opens boxes of its own is active again while it closes: answered once.
+            if (std::any_of(m_answered.cbegin(), m_answered.cend(),
+                            [modal](const QPointer<QWidget> &answered) { return answered == modal; }))
                 return;
-            m_answering = modal;
+            m_answered.append(modal);
             ++boxes;
             // Answered from the event loop, not from this timer: an answer may open the next box.
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
