@@ -1,11 +1,13 @@
-// The first opening of the Batches and Production Log tabs over a bait maker's real
-// batch history, ×1 (10,000 batches and production runs, the data folder of
-// BenchDataFolder.h) and ×4, in one run: the GUI thread's CPU from the click until
+// The first opening of the Batches, Production Log and Compare tabs over a bait maker's
+// real batch history, ×1 (10,000 batches and production runs and 1,000 recipe families,
+// the data folder of BenchDataFolder.h) and ×4, in one run: the GUI thread's CPU from the click until
 // the window has settled, with the stores already read (the session reads them on
 // its writer thread after the first show, long before a user reaches these tabs).
 // A table built row by row, or history figures made for every batch as the tab
 // opens, grows with the history (ratio ≈4 for ×4); rows made when the view asks
-// for them and figures made once per revision off the window's road keep it flat.
+// for them and figures made once per revision off the window's road keep it flat. The
+// Compare page lists every recipe family twice: a measure taken per family as it opens
+// grows the same way.
 //
 //   bench_ui_main_window_history                 ×1 and ×4
 //   bench_ui_main_window_history --scales=1,2,4  the sizes to run
@@ -138,6 +140,7 @@ int main(int argc, char **argv)
         const std::pair<const char *, int> tabs[] = {
             {"BM_BatchesFirstOpening", MainWindow::BatchesTab},
             {"BM_ProductionLogFirstOpening", MainWindow::ProductionLogTab},
+            {"BM_CompareFirstOpening", MainWindow::CompareTab},
         };
         for (const auto &[name, tab] : tabs) {
             for (int scale : std::as_const(g_scales)) {

@@ -164,12 +164,14 @@ void CompareWorkbench::rebuild()
     GuiFreezeAuditScope scope(QStringLiteral("CompareWorkbench::rebuild"),
                               {{QStringLiteral("recipeCount"), int(m_recipes.size())},
                                {QStringLiteral("wasDirty"), m_dirty}});
+    // Sorted, then each name once: a look-up of every version's name in the names so far
+    // grew with the square of the families (24 million comparisons for 4,000 of them).
     QStringList names;
-    for (const RecipeVersionSnapshot &snapshot : std::as_const(m_recipes)) {
-        if (!names.contains(snapshot.name))
-            names << snapshot.name;
-    }
+    names.reserve(m_recipes.size());
+    for (const RecipeVersionSnapshot &snapshot : std::as_const(m_recipes))
+        names << snapshot.name;
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     m_state.recipeNames = names;
     // Without a wish on either side, the first two recipes face each other.
     const bool applyDefaults = !m_left.valid && !m_right.valid;
