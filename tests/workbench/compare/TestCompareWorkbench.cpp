@@ -103,6 +103,9 @@ void TestCompareWorkbench::sidesOfAPush_data()
         << QStringList{"Tiger:10", "Tiger:1", "Tiger:2"} << QStringList{"Tiger"} << "Tiger v2" << "Tiger v10";
     QTest::addRow("a version number listed twice is one entry")
         << QStringList{"Tiger:1", "Tiger:2", "Tiger:2"} << QStringList{"Tiger"} << "Tiger v1" << "Tiger v2";
+    QTest::addRow("families whose versions come mixed are listed once each")
+        << QStringList{"Tiger:1", "Carp:1", "Tiger:2", "Carp:3", "Tiger:3"} << QStringList{"Carp", "Tiger"}
+        << "Carp v3" << "Tiger v3";
     QTest::addRow("no recipes") << QStringList{} << QStringList{} << "" << "";
 }
 
