@@ -319,16 +319,14 @@ void MainWindow::advancePageBuild(int index)
         return;
     }
     case PageBuildStep::Made: {
-        // The insights and compare pages get their recipes before they show: each fills while
-        // hidden and is laid out once, filled, instead of empty first and then again with its texts.
+        // The insights page gets its recipes before it shows: it fills while hidden and is laid
+        // out once, filled, instead of empty first and then again with its texts. The compare
+        // page got them as it was made, to open on the recipe last worked on: a second push
+        // here made every version's snapshot again.
         const bool pushed = !startupHydrationInProgress() && m_downstreamPushCount > 0;
         m_pageBuildSteps[index] = PageBuildStep::Filled;
         if (index == InsightsTab && pushed) {
             pushRecipesToInsights();
-            return;
-        }
-        if (index == CompareTab && pushed) {
-            pushRecipesToCompareTab();
             return;
         }
         if (index == BatchesTab && pushed && m_recipesTab) {

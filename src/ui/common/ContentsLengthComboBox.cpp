@@ -36,6 +36,7 @@ void ContentsLengthComboBox::setWidestItemCharacters(int maximumCharacters)
         m_followsItems = true;
         const auto itemsChanged = [this] {
             m_widestSize = QSize();
+            m_widestWidth = -1;
             updateGeometry();
         };
         QAbstractItemModel *items = model();
@@ -89,16 +90,54 @@ QSize ContentsLengthComboBox::widestItemSize() const
     if (m_widestSize.isValid() && m_widestBeside == beside)
         return m_widestSize;
     const QFontMetrics metrics = fontMetrics();
+    const int widest = std::min(widestItemWidth(), m_widestItemCharacters * metrics.averageCharWidth());
+    const QSize items = sizeForContentsWidth(widest);
+    m_widestSize = QSize(std::max(beside.width(), items.width()), beside.height());
+    m_widestBeside = beside;
+    return m_widestSize;
+}
+
+int ContentsLengthComboBox::widestItemWidth() const
+{
+    if (m_widestWidth >= 0)
+        return m_widestWidth;
+    if (holdsTheItemsOf(m_widestSource)) {
+        m_widestWidth = m_widestSource->widestItemWidth();
+        return m_widestWidth;
+    }
+    const QFontMetrics metrics = fontMetrics();
     int widest = 0;
     for (int i = 0; i < count(); ++i) {
         const int iconRoom = itemIcon(i).isNull() ? 0 : iconSize().width() + 4;
         widest = std::max(widest, metrics.horizontalAdvance(itemText(i)) + iconRoom);
     }
-    widest = std::min(widest, m_widestItemCharacters * metrics.averageCharWidth());
-    const QSize items = sizeForContentsWidth(widest);
-    m_widestSize = QSize(std::max(beside.width(), items.width()), beside.height());
-    m_widestBeside = beside;
-    return m_widestSize;
+    m_widestWidth = widest;
+    return m_widestWidth;
+}
+
+// Comparing the texts is a small part of shaping them; the icons' room is the same when the
+// icon size is and the same rows have one. Only a box that follows its items keeps a measure
+// that is still true of them.
+bool ContentsLengthComboBox::holdsTheItemsOf(const ContentsLengthComboBox *other) const
+{
+    if (!other || other == this || !other->m_followsItems || other->count() != count() || other->font() != font()
+        || other->iconSize() != iconSize())
+        return false;
+    for (int i = 0; i < count(); ++i) {
+        if (other->itemText(i) != itemText(i) || other->itemIcon(i).isNull() != itemIcon(i).isNull())
+            return false;
+    }
+    return true;
+}
+
+void ContentsLengthComboBox::setWidestItemMeasureSource(const ContentsLengthComboBox *source)
+{
+    if (source == m_widestSource)
+        return;
+    m_widestSource = source;
+    m_widestWidth = -1;
+    m_widestSize = QSize();
+    updateGeometry();
 }
 
 // QComboBox's contents height: one line of text or the icon high; `width` of -1 leaves the
@@ -139,6 +178,7 @@ void ContentsLengthComboBox::changeEvent(QEvent *event)
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
         m_size = QSize();
         m_widestSize = QSize();
+        m_widestWidth = -1;
     }
     QComboBox::changeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QPointer>
 
 /**
  * A combo box that can be sized the way QComboBox::AdjustToMinimumContentsLengthWithIcon
@@ -30,6 +31,13 @@ public:
     void setWidestItemCharacters(int maximumCharacters);
     int widestItemCharacters() const { return m_widestItemCharacters; }
 
+    /**
+     * Takes the widest item's measure from `source` (not owned; null for none) while both hold
+     * the same texts in the same font, instead of measuring every item again: two lists of the
+     * same few thousand names measured each name twice. Measures its own items otherwise.
+     */
+    void setWidestItemMeasureSource(const ContentsLengthComboBox *source);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     /** Opens the list at least as wide as its widest item, so that no item is elided in it. */
@@ -41,6 +49,9 @@ protected:
 private:
     QSize contentsLengthSize() const;
     QSize widestItemSize() const;
+    /** The widest item's text with its icon's room, in pixels, uncapped; kept until the items, style or font change. */
+    int widestItemWidth() const;
+    bool holdsTheItemsOf(const ContentsLengthComboBox *other) const;
     QSize sizeForContentsWidth(int width) const;
 
     bool m_sizedByContentsLength = false;
@@ -56,4 +67,6 @@ private:
     // when the items, the style or the font change.
     mutable QSize m_widestSize;
     mutable QSize m_widestBeside;
+    mutable int m_widestWidth = -1;
+    QPointer<const ContentsLengthComboBox> m_widestSource;
 };

@@ -122,6 +122,8 @@ void RecipeCompareTab::buildUi()
         list->setMinimumContentsLength(28);
         list->setWidestItemCharacters(60);
     }
+    // Both lists hold every recipe name: the right one takes the left one's measure of them.
+    rightRecipe->setWidestItemMeasureSource(leftRecipe);
     m_leftRecipe->setAccessibleName(tr("Left recipe"));
     m_rightRecipe->setAccessibleName(tr("Right recipe"));
     // Each side's version list stands beside its recipe, and the options share the export row:
