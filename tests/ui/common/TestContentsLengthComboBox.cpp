@@ -166,6 +166,49 @@ private slots:
         QCOMPARE(box->sizeHint(), contentsLength);
     }
 
+    void widestItemTakenFromAListOfTheSameNames()
+    {
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        ContentsLengthComboBox *source = nullptr;
+        ContentsLengthComboBox *follower = nullptr;
+        ContentsLengthComboBox *alone = nullptr;
+        for (ContentsLengthComboBox **box : {&source, &follower, &alone}) {
+            *box = new ContentsLengthComboBox;
+            layout->addWidget(*box);
+            (*box)->setSizedByContentsLength(true);
+            (*box)->setMinimumContentsLength(8);
+            (*box)->setWidestItemCharacters(60);
+        }
+        follower->setWidestItemMeasureSource(source);
+        const QStringList names{QStringLiteral("B"), QStringLiteral("Spring Robin Red Fishmeal v3")};
+        for (ContentsLengthComboBox *box : {source, follower, alone})
+            box->addItems(names);
+        window.show();
+        QCoreApplication::processEvents();
+        // Each box as wide as one that measured its own names (the window's font for all three).
+        const QSize measured = alone->sizeHint();
+        QVERIFY(measured.width() > alone->minimumSizeHint().width());
+        QCOMPARE(follower->sizeHint(), measured);
+        QCOMPARE(source->sizeHint(), measured);
+
+        // A name only the follower holds is measured by the follower.
+        const QString longer = QStringLiteral("Winter Scopex Squid Krill Pop-up with Betaine v12");
+        for (ContentsLengthComboBox *box : {follower, alone})
+            box->addItem(longer);
+        QCOMPARE(follower->sizeHint(), alone->sizeHint());
+        QVERIFY(follower->sizeHint().width() > source->sizeHint().width());
+
+        // The same names in a larger font are not the source's measure.
+        source->addItem(longer);
+        QFont larger = follower->font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        for (ContentsLengthComboBox *box : {follower, alone})
+            box->setFont(larger);
+        QCOMPARE(follower->sizeHint(), alone->sizeHint());
+        QVERIFY(follower->sizeHint().width() > source->sizeHint().width());
+    }
+
     void offSizesAsQComboBox()
     {
         ContentsLengthComboBox box;
