@@ -273,7 +273,10 @@ QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores
                     ? OperationStatus::success()
                     : OperationStatus::failure(QStringLiteral("file_open_failed"),
                                                QStringLiteral("Could not create the folder %1.").arg(contents));
-            for (const auto &[file, serialise] : records) {
+            for (const auto &record : records) {
+                const DataFile file = record.first;
+                // A named copy, not the structured binding: clang does not capture a binding.
+                const auto serialise = record.second;
                 const QString name = DataFileTable::fileName(file);
                 const QString content = contents + QLatin1Char('/') + name;
                 if (prepared)
@@ -297,7 +300,10 @@ QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores
         [this, stores, deletion, announce, result, records, lotsWritten](const OperationStatus &status) {
             --m_batchChangesInFlight;
             QStringList failed;
-            for (const auto &[file, serialise] : records) {
+            for (const auto &record : records) {
+                const DataFile file = record.first;
+                // A named copy, not the structured binding: clang does not capture a binding.
+                const auto serialise = record.second;
                 const QString name = DataFileTable::fileName(file);
                 // A sealed writer ran nothing: each file carries the seal's status.
                 const OperationStatus written =
