@@ -321,7 +321,7 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
         return result;
     }
 
-    if (r.entry && !r.entry->isLocked && !(prompts.confirmUnlocked && prompts.confirmUnlocked(r.entry->name, r.entry->versionNumber)))
+    if (r.entry && !r.entry->isLocked && !(prompts.confirmUnlocked && prompts.confirmUnlocked(r.entry->shownName(), r.entry->versionNumber)))
         return result;
     // The draft stays editable when a locked version keeps its lines; the batch names that locked
     // version, whose lines are the ones used and stay so whatever the draft becomes.

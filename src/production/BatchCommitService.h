@@ -84,7 +84,7 @@ struct BatchCommitRequest
 /** The questions the road asks on the way; a widget layer answers them. */
 struct BatchCommitPrompts
 {
-    /** Ask "Recipe not locked"; true only for Yes. */
+    /** Ask "Recipe not locked" of the recipe by its shown name; true only for Yes. */
     std::function<bool(const QString &recipeName, int versionNumber)> confirmUnlocked;
     /** Run the lot selection; none when the user cancelled. */
     std::function<std::optional<QList<InventoryLotUsage>>(const QList<int> &indices, const QList<double> &amounts,

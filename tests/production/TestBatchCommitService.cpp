@@ -1,5 +1,6 @@
 #include "production/BatchCommitService.h"
 #include "support/FakeBatchInventory.h"
+#include "support/ShippedTranslation.h"
 
 #include <QtTest>
 
@@ -90,6 +91,7 @@ class TestBatchCommitService : public QObject
 private slots:
     void unlockedRecipeAsks_data();
     void unlockedRecipeAsks();
+    void unlockedShowcaseIsAskedAboutByItsShownName();
     void lotSelectionOpensOnceAndCancelEndsSilently();
     void insufficientStockNamesTheIngredient();
     void shortageMessageWithoutQuantityGap();
@@ -128,6 +130,22 @@ void TestBatchCommitService::unlockedRecipeAsks()
     QCOMPARE(f.inventory.commitCalls, committed ? 1 : 0);
     QCOMPARE(f.store.stores, committed ? 1 : 0);
     QCOMPARE(f.inventory.quantity.value(0), committed ? 4000.0 : 5000.0);
+}
+
+// The question names the recipe as every list does: a built-in showcase in the interface language.
+void TestBatchCommitService::unlockedShowcaseIsAskedAboutByItsShownName()
+{
+    const TestSupport::ScopedShippedTranslation german(QStringLiteral("de"));
+    QVERIFY(german.isLoaded());
+    Fixture f;
+    f.inventory.quantity = {{0, 5000}, {1, 5000}};
+    f.answerUnlocked = false;
+    BatchCommitRequest r = f.request();
+    r.entry->name = QStringLiteral("QVN Showcase - Elite Balanced Fishmeal (boilie)");
+    r.entry->isLocked = false;
+    BatchCommitService service(f.inventory, f.store);
+    service.commit(r, f.prompts());
+    QCOMPARE(f.asked, QStringList{QStringLiteral("Ausgewogenes Elite-Fischmehl (Boilie) – QVN-Vorzeigerezept v3")});
 }
 
 void TestBatchCommitService::lotSelectionOpensOnceAndCancelEndsSilently()

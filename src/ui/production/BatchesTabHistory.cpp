@@ -1,5 +1,6 @@
 #include "ui/production/BatchesTab.h"
 
+#include "core/Vocabulary.h"
 #include "platform/AppDataPaths.h"
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/common/StandardMessages.h"
@@ -106,7 +107,7 @@ void BatchesTab::deleteSelectedCommittedBatch()
     UiDestructiveConfirmation confirm;
     confirm.title = tr("Delete Batch");
     confirm.question = tr("Delete batch %1?").arg(batch.batchId);
-    confirm.impact = tr("Recipe: %1").arg(batch.recipeName);
+    confirm.impact = tr("Recipe: %1").arg(builtInShowcaseText(batch.recipeName));
     confirm.note = tr("Inventory is restored from the stored BatchCommit transaction (deductions are not "
                         "recalculated). The Production Log record for this batch is not deleted.");
     confirm.confirmLabel = tr("Delete");

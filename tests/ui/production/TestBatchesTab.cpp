@@ -6,10 +6,13 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/FakeBatchInventory.h"
+#include "support/ShippedTranslation.h"
 #include "support/ui/ThemeForScope.h"
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "ui/common/StyleManager.h"
 #include "QvnVersion.h"
+
+#include "../common/ModalHelper.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -118,6 +121,7 @@ private slots:
     void hiddenDeliveryRebuildsOnceWhenShown();
     void aLockedVersionShowsTheLockAsAPicture();
     void planShowsScaledRows();
+    void deletionNamesAShowcaseAsTheListDoes();
     void costRingGrowsOnlyIntoAPlanSeenChanging();
     void shelfLifeIsEstimatedWhenItsTipIsAsked_data();
     void shelfLifeIsEstimatedWhenItsTipIsAsked();
@@ -304,6 +308,35 @@ void TestBatchesTab::selectingABatchShowsThatBatch()
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first().row(), row);
     QCOMPARE(tab.findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"))->value(), batchKg);
+}
+
+// The box asking to delete a batch of a built-in showcase names it as the history list does.
+void TestBatchesTab::deletionNamesAShowcaseAsTheListDoes()
+{
+    const TestSupport::ScopedShippedTranslation german(QStringLiteral("de"));
+    QVERIFY(german.isLoaded());
+    QTemporaryDir root;
+    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
+    BatchRecord record;
+    record.batchId = QStringLiteral("B1");
+    record.recipeName = QStringLiteral("QVN Showcase - Elite Balanced Fishmeal (boilie)");
+    record.batchKg = 1.0;
+    record.timestampUtc = QStringLiteral("2025-03-01T09:00:00Z");
+    session->setBatchHistory({record});
+    FakeBatchInventory inventory;
+    BatchesWorkbench workbench(session.get(), &inventory, QStringLiteral(QVN_VERSION));
+    BatchesTab tab(&workbench);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.selectHistoryBatch(record.batchId);
+    ModalWatcher watcher;
+    ShownBox shown;
+    watcher.expectBox(&shown, QStringLiteral("<escape>"));
+    tab.deleteSelectedCommittedBatch();
+    const QString text = shown.text + QLatin1Char('\n') + shown.informative;
+    QVERIFY2(text.contains(QStringLiteral("Ausgewogenes Elite-Fischmehl (Boilie) – QVN-Vorzeigerezept")), qPrintable(text));
+    QVERIFY2(!text.contains(record.recipeName), qPrintable(text));
+    QCOMPARE(session->batchHistory().size(), 1);
 }
 
 void TestBatchesTab::planShowsScaledRows()
