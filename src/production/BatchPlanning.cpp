@@ -45,8 +45,7 @@ QString lineDisplayName(const RecipeLine &line, const DisplayLanguage &language)
     if (line.name.trimmed().isEmpty())
         return line.ingredientIndex < 0 ? Text::tr("(Not in inventory)")
                                         : Text::tr("Ingredient #%1").arg(line.ingredientIndex);
-    return IngredientNameLocalizer::displayNameForMode(line.ingredientId.trimmed(), line.name,
-                                                       IngredientNameMode::Automatic, language);
+    return BatchPlanning::ingredientDisplayName(line.ingredientId, line.name, language);
 }
 
 QString lineUnit(const RecipeLine &line)
@@ -391,6 +390,12 @@ PlanState buildPlan(const PlanRequest &request)
     plan.freshEggsText =
         Text::tr("Fresh eggs: %1  •  Egg liquid: %2 ml").arg(eggsText, fixed(totals.eggs * eggLiquid, 0));
     return plan;
+}
+
+QString ingredientDisplayName(const QString &ingredientId, const QString &name, const DisplayLanguage &language)
+{
+    return IngredientNameLocalizer::displayNameForMode(ingredientId.trimmed(), name, IngredientNameMode::Automatic,
+                                                       language);
 }
 
 QList<ShortIngredient> shortIngredients(const QList<RecipeLine> &lines, double batchKg,

@@ -173,6 +173,12 @@ struct ShortIngredient
 };
 
 /**
+ * An ingredient as the plan names it: the catalog's name of `ingredientId` in `language`,
+ * unless `name` is one the user gave it. A committed batch names its lines the same way.
+ */
+QString ingredientDisplayName(const QString &ingredientId, const QString &name, const DisplayLanguage &language);
+
+/**
  * The ingredients of `lines` at `batchKg` that `inventoryRows` hold too little
  * of (stock is the first row of each catalog index; no row is no stock), in
  * first-line order. Lines without a catalog index are not stock items and are

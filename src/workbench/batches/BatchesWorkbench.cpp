@@ -350,6 +350,7 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
     }
     const QString currencyCode = currency();
     const QList<Ingredient> &catalog = m_session->catalog();
+    const DisplayLanguage language = m_session->displayLanguage();
     CommittedBatchView view;
     // The dry mix as the batch recorded it: the grams of its dry lines, which the plan showed too, not the
     // size typed (a mix whose dry lines add up to 980 g per kg makes 3,920 g at 4 kg).
@@ -358,8 +359,9 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
         QString name = item.ingredientName;
         if (name.isEmpty() && item.ingredientIndex >= 0 && item.ingredientIndex < catalog.size())
             name = catalog.at(item.ingredientIndex).name;
-        if (name.isEmpty())
-            name = BatchesText::tr("Ingredient #%1").arg(item.ingredientIndex);
+        // Named as the plan named the line before the commit, in the interface language.
+        name = name.isEmpty() ? BatchesText::tr("Ingredient #%1").arg(item.ingredientIndex)
+                              : BatchPlanning::ingredientDisplayName(item.ingredientId, name, language);
         // An unpriced line of an incomplete batch shows no price, as the plan showed it, not a free one.
         const QString money = !batch.costComplete && !(item.cost > 0.0) && item.amount > 0.0
                                   ? QStringLiteral("—")

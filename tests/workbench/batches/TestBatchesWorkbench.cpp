@@ -61,6 +61,7 @@ private slots:
     void refusedCommitsChangeNothing_data();
     void refusedCommitsChangeNothing();
     void commitAndDeletionGoThroughTheHistory();
+    void committedBatchNamesLinesAsThePlanDid();
     void aWeighingSavedInTheLogReachesTheHistory();
     void theSheetOfABatchNamesItsMasses_data();
     void theSheetOfABatchNamesItsMasses();
@@ -457,6 +458,29 @@ void TestBatchesWorkbench::refusedCommitsChangeNothing()
     QCOMPARE(m_inventory.commitCalls, 0);
     QCOMPARE(m_inventory.quantity.value(m_fishmeal), 5000.0);
     QVERIFY(workbench.history().isEmpty());
+}
+
+// After the commit the batch reads as its plan did: a catalog ingredient by its name in the interface language.
+void TestBatchesWorkbench::committedBatchNamesLinesAsThePlanDid()
+{
+    const QString data = m_root->filePath(QStringLiteral("data"));
+    CatalogFixtures::writeBytes(data + QStringLiteral("/settings.json"),
+                                R"({"schemaVersion": 1, "settings": {"showPrebuiltRecipes": false, "language": "de"}})");
+    m_session = restartedSession(data);
+    QCOMPARE(m_session->displayLanguage().chosenCode(), QStringLiteral("de"));
+    m_fishmeal = indexOf(*m_session, QStringLiteral("fishmeal"));
+    BatchesWorkbench workbench(m_session.get(), &m_inventory, QStringLiteral(QVN_VERSION));
+    RecipeVersionSnapshot version = stockAndVersion(5000, 700);
+    version.items.first().ingredientId = QStringLiteral("fishmeal");
+    const BatchPlanning::PlanState plan = workbench.plan(version, 1.0, 0);
+    QCOMPARE(plan.ingredientRows.size(), 1);
+    QCOMPARE(plan.ingredientRows.first().name, QStringLiteral("Fischmehl"));
+
+    QCOMPARE(workbench.commitBatch(validForm(), {}).outcome, BatchCommitOutcome::Committed);
+    const std::optional<CommittedBatchView> shown = workbench.committedBatch(0);
+    QVERIFY(shown);
+    QCOMPARE(shown->ingredientRows.first().name, plan.ingredientRows.first().name);
+    QCOMPARE(shown->costRows.first().first, plan.ingredientRows.first().name);
 }
 
 void TestBatchesWorkbench::commitAndDeletionGoThroughTheHistory()
