@@ -115,6 +115,8 @@ private:
                     const QList<QPair<QString, QString>> &costRows);
     void updateCostChart(const QList<QPair<QString, double>> &costShare);
     void showPlanNotice(const BatchPlanning::PlanState &plan);
+    /** The total cost box; an incomplete cost takes the theme's warning colour. */
+    void showTotalCost(const QString &text, bool complete);
     void showShelfLife(const QString &range);
     /** The plan's shelf life, estimated when its tip is asked for (resolveShelfLife). */
     void deferShelfLife(int dryingIndex);

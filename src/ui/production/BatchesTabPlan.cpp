@@ -20,6 +20,7 @@
 #include <QPieSlice>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QToolTip>
@@ -45,7 +46,7 @@ void BatchesTab::refreshBatchTable()
     const BatchPlanning::PlanState plan = m_workbench->plan(m_liveSnapshot, batchKg, drying);
     fillTables(plan.ingredientRows, plan.costRows);
     showPlanNotice(plan);
-    m_totalCost->setText(plan.totalCostText);
+    showTotalCost(plan.totalCostText, plan.costComplete);
     updateCostChart(plan.costShare);
     m_dryMix->setText(plan.dryMixText);
     m_liquidPhase->setText(plan.liquidPhaseText);
@@ -54,6 +55,16 @@ void BatchesTab::refreshBatchTable()
     m_finishedBait->setText(plan.finishedBaitText);
     m_dryingTime->setText(plan.dryingTimeText);
     deferShelfLife(drying);
+}
+
+void BatchesTab::showTotalCost(const QString &text, bool complete)
+{
+    m_totalCost->setText(text);
+    if (m_totalCost->property("costIncomplete").toBool() == !complete)
+        return;
+    m_totalCost->setProperty("costIncomplete", !complete);
+    m_totalCost->style()->unpolish(m_totalCost);
+    m_totalCost->style()->polish(m_totalCost);
 }
 
 void BatchesTab::deferShelfLife(int dryingIndex)
@@ -96,7 +107,7 @@ void BatchesTab::showCommittedBatch(int historyIndex)
     m_planNotice->clear();
     m_planNoticeArea->hide();
     fillTables(view->ingredientRows, view->costRows);
-    m_totalCost->setText(view->totalCostText);
+    showTotalCost(view->totalCostText, view->costComplete);
     m_dryMix->setText(view->dryMixText);
     m_liquidPhase->setText(view->liquidPhaseText);
     m_freshEggs->setText(view->freshEggsText);

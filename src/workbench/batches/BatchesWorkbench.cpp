@@ -401,6 +401,7 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
         view.costRows.append({eggs.name, eggs.costText});
         view.costShare.append({eggs.name, eggCost});
     }
+    view.costComplete = batch.costComplete;
     view.totalCostText = !batch.costComplete ? BatchPlanning::incompleteTotalCostText()
                          : BatchesText::tr("Total cost: %1")
                                .arg(batch.totalCost > 0.0 ? BatchPlanning::formatMoney(batch.totalCost, currencyCode)

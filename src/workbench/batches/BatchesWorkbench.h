@@ -30,6 +30,8 @@ struct CommittedBatchView
     /** Cost per ingredient name in first-seen order; a repeated name keeps its last cost. */
     QList<QPair<QString, double>> costShare;
     QString totalCostText;
+    /** False when a line was committed without a price: the total is not known. */
+    bool costComplete = true;
     QString dryMixText;
     QString liquidPhaseText;
     QString freshEggsText;

@@ -122,6 +122,8 @@ private slots:
     void aLockedVersionShowsTheLockAsAPicture();
     void planShowsScaledRows();
     void deletionNamesAShowcaseAsTheListDoes();
+    void incompleteCostReadsAsAWarning_data();
+    void incompleteCostReadsAsAWarning();
     void costRingGrowsOnlyIntoAPlanSeenChanging();
     void shelfLifeIsEstimatedWhenItsTipIsAsked_data();
     void shelfLifeIsEstimatedWhenItsTipIsAsked();
@@ -337,6 +339,54 @@ void TestBatchesTab::deletionNamesAShowcaseAsTheListDoes()
     QVERIFY2(text.contains(QStringLiteral("Ausgewogenes Elite-Fischmehl (Boilie) – QVN-Vorzeigerezept")), qPrintable(text));
     QVERIFY2(!text.contains(record.recipeName), qPrintable(text));
     QCOMPARE(session->batchHistory().size(), 1);
+}
+
+void TestBatchesTab::incompleteCostReadsAsAWarning_data()
+{
+    QTest::addColumn<StyleManager::Theme>("theme");
+    QTest::addRow("light") << StyleManager::Theme::Light;
+    QTest::addRow("dark") << StyleManager::Theme::Dark;
+    QTest::addRow("gold") << StyleManager::Theme::QvnGold;
+}
+
+// A total nobody knows is drawn as the themes draw a warning, not in the colour of a total that is fine.
+void TestBatchesTab::incompleteCostReadsAsAWarning()
+{
+    QFETCH(StyleManager::Theme, theme);
+    const ThemeForScope themed(theme);
+    QLabel warning;
+    warning.setProperty("role", "warning");
+    warning.ensurePolished();
+    const QColor warningColour = warning.palette().color(QPalette::WindowText);
+
+    CostedPage page;
+    const auto totalLabel = [&page]() -> QLabel * {
+        for (QLabel *label : page.tab.findChildren<QLabel *>()) {
+            if (label->property("role").toString() == QLatin1String("total-cost"))
+                return label;
+        }
+        return nullptr;
+    };
+    QVERIFY(totalLabel());
+    RecipeVersionSnapshot priced = springMix();
+    RecipeVersionSnapshot unpriced = springMix();
+    unpriced.name = QStringLiteral("Autumn mix");
+    unpriced.items.first().ingredientIndex = 1;
+    unpriced.items.first().name = QStringLiteral("Krill Meal");
+    RecipeWorkbench recipes(page.session.get());
+    const QList<RecipeVersionSnapshot> snapshots =
+        putRecipes(*page.session, page.workbench, recipes, {priced, unpriced});
+    page.tab.setRecipesSnapshot(snapshots);
+    page.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.tab));
+    auto *recipeList = page.tab.findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
+    QVERIFY(recipeList);
+    recipeList->setCurrentIndex(recipeList->findText(QStringLiteral("Spring mix"), Qt::MatchContains));
+    QTRY_VERIFY(totalLabel()->text() != BatchPlanning::incompleteTotalCostText());
+    QVERIFY(totalLabel()->palette().color(QPalette::WindowText) != warningColour);
+    recipeList->setCurrentIndex(recipeList->findText(QStringLiteral("Autumn mix"), Qt::MatchContains));
+    QTRY_COMPARE(totalLabel()->text(), BatchPlanning::incompleteTotalCostText());
+    QTRY_COMPARE(totalLabel()->palette().color(QPalette::WindowText), warningColour);
 }
 
 void TestBatchesTab::planShowsScaledRows()
