@@ -36580,7 +36580,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="275"/>
         <source>Metric</source>
-        <translation>Metrico</translation>
+        <translation>Metrica</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="275"/>
@@ -40878,7 +40878,7 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="357"/>
         <source>Metric</source>
-        <translation>Metrico</translation>
+        <translation>Metrica</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="357"/>

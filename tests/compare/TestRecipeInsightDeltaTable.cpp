@@ -7,6 +7,7 @@
 #include "support/Builders.h"
 #include "support/InsightDeltaRows.h"
 #include "support/NearCompare.h"
+#include "support/ShippedTranslation.h"
 
 #include <QtTest>
 
@@ -83,6 +84,7 @@ private slots:
     void noShownChangeIsNeverBetter_data();
     void noShownChangeIsNeverBetter();
     void tableEscapesAndFormats();
+    void italianHeaderAgreesWithItsNoun();
 };
 
 void TestRecipeInsightDeltaTable::defaultAndUnavailableTexts()
@@ -403,6 +405,17 @@ void TestRecipeInsightDeltaTable::tableEscapesAndFormats()
              qPrintable(html));
     QVERIFY(html.contains(QStringLiteral("<li style='margin:0 0 1px 0;'>a &amp; b</li>")));
     QVERIFY(!html.contains(QStringLiteral("very similar")));
+}
+
+// "Metric" heads a column of quantities: in Italian the noun "la metrica", not the adjective "metrico".
+void TestRecipeInsightDeltaTable::italianHeaderAgreesWithItsNoun()
+{
+    const TestSupport::ScopedShippedTranslation italian(QStringLiteral("it"));
+    QVERIFY(italian.isLoaded());
+    InsightDeltaResult result;
+    result.state = InsightDeltaState::Compared;
+    const QString html = RecipeInsightDeltaTable::tableHtml(result, AppSettings());
+    QVERIFY2(html.contains(QStringLiteral("<b>Metrica</b>")), qPrintable(html));
 }
 
 QTEST_GUILESS_MAIN(TestRecipeInsightDeltaTable)
