@@ -311,13 +311,13 @@ QString runInventoryCsv(const QByteArray &bytes)
         return QStringLiteral("the lines counted on the bytes differ from those of the text");
     const QStringList ids = fixtureCatalogIds();
     const InventoryAutosaveReadResult read = parseInventoryAutosaveCsv(bytes, ids);
-    const OperationStatus check = checkInventoryAutosaveCsv(bytes);
+    const OperationStatus check = checkInventoryAutosaveCsv(bytes, ids);
     if (read.rowsLost > 0 && check.ok)
         return QStringLiteral("%1 rows were lost from a file that passed as sound").arg(read.rowsLost);
     if (!check.ok)
         return refusedWithoutMessage(check);
     const QByteArray written = inventoryAutosaveCsv(read.items, ids);
-    const OperationStatus writtenCheck = checkInventoryAutosaveCsv(written);
+    const OperationStatus writtenCheck = checkInventoryAutosaveCsv(written, ids);
     if (!writtenCheck.ok)
         return QStringLiteral("a written inventory fails its own check: %1").arg(writtenCheck.message);
     const InventoryAutosaveReadResult again = parseInventoryAutosaveCsv(written, ids);

@@ -210,7 +210,7 @@ InventoryAutosaveReadResult parseInventoryAutosaveCsv(const QByteArray &bytes,
     return result;
 }
 
-OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes)
+OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes, const QStringList &catalogIdsByIndex)
 {
     const auto damaged = [](const QString &why) {
         return OperationStatus::failure(
@@ -230,6 +230,7 @@ OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes)
     // a second time, or an amount the inventory cannot hold.
     QString impossible;
     QHash<QString, int> rowOfIngredient;
+    const CatalogIdLookup lookup(catalogIdsByIndex);
     const RowLoss loss = readRows(inventoryText(bytes), [&](const QStringList &fields) {
         ++row;
         bool isIndex = false;
@@ -252,7 +253,14 @@ OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes)
         const QString ingredient =
             id.isEmpty() ? QCoreApplication::translate("InventoryFile", "index %1").arg(fields.at(0).trimmed()) : id;
         // Rows find their ingredient by id, case aside, else by index (`CatalogIdLookup`).
-        const QString key = id.isEmpty() ? QLatin1Char('#') + fields.at(0).trimmed() : id.toLower();
+        // An index by its number ("007" is 7), as the read takes it.
+        QString key = id.isEmpty() ? QLatin1Char('#') + QString::number(parseIndex(fields.at(0))) : id.toLower();
+        if (!id.isEmpty() && !catalogIdsByIndex.isEmpty()) {
+            // As the read finds it: the id's place in the catalog, so that a row by index and a
+            // row by id that the read turns into one ingredient are one ingredient here too.
+            if (const int position = lookup.find(id); position >= 0)
+                key = QLatin1Char('#') + QString::number(position);
+        }
         if (const auto first = rowOfIngredient.constFind(key); first != rowOfIngredient.constEnd()) {
             impossible = QCoreApplication::translate("InventoryFile", "Row %1 repeats the ingredient %2 of row %3.")
                              .arg(row)

@@ -72,8 +72,10 @@ InventoryAutosaveReadResult parseInventoryAutosaveCsv(const QByteArray &bytes,
  * A row that names an ingredient an earlier row named (by id, else by index), or
  * holds a quantity, cost or minimum outside what the inventory holds
  * (`isInventoryAmount`, the import's rule), is damage too: the message names the
- * first such row, its ingredient and the value. A file of zero
+ * first such row, its ingredient and the value. Given the catalog's ids by index, rows
+ * are matched to their ingredient as `parseInventoryAutosaveCsv` matches them, so two
+ * rows the read would turn into one ingredient are a repeat too. A file of zero
  * bytes is damage too (a cut-off write); the empty inventory is written as
  * one line break, which reads as sound and empty.
  */
-OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes);
+OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes, const QStringList &catalogIdsByIndex = {});

@@ -61,6 +61,8 @@ private slots:
     void unreadableNumberIsDamage();
     void impossibleRowIsDamage_data();
     void impossibleRowIsDamage();
+    void rowsTheReadMakesOneIngredientAreARepeat_data();
+    void rowsTheReadMakesOneIngredientAreARepeat();
     void everyLostRowIsCounted_data();
     void everyLostRowIsCounted();
     void oversizedFileIsRefusedUnread();
@@ -369,6 +371,34 @@ void TestInventoryFile::impossibleRowIsDamage()
     QCOMPARE(check.code, QStringLiteral("inventory_damaged"));
     for (const QString &word : named)
         QVERIFY2(check.message.contains(word), qPrintable(word + QStringLiteral(" in: ") + check.message));
+}
+
+// The check and the read must agree on which rows are one ingredient: a file that passes
+// the check but reads as one ingredient twice is saved with the row repeated, and the next
+// start finds the save it wrote damaged.
+void TestInventoryFile::rowsTheReadMakesOneIngredientAreARepeat_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<bool>("repeat");
+    QTest::addRow("a row by index and a row by the id at that index")
+        << QByteArray("0,500,g,0,0,n\n5,42,g,0,0,,,,semolina\n") << true;
+    QTest::addRow("one index written with leading zeros") << QByteArray("007,500,g,0,0,n\n7,42,g,0,0,n\n") << true;
+    QTest::addRow("a row by index and a row of another id") << QByteArray("0,500,g,0,0,n\n5,42,g,0,0,,,,krill\n")
+                                                            << false;
+}
+
+void TestInventoryFile::rowsTheReadMakesOneIngredientAreARepeat()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(bool, repeat);
+    const QStringList ids{"semolina", "krill", "a", "b", "c", "d", "e", "f"};
+    const InventoryAutosaveReadResult read = parseInventoryAutosaveCsv(rows, ids);
+    QCOMPARE(read.items.size(), 2);
+    QCOMPARE(read.items.at(0).ingredientId == read.items.at(1).ingredientId, repeat);
+    const OperationStatus check = checkInventoryAutosaveCsv(rows, ids);
+    QCOMPARE(check.ok, !repeat);
+    if (repeat)
+        QVERIFY2(check.message.contains(QLatin1String("Row 2")), qPrintable(check.message));
 }
 
 void TestInventoryFile::everyLostRowIsCounted_data()
