@@ -278,7 +278,7 @@ OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes, const QString
         const int columnAt[] = {1, 3, 4};
         for (int c = 0; c < 3; ++c) {
             const QString text = fields.at(columnAt[c]).trimmed();
-            if (text.isEmpty() || isInventoryAmount(QLocale::c().toDouble(text)))
+            if (text.isEmpty() || isInventoryAmount(parseCsvNumber(text)))
                 continue;
             impossible = QCoreApplication::translate("InventoryFile", outside[c])
                              .arg(row)
