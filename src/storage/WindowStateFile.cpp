@@ -70,7 +70,9 @@ OperationStatus readWindowStateFile(const QString &path, SavedWindowState &state
     if (in.status() == QDataStream::Ok && !in.atEnd()) {
         in >> read.batchHistoryFilterText >> read.batchHistoryRange;
         in >> read.compareLeftName >> read.compareLeftVersion >> read.compareRightName >> read.compareRightVersion;
-        if (in.status() != QDataStream::Ok)
+        // A range no list offers is damage, as a cut field is, not a value to clamp where it is used.
+        if (in.status() != QDataStream::Ok || read.batchHistoryRange < 0
+            || read.batchHistoryRange > kLastBatchHistoryRange)
             return damaged();
     }
     // Bytes after the last field: something else wrote this file.

@@ -6,6 +6,9 @@
 #include <QRect>
 #include <QString>
 
+/** The last of the batch history's ranges (all time, today, 7 and 30 days): a larger one is damage. */
+inline constexpr qint32 kLastBatchHistoryRange = 3;
+
 /** The window's saved state as "ui_state.bin" holds it. */
 struct SavedWindowState
 {
@@ -21,6 +24,7 @@ struct SavedWindowState
     qint32 recipeVersionNumber = -1;
     /** The batch history's filter: the text searched for and the time range's index (0: all). */
     QString batchHistoryFilterText;
+    /** A range of the batch history's list, 0 to `kLastBatchHistoryRange`. */
     qint32 batchHistoryRange = 0;
     /** The pair Compare showed, each side's stored recipe name and version number; empty and -1 for none. */
     QString compareLeftName;

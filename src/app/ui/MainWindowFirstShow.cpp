@@ -25,6 +25,9 @@
 
 #include <algorithm>
 
+// The state file refuses a range past its last one; the list's own last one is that.
+static_assert(kLastBatchHistoryRange == int(BatchHistoryView::Range::Last30Days));
+
 namespace {
 
 constexpr int kManagedFolderNoticeVersion = 1;
@@ -203,7 +206,7 @@ bool MainWindow::restoreUiState()
     // Before the tab switch below, which may build the batches page.
     batchesWorkbench()->setPlannedRecipe(saved.batchRecipeName, saved.batchVersionNumber);
     batchesWorkbench()->setHistoryFilter(saved.batchHistoryFilterText,
-                                         BatchHistoryView::Range(std::clamp(saved.batchHistoryRange, 0, 3)));
+                                         BatchHistoryView::Range(saved.batchHistoryRange));
     // Compare is built on its first show and opens on this pair when there is one.
     m_compareLeftName = saved.compareLeftName;
     m_compareLeftVersion = saved.compareLeftVersion;

@@ -278,6 +278,12 @@ void TestWindowStateFile::refusedFileLeavesTheStateAlone_data()
         out << QStringLiteral("Winter fishmeal") << qint32(1);
     }
     QTest::addRow("bytes after the last field") << trailing + "more" << QStringLiteral("window_state_damaged");
+    for (const qint32 range : {qint32(-1), qint32(kLastBatchHistoryRange + 1)}) {
+        QByteArray withRange = trailing;
+        QDataStream out(&withRange, QIODevice::Append);
+        out << QString() << range << QString() << qint32(-1) << QString() << qint32(-1);
+        QTest::addRow("a history range of %d", int(range)) << withRange << QStringLiteral("window_state_damaged");
+    }
 }
 
 void TestWindowStateFile::refusedFileLeavesTheStateAlone()
