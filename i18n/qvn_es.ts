@@ -50277,4 +50277,72 @@ Umbral obligatorio superado: %8</translation>
         <translation>No se pudo guardar el archivo Excel %1: %2</translation>
     </message>
 </context>
+<context>
+    <name>BatchCostExport</name>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="66"/>
+        <source>Batch ID</source>
+        <translation>ID del lote de fabricación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="67"/>
+        <source>Recipe</source>
+        <translation>Receta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="67"/>
+        <source>Lot</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="68"/>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="71"/>
+        <source>Operator</source>
+        <translation>Operario</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="135"/>
+        <source>Wet (kg)</source>
+        <translation>Húmedo (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="137"/>
+        <source>€/kg</source>
+        <translation>€/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="66"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="68"/>
+        <source>Batch Weight (kg)</source>
+        <translation>Peso del lote de fabricación (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="69"/>
+        <source>Finished (kg)</source>
+        <translation>Terminado (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="69"/>
+        <source>Finished basis</source>
+        <translation>Base de kg terminados</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="70"/>
+        <source>Cost per kg</source>
+        <translation>Coste por kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="70"/>
+        <source>Total Cost</source>
+        <translation>Coste total</translation>
+    </message>
+</context>
 </TS>

@@ -50277,4 +50277,72 @@ Seuil obligatoire atteint : %8</translation>
         <translation>Impossible d&apos;enregistrer le fichier Excel %1 : %2</translation>
     </message>
 </context>
+<context>
+    <name>BatchCostExport</name>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="66"/>
+        <source>Batch ID</source>
+        <translation>ID du lot de fabrication</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="67"/>
+        <source>Recipe</source>
+        <translation>Recette</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="67"/>
+        <source>Lot</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="68"/>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="71"/>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="135"/>
+        <source>Wet (kg)</source>
+        <translation>Humide (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="137"/>
+        <source>€/kg</source>
+        <translation>€/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="66"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="68"/>
+        <source>Batch Weight (kg)</source>
+        <translation>Poids du lot de fabrication (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="69"/>
+        <source>Finished (kg)</source>
+        <translation>Fini (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="69"/>
+        <source>Finished basis</source>
+        <translation>Base des kg finis</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="70"/>
+        <source>Cost per kg</source>
+        <translation>Coût par kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="70"/>
+        <source>Total Cost</source>
+        <translation>Coût total</translation>
+    </message>
+</context>
 </TS>

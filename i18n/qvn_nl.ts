@@ -50277,4 +50277,72 @@ Verplichte drempel gehaald: %8</translation>
         <translation>Excel-bestand %1 kon niet worden opgeslagen: %2</translation>
     </message>
 </context>
+<context>
+    <name>BatchCostExport</name>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="66"/>
+        <source>Batch ID</source>
+        <translation>Batch-ID</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="67"/>
+        <source>Recipe</source>
+        <translation>Recept</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="67"/>
+        <source>Lot</source>
+        <translation>Partij</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="68"/>
+        <source>Note</source>
+        <translation>Notitie</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="71"/>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="135"/>
+        <source>Wet (kg)</source>
+        <translation>Nat (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="137"/>
+        <source>€/kg</source>
+        <translation>€/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="66"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="68"/>
+        <source>Batch Weight (kg)</source>
+        <translation>Batchgewicht (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="69"/>
+        <source>Finished (kg)</source>
+        <translation>Afgewerkt (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="69"/>
+        <source>Finished basis</source>
+        <translation>Basis afgewerkt kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="70"/>
+        <source>Cost per kg</source>
+        <translation>Kosten per kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="70"/>
+        <source>Total Cost</source>
+        <translation>Totale kosten</translation>
+    </message>
+</context>
 </TS>

@@ -50356,4 +50356,72 @@ Obowiązkowy próg spełniony: %8</translation>
         <translation>Nie można zapisać pliku Excel %1: %2</translation>
     </message>
 </context>
+<context>
+    <name>BatchCostExport</name>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="66"/>
+        <source>Batch ID</source>
+        <translation>Identyfikator partii produkcyjnej</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="67"/>
+        <source>Recipe</source>
+        <translation>Receptura</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="67"/>
+        <source>Lot</source>
+        <translation>Partia dostawy</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="68"/>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="71"/>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="135"/>
+        <source>Wet (kg)</source>
+        <translation>Mokra (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="137"/>
+        <source>€/kg</source>
+        <translation>€/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="66"/>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="68"/>
+        <source>Batch Weight (kg)</source>
+        <translation>Masa partii produkcyjnej (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="69"/>
+        <source>Finished (kg)</source>
+        <translation>Gotowe (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="69"/>
+        <source>Finished basis</source>
+        <translation>Podstawa gotowych kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="70"/>
+        <source>Cost per kg</source>
+        <translation>Koszt na kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="70"/>
+        <source>Total Cost</source>
+        <translation>Koszt łączny</translation>
+    </message>
+</context>
 </TS>

@@ -50435,4 +50435,72 @@ Obvezni prag dosežen: %8</translation>
         <translation>Datoteke Excel %1 ni bilo mogoče shraniti: %2</translation>
     </message>
 </context>
+<context>
+    <name>BatchCostExport</name>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="66"/>
+        <source>Batch ID</source>
+        <translation>ID proizvodne serije</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="67"/>
+        <source>Recipe</source>
+        <translation>Recept</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="67"/>
+        <source>Lot</source>
+        <translation>Šarža</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="68"/>
+        <source>Note</source>
+        <translation>Opomba</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="71"/>
+        <source>Operator</source>
+        <translation>Izvajalec</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="135"/>
+        <source>Wet (kg)</source>
+        <translation>Mokra masa (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="137"/>
+        <source>€/kg</source>
+        <translation>€/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="66"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="68"/>
+        <source>Batch Weight (kg)</source>
+        <translation>Masa proizvodne serije (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="69"/>
+        <source>Finished (kg)</source>
+        <translation>Končno (kg)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="69"/>
+        <source>Finished basis</source>
+        <translation>Osnova za končne kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="70"/>
+        <source>Cost per kg</source>
+        <translation>Strošek na kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCostExport.cpp" line="70"/>
+        <source>Total Cost</source>
+        <translation>Skupni stroški</translation>
+    </message>
+</context>
 </TS>

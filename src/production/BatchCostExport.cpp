@@ -5,13 +5,20 @@
 #include "core/XlsxWriter.h"
 #include "production/BatchPlanning.h"
 #include "production/EggSystemTexts.h"
+#include "production/ProductionLogExport.h"
 #include "production/ProductionOutcome.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <iterator>
 
 namespace {
+
+struct CostExportText
+{
+    Q_DECLARE_TR_FUNCTIONS(BatchCostExport)
+};
 
 QList<EggSystemColumn> eggColumns(const BatchRecord &batch, const BatchCostExportRequest &request)
 {
@@ -49,7 +56,19 @@ QString recipeLabel(const BatchRecord &batch)
 // The words of the production log's export, so both files mark an estimate alike.
 QString finishedBasis(const BatchFinishedCost &outcome)
 {
-    return outcome.weighed ? QStringLiteral("Weighed") : QStringLiteral("Estimated at commit");
+    return finishedBasisText(outcome.weighed ? FinishedBasis::Weighed : FinishedBasis::EstimatedAtCommit);
+}
+
+// The column titles in today's language, as the production log's export and the egg columns beside
+// them are written: a German file read "Batch Weight (kg)" beside "Eiquelle".
+QStringList csvTitles()
+{
+    return {CostExportText::tr("Batch ID"),          CostExportText::tr("Date"),
+            CostExportText::tr("Recipe"),            CostExportText::tr("Lot"),
+            CostExportText::tr("Note"),              CostExportText::tr("Batch Weight (kg)"),
+            CostExportText::tr("Finished (kg)"),     CostExportText::tr("Finished basis"),
+            CostExportText::tr("Cost per kg"),       CostExportText::tr("Total Cost"),
+            CostExportText::tr("Operator")};
 }
 
 } // namespace
@@ -65,10 +84,10 @@ QString batchExportDate(const BatchRecord &batch)
 QByteArray batchHistoryCsv(const BatchCostExportRequest &request)
 {
     const QHash<QString, double> weighed = weighedFinishedKgByBatch(request.production);
-    QString csv = QStringLiteral(
-        "Batch ID,Date,Recipe,Lot,Note,Batch Weight (kg),Finished (kg),Finished basis,Cost per kg,Total Cost,Operator");
-    for (const QString &header : EggSystemTexts::eggSystemExportHeaders())
-        csv += QLatin1Char(',') + csvQuoteField(header);
+    QStringList headers;
+    for (const QString &title : csvTitles() + EggSystemTexts::eggSystemExportHeaders())
+        headers << csvQuoteField(title);
+    QString csv = headers.join(QLatin1Char(','));
     csv += QLatin1Char('\n');
     for (auto it = request.history.crbegin(); it != request.history.crend(); ++it) {
         const BatchRecord &batch = *it;
@@ -111,10 +130,12 @@ OperationStatus writeBatchHistoryWorkbook(const QString &path, const BatchCostEx
     const XlsxWriter::FormatId mass = money;
 
     // Rows and columns count from 1.
-    QStringList titles{QStringLiteral("Batch ID"), QStringLiteral("Date"),       QStringLiteral("Recipe"),
-                       QStringLiteral("Lot"),      QStringLiteral("Note"),       QStringLiteral("Wet (kg)"),
-                       QStringLiteral("Finished (kg)"), QStringLiteral("Finished basis"), QStringLiteral("€/kg"),
-                       QStringLiteral("Total Cost"), QStringLiteral("Operator")};
+    QStringList titles{CostExportText::tr("Batch ID"),      CostExportText::tr("Date"),
+                       CostExportText::tr("Recipe"),        CostExportText::tr("Lot"),
+                       CostExportText::tr("Note"),          CostExportText::tr("Wet (kg)"),
+                       CostExportText::tr("Finished (kg)"), CostExportText::tr("Finished basis"),
+                       CostExportText::tr("€/kg"),          CostExportText::tr("Total Cost"),
+                       CostExportText::tr("Operator")};
     titles << EggSystemTexts::eggSystemExportHeaders();
     for (int column = 0; column < titles.size(); ++column)
         writer.writeText(1, column + 1, titles.at(column), header);

@@ -28,6 +28,19 @@ QString text(const QString &value)
 
 } // namespace
 
+QString finishedBasisText(FinishedBasis basis)
+{
+    switch (basis) {
+    case FinishedBasis::Weighed:
+        return Text::tr("Weighed");
+    case FinishedBasis::EstimatedAtCommit:
+        return Text::tr("Estimated at commit");
+    case FinishedBasis::BatchSize:
+        break;
+    }
+    return Text::tr("Batch size");
+}
+
 QList<EggSystemColumn> productionLogOutcomeColumns(const ProductionRecord &record)
 {
     const auto textColumn = [](const QString &key, const QString &label, const QString &text) {
@@ -63,8 +76,9 @@ QList<EggSystemColumn> productionLogOutcomeColumns(const ProductionRecord &recor
                             outcome.yieldPercent, 1);
     QString basis;
     if (outcome.hasFinishedKg)
-        basis = outcome.finishedMeasured ? Text::tr("Weighed") : outcome.hasYield ? Text::tr("Estimated at commit")
-                                                                                  : Text::tr("Batch size");
+        basis = finishedBasisText(outcome.finishedMeasured ? FinishedBasis::Weighed
+                                  : outcome.hasYield       ? FinishedBasis::EstimatedAtCommit
+                                                           : FinishedBasis::BatchSize);
     columns << textColumn(QStringLiteral("finished_basis"), Text::tr("Finished kg basis"), basis);
     const ObservationValue moisture = observed.finalMoisturePct();
     columns << numberColumn(QStringLiteral("final_moisture_pct"), Text::tr("Final moisture %"),

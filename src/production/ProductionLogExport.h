@@ -27,6 +27,12 @@
  */
 QList<EggSystemColumn> productionLogOutcomeColumns(const ProductionRecord &record);
 
+/** Where a finished mass comes from. */
+enum class FinishedBasis { Weighed, EstimatedAtCommit, BatchSize };
+
+/** The word both production exports write beside a finished mass, in today's language. */
+QString finishedBasisText(FinishedBasis basis);
+
 /** The eighteen egg-system columns of a record: its committed batch, else one made from the record's header. */
 QList<EggSystemColumn> productionLogEggColumns(const ProductionRecord &record, const QList<BatchRecord> &batches);
 

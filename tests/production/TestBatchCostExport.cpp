@@ -3,6 +3,7 @@
 #include "production/BatchCostExport.h"
 #include "production/BatchPlanning.h"
 #include "production/ProductionLogExport.h"
+#include "ui/common/MarkingTranslator.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,6 +59,7 @@ private slots:
     void workbook();
     void incompleteCostAsThePlanSaysIt();
     void eggFactsAsTheProductionLogExportsThem();
+    void titlesAndWordsInTodaysLanguage();
 };
 
 void TestBatchCostExport::csvLines_data()
@@ -235,6 +237,54 @@ void TestBatchCostExport::eggFactsAsTheProductionLogExportsThem()
                                                                               log.value(header))));
     }
     QCOMPARE(log.value(QStringLiteral("Egg Source Mode")), QStringLiteral("Fresh eggs"));
+}
+
+// A German file had "Batch Weight (kg)" and "Weighed" beside the translated egg columns, and the
+// production log's export wrote "Gewogen" for the same batch.
+void TestBatchCostExport::titlesAndWordsInTodaysLanguage()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.xlsx"));
+    const int ownTitles = 11;
+    {
+        MarkingTranslator titles("BatchCostExport");
+        titles.install();
+        const QStringList header = splitCsvLine(
+            QString::fromUtf8(batchHistoryCsv(oneWeighed(QLocale::c()))).section(QLatin1Char('\n'), 0, 0));
+        QVERIFY(writeBatchHistoryWorkbook(path, oneWeighed(QLocale::c())).ok);
+        XlsxReader reader;
+        QVERIFY(reader.open(path).ok);
+        const XlsxSheet &sheet = reader.sheet(0);
+        for (int column = 0; column < ownTitles; ++column) {
+            QVERIFY2(header.at(column).startsWith(QStringLiteral("[x] ")), qPrintable(header.at(column)));
+            const QString cell = sheet.cell(sheet.firstRow, sheet.firstColumn + column).text;
+            QVERIFY2(cell.startsWith(QStringLiteral("[x] ")), qPrintable(cell));
+        }
+    }
+    MarkingTranslator words("ProductionLogExport");
+    words.install();
+    const QString weighedWord = finishedBasisText(FinishedBasis::Weighed);
+    QCOMPARE(weighedWord, QStringLiteral("[x] Weighed"));
+    const QStringList lines =
+        QString::fromUtf8(batchHistoryCsv(oneWeighed(QLocale::c()))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(splitCsvLine(lines.at(3)).at(7), weighedWord);
+    QCOMPARE(splitCsvLine(lines.at(1)).at(7), finishedBasisText(FinishedBasis::EstimatedAtCommit));
+    QVERIFY(writeBatchHistoryWorkbook(path, oneWeighed(QLocale::c())).ok);
+    XlsxReader reader;
+    QVERIFY(reader.open(path).ok);
+    const XlsxSheet &sheet = reader.sheet(0);
+    QCOMPARE(sheet.cell(sheet.firstRow + 3, sheet.firstColumn + 7).text, weighedWord);
+    // The production log's own export of the weighed run writes the same word.
+    ProductionRecord run = oneWeighed(QLocale::c()).production.first();
+    run.batchKg = 2.5;
+    bool found = false;
+    for (const EggSystemColumn &column : productionLogOutcomeColumns(run)) {
+        if (column.key == QStringLiteral("finished_basis")) {
+            QCOMPARE(column.text, weighedWord);
+            found = true;
+        }
+    }
+    QVERIFY(found);
 }
 
 QTEST_GUILESS_MAIN(TestBatchCostExport)
