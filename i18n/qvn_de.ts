@@ -20562,12 +20562,12 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryImportPlan.cpp" line="422"/>
-        <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
+        <source>%n row(s) hold an amount that could not be read and were skipped (an amount is a number from 0 to %1, not a date or a formula without its value):
 %2</source>
         <translation>
-            <numerusform>%n Zeile enthält eine Menge, die keine Zahl von 0 bis %1 ist, und wurde übersprungen:
+            <numerusform>%n Zeile enthält eine Menge, die nicht gelesen werden konnte, und wurde übersprungen (eine Menge ist eine Zahl von 0 bis %1, kein Datum und keine Formel ohne ihren Wert):
 %2</numerusform>
-            <numerusform>%n Zeilen enthalten eine Menge, die keine Zahl von 0 bis %1 ist, und wurden übersprungen:
+            <numerusform>%n Zeilen enthalten eine Menge, die nicht gelesen werden konnte, und wurden übersprungen (eine Menge ist eine Zahl von 0 bis %1, kein Datum und keine Formel ohne ihren Wert):
 %2</numerusform>
         </translation>
     </message>

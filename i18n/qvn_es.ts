@@ -20562,12 +20562,12 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryImportPlan.cpp" line="422"/>
-        <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
+        <source>%n row(s) hold an amount that could not be read and were skipped (an amount is a number from 0 to %1, not a date or a formula without its value):
 %2</source>
         <translation>
-            <numerusform>%n fila contiene una cantidad que no es un número de 0 a %1 y se omitió:
+            <numerusform>%n fila contiene una cantidad que no se pudo leer y se omitió (una cantidad es un número de 0 a %1, no una fecha ni una fórmula sin su valor):
 %2</numerusform>
-            <numerusform>%n filas contienen una cantidad que no es un número de 0 a %1 y se omitieron:
+            <numerusform>%n filas contienen una cantidad que no se pudo leer y se omitieron (una cantidad es un número de 0 a %1, no una fecha ni una fórmula sin su valor):
 %2</numerusform>
         </translation>
     </message>

@@ -20562,12 +20562,12 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryImportPlan.cpp" line="422"/>
-        <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
+        <source>%n row(s) hold an amount that could not be read and were skipped (an amount is a number from 0 to %1, not a date or a formula without its value):
 %2</source>
         <translation>
-            <numerusform>%n ligne contient une quantité qui n&apos;est pas un nombre de 0 à %1 et a été ignorée :
+            <numerusform>%n ligne contient une quantité illisible et a été ignorée (une quantité est un nombre de 0 à %1, ni une date ni une formule sans sa valeur) :
 %2</numerusform>
-            <numerusform>%n lignes contiennent une quantité qui n&apos;est pas un nombre de 0 à %1 et ont été ignorées :
+            <numerusform>%n lignes contiennent une quantité illisible et ont été ignorées (une quantité est un nombre de 0 à %1, ni une date ni une formule sans sa valeur) :
 %2</numerusform>
         </translation>
     </message>

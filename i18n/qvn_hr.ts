@@ -20585,14 +20585,14 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryImportPlan.cpp" line="422"/>
-        <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
+        <source>%n row(s) hold an amount that could not be read and were skipped (an amount is a number from 0 to %1, not a date or a formula without its value):
 %2</source>
         <translation>
-            <numerusform>%n redak sadrži količinu koja nije broj od 0 do %1 pa je preskočen:
+            <numerusform>%n redak sadrži količinu koja se nije mogla pročitati pa je preskočen (količina je broj od 0 do %1, a ne datum ni formula bez vrijednosti):
 %2</numerusform>
-            <numerusform>%n retka sadrže količinu koja nije broj od 0 do %1 pa su preskočena:
+            <numerusform>%n retka sadrže količinu koja se nije mogla pročitati pa su preskočena (količina je broj od 0 do %1, a ne datum ni formula bez vrijednosti):
 %2</numerusform>
-            <numerusform>%n redaka sadrži količinu koja nije broj od 0 do %1 pa su preskočeni:
+            <numerusform>%n redaka sadrži količinu koja se nije mogla pročitati pa su preskočeni (količina je broj od 0 do %1, a ne datum ni formula bez vrijednosti):
 %2</numerusform>
         </translation>
     </message>

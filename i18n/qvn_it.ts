@@ -20562,12 +20562,12 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryImportPlan.cpp" line="422"/>
-        <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
+        <source>%n row(s) hold an amount that could not be read and were skipped (an amount is a number from 0 to %1, not a date or a formula without its value):
 %2</source>
         <translation>
-            <numerusform>%n riga contiene una quantità che non è un numero da 0 a %1 ed è stata saltata:
+            <numerusform>%n riga contiene una quantità che non è stato possibile leggere ed è stata saltata (una quantità è un numero da 0 a %1, non una data né una formula senza il suo valore):
 %2</numerusform>
-            <numerusform>%n righe contengono una quantità che non è un numero da 0 a %1 e sono state saltate:
+            <numerusform>%n righe contengono una quantità che non è stato possibile leggere e sono state saltate (una quantità è un numero da 0 a %1, non una data né una formula senza il suo valore):
 %2</numerusform>
         </translation>
     </message>

@@ -20562,12 +20562,12 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryImportPlan.cpp" line="422"/>
-        <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
+        <source>%n row(s) hold an amount that could not be read and were skipped (an amount is a number from 0 to %1, not a date or a formula without its value):
 %2</source>
         <translation>
-            <numerusform>%n rij bevat een hoeveelheid die geen getal van 0 tot %1 is en is overgeslagen:
+            <numerusform>%n rij bevat een hoeveelheid die niet gelezen kon worden en is overgeslagen (een hoeveelheid is een getal van 0 tot %1, geen datum en geen formule zonder waarde):
 %2</numerusform>
-            <numerusform>%n rijen bevatten een hoeveelheid die geen getal van 0 tot %1 is en zijn overgeslagen:
+            <numerusform>%n rijen bevatten een hoeveelheid die niet gelezen kon worden en zijn overgeslagen (een hoeveelheid is een getal van 0 tot %1, geen datum en geen formule zonder waarde):
 %2</numerusform>
         </translation>
     </message>

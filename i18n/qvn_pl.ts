@@ -20585,14 +20585,14 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryImportPlan.cpp" line="422"/>
-        <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
+        <source>%n row(s) hold an amount that could not be read and were skipped (an amount is a number from 0 to %1, not a date or a formula without its value):
 %2</source>
         <translation>
-            <numerusform>%n wiersz zawiera ilość, która nie jest liczbą od 0 do %1; pominięto go:
+            <numerusform>%n wiersz zawiera ilość, której nie udało się odczytać; pominięto go (ilość to liczba od 0 do %1, a nie data ani formuła bez wartości):
 %2</numerusform>
-            <numerusform>%n wiersze zawierają ilość, która nie jest liczbą od 0 do %1; pominięto je:
+            <numerusform>%n wiersze zawierają ilość, której nie udało się odczytać; pominięto je (ilość to liczba od 0 do %1, a nie data ani formuła bez wartości):
 %2</numerusform>
-            <numerusform>%n wierszy zawiera ilość, która nie jest liczbą od 0 do %1; pominięto je:
+            <numerusform>%n wierszy zawiera ilość, której nie udało się odczytać; pominięto je (ilość to liczba od 0 do %1, a nie data ani formuła bez wartości):
 %2</numerusform>
         </translation>
     </message>

@@ -20608,16 +20608,16 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryImportPlan.cpp" line="422"/>
-        <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
+        <source>%n row(s) hold an amount that could not be read and were skipped (an amount is a number from 0 to %1, not a date or a formula without its value):
 %2</source>
         <translation>
-            <numerusform>Vrstice s količino, ki ni število od 0 do %1, so bile preskočene (%n):
+            <numerusform>Vrstice s količino, ki je ni bilo mogoče prebrati, so bile preskočene (%n; količina je število od 0 do %1, ne datum in ne formula brez vrednosti):
 %2</numerusform>
-            <numerusform>Vrstice s količino, ki ni število od 0 do %1, so bile preskočene (%n):
+            <numerusform>Vrstice s količino, ki je ni bilo mogoče prebrati, so bile preskočene (%n; količina je število od 0 do %1, ne datum in ne formula brez vrednosti):
 %2</numerusform>
-            <numerusform>Vrstice s količino, ki ni število od 0 do %1, so bile preskočene (%n):
+            <numerusform>Vrstice s količino, ki je ni bilo mogoče prebrati, so bile preskočene (%n; količina je število od 0 do %1, ne datum in ne formula brez vrednosti):
 %2</numerusform>
-            <numerusform>Vrstice s količino, ki ni število od 0 do %1, so bile preskočene (%n):
+            <numerusform>Vrstice s količino, ki je ni bilo mogoče prebrati, so bile preskočene (%n; količina je število od 0 do %1, ne datum in ne formula brez vrednosti):
 %2</numerusform>
         </translation>
     </message>

@@ -419,7 +419,9 @@ QString unmatchedReport(const InventoryImportData &data, int listed)
                               .arg(firstEntries(data.skippedLines)));
     }
     if (!data.refusedAmounts.isEmpty()) {
-        paragraphs.append(Text::tr("%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:\n%2",
+        // Each row says its own reason (a date cell, a formula without its value, a number out of range).
+        paragraphs.append(Text::tr("%n row(s) hold an amount that could not be read and were skipped (an amount "
+                                   "is a number from 0 to %1, not a date or a formula without its value):\n%2",
                                    nullptr, static_cast<int>(data.refusedAmounts.size()))
                               .arg(QLocale().toString(kInventoryAmountMaximum, 'f', 0),
                                    firstEntries(data.refusedAmounts)));

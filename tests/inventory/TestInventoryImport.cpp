@@ -478,7 +478,8 @@ void TestInventoryImport::workbookAmounts()
         QVERIFY2(data.refusedAmounts.at(0).startsWith(QStringLiteral("row 3: Krill Meal (")),
                  qPrintable(data.refusedAmounts.at(0)));
         const QString report = InventoryImport::unmatchedReport(data);
-        QVERIFY2(report.contains(QStringLiteral("1 row(s) hold an amount that is not a number from 0 to")),
+        QVERIFY2(report.contains(QStringLiteral("1 row(s) hold an amount that could not be read and were skipped "
+                                                "(an amount is a number from 0 to")),
                  qPrintable(report));
     } else {
         QVERIFY(data.refusedAmounts.isEmpty());
