@@ -5423,6 +5423,16 @@ Trocken / Flüssig / Aroma ist die physische Form, keine Kategorie.</translation
         <source>Technical details</source>
         <translation>Technische Details</translation>
     </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="134"/>
+        <source>Put a copy of the file the link points to in the data folder in the link's place, then make a new backup.</source>
+        <translation>Legen Sie an die Stelle der Verknüpfung eine Kopie der Datei, auf die sie zeigt, in den Datenordner und erstellen Sie dann eine neue Sicherung.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <source>%1 is a link to a file elsewhere: backups and support packages leave it out, so a restore would not bring it back.</source>
+        <translation>%1 ist eine Verknüpfung zu einer Datei an anderer Stelle: Sicherungen und Supportpakete lassen sie aus, eine Wiederherstellung brächte sie also nicht zurück.</translation>
+    </message>
 </context>
 <context>
     <name>DataSafetyTexts</name>

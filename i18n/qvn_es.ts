@@ -5423,6 +5423,16 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <source>Technical details</source>
         <translation>Detalles técnicos</translation>
     </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="134"/>
+        <source>Put a copy of the file the link points to in the data folder in the link's place, then make a new backup.</source>
+        <translation>Coloque en la carpeta de datos, en lugar del enlace, una copia del archivo al que apunta y haga después una nueva copia de seguridad.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <source>%1 is a link to a file elsewhere: backups and support packages leave it out, so a restore would not bring it back.</source>
+        <translation>%1 es un enlace a un archivo situado en otro lugar: las copias de seguridad y los paquetes de soporte lo omiten, así que una restauración no lo recuperaría.</translation>
+    </message>
 </context>
 <context>
     <name>DataSafetyTexts</name>

@@ -5423,6 +5423,16 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <source>Technical details</source>
         <translation>Détails techniques</translation>
     </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="134"/>
+        <source>Put a copy of the file the link points to in the data folder in the link's place, then make a new backup.</source>
+        <translation>Placez dans le dossier de données, à la place du lien, une copie du fichier vers lequel il pointe, puis faites une nouvelle sauvegarde.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <source>%1 is a link to a file elsewhere: backups and support packages leave it out, so a restore would not bring it back.</source>
+        <translation>%1 est un lien vers un fichier situé ailleurs : les sauvegardes et les paquets d'assistance l'omettent, une restauration ne le ramènerait donc pas.</translation>
+    </message>
 </context>
 <context>
     <name>DataSafetyTexts</name>

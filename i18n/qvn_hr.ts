@@ -5427,6 +5427,16 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <source>Technical details</source>
         <translation>Tehnički detalji</translation>
     </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="134"/>
+        <source>Put a copy of the file the link points to in the data folder in the link's place, then make a new backup.</source>
+        <translation>Umjesto poveznice u mapu podataka stavite kopiju datoteke na koju ona pokazuje, a zatim napravite novu sigurnosnu kopiju.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <source>%1 is a link to a file elsewhere: backups and support packages leave it out, so a restore would not bring it back.</source>
+        <translation>%1 je poveznica na datoteku drugdje: sigurnosne kopije i paketi za podršku je izostavljaju, pa je vraćanje ne bi vratilo.</translation>
+    </message>
 </context>
 <context>
     <name>DataSafetyTexts</name>

@@ -5423,6 +5423,16 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <source>Technical details</source>
         <translation>Dettagli tecnici</translation>
     </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="134"/>
+        <source>Put a copy of the file the link points to in the data folder in the link's place, then make a new backup.</source>
+        <translation>Metta nella cartella dei dati, al posto del collegamento, una copia del file a cui punta, poi crei un nuovo backup.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <source>%1 is a link to a file elsewhere: backups and support packages leave it out, so a restore would not bring it back.</source>
+        <translation>%1 è un collegamento a un file altrove: i backup e i pacchetti di assistenza lo tralasciano, quindi un ripristino non lo riporterebbe.</translation>
+    </message>
 </context>
 <context>
     <name>DataSafetyTexts</name>

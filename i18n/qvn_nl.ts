@@ -5423,6 +5423,16 @@ Droog / Vloeibaar / Smaakstof is de fysieke vorm, geen categorie.</translation>
         <source>Technical details</source>
         <translation>Technische details</translation>
     </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="134"/>
+        <source>Put a copy of the file the link points to in the data folder in the link's place, then make a new backup.</source>
+        <translation>Zet in de gegevensmap op de plaats van de koppeling een kopie van het bestand waarnaar die verwijst en maak daarna een nieuwe back-up.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <source>%1 is a link to a file elsewhere: backups and support packages leave it out, so a restore would not bring it back.</source>
+        <translation>%1 is een koppeling naar een bestand elders: back-ups en ondersteuningspakketten laten die weg, dus een herstel zou hem niet terugbrengen.</translation>
+    </message>
 </context>
 <context>
     <name>DataSafetyTexts</name>

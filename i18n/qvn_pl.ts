@@ -5427,6 +5427,16 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <source>Technical details</source>
         <translation>Szczegóły techniczne</translation>
     </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="134"/>
+        <source>Put a copy of the file the link points to in the data folder in the link's place, then make a new backup.</source>
+        <translation>Umieść w folderze danych, w miejscu dowiązania, kopię pliku, na który ono wskazuje, a potem utwórz nową kopię zapasową.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <source>%1 is a link to a file elsewhere: backups and support packages leave it out, so a restore would not bring it back.</source>
+        <translation>%1 to dowiązanie do pliku w innym miejscu: kopie zapasowe i pakiety pomocy go pomijają, więc przywrócenie by go nie odzyskało.</translation>
+    </message>
 </context>
 <context>
     <name>DataSafetyTexts</name>

@@ -5431,6 +5431,16 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <source>Technical details</source>
         <translation>Tehnične podrobnosti</translation>
     </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="134"/>
+        <source>Put a copy of the file the link points to in the data folder in the link's place, then make a new backup.</source>
+        <translation>Namesto povezave v mapo s podatki postavite kopijo datoteke, na katero kaže, nato naredite novo varnostno kopijo.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <source>%1 is a link to a file elsewhere: backups and support packages leave it out, so a restore would not bring it back.</source>
+        <translation>%1 je povezava na datoteko drugje: varnostne kopije in paketi za podporo jo izpustijo, zato je obnovitev ne bi vrnila.</translation>
+    </message>
 </context>
 <context>
     <name>DataSafetyTexts</name>

@@ -19,6 +19,8 @@ enum class DataHealthSeverity : int { Pass = 0, Info = 1, Warn = 2, Error = 3 };
 
 /** The id of a batch whose stock, batch and record disagree: this prefix, then the gap's word (`batchCommitGapWord`). */
 inline constexpr QLatin1String kBatchCommitGapIdPrefix("batch_gap_");
+/** The id of the finding that a data file is a link, which backups and support packages leave out. */
+inline constexpr QLatin1String kDataFileLeftOutOfBackupsId("data_file_left_out_of_backups");
 
 /**
  * What is wrong with a data file that cannot be used, as far as its bytes tell:

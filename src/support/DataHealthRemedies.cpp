@@ -130,6 +130,9 @@ void DataHealthChecker::addRemedies(const QString &dataDirectory, const QString 
         } else if (result.id.startsWith(kBatchCommitGapIdPrefix)) {
             const auto gap = batchCommitGapFromWord(result.id.mid(kBatchCommitGapIdPrefix.size()));
             result.remedy = gap ? batchCommitGapRemedy({result.detail, *gap}) : QString();
+        } else if (result.id == kDataFileLeftOutOfBackupsId) {
+            result.remedy = tr("Put a copy of the file the link points to in the data folder in the link's place, "
+                               "then make a new backup.");
         } else if (result.id == QLatin1String("disk_space_low")) {
             result.remedy = tr("Make room on that disk (empty the trash, move large files away), then check again.");
         } else if (result.id == QLatin1String("appdata_not_writable")) {
@@ -157,6 +160,10 @@ QString DataHealthChecker::userMessage(const DataHealthResult &result)
         if (const auto gap = batchCommitGapFromWord(id.mid(kBatchCommitGapIdPrefix.size())))
             return batchCommitGapText({result.detail, *gap});
     }
+    if (id == kDataFileLeftOutOfBackupsId)
+        return tr("%1 is a link to a file elsewhere: backups and support packages leave it out, so a restore would "
+                  "not bring it back.")
+            .arg(name);
     if (id == QLatin1String("disk_space_low"))
         return tr("The disk that holds your data is almost full (less than 50 MB free); saving may fail.");
     if (id == QLatin1String("appdata_missing"))

@@ -8,6 +8,7 @@
 #include "catalog/IngredientRecognizer.h"
 #include "catalog/IngredientUserMetaStore.h"
 #include "core/RecipeFamilyFileLimits.h"
+#include "platform/DataFolderFile.h"
 #include "platform/InstallDataPath.h"
 #include "platform/WorkProgress.h"
 #include "reference/ReferenceProfileHealthCheck.h"
@@ -124,6 +125,15 @@ void DataHealthChecker::checkDataFile(const DataFileEntry &entry, const DataHeal
         break;
     case DataFileFolder::PlatformSettings:
         return;
+    }
+    // The backup opens the folder's files without following links: a link read here and at the start
+    // would pass every check and still be missing from every backup.
+    if (entry.folder == DataFileFolder::Data) {
+        const DataFolderFileKind kind = openDataFolderFile(request.dataDirectory, path).kind;
+        if (kind == DataFolderFileKind::SymbolicLink || kind == DataFolderFileKind::OutsideFolder)
+            addResult(Severity::Warn, QString::fromLatin1(kDataFileLeftOutOfBackupsId),
+                      QStringLiteral("Data file is a link to another place; backups leave it out."), path,
+                      dataFolderFileKindText(kind));
     }
     // No default: a row added to the table must be given its check here.
     switch (entry.file) {

@@ -124,6 +124,7 @@ private slots:
     void otherDataFiles_data();
     void otherDataFiles();
     void runWalksTheDataFileTable();
+    void linkedDataFileIsSaidToBeLeftOutOfBackups();
     void runOrderMatchesGoldenReport();
     void knowledgeFiles_data();
     void knowledgeFiles();
@@ -650,6 +651,36 @@ void TestDataHealthChecker::runWalksTheDataFileTable()
         if (entry.folder == DataFileFolder::Data)
             QVERIFY2(named.contains(DataFileTable::pathIn(data.path(), entry.file)), entry.name);
     }
+}
+
+// The check read a linked stock file as valid while every backup left it out.
+void TestDataHealthChecker::linkedDataFileIsSaidToBeLeftOutOfBackups()
+{
+    TemporaryDataFolder data;
+    QTemporaryDir elsewhere;
+    const QString real = elsewhere.filePath(QStringLiteral("settings.json"));
+    QVERIFY(TestSupport::writeFile(real, R"({"settings":{"theme":"dark"}})"));
+    const QString linked = DataFileTable::pathIn(data.path(), DataFile::Settings);
+    QVERIFY(QFile::link(real, linked));
+    const QString plain = DataFileTable::pathIn(data.path(), DataFile::BatchHistory);
+    QVERIFY(TestSupport::writeFile(plain, batchHistoryJson({})));
+
+    DataHealthRequest request;
+    request.dataDirectory = data.path();
+    request.availableBytes = [](const QString &) { return std::optional<qint64>(1073741824); };
+    const DataHealthChecker checker = DataHealthChecker::run(request);
+    QStringList leftOut;
+    for (const DataHealthResult &result : checker.results()) {
+        if (result.id != kDataFileLeftOutOfBackupsId)
+            continue;
+        QCOMPARE(result.severity, DataHealthSeverity::Warn);
+        QVERIFY2(DataHealthChecker::userMessage(result).contains(QStringLiteral("backups")),
+                 qPrintable(DataHealthChecker::userMessage(result)));
+        QVERIFY(!result.remedy.isEmpty());
+        leftOut << result.file;
+    }
+    QCOMPARE(leftOut, QStringList{linked});
+    QVERIFY(checker.userReportText(QString()).contains(QStringLiteral("settings.json is a link")));
 }
 
 void TestDataHealthChecker::runOrderMatchesGoldenReport()
