@@ -64,7 +64,9 @@ RecipeFamily familyFromImport(const RecipeImportResult &imported, const QList<Re
     version.mlPerEgg = imported.mlPerEgg;
     version.extraWaterMlPerKg = imported.extraWaterMlPerKg;
     version.items = imported.lines;
-    if (imported.eggSourceModeSet) {
+    if (imported.eggSourceModeSet
+        && RecipeMath::storedEggSourceStands(imported.eggSourceMode, imported.eggSourceExplicitlySelected,
+                                             imported.eggsPerKg, imported.lines)) {
         version.eggSourceMode = imported.eggSourceMode;
         version.eggSourceExplicitlySelected = imported.eggSourceExplicitlySelected;
         version.eggSourceReviewRequired = imported.eggSourceReviewRequired;

@@ -97,14 +97,16 @@ void settleReadVersion(RecipeVersion &version, const StoredVersionWords &words)
     version.eggSourceReviewRequired = false;
     version.eggSourceModeSet = false;
     const EggSourceModeParse stored = parseEggSourceMode(words.eggSourceMode);
-    if (words.eggSourceModePresent && stored.recognised) {
+    if (words.eggSourceModePresent && stored.recognised
+        && RecipeMath::storedEggSourceStands(stored.mode, words.eggSourceExplicitlySelected, version.eggsPerKg,
+                                             version.items)) {
         version.eggSourceMode = stored.mode;
         version.eggSourceExplicitlySelected = words.eggSourceExplicitlySelected;
         version.eggSourceReviewRequired = words.eggSourceReviewRequired;
         version.eggSourceModeSet = true;
     } else {
-        // Without a readable stored mode the stored flags mean nothing; the mode
-        // follows what the recipe contains.
+        // Without a readable stored mode (or with the "none" older builds wrote for one never set)
+        // the stored flags mean nothing; the mode follows what the recipe contains.
         version.eggSourceMode = RecipeMath::inferEggSourceMode(version.eggsPerKg, version.items);
     }
 

@@ -64,8 +64,9 @@ struct StoredVersionWords
 
 /**
  * Sets `version`'s egg source and mass accounting from `words`: a readable
- * stored egg-source mode keeps its flags; without one the flags are dropped
- * and the mode is inferred from the eggs and lines already read.
+ * stored egg-source mode that stands (`RecipeMath::storedEggSourceStands`) keeps
+ * its flags; without one the flags are dropped and the mode is inferred from
+ * the eggs and lines already read.
  */
 void settleReadVersion(RecipeVersion &version, const StoredVersionWords &words);
 

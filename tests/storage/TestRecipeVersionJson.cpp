@@ -320,9 +320,18 @@ void TestRecipeVersionJson::eggSourceFromStoredWord_data()
     QTest::addRow("eggs and compound infer mixed")
         << QByteArray(R"({"eggsPerKg":3,"items":[{"ingredientId":"egg_compound","type":"dry"}]})")
         << EggSourceMode::Mixed << false << false;
-    QTest::addRow("stored none stays none despite eggs")
-        << QByteArray(R"({"eggSourceMode":"none","eggsPerKg":3})") << EggSourceMode::None << false
-        << true;
+    // Older builds wrote "none" for a version whose source was never set; the program's own None is a choice.
+    QTest::addRow("a none nobody chose beside eggs is read as never set")
+        << QByteArray(R"({"eggSourceMode":"none","eggSourceExplicitlySelected":false,"eggsPerKg":3})")
+        << EggSourceMode::FreshEggs << false << false;
+    QTest::addRow("a none nobody chose beside egg powder is read as never set")
+        << QByteArray(R"({"eggSourceMode":"none","items":[{"name":"Whole Egg Powder","type":"dry","gramsPerKg":25}]})")
+        << EggSourceMode::WholeEggPowder << false << false;
+    QTest::addRow("a chosen none stays none despite eggs")
+        << QByteArray(R"({"eggSourceMode":"none","eggSourceExplicitlySelected":true,"eggsPerKg":3})")
+        << EggSourceMode::None << true << true;
+    QTest::addRow("a none without eggs stays a stored none")
+        << QByteArray(R"({"eggSourceMode":"none","eggsPerKg":0})") << EggSourceMode::None << false << true;
 }
 
 void TestRecipeVersionJson::eggSourceFromStoredWord()
@@ -382,7 +391,7 @@ void TestRecipeVersionJson::eggSourceNeverSetWrittenAsItsContents_data()
 {
     QTest::addColumn<double>("eggsPerKg");
     QTest::addColumn<QString>("dryLine");
-    QTest::addColumn<bool>("modeSet");
+    QTest::addColumn<bool>("chosen");
     QTest::addColumn<QString>("written");
 
     // A version made in the program (a seeded showcase) holds the default mode until it is shown.
@@ -390,19 +399,20 @@ void TestRecipeVersionJson::eggSourceNeverSetWrittenAsItsContents_data()
     QTest::addRow("egg powder line, never set") << 0.0 << "Whole Egg Powder" << false << "wholeEggPowder";
     QTest::addRow("eggs and egg compound, never set") << 3.0 << "Egg Compound" << false << "mixed";
     QTest::addRow("nothing of egg, never set") << 0.0 << "Semolina" << false << "none";
-    // A stored or chosen "none" is the user's word and stays.
-    QTest::addRow("six eggs, none stored") << 6.0 << QString() << true << "none";
+    // A chosen "none" is the user's word and stays, beside eggs too.
+    QTest::addRow("six eggs, none chosen") << 6.0 << QString() << true << "none";
 }
 
 void TestRecipeVersionJson::eggSourceNeverSetWrittenAsItsContents()
 {
     QFETCH(double, eggsPerKg);
     QFETCH(QString, dryLine);
-    QFETCH(bool, modeSet);
+    QFETCH(bool, chosen);
     QFETCH(QString, written);
     RecipeVersion version;
     version.eggsPerKg = eggsPerKg;
-    version.eggSourceModeSet = modeSet;
+    version.eggSourceModeSet = chosen;
+    version.eggSourceExplicitlySelected = chosen;
     if (!dryLine.isEmpty())
         version.items.append(RecipeLine{-1, dryLine, RecipeLineType::Dry, 40.0, QString()});
     const QJsonObject object = version.toJson();

@@ -55,4 +55,11 @@ EggSourceSelection settledEggSource(const RecipeContent &content)
     return settledEggSource(content, linesHoldDryEgg(content.items));
 }
 
+bool storedEggSourceStands(EggSourceMode stored, bool explicitlySelected, double eggsPerKg,
+                           const QList<RecipeLine> &lines)
+{
+    return stored != EggSourceMode::None || explicitlySelected
+           || inferEggSourceMode(eggsPerKg, lines) == EggSourceMode::None;
+}
+
 } // namespace RecipeMath

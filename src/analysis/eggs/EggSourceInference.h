@@ -51,4 +51,14 @@ EggSourceSelection settledEggSource(const RecipeContent &content, bool dryEggPre
  */
 EggSourceSelection settledEggSource(const RecipeContent &content);
 
+/**
+ * Whether an egg source read from a file stands as set: every mode does but a "none" nobody chose
+ * (`explicitlySelected` false) beside fresh eggs or a dry egg (`inferEggSourceMode` of `eggsPerKg`
+ * and `lines` is not None). Older builds wrote that "none" for a version whose source was never set;
+ * the program's own None is always a choice, so such a word is read as not set and settled by what
+ * the version holds, as `settledEggSource` settles it. An explicit None, or a None without eggs, stands.
+ */
+bool storedEggSourceStands(EggSourceMode stored, bool explicitlySelected, double eggsPerKg,
+                           const QList<RecipeLine> &lines);
+
 } // namespace RecipeMath
