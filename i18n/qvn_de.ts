@@ -2581,11 +2581,6 @@ Aus einer gesperrten Produktionsversion hergestellt.</translation>
         <translation>Trocknung: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
-        <source>Hydration: %1</source>
-        <translation>Hydratation: %1</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Cost</source>
         <translation>Kosten</translation>
@@ -2707,11 +2702,6 @@ Aus einer gesperrten Produktionsversion hergestellt.</translation>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="244"/>
         <source>Drying: %1</source>
         <translation>Trocknung: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="248"/>
-        <source>Hydration: %1</source>
-        <translation>Hydratation: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="253"/>
@@ -2956,15 +2946,6 @@ unvollständig</translation>
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="342"/>
-        <source>Finished bait: %1 kg
-Yield: %2
-Texture: %3 / %4</source>
-        <translation>Fertiger Köder: %1 kg
-Ausbeute: %2
-Textur: %3 / %4</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
 Moisture (est.): %1%</source>
@@ -3043,6 +3024,18 @@ Feuchte (geschätzt): %1%</translation>
 %1</source>
         <translation>Gesamtkosten zum heutigen Lagerbestand
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
+        <source>Liquid to dry mix: —</source>
+        <translation>Flüssigkeit zum Trockenmix: —</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="380"/>
+        <source>Finished bait: %1 kg
+Yield: %2</source>
+        <translation>Fertiger Köder: %1 kg
+Ausbeute: %2</translation>
     </message>
 </context>
 <context>
@@ -3635,16 +3628,6 @@ Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</transla
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
-        <source>Liquid to dry mix: %1%</source>
-        <translation>Flüssigkeit zum Trockenmix: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
-        <source>Liquid to dry mix: —</source>
-        <translation>Flüssigkeit zum Trockenmix: —</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
@@ -41127,16 +41110,6 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <translation>Der Zeitverlauf schätzt Freisetzung der Lockwirkung und Aufweichung, keinen garantierten physischen Zerfall.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
-        <source>Dough firmness: %1</source>
-        <translation>Teigfestigkeit: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
-        <source>Rolling effort: %1</source>
-        <translation>Rollaufwand: %1</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Festigkeit des Boilies nach dem Kochen: %1</translation>
@@ -49350,7 +49323,7 @@ Key characteristics:
 - Preservation with potassium sorbate
 - Sea salt for preservation and attraction
 - Strong krill profile
-- More added water than the rolling recommendation: a soft dough, roll it with care
+- More added water than the rolling recommendation: the dough stays workable, roll it with care
 - No fresh liquid eggs in the mix
 - Made for testing shelf-stable formulation
 
@@ -49368,7 +49341,7 @@ Wichtige Merkmale:
 - Konservierung mit Kaliumsorbat
 - Meersalz für Haltbarkeit und Lockwirkung
 - Starkes Krillprofil
-- Mehr zugegebenes Wasser als die Rollempfehlung: ein weicher Teig, vorsichtig rollen
+- Mehr zugegebenes Wasser als die Rollempfehlung: der Teig bleibt verarbeitbar, vorsichtig rollen
 - Keine frischen flüssigen Eier in der Mischung
 - Gemacht zum Erproben lagerfähiger Rezepturen
 

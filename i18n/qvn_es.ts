@@ -2581,11 +2581,6 @@ Fabricado a partir de una versión de producción bloqueada.</translation>
         <translation>Secado: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
-        <source>Hydration: %1</source>
-        <translation>Hidratación: %1</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Cost</source>
         <translation>Coste</translation>
@@ -2707,11 +2702,6 @@ Fabricado a partir de una versión de producción bloqueada.</translation>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="244"/>
         <source>Drying: %1</source>
         <translation>Secado: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="248"/>
-        <source>Hydration: %1</source>
-        <translation>Hidratación: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="253"/>
@@ -2956,15 +2946,6 @@ incompleto</translation>
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="342"/>
-        <source>Finished bait: %1 kg
-Yield: %2
-Texture: %3 / %4</source>
-        <translation>Cebo terminado: %1 kg
-Rendimiento: %2
-Textura: %3 / %4</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
 Moisture (est.): %1%</source>
@@ -3043,6 +3024,18 @@ Humedad (est.): %1%</translation>
 %1</source>
         <translation>Coste total con el inventario de hoy
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
+        <source>Liquid to dry mix: —</source>
+        <translation>Líquido sobre mix seco: —</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="380"/>
+        <source>Finished bait: %1 kg
+Yield: %2</source>
+        <translation>Cebo terminado: %1 kg
+Rendimiento: %2</translation>
     </message>
 </context>
 <context>
@@ -3635,16 +3628,6 @@ El historial incluye perfil de secado, rendimiento, coste y operario.</translati
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
-        <source>Liquid to dry mix: %1%</source>
-        <translation>Líquido sobre mix seco: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
-        <source>Liquid to dry mix: —</source>
-        <translation>Líquido sobre mix seco: —</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
@@ -41127,16 +41110,6 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>La evolución temporal estima la liberación de la atracción y el ablandamiento, no una desintegración física garantizada.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
-        <source>Dough firmness: %1</source>
-        <translation>Firmeza de la masa: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
-        <source>Rolling effort: %1</source>
-        <translation>Esfuerzo al rodar: %1</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Firmeza del boilie tras hervir: %1</translation>
@@ -49350,7 +49323,7 @@ Key characteristics:
 - Preservation with potassium sorbate
 - Sea salt for preservation and attraction
 - Strong krill profile
-- More added water than the rolling recommendation: a soft dough, roll it with care
+- More added water than the rolling recommendation: the dough stays workable, roll it with care
 - No fresh liquid eggs in the mix
 - Made for testing shelf-stable formulation
 
@@ -49368,7 +49341,7 @@ Características principales:
 - Conservación con sorbato potásico
 - Sal marina para la conservación y la atracción
 - Perfil de krill intenso
-- Más agua añadida de la recomendada para rodar: una masa blanda, ruédela con cuidado
+- Más agua añadida de la recomendada para rodar: la masa sigue manejable, ruédela con cuidado
 - Sin huevos frescos líquidos en la mezcla
 - Hecho para probar formulaciones de larga conservación
 

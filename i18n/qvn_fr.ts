@@ -2581,11 +2581,6 @@ Fabriqué à partir d&apos;une version de production verrouillée.</translation>
         <translation>Séchage : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
-        <source>Hydration: %1</source>
-        <translation>Hydratation : %1</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Cost</source>
         <translation>Coût</translation>
@@ -2707,11 +2702,6 @@ Fabriqué à partir d&apos;une version de production verrouillée.</translation>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="244"/>
         <source>Drying: %1</source>
         <translation>Séchage : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="248"/>
-        <source>Hydration: %1</source>
-        <translation>Hydratation : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="253"/>
@@ -2956,15 +2946,6 @@ incomplet</translation>
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="342"/>
-        <source>Finished bait: %1 kg
-Yield: %2
-Texture: %3 / %4</source>
-        <translation>Appât fini : %1 kg
-Rendement : %2
-Texture : %3 / %4</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
 Moisture (est.): %1%</source>
@@ -3043,6 +3024,18 @@ Humidité (est.) : %1%</translation>
 %1</source>
         <translation>Coût total au stock du jour
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
+        <source>Liquid to dry mix: —</source>
+        <translation>Liquide sur mix sec : —</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="380"/>
+        <source>Finished bait: %1 kg
+Yield: %2</source>
+        <translation>Appât fini : %1 kg
+Rendement : %2</translation>
     </message>
 </context>
 <context>
@@ -3635,16 +3628,6 @@ L&apos;historique comprend le profil de séchage, le rendement, le coût et l&ap
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Not recorded</source>
         <translation>Non enregistré</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
-        <source>Liquid to dry mix: %1%</source>
-        <translation>Liquide sur mix sec : %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
-        <source>Liquid to dry mix: —</source>
-        <translation>Liquide sur mix sec : —</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
@@ -41127,16 +41110,6 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <translation>La chronologie estime la libération de l&apos;attraction et le ramollissement, pas une désintégration physique garantie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
-        <source>Dough firmness: %1</source>
-        <translation>Fermeté de la pâte : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
-        <source>Rolling effort: %1</source>
-        <translation>Effort de roulage : %1</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Fermeté de la bouillette après cuisson : %1</translation>
@@ -49350,7 +49323,7 @@ Key characteristics:
 - Preservation with potassium sorbate
 - Sea salt for preservation and attraction
 - Strong krill profile
-- More added water than the rolling recommendation: a soft dough, roll it with care
+- More added water than the rolling recommendation: the dough stays workable, roll it with care
 - No fresh liquid eggs in the mix
 - Made for testing shelf-stable formulation
 
@@ -49368,7 +49341,7 @@ Caractéristiques principales :
 - Conservation au sorbate de potassium
 - Sel de mer pour la conservation et l&apos;attraction
 - Profil krill prononcé
-- Plus d&apos;eau ajoutée que la recommandation de roulage : une pâte molle, à rouler avec soin
+- Plus d&apos;eau ajoutée que la recommandation de roulage : la pâte reste maniable, à rouler avec soin
 - Pas d&apos;œufs frais liquides dans le mélange
 - Faite pour tester les formulations de longue conservation
 

@@ -2584,11 +2584,6 @@ Izrađeno iz zaključane proizvodne verzije.</translation>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
-        <source>Hydration: %1</source>
-        <translation>Hidratacija: %1</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Cost</source>
         <translation>Trošak</translation>
@@ -2710,11 +2705,6 @@ Izrađeno iz zaključane proizvodne verzije.</translation>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="244"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="248"/>
-        <source>Hydration: %1</source>
-        <translation>Hidratacija: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="253"/>
@@ -2960,15 +2950,6 @@ nepotpuno</translation>
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="342"/>
-        <source>Finished bait: %1 kg
-Yield: %2
-Texture: %3 / %4</source>
-        <translation>Gotov mamac: %1 kg
-Prinos: %2
-Tekstura: %3 / %4</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
 Moisture (est.): %1%</source>
@@ -3047,6 +3028,18 @@ Vlaga (procjena): %1%</translation>
 %1</source>
         <translation>Ukupni trošak po današnjoj zalihi
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
+        <source>Liquid to dry mix: —</source>
+        <translation>Tekućina prema suhoj smjesi: —</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="380"/>
+        <source>Finished bait: %1 kg
+Yield: %2</source>
+        <translation>Gotov mamac: %1 kg
+Prinos: %2</translation>
     </message>
 </context>
 <context>
@@ -3639,16 +3632,6 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
-        <source>Liquid to dry mix: %1%</source>
-        <translation>Tekućina prema suhoj smjesi: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
-        <source>Liquid to dry mix: —</source>
-        <translation>Tekućina prema suhoj smjesi: —</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
@@ -41204,16 +41187,6 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>Vremenska crta procjenjuje ispuštanje privlačnosti i omekšavanje, a ne zajamčeno fizičko raspadanje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
-        <source>Dough firmness: %1</source>
-        <translation>Čvrstoća tijesta: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
-        <source>Rolling effort: %1</source>
-        <translation>Napor pri valjanju: %1</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Čvrstoća boilija nakon kuhanja: %1</translation>
@@ -49429,7 +49402,7 @@ Key characteristics:
 - Preservation with potassium sorbate
 - Sea salt for preservation and attraction
 - Strong krill profile
-- More added water than the rolling recommendation: a soft dough, roll it with care
+- More added water than the rolling recommendation: the dough stays workable, roll it with care
 - No fresh liquid eggs in the mix
 - Made for testing shelf-stable formulation
 
@@ -49447,7 +49420,7 @@ Glavne značajke:
 - Konzerviranje kalijevim sorbatom
 - Morska sol za trajnost i privlačnost
 - Snažan profil krila
-- Više dodane vode od preporuke za valjanje: mekano tijesto, valjajte ga pažljivo
+- Više dodane vode od preporuke za valjanje: tijesto ostaje obradivo, valjajte ga pažljivo
 - Bez svježih tekućih jaja u smjesi
 - Za isprobavanje trajnih receptura
 

@@ -2581,11 +2581,6 @@ Prodotto da una versione di produzione bloccata.</translation>
         <translation>Essiccazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
-        <source>Hydration: %1</source>
-        <translation>Idratazione: %1</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Cost</source>
         <translation>Costo</translation>
@@ -2707,11 +2702,6 @@ Prodotto da una versione di produzione bloccata.</translation>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="244"/>
         <source>Drying: %1</source>
         <translation>Essiccazione: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="248"/>
-        <source>Hydration: %1</source>
-        <translation>Idratazione: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="253"/>
@@ -2956,15 +2946,6 @@ incompleto</translation>
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="342"/>
-        <source>Finished bait: %1 kg
-Yield: %2
-Texture: %3 / %4</source>
-        <translation>Esca finita: %1 kg
-Resa: %2
-Consistenza: %3 / %4</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
 Moisture (est.): %1%</source>
@@ -3043,6 +3024,18 @@ Umidità (stima): %1%</translation>
 %1</source>
         <translation>Costo totale al magazzino di oggi
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
+        <source>Liquid to dry mix: —</source>
+        <translation>Liquido sul mix secco: —</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="380"/>
+        <source>Finished bait: %1 kg
+Yield: %2</source>
+        <translation>Esca finita: %1 kg
+Resa: %2</translation>
     </message>
 </context>
 <context>
@@ -3635,16 +3628,6 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
-        <source>Liquid to dry mix: %1%</source>
-        <translation>Liquido sul mix secco: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
-        <source>Liquid to dry mix: —</source>
-        <translation>Liquido sul mix secco: —</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
@@ -41127,16 +41110,6 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>La sequenza temporale stima il rilascio dell&apos;attrazione e l&apos;ammorbidimento, non una disgregazione fisica garantita.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
-        <source>Dough firmness: %1</source>
-        <translation>Compattezza dell&apos;impasto: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
-        <source>Rolling effort: %1</source>
-        <translation>Sforzo di rullatura: %1</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Compattezza della boilie dopo la bollitura: %1</translation>
@@ -49350,7 +49323,7 @@ Key characteristics:
 - Preservation with potassium sorbate
 - Sea salt for preservation and attraction
 - Strong krill profile
-- More added water than the rolling recommendation: a soft dough, roll it with care
+- More added water than the rolling recommendation: the dough stays workable, roll it with care
 - No fresh liquid eggs in the mix
 - Made for testing shelf-stable formulation
 
@@ -49368,7 +49341,7 @@ Caratteristiche principali:
 - Conservazione con sorbato di potassio
 - Sale marino per conservazione e attrazione
 - Profilo di krill deciso
-- Più acqua aggiunta di quella consigliata per la rollatura: un impasto morbido, da rollare con cura
+- Più acqua aggiunta di quella consigliata per la rollatura: l&apos;impasto resta lavorabile, da rollare con cura
 - Nessun uovo fresco liquido nell&apos;impasto
 - Fatta per provare formulazioni a lunga conservazione
 

@@ -2581,11 +2581,6 @@ Gemaakt van een vergrendelde productieversie.</translation>
         <translation>Drogen: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
-        <source>Hydration: %1</source>
-        <translation>Hydratatie: %1</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Cost</source>
         <translation>Kosten</translation>
@@ -2707,11 +2702,6 @@ Gemaakt van een vergrendelde productieversie.</translation>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="244"/>
         <source>Drying: %1</source>
         <translation>Drogen: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="248"/>
-        <source>Hydration: %1</source>
-        <translation>Hydratatie: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="253"/>
@@ -2956,15 +2946,6 @@ onvolledig</translation>
 %1 u</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="342"/>
-        <source>Finished bait: %1 kg
-Yield: %2
-Texture: %3 / %4</source>
-        <translation>Afgewerkt aas: %1 kg
-Opbrengst: %2
-Textuur: %3 / %4</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
 Moisture (est.): %1%</source>
@@ -3043,6 +3024,18 @@ Vocht (schatting): %1%</translation>
 %1</source>
         <translation>Totale kosten tegen de voorraad van vandaag
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
+        <source>Liquid to dry mix: —</source>
+        <translation>Vloeistof t.o.v. droge mix: —</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="380"/>
+        <source>Finished bait: %1 kg
+Yield: %2</source>
+        <translation>Afgewerkt aas: %1 kg
+Opbrengst: %2</translation>
     </message>
 </context>
 <context>
@@ -3635,16 +3628,6 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
-        <source>Liquid to dry mix: %1%</source>
-        <translation>Vloeistof t.o.v. droge mix: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
-        <source>Liquid to dry mix: —</source>
-        <translation>Vloeistof t.o.v. droge mix: —</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
@@ -41127,16 +41110,6 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <translation>De tijdlijn schat de afgifte van lokstoffen en het zacht worden, niet een gegarandeerd fysiek uiteenvallen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
-        <source>Dough firmness: %1</source>
-        <translation>Stevigheid van het deeg: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
-        <source>Rolling effort: %1</source>
-        <translation>Rolinspanning: %1</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Stevigheid van de boilie na het koken: %1</translation>
@@ -49350,7 +49323,7 @@ Key characteristics:
 - Preservation with potassium sorbate
 - Sea salt for preservation and attraction
 - Strong krill profile
-- More added water than the rolling recommendation: a soft dough, roll it with care
+- More added water than the rolling recommendation: the dough stays workable, roll it with care
 - No fresh liquid eggs in the mix
 - Made for testing shelf-stable formulation
 
@@ -49368,7 +49341,7 @@ Belangrijkste kenmerken:
 - Conservering met kaliumsorbaat
 - Zeezout voor houdbaarheid en aantrekking
 - Sterk krillprofiel
-- Meer toegevoegd water dan het rooladvies: een zacht deeg, rol het voorzichtig
+- Meer toegevoegd water dan het rooladvies: het deeg blijft verwerkbaar, rol het voorzichtig
 - Geen verse vloeibare eieren in het mengsel
 - Gemaakt om houdbare samenstellingen te testen
 

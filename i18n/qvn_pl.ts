@@ -2584,11 +2584,6 @@ Wykonano z zablokowanej wersji produkcyjnej.</translation>
         <translation>Suszenie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
-        <source>Hydration: %1</source>
-        <translation>Nawodnienie: %1</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Cost</source>
         <translation>Koszt</translation>
@@ -2710,11 +2705,6 @@ Wykonano z zablokowanej wersji produkcyjnej.</translation>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="244"/>
         <source>Drying: %1</source>
         <translation>Suszenie: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="248"/>
-        <source>Hydration: %1</source>
-        <translation>Nawodnienie: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="253"/>
@@ -2960,15 +2950,6 @@ niekompletny</translation>
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="342"/>
-        <source>Finished bait: %1 kg
-Yield: %2
-Texture: %3 / %4</source>
-        <translation>Gotowa przynęta: %1 kg
-Wydajność: %2
-Tekstura: %3 / %4</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
 Moisture (est.): %1%</source>
@@ -3047,6 +3028,18 @@ Wilgotność (szac.): %1%</translation>
 %1</source>
         <translation>Koszt łączny według dzisiejszego magazynu
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
+        <source>Liquid to dry mix: —</source>
+        <translation>Płyn do suchej mieszanki: —</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="380"/>
+        <source>Finished bait: %1 kg
+Yield: %2</source>
+        <translation>Gotowa przynęta: %1 kg
+Wydajność: %2</translation>
     </message>
 </context>
 <context>
@@ -3639,16 +3632,6 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
-        <source>Liquid to dry mix: %1%</source>
-        <translation>Płyn do suchej mieszanki: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
-        <source>Liquid to dry mix: —</source>
-        <translation>Płyn do suchej mieszanki: —</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
@@ -41204,16 +41187,6 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>Oś czasu szacuje uwalnianie atraktorów i mięknięcie, a nie gwarantowany fizyczny rozpad.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
-        <source>Dough firmness: %1</source>
-        <translation>Twardość ciasta: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
-        <source>Rolling effort: %1</source>
-        <translation>Wysiłek przy wałkowaniu: %1</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Twardość kulki po gotowaniu: %1</translation>
@@ -49429,7 +49402,7 @@ Key characteristics:
 - Preservation with potassium sorbate
 - Sea salt for preservation and attraction
 - Strong krill profile
-- More added water than the rolling recommendation: a soft dough, roll it with care
+- More added water than the rolling recommendation: the dough stays workable, roll it with care
 - No fresh liquid eggs in the mix
 - Made for testing shelf-stable formulation
 
@@ -49447,7 +49420,7 @@ Najważniejsze cechy:
 - Konserwacja sorbinianem potasu
 - Sól morska dla trwałości i wabienia
 - Silny profil krylowy
-- Więcej dodanej wody niż zalecenie do kulania: miękkie ciasto, kulaj je ostrożnie
+- Więcej dodanej wody niż zalecenie do kulania: ciasto pozostaje dobre do pracy, kulaj je ostrożnie
 - Bez świeżych płynnych jaj w mieszance
 - Do testowania trwałych receptur
 

@@ -2587,11 +2587,6 @@ Izdelano iz zaklenjene proizvodne različice.</translation>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
-        <source>Hydration: %1</source>
-        <translation>Hidracija: %1</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Cost</source>
         <translation>Stroški</translation>
@@ -2713,11 +2708,6 @@ Izdelano iz zaklenjene proizvodne različice.</translation>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="244"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="248"/>
-        <source>Hydration: %1</source>
-        <translation>Hidracija: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="253"/>
@@ -2964,15 +2954,6 @@ nepopolno</translation>
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="342"/>
-        <source>Finished bait: %1 kg
-Yield: %2
-Texture: %3 / %4</source>
-        <translation>Končana vaba: %1 kg
-Izkoristek: %2
-Tekstura: %3 / %4</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="346"/>
         <source>
 Moisture (est.): %1%</source>
@@ -3051,6 +3032,18 @@ Vlaga (ocena): %1%</translation>
 %1</source>
         <translation>Skupni stroški po današnji zalogi
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
+        <source>Liquid to dry mix: —</source>
+        <translation>Tekočina glede na suho mešanico: —</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="380"/>
+        <source>Finished bait: %1 kg
+Yield: %2</source>
+        <translation>Končana vaba: %1 kg
+Izkoristek: %2</translation>
     </message>
 </context>
 <context>
@@ -3643,16 +3636,6 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="386"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="389"/>
-        <source>Liquid to dry mix: %1%</source>
-        <translation>Tekočina glede na suho mešanico: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="390"/>
-        <source>Liquid to dry mix: —</source>
-        <translation>Tekočina glede na suho mešanico: —</translation>
     </message>
     <message>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="413"/>
@@ -41281,16 +41264,6 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>Časovnica ocenjuje sproščanje privlačnosti in mehčanje, ne zagotovljenega fizičnega razpada.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="195"/>
-        <source>Dough firmness: %1</source>
-        <translation>Čvrstost testa: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="196"/>
-        <source>Rolling effort: %1</source>
-        <translation>Napor pri valjanju: %1</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="198"/>
         <source>Boilie firmness after boiling: %1</source>
         <translation>Čvrstost boilija po kuhanju: %1</translation>
@@ -49508,7 +49481,7 @@ Key characteristics:
 - Preservation with potassium sorbate
 - Sea salt for preservation and attraction
 - Strong krill profile
-- More added water than the rolling recommendation: a soft dough, roll it with care
+- More added water than the rolling recommendation: the dough stays workable, roll it with care
 - No fresh liquid eggs in the mix
 - Made for testing shelf-stable formulation
 
@@ -49526,7 +49499,7 @@ Glavne značilnosti:
 - Konzerviranje s kalijevim sorbatom
 - Morska sol za obstojnost in privlačnost
 - Močan krilov profil
-- Več dodane vode od priporočila za valjanje: mehko testo, valjajte ga previdno
+- Več dodane vode od priporočila za valjanje: testo ostaja obdelovalno, valjajte ga previdno
 - Brez svežih tekočih jajc v mešanici
 - Za preizkušanje obstojnih receptur
 

@@ -16,6 +16,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -75,7 +76,7 @@ void fillDetails(BatchLabel &label, const BatchLabelRequest &request, const Reci
     const BatchHistoryMetrics metrics = RecipeMath::batchHistoryMetrics(
         batch, settings, request.inventoryRows, request.catalog, nullptr, request.hasFrozen ? &request.frozen : nullptr);
     if (metrics.hasHydration)
-        label.hydrationText = displayNumber(metrics.hydrationPercent, 1) + QLatin1Char('%');
+        label.liquidToDryMixText = BatchPlanning::liquidToDryMixText(metrics.hydrationPercent);
     if (metrics.hasEggs && metrics.eggs > 0.05)
         label.eggsText = Text::tr("Eggs: %1 (%2 ml liquid)")
                              .arg(QString::number(metrics.eggs, 'f', 1),
@@ -146,6 +147,65 @@ void takeProductionRecord(BatchLabelRequest &request, const ProductionRecord &re
     request.productionTimeUtc = record.producedAtUtc;
     request.measuredFinishedKg = loggedPositiveValue(record.processObservations.finishedMassKg());
     request.measuredMoisturePct = loggedPositiveValue(record.processObservations.finalMoisturePct());
+}
+
+namespace {
+
+/** The version of `family` the batch names: its version id when it kept one, else its version number. */
+const RecipeVersion *namedVersion(const RecipeFamily &family, const BatchRecord &batch)
+{
+    const QString versionId = batch.recipeVersionId.trimmed();
+    for (const RecipeVersion &version : family.versions) {
+        if (versionId.isEmpty() ? version.versionNumber == batch.recipeVersion
+                                : version.versionId.trimmed() == versionId)
+            return &version;
+    }
+    return nullptr;
+}
+
+/**
+ * `version` holds what `batch` drew: a commit draws every line of the version, in order (a line
+ * on no catalog row refuses the commit), so each line is the next batch item (by its catalog
+ * index, or by the id of the ingredient drawn where the version kept no index) at the batch's
+ * amount, and the eggs are the batch's. 0.05 g: below the grams a batch item is written with.
+ */
+bool versionHoldsBatch(const RecipeVersion &version, const BatchRecord &batch)
+{
+    constexpr double kGramsTolerance = 0.05;
+    const double kg = batch.batchKg;
+    if (version.items.size() != batch.items.size())
+        return false;
+    for (qsizetype i = 0; i < version.items.size(); ++i) {
+        const RecipeLine &line = version.items.at(i);
+        const BatchItem &drawn = batch.items.at(i);
+        const bool same = line.ingredientIndex >= 0
+                              ? drawn.ingredientIndex == line.ingredientIndex
+                              : !line.ingredientId.trimmed().isEmpty()
+                                    && drawn.ingredientId.trimmed() == line.ingredientId.trimmed();
+        if (!same || std::abs(drawn.amount - kg * line.gramsPerKg) > kGramsTolerance)
+            return false;
+    }
+    // 0.01: a hundredth of an egg, below the one decimal a batch's eggs are shown with.
+    return !batch.hasEggs || std::abs(batch.eggsUsed - kg * version.eggsPerKg) <= 0.01;
+}
+
+} // namespace
+
+void takeRecipeVersion(BatchLabelRequest &request, const QList<RecipeFamily> &families)
+{
+    request.madeOf.reset();
+    const BatchRecord &batch = request.batch;
+    const QString familyId = batch.recipeFamilyId.trimmed();
+    if (familyId.isEmpty() || !(batch.batchKg > kTiny))
+        return;
+    for (const RecipeFamily &family : families) {
+        if (family.familyId.trimmed() != familyId)
+            continue;
+        const RecipeVersion *version = namedVersion(family, batch);
+        if (version && versionHoldsBatch(*version, batch))
+            request.madeOf = Recipe::fromVersion(*version, family.type);
+        return;
+    }
 }
 
 QString sanitizeExportFileName(const QString &text)
@@ -274,7 +334,9 @@ BatchLabel buildBatchLabel(const BatchLabelRequest &request)
         label.wetMixKgText = QString::number(batch.wetMixKg, 'f', 2);
 
     Recipe recipe;
-    if (!rebuildRecipeFromBatch(request, &recipe)) {
+    if (request.madeOf) {
+        recipe = *request.madeOf;
+    } else if (!rebuildRecipeFromBatch(request, &recipe)) {
         label.incomplete = true;
         return label;
     }
@@ -312,9 +374,10 @@ BatchLabel buildBatchLabel(const BatchLabelRequest &request)
     // kilogram of dry mix while the drying result is the whole batch's, so the
     // finished mass is brought to the same kilogram (or a 5 kg batch would
     // print a fifth of the recipe's protein).
-    const DryNutritionResult nutrition =
-        RecipeMath::computeDryNutrition(recipe, request.inventoryRows, request.catalog, request.settings.eggLiquidMl,
-                                        NutritionBasis::FinishedBait, drying.finalMass / batch.batchKg);
+    // The egg liquid as the recipes tab's report reads it, so one finished bait has one protein.
+    const DryNutritionResult nutrition = RecipeMath::computeDryNutrition(
+        recipe, request.inventoryRows, request.catalog, request.settings.effectiveEggLiquidMl(),
+        NutritionBasis::FinishedBait, drying.finalMass / batch.batchKg);
     if (!nutrition.valid) {
         label.incomplete = true;
         return label;
@@ -350,8 +413,8 @@ QString formatBatchLabelText(const BatchLabel &label)
         lines << Text::tr("Wet mix: %1 kg").arg(label.wetMixKgText);
     lines << batchLabelFinishedText(label) << Text::tr("Yield: %1").arg(label.yieldText)
           << Text::tr("Drying: %1").arg(label.dryingText);
-    if (!label.hydrationText.isEmpty())
-        lines << Text::tr("Hydration: %1").arg(label.hydrationText);
+    if (!label.liquidToDryMixText.isEmpty())
+        lines << label.liquidToDryMixText;
     if (!label.eggsText.isEmpty())
         lines << label.eggsText;
     if (!label.extraWaterText.isEmpty())
@@ -371,10 +434,11 @@ QString formatBatchLabelText(const BatchLabel &label)
         // The figures are over the finished (dried) bait; the recipes tab shows them over the dry mix,
         // so each says its basis or the two read as one value that disagrees.
         lines << QString(10, QLatin1Char('-')) + Text::tr(" Nutrition (finished bait) ") + QString(10, QLatin1Char('-'));
-        lines << Text::tr("Protein: %1 %").arg(QString::number(label.proteinPct, 'f', 1))
-              << Text::tr("Fat: %1 %").arg(QString::number(label.fatPct, 'f', 1))
-              << Text::tr("Fiber: %1 %").arg(QString::number(label.fiberPct, 'f', 1))
-              << Text::tr("Moisture: %1 %").arg(QString::number(label.moisturePct, 'f', 1)) << QString();
+        // Written as the recipes tab's report writes them (one decimal in the interface language).
+        lines << Text::tr("Protein: %1 %").arg(displayNumber(label.proteinPct, 1))
+              << Text::tr("Fat: %1 %").arg(displayNumber(label.fatPct, 1))
+              << Text::tr("Fiber: %1 %").arg(displayNumber(label.fiberPct, 1))
+              << Text::tr("Moisture: %1 %").arg(displayNumber(label.moisturePct, 1)) << QString();
     }
     if (!label.shelfLifeText.isEmpty())
         lines << Text::tr("Shelf life") << label.shelfLifeText << QString();

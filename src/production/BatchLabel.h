@@ -6,6 +6,7 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/ProductionFrozenSnapshot.h"
 #include "core/Recipe.h"
+#include "core/RecipeFamily.h"
 
 #include <QDateTime>
 #include <QList>
@@ -45,7 +46,8 @@ struct BatchLabel
     double fatPct = 0.0;
     double fiberPct = 0.0;
     double moisturePct = 0.0;
-    QString hydrationText;
+    /** The totals' hydration under its one name (`BatchPlanning::liquidToDryMixText`); empty when not recorded. */
+    QString liquidToDryMixText;
     QString eggsText;
     QString extraWaterText;
     QString costPerKgText;
@@ -71,6 +73,13 @@ struct BatchLabelRequest
     std::optional<double> measuredFinishedKg;
     /** The final moisture (%) the user measured; it replaces the model's on the label and in the shelf life. */
     std::optional<double> measuredMoisturePct;
+    /**
+     * The version the batch was made of, as the recipes tab works on it (`Recipe::fromVersion`): its
+     * lines under the names and ids the user gave them, eggs, water, egg source and mass accounting.
+     * The label's figures are this recipe's, so its finished bait is the one Recipes reports; without
+     * it (the version is gone or no longer holds what the batch drew) they are the record's.
+     */
+    std::optional<Recipe> madeOf;
 };
 
 /**
@@ -91,6 +100,14 @@ bool rebuildRecipeFromBatch(const BatchLabelRequest &request, Recipe *recipe);
 
 /** Up to twelve "name — g (share %)" lines, largest first, and "… and N more ingredients"; items of 0.01 g or less are ignored. */
 QStringList batchLabelIngredientLines(const QList<BatchItem> &items);
+
+/**
+ * Takes the version of `families` the request's batch was made of (its family and version id, or its
+ * version number) into `madeOf`, when that version still holds what the batch drew: the same lines
+ * in the same order at the batch's amounts, and its eggs. A version edited since the commit, or none
+ * found, leaves `madeOf` empty.
+ */
+void takeRecipeVersion(BatchLabelRequest &request, const QList<RecipeFamily> &families);
 
 /**
  * A batch id as part of a file name: trimmed, without < > : " / \ | ? *,

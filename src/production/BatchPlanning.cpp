@@ -76,6 +76,11 @@ QString incompleteCostText()
     return Text::tr("incomplete");
 }
 
+QString liquidToDryMixText(std::optional<double> percent)
+{
+    return percent ? Text::tr("Liquid to dry mix: %1%").arg(fixed(*percent, 1)) : Text::tr("Liquid to dry mix: —");
+}
+
 QString incompleteTotalCostText()
 {
     return Text::tr("Cost\nincomplete");
@@ -366,20 +371,18 @@ PlanState buildPlan(const PlanRequest &request)
         plan.finishedKg = inputs.wetDoughMass > 0.0 ? inputs.wetDoughMass / 1000.0 : plan.wetMixKg;
         plan.commitYieldFactor = inputs.wetDoughMass > 0.0 ? 1.0 : 0.0;
     }
-    const TextureGrade texture = RecipeMath::softnessLabel(physical, {request.catalog, &request.inventoryRows});
     plan.dryingHours = RecipeMath::dryingTimeHours(physical);
 
     plan.dryingTimeText = Text::tr("Drying time\n%1 h").arg(plan.dryingHours);
-    // The finished bait's softness by its oil, glycol and liquids, named so: unnamed beside the rolling
-    // dough's verdict it read as a second verdict on the dough.
-    plan.finishedBaitText = Text::tr("Finished bait: %1 kg\nYield: %2\nTexture: %3 / %4")
-                                .arg(fixed(plan.finishedKg, 2), yieldText, RecipeMath::gradeText(texture.softness),
-                                     RecipeMath::gradeText(texture.level));
+    // No texture grade beside the rolling dough's verdict: a softness graded from the oil, glycol and
+    // liquids ("Very soft / Medium") under "(Firm / plasticized)" read as a second verdict on the dough
+    // that disagreed. The plan's one word on the dough is the verdict on the rolling hydration.
+    plan.finishedBaitText = Text::tr("Finished bait: %1 kg\nYield: %2").arg(fixed(plan.finishedKg, 2), yieldText);
     if (moisture.valid)
         plan.finishedBaitText += Text::tr("\nMoisture (est.): %1%").arg(fixed(moisture.residualMoisturePct, 1));
     // Both hydrations under their own names: the rolling one and its verdict as the recipes tab shows
     // them, and the totals' one (every gram of liquid over the dry mix) that the batch record keeps.
-    const QString liquidShare = Text::tr("Liquid to dry mix: %1%").arg(fixed(totals.hydrationPct, 1));
+    const QString liquidShare = liquidToDryMixText(totals.hydrationPct);
     plan.hydrationText = rolling ? Text::tr("Rolling hydration: %1% (%2)\n%3")
                                        .arg(fixed(rolling->state.effectiveHydrationPct, 1), rolling->label, liquidShare)
                                  : liquidShare;

@@ -49,6 +49,13 @@ QString incompleteCostText();
 /** "Cost\nincomplete": the plan's and a committed batch's total box when a line has no price. */
 QString incompleteTotalCostText();
 
+/**
+ * "Liquid to dry mix: 41.2%": the totals' hydration (every gram of liquid and egg liquid over the
+ * dry mix, one decimal) under its one name, as the plan, a committed batch and its label print it
+ * beside the rolling hydration; "Liquid to dry mix: —" without a value.
+ */
+QString liquidToDryMixText(std::optional<double> percent);
+
 /** The four drying items in combo order, translated: air dry, freezer bait, dehydrator, shelf-stable hard. */
 QStringList dryingProfileLabels();
 /**

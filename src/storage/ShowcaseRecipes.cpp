@@ -126,7 +126,7 @@ Recipe showcaseShelfStableKrillEggPowderBoilie()
         "- Preservation with potassium sorbate\n"
         "- Sea salt for preservation and attraction\n"
         "- Strong krill profile\n"
-        "- More added water than the rolling recommendation: a soft dough, roll it with care\n"
+        "- More added water than the rolling recommendation: the dough stays workable, roll it with care\n"
         "- No fresh liquid eggs in the mix\n"
         "- Made for testing shelf-stable formulation\n\n"
         "This is a shelf-stable showcase, not a freezer bait: its water, humectant and preservative "
@@ -283,6 +283,9 @@ QString currentShowcaseNotes(const QString &storedNotes)
         // good rolling hydration for the krill bait, whose water exceeds the recommendation.
         {"daf8bc9c0b96627c53ff62a0bde2b9fedc5ef1b7f9a7918a3389944fe8bb441b", showcaseEliteBalancedFishmeal},
         {"e73c9d2e81e900428605bdf4386cf9fe00de6f1dc358b7d3db7934cfa7729247", showcaseShelfStableKrillEggPowderBoilie},
+        // The last release: a soft dough for the krill bait, whose rolling dough the one verdict
+        // finds workable.
+        {"b151b067037341c3a6221dc6910c6aaad37fc26c7f78f4583b8bd0682900d2f7", showcaseShelfStableKrillEggPowderBoilie},
     };
     const QByteArray digest = QCryptographicHash::hash(storedNotes.toUtf8(), QCryptographicHash::Sha256).toHex();
     for (const auto &earlier : retired) {

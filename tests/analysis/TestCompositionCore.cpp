@@ -193,8 +193,7 @@ void TestCompositionCore::workedExampleTexts()
                           "Protein base: Milk proteins dominate the nutritional base",
                           "Energy density: Low energy density bait", "Milk protein synergy improves digestibility"}));
     QCOMPARE(i.structureDetails,
-             (QStringList{"Binder base: light", "Dough firmness: Soft",
-                          "Boilie firmness after boiling: Firm", "Recommended eggs: 7.2 (~398 ml liquid phase)",
+             (QStringList{"Binder base: light", "Boilie firmness after boiling: Firm", "Recommended eggs: 7.2 (~398 ml liquid phase)",
                           "Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment and "
                           "dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → 7.2 eggs "
                           "(~398 ml liquid phase).",

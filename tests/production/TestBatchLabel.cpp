@@ -75,6 +75,8 @@ private slots:
     void recordWithoutLineKinds();
     void exportFileNames_data();
     void exportFileNames();
+    void versionTheBatchWasMadeOf_data();
+    void versionTheBatchWasMadeOf();
 };
 
 void TestBatchLabel::identityAndBatchSize_data()
@@ -522,6 +524,49 @@ void TestBatchLabel::exportFileNames()
     QFETCH(QString, name);
     QCOMPARE(sanitizeExportFileName(id), name);
     QCOMPARE(QStringLiteral("Batch_%1").arg(sanitizeExportFileName(id)), QStringLiteral("Batch_") + name);
+}
+
+void TestBatchLabel::versionTheBatchWasMadeOf_data()
+{
+    QTest::addColumn<QString>("versionId");
+    QTest::addColumn<double>("gramsPerKg");
+    QTest::addColumn<double>("eggsPerKg");
+    QTest::addColumn<bool>("taken");
+    // A 2 kg batch drew 1600 g of meal and 8 eggs: 800 g/kg and 4 eggs/kg.
+    QTest::addRow("the version as committed") << "v-1" << 800.0 << 4.0 << true;
+    QTest::addRow("its amount changed since") << "v-1" << 810.0 << 4.0 << false;
+    QTest::addRow("its eggs changed since") << "v-1" << 800.0 << 5.0 << false;
+    QTest::addRow("another version") << "v-2" << 800.0 << 4.0 << false;
+}
+
+void TestBatchLabel::versionTheBatchWasMadeOf()
+{
+    QFETCH(QString, versionId);
+    QFETCH(double, gramsPerKg);
+    QFETCH(double, eggsPerKg);
+    QFETCH(bool, taken);
+    const IngredientCatalog catalog = fishmealCatalog();
+    BatchLabelRequest request = requestFor(2.0, 3.0);
+    withMeal(request, catalog, 1600.0);
+    request.batch.recipeFamilyId = QStringLiteral("f-1");
+    request.batch.recipeVersionId = QStringLiteral("v-1");
+    request.batch.eggsUsed = 8.0;
+    request.batch.hasEggs = true;
+
+    RecipeFamily family;
+    family.familyId = QStringLiteral("f-1");
+    RecipeVersion version;
+    version.versionId = versionId;
+    version.eggsPerKg = eggsPerKg;
+    // The user's own name for the line: the label takes the version's lines as Recipes shows them.
+    version.items = {RecipeLine{0, QStringLiteral("My fishmeal"), RecipeLineType::Dry, gramsPerKg, QStringLiteral("fishmeal")}};
+    family.versions = {version};
+    takeRecipeVersion(request, {family});
+    QCOMPARE(request.madeOf.has_value(), taken);
+    if (taken) {
+        QCOMPARE(request.madeOf->items.first().name, QStringLiteral("My fishmeal"));
+        QCOMPARE(request.madeOf->eggsPerKg, 4.0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBatchLabel)

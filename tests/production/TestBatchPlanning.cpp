@@ -1,3 +1,4 @@
+#include "analysis/water/HydrationModel.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/ProductionRecord.h"
 #include "production/BatchPlanning.h"
@@ -66,8 +67,8 @@ private slots:
     void notesSayWhatTheFiguresMean_data();
     void notesSayWhatTheFiguresMean();
     void planShowsNamesInTheRequestLanguage();
-    void textureGradeInTheInterfaceLanguage_data();
-    void textureGradeInTheInterfaceLanguage();
+    void oneWordOnTheDough_data();
+    void oneWordOnTheDough();
     void recipeOfACommittedBatch();
     void shelfLifeReadsTheStoredVersion_data();
     void shelfLifeReadsTheStoredVersion();
@@ -492,25 +493,22 @@ void TestBatchPlanning::planShowsNamesInTheRequestLanguage()
     QCOMPARE(plan.ingredientRows.at(1).name, QStringLiteral("My secret mix"));
 }
 
-void TestBatchPlanning::textureGradeInTheInterfaceLanguage_data()
+void TestBatchPlanning::oneWordOnTheDough_data()
 {
     QTest::addColumn<QList<RecipeLine>>("liquids");
     QTest::addColumn<QString>("grade");
-    QTest::addRow("soft") << QList<RecipeLine>{line(1, "Liver", "liquid", 220)} << "[x] Soft / [x] Medium";
-    // A line's kind is dry, liquid or flavour: a "glycerine" kind word reads as dry and
-    // "oil" as a liquid, so neither softens or firms the grade as its own kind; an oil
-    // line firms it by what the line is.
+    // The words the texture grade of these mixes would give: none of them stands beside the verdict.
+    QTest::addRow("soft") << QList<RecipeLine>{line(1, "Liver", "liquid", 220)} << "Soft";
     QTest::addRow("soft, low")
-        << QList<RecipeLine>{line(1, "Glycerine", "glycerine", 40), line(2, "Liver", "liquid", 260)}
-        << "[x] Soft / [x] Low";
-    QTest::addRow("hemp oil, firm") << QList<RecipeLine>{line(1, "Hemp oil", "oil", 110)}
-                                    << "[x] Firm / [x] High";
-    QTest::addRow("dry only") << QList<RecipeLine>{} << "[x] Balanced / [x] Medium";
+        << QList<RecipeLine>{line(1, "Glycerine", "glycerine", 40), line(2, "Liver", "liquid", 260)} << "Low";
+    QTest::addRow("hemp oil, firm") << QList<RecipeLine>{line(1, "Hemp oil", "oil", 110)} << "High";
+    QTest::addRow("dry only") << QList<RecipeLine>{} << "Balanced";
 }
 
-void TestBatchPlanning::textureGradeInTheInterfaceLanguage()
+void TestBatchPlanning::oneWordOnTheDough()
 {
-    // The grade words are English values; the plan shows them in the interface language.
+    // The plan's one word on the dough is the rolling dough's verdict; a texture grade of the finished
+    // bait beside it ("Very soft / Medium" under "(Firm / plasticized)") read as a second verdict.
     QFETCH(QList<RecipeLine>, liquids);
     QFETCH(QString, grade);
     BatchPlanning::PlanRequest request;
@@ -518,7 +516,14 @@ void TestBatchPlanning::textureGradeInTheInterfaceLanguage()
     MarkingTranslator translator("RecipeGrade");
     translator.install();
     const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
-    QVERIFY2(plan.finishedBaitText.contains(QStringLiteral("\nTexture: ") + grade), qPrintable(plan.finishedBaitText));
+    const QString shown = plan.finishedBaitText + QLatin1Char('\n') + plan.hydrationText;
+    QVERIFY2(!shown.contains(QStringLiteral("[x]")) && !shown.contains(QStringLiteral("Texture"))
+                 && !plan.finishedBaitText.contains(grade),
+             qPrintable(shown));
+    const DoughWorkability dough = RecipeMath::doughWorkability(BatchPlanning::recipeFromBatchSnapshot(request.snapshot),
+                                                                request.settings, request.inventoryRows,
+                                                                request.catalog, request.snapshot.baitType);
+    QVERIFY2(plan.hydrationText.contains(QLatin1Char('(') + dough.label + QLatin1Char(')')), qPrintable(shown));
 }
 
 void TestBatchPlanning::recipeOfACommittedBatch()

@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(label.yieldText, QStringLiteral("97 %"));
         QVERIFY(label.hasNutrition && !label.incomplete);
         QCOMPARE(label.moisturePct, 21.0);
-        QVERIFY(label.hydrationText.isEmpty() && label.costPerKgText.isEmpty() && label.ingredientLines.isEmpty());
+        QVERIFY(label.liquidToDryMixText.isEmpty() && label.costPerKgText.isEmpty() && label.ingredientLines.isEmpty());
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/DisplayNumber.h"
 #include "analysis/AnalysisLog.h"
-#include "analysis/water/DoughHardnessPredictor.h"
 #include "analysis/insights/EggRecommendation.h"
 #include "analysis/metrics/PropertyMetricSemantics.h"
 #include "analysis/eggs/EggSystem.h"
@@ -174,9 +173,6 @@ void buildBehaviourTimeline(RecipeCompositionInsight &insight, const Recipe &rec
     settings.eggLiquidMl = std::max(0.0, config.eggLiquidMl);
     const EggRecommendation recommendation = EggRecommendation::compute(
         insight, recipe.baitType, eggSystem, settings.effectiveEggLiquidMl(), config.profile);
-    const DoughHardnessPrediction dough
-        = DoughHardnessPredictor::predict(insight, recipe.eggsPerKg, eggSystem.bindingEffect,
-                                          eggSystem.tighteningEffect, eggSystem.hydrationDemandEffect);
 
     TimelineMode mode = TimelineMode::BalancedRelease;
     const QList<TimelinePhase> phases = waterContactTimeline(insight, mode);
@@ -192,8 +188,9 @@ void buildBehaviourTimeline(RecipeCompositionInsight &insight, const Recipe &rec
                                                                              phase.text);
     insight.behaviourInsights << RecipeInsightsText::tr(
         "Timeline estimates attraction release and softening, not guaranteed physical disintegration.");
-    insight.structureDetails << RecipeInsightsText::tr("Dough firmness: %1").arg(dough.doughTexture);
-    insight.behaviourInsights << RecipeInsightsText::tr("Rolling effort: %1").arg(dough.rollingBehaviour);
+    // No word on the dough here: the finished-bait card gives the one verdict on it, the rolling dough's
+    // (`RecipeMath::doughWorkability`), and a firmness graded from the binding beside it read as a second
+    // verdict that disagreed ("Dough firmness: Normal" under "Rolling dough: Too dry").
     // The boilie's firmness after boiling is its hardness, in the Hardness row's words.
     insight.structureDetails << RecipeInsightsText::tr("Boilie firmness after boiling: %1").arg(insight.hardnessText);
     insight.structureDetails << eggStructureLines(recommendation, eggSystem, recipe.extraWaterMlPerKg);

@@ -107,6 +107,26 @@ void applyFinishedBaitModel(RecipeCompositionInsight &insight, const Recipe &rec
     insight.finishedFiberCoverage01 = nutrition.fiberCoverage01;
 }
 
+void applyAsWrittenFinishedNutrition(RecipeCompositionInsight &insight, const Recipe &recipe,
+                                     const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &config)
+{
+    if (insight.finishedMoisturePct < 0.0)
+        return;
+    const MoistureResult dried = finishedBaitMoisture(recipe, inventoryRows, config).result;
+    if (!dried.valid)
+        return;
+    const DryNutritionResult nutrition = RecipeMath::computeDryNutrition(
+        recipe, inventoryRows, config.catalog, config.eggLiquidMl, NutritionBasis::FinishedBait, dried.finalMass);
+    if (!nutrition.valid)
+        return;
+    insight.finishedProteinPct = nutrition.proteinPct;
+    insight.finishedFatPct = nutrition.fatPct;
+    insight.finishedFiberPct = nutrition.fiberPct;
+    insight.finishedProteinCoverage01 = nutrition.proteinCoverage01;
+    insight.finishedFatCoverage01 = nutrition.fatCoverage01;
+    insight.finishedFiberCoverage01 = nutrition.fiberCoverage01;
+}
+
 void addFinishedBaitProblem(RecipeCompositionInsight &insight, const QString &key, const QString &text)
 {
     if (insight.finishedBaitProblemKeys.contains(key))

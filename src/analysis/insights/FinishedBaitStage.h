@@ -42,6 +42,18 @@ void applyFinishedBaitModel(RecipeCompositionInsight &insight, const Recipe &rec
                             const FinishedBaitMoisture &moisture);
 
 /**
+ * Sets the protein, fat and fibre of `insight`'s finished bait (and their coverage) to those of
+ * `recipe` as written, air dried: its dry lines as they add up, beside its eggs and liquids, by
+ * the function and egg liquid the recipes tab's report and the batch label use. The analysis
+ * works on, and is cached by, a copy whose dry lines are brought to a kilogram, so its own figures
+ * are of another bait whenever the dry lines do not add up to 1000 g (28.2 % protein on one
+ * screen beside 28.1 % on the next). Leaves `insight` as it is while it has no finished bait or
+ * the recipe's cannot be worked out.
+ */
+void applyAsWrittenFinishedNutrition(RecipeCompositionInsight &insight, const Recipe &recipe,
+                                     const QList<InventoryIngredientRow> &inventoryRows, const InsightConfig &config);
+
+/**
  * The shelf moisture (the finished moisture) and whether the recipe carries
  * preservation support; both unknown (−1, false) while the finished moisture
  * is. Returns the shelf moisture stored.

@@ -381,6 +381,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
             // snapshot, language, names, whether they run, the advice's options).
             // Ingredient hints are not, so with hints they run again.
             refreshCachedInsight(copy, inventoryRows, working, baitType, insight);
+            applyAsWrittenFinishedNutrition(insight, recipe, inventoryRows, working);
             insight.recipeQualityScore = roundTwoDecimals(insight.recipeQualityScore);
             insight.performanceScore = roundTwoDecimals(insight.performanceScore);
             if (audit) {
@@ -489,6 +490,8 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     // hint-based amino results; nor an advice whose searches were cancelled.
     if (useCache && !working.ingredientHints && !cancelled(working))
         cache.store(key, insight);
+    // After the store: the cache holds the kilogram copy's results, which other recipes share.
+    applyAsWrittenFinishedNutrition(insight, recipe, inventoryRows, working);
     return insight;
 }
 

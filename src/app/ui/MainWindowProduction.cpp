@@ -307,6 +307,8 @@ bool MainWindow::batchLabelRequestFor(const QString &batchId, BatchLabelRequest 
             break;
         }
     }
+    // The label's figures from the version as the recipes tab has it, custom lines and egg source included.
+    takeRecipeVersion(*request, m_session->myRecipeFamilies());
     return true;
 }
 

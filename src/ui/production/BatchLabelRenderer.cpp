@@ -244,8 +244,8 @@ QList<BatchLabelDrawItem> BatchLabelRenderer::layout(QPaintDevice *device, const
     out.text(Text::tr("Drying: %1").arg(label.dryingText), QRect(x0, y, WL, out.height(body)), body, textColor,
              leftTop);
     y += step;
-    if (!label.hydrationText.isEmpty()) {
-        out.text(Text::tr("Hydration: %1").arg(label.hydrationText), QRect(x0, y, WL, out.height(body)), body,
+    if (!label.liquidToDryMixText.isEmpty()) {
+        out.text(label.liquidToDryMixText, QRect(x0, y, WL, out.height(body)), body,
                  textColor, leftTop);
         y += step;
     }

@@ -423,9 +423,8 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
         view.freshEggsText = BatchesText::tr("Fresh eggs: %1").arg(BatchesText::tr("Not recorded"));
     }
     // The record keeps the totals' hydration, under the name the plan gives it beside the rolling one.
-    view.hydrationText = batch.hasHydration
-                             ? BatchesText::tr("Liquid to dry mix: %1%").arg(displayNumber(batch.hydrationPercent, 1))
-                             : BatchesText::tr("Liquid to dry mix: —");
+    view.hydrationText = BatchPlanning::liquidToDryMixText(batch.hasHydration ? std::optional(batch.hydrationPercent)
+                                                                              : std::nullopt);
     const double size = batch.batchKg > kBatchTinyKg ? batch.batchKg : batch.wetMixKg;
     view.batchKg = size > kBatchTinyKg ? size : 0.0;
     if (!batch.dryingProfile.trimmed().isEmpty())

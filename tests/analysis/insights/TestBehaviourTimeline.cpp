@@ -241,9 +241,11 @@ private slots:
         buildBehaviourTimeline(insight, recipe, {}, config, QStringLiteral("moderate"));
         QCOMPARE(insight.structureDetails.contains(kAdvisory), advisory);
         QCOMPARE(insight.structureDetails.contains(kExcess), excess);
-        QVERIFY2(insight.structureDetails.first().startsWith(QStringLiteral("Dough firmness: ")),
+        // The boiled bait's firmness, and no second word on the dough beside the rolling dough's verdict.
+        QVERIFY2(insight.structureDetails.first().startsWith(QStringLiteral("Boilie firmness after boiling: ")),
                  qPrintable(insight.structureDetails.first()));
-        QVERIFY(insight.structureDetails.at(1).startsWith(QStringLiteral("Boilie firmness after boiling: ")));
+        for (const QString &line : std::as_const(insight.structureDetails))
+            QVERIFY2(!line.startsWith(QStringLiteral("Dough firmness")), qPrintable(line));
     }
 
     void albuminOnlyRecipe()
@@ -298,7 +300,7 @@ private slots:
         buildBehaviourTimeline(insight, recipeOf({recipeLine("Semolina", 1000)}, 6.0), {}, InsightConfig{},
                                QString());
         const QStringList &lines = insight.behaviourInsights;
-        QCOMPARE(lines.size(), 9);
+        QCOMPARE(lines.size(), 8);
         QCOMPARE(lines.at(0), QStringLiteral("Release profile: earlier"));
         QCOMPARE(lines.at(1), QStringLiteral("0 min → Initial water contact"));
         QCOMPARE(lines.at(3), QStringLiteral("2 h → Active attraction release"));
@@ -306,7 +308,6 @@ private slots:
                                              "water conditions"));
         QCOMPARE(lines.at(7), QStringLiteral("Timeline estimates attraction release and softening, not guaranteed "
                                              "physical disintegration."));
-        QVERIFY(lines.at(8).startsWith(QStringLiteral("Rolling effort: ")));
         QCOMPARE(insight.structureDetails.first(), QStringLiteral("earlier"));
     }
 
@@ -435,7 +436,8 @@ private slots:
         qsizetype texture = -1;
         qsizetype matrix = -1;
         for (qsizetype i = 0; i < insight.structureDetails.size(); ++i) {
-            if (texture < 0 && insight.structureDetails.at(i).startsWith(QStringLiteral("Dough firmness: ")))
+            if (texture < 0
+                && insight.structureDetails.at(i).startsWith(QStringLiteral("Boilie firmness after boiling: ")))
                 texture = i;
             if (matrix < 0 && insight.structureDetails.at(i).startsWith(QStringLiteral("Binding & matrix: ")))
                 matrix = i;

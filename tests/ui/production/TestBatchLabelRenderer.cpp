@@ -228,10 +228,10 @@ void TestBatchLabelRenderer::optionalLinesLeaveNoGap()
     const int step = shelf->rect.top() - drying->rect.top();
     QVERIFY(step > 0);
 
-    label.hydrationText = QStringLiteral("62 %");
+    label.liquidToDryMixText = QStringLiteral("Liquid to dry mix: 62%");
     label.costPerKgText = QStringLiteral("4.10 €");
     const QList<BatchLabelDrawItem> full = layoutOn(&device, label, device.rect(), {});
-    const BatchLabelDrawItem *hydration = findText(full, QStringLiteral("Hydration: 62 %"));
+    const BatchLabelDrawItem *hydration = findText(full, QStringLiteral("Liquid to dry mix: 62%"));
     const BatchLabelDrawItem *cost = findText(full, QStringLiteral("Cost / kg: 4.10 €"));
     const BatchLabelDrawItem *shelfAfter = findText(full, label.shelfLifeText);
     QVERIFY(hydration && cost && shelfAfter);
@@ -437,7 +437,7 @@ void TestBatchLabelRenderer::pdfKeepsEveryLineOnThePage_data()
     BatchLabel full = sampleLabel();
     // Every optional line, and a title that wraps over several lines.
     full.recipeTitle = QStringLiteral("Robin red krill and tiger nut winter mix with extra liver and betaine v12");
-    full.hydrationText = QStringLiteral("65.3%");
+    full.liquidToDryMixText = QStringLiteral("Liquid to dry mix: 65.3%");
     full.costPerKgText = QStringLiteral("€ 12.60");
     full.shelfLifeText = QStringLiteral("Estimated shelf life: 12+ months. Store cool/frozen unless preserved and "
                                         "properly dried.");

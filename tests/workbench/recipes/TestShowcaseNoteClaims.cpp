@@ -9,6 +9,7 @@
 #include "analysis/metrics/PropertyMetricSemantics.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
+#include "analysis/water/HydrationModel.h"
 #include "catalog/IngredientIntelligenceLookup.h"
 #include "core/AppSettings.h"
 #include "core/Vocabulary.h"
@@ -65,8 +66,9 @@ struct Facts
     /** The cold-water row's band (0 Poor … 3 Excellent) and whether summer stability reads "Very stable". */
     int coldWater = 0;
     bool summerStable = false;
-    /** The dough texture's words and the page's rolling notes. */
-    QString doughTexture;
+    /** The rolling dough's verdict (`RecipeMath::doughWorkability`: its band and words) and the page's rolling notes. */
+    int doughBand = -1;
+    QString doughVerdict;
     bool waterOverRecommendation = false;
     bool waterUnderRecommendation = false;
     bool hardToRoll = false;
@@ -437,15 +439,12 @@ QString refutation(const Claim &c, const QRegularExpressionMatch &m, const Facts
             return QStringLiteral("the water is below the recommendation");
         if (f.hardToRoll)
             return QStringLiteral("the page says the mix may be difficult to roll");
-        return f.doughTexture == QLatin1String("Normal")
-                   ? QString()
-                   : QStringLiteral("the dough texture reads '%1'").arg(f.doughTexture);
+        return f.doughBand == 2 ? QString() : QStringLiteral("the rolling dough reads '%1'").arg(f.doughVerdict);
     case Figure::WaterOverRecommendation:
         return f.waterOverRecommendation ? QString() : QStringLiteral("the water does not exceed the recommendation");
     case Figure::SoftDough:
-        return f.doughTexture.contains(QLatin1String("Soft"), Qt::CaseInsensitive)
-                   ? QString()
-                   : QStringLiteral("the dough texture reads '%1'").arg(f.doughTexture);
+        // Soft or wet / sticky: wetter than a workable dough.
+        return f.doughBand >= 3 ? QString() : QStringLiteral("the rolling dough reads '%1'").arg(f.doughVerdict);
     case Figure::Rollable:
         return f.hardToRoll ? QStringLiteral("the page says the mix may be difficult to roll") : QString();
     case Figure::Firm: {
@@ -527,10 +526,11 @@ private:
         f.summerStable = BoiliePerformanceEngine::describe(insight.attractionRelease, insight.bindingScore, insight.oilScore)
                              .stability
                          == QLatin1String("Very stable");
-        const QString textureLabel = QStringLiteral("Dough firmness: ");
+        const DoughWorkability dough =
+            RecipeMath::doughWorkability(recipe, settings, {}, &m_fixture.catalog, recipe.baitType);
+        f.doughBand = dough.band;
+        f.doughVerdict = dough.label;
         for (const QString &line : insight.structureDetails) {
-            if (line.startsWith(textureLabel))
-                f.doughTexture = line.mid(textureLabel.size());
             f.waterOverRecommendation = f.waterOverRecommendation
                                         || line.startsWith(QLatin1String("Current water exceeds the recommendation"));
             f.waterUnderRecommendation = f.waterUnderRecommendation
@@ -606,7 +606,7 @@ private slots:
         QFile file(TestPaths::testDataFile(QStringLiteral("showcase/earlier_showcase_notes.json")));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         const QJsonArray earlier = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("notes")).toArray();
-        QCOMPARE(earlier.size(), 4);
+        QCOMPARE(earlier.size(), 5);
         const QList<Recipe> showcases = ShowcaseRecipes();
         for (const QJsonValue &stored : earlier) {
             // A family file an earlier release wrote keeps these notes on the showcase's version.

@@ -3,6 +3,7 @@
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
 #include "support/ui/JourneyRecipes.h"
+#include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 #include "ui/insightstab/InsightsGridWidgets.h"
 #include "ui/insightstab/InsightsTab.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -27,17 +29,31 @@ namespace {
 
 const QString kNewRecipe = QStringLiteral("Tench Spring");
 const QString kHandMade = QStringLiteral("Spring Fishmeal");
+const QString kTooDry = QStringLiteral("Winter Crust");
+const QString kPowderShowcase = QStringLiteral("QVN Showcase - Shelf Stable Krill Egg Powder Boilie");
 const QString kShowcase = QStringLiteral("QVN Showcase - Creamy Birdfood Nut Boilie");
 
 /**
- * A boilie made by hand and saved earlier: 980 g of dry lines, six fresh eggs chosen in the
- * egg card (so its egg system is split from the Base Mix) and a little oil, which wets the
- * dough less than its grams: its rolling hydration sits below the hydration of its totals.
+ * Boilies made by hand and saved earlier. "Spring Fishmeal": 980 g of dry lines, six fresh eggs
+ * chosen in the egg card (so its egg system is split from the Base Mix) and a little oil, which
+ * wets the dough less than its grams: its rolling hydration sits below the hydration of its
+ * totals. "Winter Crust": the same 980 g with two eggs and no water, a dough too dry to
+ * roll.
  */
 const char kHandMadeFamilies[] = R"([
  {"familyName": "Spring Fishmeal", "type": "boilie", "activeVersionIndex": 0,
   "versions": [{"versionNumber": 1, "name": "Spring Fishmeal", "isActive": true, "createdAt": "2027-01-02T08:00:00Z",
                 "eggsPerKg": 6, "mlPerEgg": 55, "extraWaterMlPerKg": 20,
+                "eggSourceMode": "freshEggs", "eggSourceExplicitlySelected": true,
+                "massAccountingMode": "base_plus_egg_system",
+                "items": [{"ingredientIndex": -1, "ingredientId": "lt94_fishmeal", "name": "LT94 Fishmeal", "type": "dry", "gramsPerKg": 300},
+                          {"ingredientIndex": -1, "ingredientId": "semolina", "name": "Semolina", "type": "dry", "gramsPerKg": 300},
+                          {"ingredientIndex": -1, "ingredientId": "soya_flour_full_fat", "name": "Soya Flour Full Fat", "type": "dry", "gramsPerKg": 200},
+                          {"ingredientIndex": -1, "ingredientId": "wheat_flour", "name": "Wheat Flour", "type": "dry", "gramsPerKg": 180},
+                          {"ingredientIndex": -1, "ingredientId": "fish_oil", "name": "Fish Oil", "type": "liquid", "gramsPerKg": 15}]}]},
+ {"familyName": "Winter Crust", "type": "boilie", "activeVersionIndex": 0,
+  "versions": [{"versionNumber": 1, "name": "Winter Crust", "isActive": true, "createdAt": "2027-01-02T08:00:00Z",
+                "eggsPerKg": 2, "mlPerEgg": 55, "extraWaterMlPerKg": 0,
                 "eggSourceMode": "freshEggs", "eggSourceExplicitlySelected": true,
                 "massAccountingMode": "base_plus_egg_system",
                 "items": [{"ingredientIndex": -1, "ingredientId": "lt94_fishmeal", "name": "LT94 Fishmeal", "type": "dry", "gramsPerKg": 300},
@@ -134,6 +150,31 @@ QString onInsights(InsightsTab *insights, const QString &name, const QLabel *lab
     return JourneyWindow::steadyText([label] { return label->text(); });
 }
 
+/** The decimal number after `label` in the block of `text` that starts with `heading`; empty without one. */
+QString figureInBlock(const QString &text, const QString &heading, const QString &label)
+{
+    const qsizetype start = text.indexOf(heading);
+    return start < 0 ? QString() : figureAfter(text.mid(start), label);
+}
+
+/** The text of the recipes tab's diagnostics report for the shown recipe, its box closed again; empty when none opened. */
+QString recipesReport(JourneyWindow &journey, QWidget *recipesTab)
+{
+    auto *view = recipesTab->findChild<QAbstractButton *>(QStringLiteral("recipeDiagnosticsViewButton"));
+    if (!view || !JourneyWindow::waitFor([view] { return view->isEnabled(); }))
+        return QString();
+    QString report;
+    journey.handleNextDialog([&report](QWidget *box) {
+        if (auto *detail = box->findChild<QLabel *>(QStringLiteral("recipeDiagnosticsDetailLabel")))
+            report = detail->text();
+        if (QAbstractButton *close = JourneyWindow::button(box, QStringLiteral("Close")))
+            close->click();
+    });
+    QTest::mouseClick(view, Qt::LeftButton);
+    JourneyWindow::waitFor([&report] { return !report.isEmpty(); });
+    return report;
+}
+
 } // namespace
 
 /**
@@ -149,6 +190,9 @@ private slots:
     void showcasesGradedAlikeAfterTheFirstStart();
     void doughFiguresAlikeOnEveryScreen_data();
     void doughFiguresAlikeOnEveryScreen();
+    void labelPrintsTheRecipesFinishedBait_data();
+    void labelPrintsTheRecipesFinishedBait();
+    void olderNoneBesideEggsReadsAsNeverSet();
 };
 
 void TestJourneyOneFact::initTestCase()
@@ -234,6 +278,7 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen_data()
 {
     QTest::addColumn<QString>("recipe");
     QTest::addRow("made by hand") << kHandMade;
+    QTest::addRow("too dry, made by hand") << kTooDry;
     QTest::addRow("showcase") << kShowcase;
 }
 
@@ -241,7 +286,8 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen_data()
  * One recipe's dough figures as each screen shows them: the rolling hydration and the dough
  * verdict of Recipes on Insights, on Batches' plan and (the hydration) on Compare; the
  * residual moisture of Recipes on Insights and the plan (all air dried); the totals' hydration
- * under one name of its own on the plan and on Compare.
+ * under one name of its own on the plan and on Compare. The verdict is the one word on the
+ * dough each screen gives: no firmness, rolling effort or texture grade beside it.
  */
 void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
 {
@@ -278,6 +324,14 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
     shown[QStringLiteral("rolling hydration")][QStringLiteral("Insights")] = figureAfter(card, QStringLiteral("Rolling hydration:"));
     shown[QStringLiteral("dough verdict")][QStringLiteral("Insights")] = wordsAfter(card, QStringLiteral("Rolling dough:"));
     shown[QStringLiteral("residual moisture")][QStringLiteral("Insights")] = figureAfter(card, QStringLiteral("Residual moisture:"));
+    // The second words on the dough a screen gave beside its verdict, which a user read as disagreeing.
+    QStringList secondDoughWords;
+    const InsightsGridWidgets &grid = window->insightsTab()->grid();
+    for (const QString &line : (grid.structuralAnalysisBody->text() + QLatin1Char('\n') + grid.behaviourInsightsBody->text())
+                                   .split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("Dough firmness")) || line.contains(QLatin1String("Rolling effort")))
+            secondDoughWords << QStringLiteral("Insights: ") + line.trimmed();
+    }
 
     // Batches: the plan of a 1 kg batch, air dried.
     QWidget *batches = journey.openTab(MainWindow::BatchesTab);
@@ -292,6 +346,10 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
         QRegularExpression(QStringLiteral("Rolling hydration: [0-9.]+% \\(([^)]+)\\)")).match(plan).captured(1);
     shown[QStringLiteral("residual moisture")][QStringLiteral("Batches")] = figureAfter(plan, QStringLiteral("Moisture (est.):"));
     shown[QStringLiteral("liquid to dry mix")][QStringLiteral("Batches")] = figureAfter(plan, QStringLiteral("Liquid to dry mix:"));
+    for (const QString &line : plan.split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("Texture")) || line.contains(QLatin1String("firmness")))
+            secondDoughWords << QStringLiteral("Batches: ") + line.trimmed();
+    }
 
     // Compare: the recipe on the left beside another on the right.
     QWidget *compare = journey.openTab(MainWindow::CompareTab);
@@ -315,12 +373,184 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
     }
     const QString seen = recipe + QLatin1String(" | ") + table.join(QLatin1String(" | "));
     qInfo().noquote() << seen;
+    if (recipe == kTooDry)
+        QVERIFY2(shown.value(QStringLiteral("dough verdict")).value(QStringLiteral("Recipes")) == QLatin1String("Too dry"),
+                 qPrintable(seen));
+    QVERIFY2(secondDoughWords.isEmpty(), qPrintable(seen + QLatin1String(" | ") + secondDoughWords.join(QLatin1String(" | "))));
     for (auto figure = shown.cbegin(); figure != shown.cend(); ++figure) {
         const QString first = figure->first();
         QVERIFY2(!first.isEmpty(), qPrintable(seen));
         for (const QString &value : *figure)
             QVERIFY2(value == first, qPrintable(seen));
     }
+}
+
+void TestJourneyOneFact::labelPrintsTheRecipesFinishedBait_data()
+{
+    QTest::addColumn<QString>("recipe");
+    QTest::addRow("made by hand") << kHandMade;
+    QTest::addRow("showcase") << kShowcase;
+    QTest::addRow("showcase with egg powder") << kPowderShowcase;
+    QTest::addRow("elite") << QStringLiteral("QVN Showcase - Elite Balanced Fishmeal");
+}
+
+/**
+ * One finished bait, three screens: the recipes tab's report gives the air-dried bait's protein,
+ * fat and fiber, and its panel the residual moisture; the Insights card shows the same, and so
+ * does the label of a 1 kg batch of it committed air dried, read at the next start. The
+ * hand-made recipe's dry lines add up to 980 g, which the analysis brings to a kilogram for its
+ * scores: its finished bait is still the one made. The label names the totals' hydration as the
+ * plan does.
+ */
+void TestJourneyOneFact::labelPrintsTheRecipesFinishedBait()
+{
+    QFETCH(QString, recipe);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    {
+        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kHandMadeFamilies);
+    }
+    MainWindow *window = journey.start(1280, 800);
+    QVERIFY(window);
+
+    // Recipes: the family picked, its report read and its residual moisture once the panel has settled.
+    JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    QVERIFY2(pickOnRecipes(journey, parts, recipe), qPrintable(recipe));
+    auto *moisture = parts.tab->findChild<QLabel *>(QStringLiteral("recipeResidualMoistureValueLabel"));
+    QVERIFY(moisture);
+    const QString panelMoisture = figureAfter(JourneyWindow::steadyText([moisture] { return moisture->text(); }), QString());
+    const QString report = recipesReport(journey, parts.tab);
+    const QString finished = QStringLiteral("Finished Bait Nutrition (Air Dried)");
+    QVERIFY2(report.contains(finished), qPrintable(report));
+    QMap<QString, QPair<QString, QString>> shown;
+    for (const QString &figure : {QStringLiteral("Protein:"), QStringLiteral("Fat:"), QStringLiteral("Fiber:")})
+        shown[figure].first = figureInBlock(report, finished, figure);
+    shown[QStringLiteral("Moisture:")].first = panelMoisture;
+    // Insights: the finished-bait card of the same recipe (air dried, over the finished bait's mass).
+    journey.openTab(MainWindow::InsightsTab);
+    const QString card = onInsights(window->insightsTab(), recipe, window->insightsTab()->grid().finishedBaitBody);
+    QMap<QString, QString> onInsightsCard;
+    for (const QString &figure : {QStringLiteral("Protein:"), QStringLiteral("Fat:"), QStringLiteral("Fiber:"),
+                                  QStringLiteral("Residual moisture:")})
+        onInsightsCard.insert(figure == QLatin1String("Residual moisture:") ? QStringLiteral("Moisture:") : figure,
+                              figureAfter(card, figure));
+
+    // Batches: 1 kg planned air dried and committed as the user does.
+    QString failure;
+    QVERIFY2(JourneyStock::planBatch(journey, recipe, 1.0, &failure), qPrintable(failure));
+    QVERIFY2(JourneyStock::commitPlannedBatch(journey, false, &failure), qPrintable(failure));
+
+    // Production log, at the next start: the run selected, its label opened.
+    QVERIFY(journey.restart(1280, 800));
+    QWidget *log = journey.openTab(MainWindow::ProductionLogTab);
+    auto *runs = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
+    QVERIFY(runs);
+    QVERIFY(JourneyWindow::waitFor([runs] { return runs->model()->rowCount() == 1; }));
+    runs->selectRow(0);
+    const QString label = JourneyStock::shownLabelText(journey, log);
+    const QString nutrition = QStringLiteral("Nutrition (finished bait)");
+    for (auto figure = shown.begin(); figure != shown.end(); ++figure)
+        figure->second = figureInBlock(label, nutrition, figure.key());
+
+    QStringList seen;
+    for (auto figure = shown.cbegin(); figure != shown.cend(); ++figure)
+        seen << QStringLiteral("%1 Recipes %2, Insights %3, label %4")
+                    .arg(figure.key(), figure->first, onInsightsCard.value(figure.key()), figure->second);
+    const QString table = recipe + QLatin1String(" | ") + seen.join(QLatin1String(" | "));
+    qInfo().noquote() << table;
+    for (auto figure = shown.cbegin(); figure != shown.cend(); ++figure) {
+        QVERIFY2(!figure->first.isEmpty(), qPrintable(table + QLatin1Char('\n') + report));
+        QVERIFY2(figure->first == onInsightsCard.value(figure.key()), qPrintable(table + QLatin1Char('\n') + card));
+        QVERIFY2(figure->first == figure->second, qPrintable(table + QLatin1Char('\n') + label));
+    }
+    QVERIFY2(label.contains(QLatin1String("Liquid to dry mix: ")) && !label.contains(QLatin1String("Hydration")),
+             qPrintable(label));
+}
+
+/**
+ * A recipes file an older build wrote: it put "none" for an egg source nobody set, beside the
+ * fresh eggs the version holds. The recipes tab reads it as fresh eggs, as it does the same
+ * version stored without a word, with no "None is selected" issue, and grades the two alike on
+ * Recipes and Insights; a None the user chose stays None.
+ */
+void TestJourneyOneFact::olderNoneBesideEggsReadsAsNeverSet()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    {
+        // Three copies of one boilie: the older build's "none", no word at all, and a None chosen.
+        QJsonArray families;
+        const QJsonArray items = QJsonDocument::fromJson(R"([
+            {"ingredientIndex": -1, "ingredientId": "lt94_fishmeal", "name": "LT94 Fishmeal", "type": "dry", "gramsPerKg": 350},
+            {"ingredientIndex": -1, "ingredientId": "semolina", "name": "Semolina", "type": "dry", "gramsPerKg": 350},
+            {"ingredientIndex": -1, "ingredientId": "soya_flour_full_fat", "name": "Soya Flour Full Fat", "type": "dry", "gramsPerKg": 300}])")
+                                     .array();
+        const QList<std::tuple<QString, QJsonValue, bool>> copies{
+            {QStringLiteral("Old Spring"), QStringLiteral("none"), false},
+            {QStringLiteral("Plain Spring"), QJsonValue(QJsonValue::Undefined), false},
+            {QStringLiteral("Chosen Spring"), QStringLiteral("none"), true}};
+        for (const auto &[name, word, chosen] : copies) {
+            QJsonObject version{{"versionNumber", 1}, {"name", name}, {"isActive", true},
+                                {"createdAt", "2026-05-01T08:00:00Z"}, {"eggsPerKg", 6}, {"mlPerEgg", 55},
+                                {"extraWaterMlPerKg", 0}, {"eggSourceExplicitlySelected", chosen},
+                                {"eggSourceReviewRequired", false}, {"items", items}};
+            if (!word.isUndefined())
+                version.insert(QStringLiteral("eggSourceMode"), word);
+            families.append(QJsonObject{{"familyName", name}, {"type", "boilie"}, {"activeVersionIndex", 0},
+                                        {"versions", QJsonArray{version}}});
+        }
+        QFile file(journey.dataFile(QStringLiteral("recipes_autosave.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(families).toJson());
+    }
+    MainWindow *window = journey.start(1280, 800);
+    QVERIFY(window);
+
+    JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    auto *quality = parts.tab->findChild<QWidget *>(QStringLiteral("recipeQualityIndicator"));
+    auto *eggCard = parts.tab->findChild<QWidget *>(QStringLiteral("recipeEggSourceWidget"));
+    auto *eggSource = eggCard ? eggCard->findChild<QComboBox *>() : nullptr;
+    QVERIFY(quality && eggSource);
+    QHash<QString, QString> onRecipes;
+    QHash<QString, QString> modes;
+    QHash<QString, QString> issues;
+    for (const QString &name : {QStringLiteral("Old Spring"), QStringLiteral("Plain Spring"), QStringLiteral("Chosen Spring")}) {
+        QVERIFY2(pickOnRecipes(journey, parts, name), qPrintable(name));
+        onRecipes.insert(name, JourneyWindow::steadyText([quality] { return recipesScore(quality); }));
+        modes.insert(name, eggSource->currentText());
+        QStringList shownIssues;
+        for (QLabel *text : parts.tab->findChildren<QLabel *>()) {
+            if (text->isVisible() && text->text().contains(QLatin1String("None is selected")))
+                shownIssues << text->text();
+        }
+        issues.insert(name, shownIssues.join(QLatin1String(" / ")));
+    }
+    journey.openTab(MainWindow::InsightsTab);
+    InsightsTab *insights = window->insightsTab();
+    QHash<QString, QString> onInsights;
+    for (const QString &name : {QStringLiteral("Old Spring"), QStringLiteral("Plain Spring")})
+        onInsights.insert(name, ::onInsights(insights, name, insights->grid().qualityScoreLabel).section(QLatin1Char(' '), 0, 0));
+
+    QStringList seen;
+    for (const QString &name : {QStringLiteral("Old Spring"), QStringLiteral("Plain Spring"), QStringLiteral("Chosen Spring")})
+        seen << QStringLiteral("%1: egg source %2, Recipes %3, Insights %4, issue \"%5\"")
+                    .arg(name, modes.value(name), onRecipes.value(name), onInsights.value(name), issues.value(name));
+    const QString table = seen.join(QLatin1String(" | "));
+    qInfo().noquote() << table;
+    QVERIFY2(!onRecipes.value(QStringLiteral("Plain Spring")).isEmpty(), qPrintable(table));
+    QVERIFY2(modes.value(QStringLiteral("Old Spring")) == modes.value(QStringLiteral("Plain Spring"))
+                 && modes.value(QStringLiteral("Old Spring")) != modes.value(QStringLiteral("Chosen Spring")),
+             qPrintable(table));
+    QVERIFY2(issues.value(QStringLiteral("Old Spring")).isEmpty() && !issues.value(QStringLiteral("Chosen Spring")).isEmpty(),
+             qPrintable(table));
+    QVERIFY2(onRecipes.value(QStringLiteral("Old Spring")) == onRecipes.value(QStringLiteral("Plain Spring"))
+                 && onInsights.value(QStringLiteral("Old Spring")) == onRecipes.value(QStringLiteral("Plain Spring"))
+                 && onInsights.value(QStringLiteral("Plain Spring")) == onRecipes.value(QStringLiteral("Plain Spring")),
+             qPrintable(table));
 }
 
 QTEST_MAIN(TestJourneyOneFact)
