@@ -45155,6 +45155,34 @@ Buchen Sie Chargen im Reiter Chargen.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeLinesModel</name>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="187"/>
+        <source>Ingredient</source>
+        <translation>Zutat</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="193"/>
+        <source>Amount</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="192"/>
+        <source>Amount (% of 1 kg dry mix)</source>
+        <translation>Menge (% von 1 kg Trockenmix)</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="195"/>
+        <source>Usage %</source>
+        <translation>Anteil %</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="175"/>
+        <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
+        <translation>Dieser Zutat lässt sich aus den aktuellen Analysebilanzen kein direkter Beitrag zur gewählten Kennzahl zuordnen.</translation>
+    </message>
+</context>
+<context>
     <name>RecipesTab</name>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>

@@ -45155,6 +45155,34 @@ Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeLinesModel</name>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="187"/>
+        <source>Ingredient</source>
+        <translation>Ingrédient</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="193"/>
+        <source>Amount</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="192"/>
+        <source>Amount (% of 1 kg dry mix)</source>
+        <translation>Quantité (% de 1 kg de mélange sec)</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="195"/>
+        <source>Usage %</source>
+        <translation>Usage %</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="175"/>
+        <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
+        <translation>Aucune contribution directe à l&apos;indicateur sélectionné ne peut être attribuée à cet ingrédient d&apos;après les bilans d&apos;analyse actuels.</translation>
+    </message>
+</context>
+<context>
     <name>RecipesTab</name>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>

@@ -45232,6 +45232,34 @@ Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeLinesModel</name>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="187"/>
+        <source>Ingredient</source>
+        <translation>Sastojak</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="193"/>
+        <source>Amount</source>
+        <translation>Količina</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="192"/>
+        <source>Amount (% of 1 kg dry mix)</source>
+        <translation>Količina (% od 1 kg suhe smjese)</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="195"/>
+        <source>Usage %</source>
+        <translation>Udio %</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="175"/>
+        <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
+        <translation>Iz trenutnih analitičkih evidencija ovom sastojku ne može se pripisati izravan doprinos odabranoj metrici.</translation>
+    </message>
+</context>
+<context>
     <name>RecipesTab</name>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>

@@ -45155,6 +45155,34 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeLinesModel</name>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="187"/>
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="193"/>
+        <source>Amount</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="192"/>
+        <source>Amount (% of 1 kg dry mix)</source>
+        <translation>Quantità (% di 1 kg di mix secco)</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="195"/>
+        <source>Usage %</source>
+        <translation>Uso %</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="175"/>
+        <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
+        <translation>Dai registri di analisi attuali non è possibile attribuire a questo ingrediente alcun contributo diretto alla metrica selezionata.</translation>
+    </message>
+</context>
+<context>
     <name>RecipesTab</name>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>

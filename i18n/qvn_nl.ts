@@ -45155,6 +45155,34 @@ Leg batches vast vanuit het tabblad Batches.</translation>
     </message>
 </context>
 <context>
+    <name>RecipeLinesModel</name>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="187"/>
+        <source>Ingredient</source>
+        <translation>Ingrediënt</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="193"/>
+        <source>Amount</source>
+        <translation>Hoeveelheid</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="192"/>
+        <source>Amount (% of 1 kg dry mix)</source>
+        <translation>Hoeveelheid (% van 1 kg droge mix)</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="195"/>
+        <source>Usage %</source>
+        <translation>Gebruik %</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="175"/>
+        <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
+        <translation>Uit de huidige analyseoverzichten kan aan dit ingrediënt geen directe bijdrage aan de gekozen maatstaf worden toegeschreven.</translation>
+    </message>
+</context>
+<context>
     <name>RecipesTab</name>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="58"/>

@@ -1,10 +1,9 @@
 #include "ui/PlainToolTip.h"
 
-#include <QTextDocument>
+#include "models/PlainToolTipText.h"
 
 QString plainToolTip(const QString &text)
 {
-    // The same test the tip label applies to choose rich or plain text: only a text it would read
-    // as markup needs converting, and an ordinary tip keeps its text (and its unwrapped lines).
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+    // One escape for widgets and item models alike: the models' cells are tips too.
+    return plainToolTipText(text);
 }
