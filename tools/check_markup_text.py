@@ -16,7 +16,8 @@ a variable, a member or read through a member call (`row.name`, `item->text()`,
 `cells.at(i)`) must be escaped with `toHtmlEscaped()` or be a number (`QString::number`).
 A local variable counts as what it was assigned in the lines before; a value named for markup
 (`previewHtml`, `html`) is the program's own markup, its user text escaped where it was built,
-and a tip read back with `toolTip()` was made plain where it was set.
+and a tip read back with `toolTip()` or from a model's `data(Qt::ToolTipRole)` was made plain
+where it was set.
 
 Usage: check_markup_text.py [SRC_DIR]   (default: src beside this script's parent)
 Exit status 0 when clean, 1 with one line per fault otherwise.
@@ -186,6 +187,10 @@ class Checker:
             return []  # the program's markup, its user text escaped where it was built
         if links and links[-1][0] == "toolTip" and links[-1][1] is not None:
             return []  # a tip read back from where it was set, and made plain there
+        tip_reads = [k for k, (name, argument) in enumerate(links)
+                     if name == "data" and argument is not None and "ToolTipRole" in argument]
+        if tip_reads and all(name == "toString" for name, _ in links[tip_reads[-1] + 1:]):
+            return []  # a model's tip, made plain where its data() returns it (a sink checked here)
         if head_call is not None and head in PLAIN_CALLS and not links:
             return []
         if NUMBER.match(head) or head.startswith(("\"", "'", "{")) or head in ("nullptr", "true", "false"):

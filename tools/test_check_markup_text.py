@@ -36,6 +36,8 @@ class CheckMarkupTextTest(unittest.TestCase):
             ("a local built from a name", 'const QString tip = tr("Lot %1").arg(name);\n    widget->setToolTip(tip);',
              "`name`"),
             ("a cell's text read back", "widget->setToolTip(label->text());", "`label.text()`"),
+            ("a model's display text as the tip", "item->setData(Qt::ToolTipRole, index.data().toString());",
+             "`index.data()"),
             ("a tip shown by hand", "QToolTip::showText(QCursor::pos(), name, widget);", "`name`"),
             ("a tip role of a combo entry", "combo->setItemData(0, lot.note, Qt::ToolTipRole);", "`lot.note`"),
             ("a tip role of an item", "item->setData(Qt::ToolTipRole, lot.note);", "`lot.note`"),
@@ -67,6 +69,9 @@ class CheckMarkupTextTest(unittest.TestCase):
             ("a text built by a function of the program", "widget->setToolTip(lotToolTip(lot));"),
             ("markup named as such", "document->setHtml(lot.noteHtml);"),
             ("a tip read back where it was set", "widget->setToolTip(label->toolTip());"),
+            ("a model's tip read back", "widget->setToolTip(model->index(0, 1).data(Qt::ToolTipRole).toString());"),
+            ("a model's tip kept in a local",
+             "const QVariant tip = index.data(Qt::ToolTipRole);\n    item->setData(Qt::ToolTipRole, tip);"),
             ("a plain label's text", "label->setText(lot.note);"),
             ("a comment naming a raw tip", "// widget->setToolTip(lot.note) was here"),
         ]

@@ -2,6 +2,7 @@
 
 #include "core/Recipe.h"
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
+#include "models/RecipeLinesModel.h"
 #include "ui/common/StyleManager.h"
 #include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -10,66 +11,34 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPalette>
+#include <QPersistentModelIndex>
 #include <QTableWidget>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
 
 #include <algorithm>
 
 namespace {
 
 /**
- * The effect colour on `base`. The colours are chosen for a light table; on a
- * dark one the dark green and red fall to a contrast of about 3:1, so they are
- * lightened there (same hue, at least 4.5:1 on the dark themes).
- */
-QColor colourOn(const MetricExplanation::EffectRgb &rgb, const QColor &base)
-{
-    const QColor colour(rgb.red, rgb.green, rgb.blue);
-    return base.lightness() < 128 ? colour.lighter(150) : colour;
-}
-
-/**
- * The cell's tip, led by the shown text when the tip does not already hold it:
- * a narrow column elides that text, and the tip is where it reads whole.
- */
-QString tipHoldingText(const QString &shown, const QString &tip)
-{
-    const bool rich = Qt::mightBeRichText(tip);
-    const QString plain = rich ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
-    if (shown.isEmpty() || plain.contains(shown))
-        return tip;
-    if (rich)
-        return QStringLiteral("<p><b>%1</b></p>").arg(shown.toHtmlEscaped()) + tip;
-    return shown + QStringLiteral("\n\n") + tip;
-}
-
-/**
- * An effect cell whose tip is written when a view asks for it: reading the
- * rich tip back as plain text costs more than the rest of the column, on
- * every refresh, and almost no tip is ever shown.
+ * An effect cell whose tip is asked of the lines model when a view asks for it:
+ * reading the rich tip back as plain text costs more than the rest of the
+ * column, on every refresh, and almost no tip is ever shown.
  */
 class EffectCellItem : public QTableWidgetItem
 {
 public:
     EffectCellItem() : QTableWidgetItem(UserType) { setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled); }
 
-    void setCell(const IngredientEffectCell &cell) { m_cell = cell; }
+    void setCell(const QModelIndex &cell) { m_cell = cell; }
 
     QVariant data(int role) const override
     {
         if (role != Qt::ToolTipRole)
             return QTableWidgetItem::data(role);
-        const QString tip = MetricExplanation::cellToolTip(m_cell);
-        return tipHoldingText(text(),
-                              tip.isEmpty() ? QCoreApplication::translate("RecipesTab", "No direct contribution to the selected metric can be "
-                                                                               "attributed to this ingredient from the current "
-                                                                               "analysis ledgers.")
-                                            : tip);
+        return m_cell.data(Qt::ToolTipRole);
     }
 
 private:
-    IngredientEffectCell m_cell;
+    QPersistentModelIndex m_cell;
 };
 
 } // namespace
@@ -81,12 +50,13 @@ RecipeEffectColumn::RecipeEffectColumn(QObject *parent)
 }
 
 void RecipeEffectColumn::attach(const RecipeWorkbench *workbench, std::function<const Recipe *()> shownRecipe,
-                                QComboBox *metricCombo, QTableWidget *table)
+                                QComboBox *metricCombo, QTableWidget *table, RecipeLinesModel *lines)
 {
     m_workbench = workbench;
     m_shownRecipe = std::move(shownRecipe);
     m_metricCombo = metricCombo;
     m_table = table;
+    m_lines = lines;
     if (m_metricCombo)
         connect(m_metricCombo, &QComboBox::currentIndexChanged, this, &RecipeEffectColumn::onMetricChosen,
                 Qt::UniqueConnection);
@@ -112,7 +82,7 @@ void RecipeEffectColumn::rebuildShown()
 void RecipeEffectColumn::applyShown()
 {
     if (const RecipeVersion *version = m_workbench->selection().version())
-        apply(m_table, *version);
+        apply(m_table, m_lines, *version);
 }
 
 QString RecipeEffectColumn::title() const
@@ -149,11 +119,12 @@ void RecipeEffectColumn::setEffects(const IngredientEffectMap &effects, quint64 
     m_builtMetric = m_metric;
 }
 
-void RecipeEffectColumn::apply(QTableWidget *table, const RecipeVersion &version) const
+void RecipeEffectColumn::apply(QTableWidget *table, RecipeLinesModel *lines, const RecipeVersion &version) const
 {
-    if (!table)
+    if (!table || !lines)
         return;
     const QString heading = title();
+    lines->setEffects(m_effects, heading, table->palette().color(QPalette::Base));
     if (!table->horizontalHeaderItem(kColumn))
         table->setHorizontalHeaderLabels({QCoreApplication::translate("RecipesTab", "Ingredient"),
                                           QCoreApplication::translate("RecipesTab", "Amount"),
@@ -163,18 +134,17 @@ void RecipeEffectColumn::apply(QTableWidget *table, const RecipeVersion &version
     header->setText(heading);
     header->setToolTip(heading);
 
-    const QColor base = table->palette().color(QPalette::Base);
     const QSignalBlocker blocker(table);
-    const int rows = int(std::min<qsizetype>(table->rowCount(), version.items.size()));
+    const int rows = int(std::min<qsizetype>({table->rowCount(), version.items.size(), lines->rowCount()}));
     for (int row = 0; row < rows; ++row) {
-        const IngredientEffectCell cell = MetricExplanation::cellForLine(m_effects, version.items.at(row));
+        const QModelIndex cell = lines->index(row, RecipeLinesModel::EffectColumn);
         auto *item = dynamic_cast<EffectCellItem *>(table->item(row, kColumn));
         if (!item) {
             item = new EffectCellItem;
             table->setItem(row, kColumn, item);
         }
         item->setCell(cell);
-        item->setText(MetricExplanation::cellDisplayText(cell));
-        item->setForeground(colourOn(MetricExplanation::cellColour(cell), base));
+        item->setText(cell.data(Qt::DisplayRole).toString());
+        item->setForeground(cell.data(Qt::ForegroundRole).value<QColor>());
     }
 }

@@ -9,6 +9,7 @@
 class QComboBox;
 class QTableWidget;
 class RecipeDisplayState;
+class RecipeLinesModel;
 class RecipeWorkbench;
 struct Recipe;
 struct RecipeVersion;
@@ -35,10 +36,11 @@ public:
     /**
      * Follows the shown recipe (read at each use, null without one) in `table`
      * over `workbench` (neither owned): a metric chosen in `metricCombo` (may be
-     * null) and a theme change redraw the column from the cached analysis.
+     * null) and a theme change redraw the column from the cached analysis. The
+     * cells are the effect column of `lines` (the table's model, not owned).
      */
     void attach(const RecipeWorkbench *workbench, std::function<const Recipe *()> shownRecipe,
-                QComboBox *metricCombo, QTableWidget *table);
+                QComboBox *metricCombo, QTableWidget *table, RecipeLinesModel *lines);
     /** `rebuild` for the shown recipe from the workbench's kept state and analysis. */
     void rebuildShown();
     /** `apply` to the attached table for the shown version; nothing without one. */
@@ -60,12 +62,12 @@ public:
     void setEffects(const IngredientEffectMap &effects, quint64 revision);
 
     /**
-     * Writes the column of `table` for `version`'s lines: the header title,
-     * and per line its text, tool tip and colour (green raises, red lowers,
-     * amber caution, grey no effect; lightened on a dark table). The table's
-     * signals are blocked meanwhile.
+     * Hands the effects to `lines` (the header title, and per line its text,
+     * tool tip and colour: green raises, red lowers, amber caution, grey no
+     * effect; lightened on `table`'s dark base) and writes the column of
+     * `table` from it for `version`'s lines. The table's signals are blocked meanwhile.
      */
-    void apply(QTableWidget *table, const RecipeVersion &version) const;
+    void apply(QTableWidget *table, RecipeLinesModel *lines, const RecipeVersion &version) const;
 
     const IngredientEffectMap &effects() const { return m_effects; }
     /** The analysis revision the effects were built for; 0 when built without an analysis. */
@@ -81,6 +83,7 @@ private:
     std::function<const Recipe *()> m_shownRecipe;
     QComboBox *m_metricCombo = nullptr;
     QTableWidget *m_table = nullptr;
+    RecipeLinesModel *m_lines = nullptr;
     int m_metric = 0;
     IngredientEffectMap m_effects;
     quint64 m_revision = 0;

@@ -1,9 +1,9 @@
 #include "ui/recipes/RecipeLineEdits.h"
 
 #include "core/DisplayNumber.h"
-#include "models/RecipeAmountText.h"
+#include "core/TypedNumberRefusal.h"
+#include "models/RecipeLinesModel.h"
 #include "platform/OperationStatus.h"
-#include "ui/PlainToolTip.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
@@ -19,7 +19,6 @@
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 #include "ui/recipes/RecipesTabPrompts.h"
-#include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLocale>
@@ -27,13 +26,14 @@
 #include <QSlider>
 #include <QTableWidget>
 
-RecipeLineEdits::RecipeLineEdits(RecipeWorkbench *workbench, Shown shown, RecipesEditorPanel *editor,
+RecipeLineEdits::RecipeLineEdits(RecipeWorkbench *workbench, Shown shown, RecipeLinesModel *lines, RecipesEditorPanel *editor,
                                  RecipesNavigationPanel *navigation, RecipesAnalysisPane *analysis,
                                  RecipeSideCards *sideCards, RecipeStatusLines *statusLines,
                                  RecipeIngredientPicker *picker, const RecipesTabPrompts *prompts, QObject *parent)
     : QObject(parent)
     , m_workbench(workbench)
     , m_shown(std::move(shown))
+    , m_lines(lines)
     , m_editor(editor)
     , m_navigation(navigation)
     , m_analysis(analysis)
@@ -49,6 +49,8 @@ RecipeLineEdits::RecipeLineEdits(RecipeWorkbench *workbench, Shown shown, Recipe
 void RecipeLineEdits::connectControls()
 {
     connect(m_editor->recipeTable(), &QTableWidget::cellChanged, this, &RecipeLineEdits::onCellChanged);
+    connect(m_lines, &RecipeLinesModel::amountRefused, this, &RecipeLineEdits::onAmountRefused);
+    connect(m_lines, &RecipeLinesModel::amountCapped, this, &RecipeLineEdits::onAmountCapped);
     connect(m_editor, &RecipesEditorPanel::removeIngredientRequested, this, &RecipeLineEdits::onRemoveRequested);
 
     RecipeEggSourceWidget *eggs = m_navigation->eggSourceWidget();
@@ -93,85 +95,77 @@ void RecipeLineEdits::onCellChanged(int row, int column)
     // A version that became read-only while its cell was open (locked from another tab) is not
     // passed over in silence: the editor's command refuses it with the reason, shown below.
     QTableWidget *table = m_editor->recipeTable();
-    const RecipeVersion *version = m_workbench->selection().version();
-    if (!version || row < 0 || row >= version->items.size() || !table)
+    if (!table || row < 0 || row >= m_lines->rowCount())
         return;
     const QTableWidgetItem *item = table->item(row, column);
-    if (!item)
-        return;
     // Only the Amount column is editable; a text put into another cell is none of the user's edits.
-    if (column != 1)
+    if (!item || column != RecipeLinesModel::AmountColumn)
         return;
+    m_lines->setData(m_lines->index(row, column), item->text());
+}
+
+void RecipeLineEdits::onAmountRefused(const RecipeAmountRefusal &refusal)
+{
     // Drawing the old value back without a word looks as if the edit were lost: the toast says why,
     // the cell's tool tip keeps it.
-    const QString typedText = item->text().trimmed();
-    const bool dryLine = version->items.at(row).type == RecipeLineType::Dry;
+    QTableWidget *table = m_editor->recipeTable();
+    const QString &typedText = refusal.typed;
+    const int row = refusal.row;
     const auto refuse = [&](const QString &reason, const QString &tip) {
         m_shown.redrawTable();
         RecipeAmountKeys::holdRefused(table, typedText);
         if (m_prompts->toast)
             m_prompts->toast(reason, ToastWidget::Warning);
+        m_lines->showRefusalTip(row, tip);
         // A tool tip change is an item change; it must not come back as an edit.
         const QSignalBlocker quiet(table);
-        if (QTableWidgetItem *cell = table->item(row, column))
-            cell->setToolTip(plainToolTip(tip));
+        if (QTableWidgetItem *cell = table ? table->item(row, RecipeLinesModel::AmountColumn) : nullptr)
+            cell->setToolTip(m_lines->index(row, RecipeLinesModel::AmountColumn).data(Qt::ToolTipRole).toString());
     };
-    const auto refuseNotANumber = [&] {
+    switch (refusal.kind) {
+    case RecipeAmountRefusal::Kind::NotANumber:
         refuse(tr("\"%1\" is not an amount; the previous value is kept. Type a number such as %2.")
                    .arg(typedText, QLocale().toString(12.5, 'f', 1)),
                tr("\"%1\" was not accepted: it is not a number.").arg(typedText));
-    };
-    // The language the table writes its amounts in (`displayNumber`), so a shown amount typed back reads as itself.
-    const NumberReading read = readRecipeAmountText(item->text(), QLocale());
-    if (read.status == NumberReading::Status::Ambiguous) {
-        refuse(twoReadingsRefusal(typedText, read.decimalReading, read.groupedReading),
+        break;
+    case RecipeAmountRefusal::Kind::Ambiguous:
+        refuse(twoReadingsRefusal(typedText, refusal.decimalReading, refusal.groupedReading),
                tr("\"%1\" was not accepted: it reads as %2 or as %3.")
-                   .arg(typedText, plainDisplayNumber(read.decimalReading), plainDisplayNumber(read.groupedReading)));
-        return;
+                   .arg(typedText, plainDisplayNumber(refusal.decimalReading),
+                        plainDisplayNumber(refusal.groupedReading)));
+        break;
+    case RecipeAmountRefusal::Kind::Negative:
+        refuse(tr("\"%1\" is below zero; the previous value is kept. An amount is 0 or more.").arg(typedText),
+               tr("\"%1\" was not accepted: an amount cannot be below zero.").arg(typedText));
+        break;
+    case RecipeAmountRefusal::Kind::AboveLineMaximum: {
+        const QString perKg = plainDisplayNumber(refusal.typedPerKg);
+        const QString maximum = plainDisplayNumber(refusal.maximumPerKg);
+        refuse(refusal.dryLine ? tr("\"%1\" comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at "
+                                    "most %3 g per kg.")
+                                     .arg(typedText, perKg, maximum)
+                               : tr("\"%1\" comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or "
+                                    "flavour line holds at most %3 ml per kg.")
+                                     .arg(typedText, perKg, maximum),
+               refusal.dryLine ? tr("\"%1\" was not accepted: a dry line holds at most %2 g per kg.").arg(typedText, maximum)
+                               : tr("\"%1\" was not accepted: a liquid or flavour line holds at most %2 ml per kg.")
+                                     .arg(typedText, maximum));
+        break;
     }
-    if (!read.ok()) {
-        refuseNotANumber();
-        return;
-    }
-
-    // The edit's stamps, table, batch totals and base-mix figure look every line up in the catalog.
-    const auto catalogScope = m_workbench->catalogLookupScope();
-    const TypedAmount amount = m_workbench->typeAmount(row, read.value, m_editor->percentMode());
-    if (!amount.entry.accepted) {
-        switch (amount.entry.refusal) {
-        case RecipeAmountEntry::Refusal::Negative:
-            refuse(tr("\"%1\" is below zero; the previous value is kept. An amount is 0 or more.").arg(typedText),
-                   tr("\"%1\" was not accepted: an amount cannot be below zero.").arg(typedText));
-            break;
-        case RecipeAmountEntry::Refusal::NotFinite:
-            refuseNotANumber();
-            break;
-        case RecipeAmountEntry::Refusal::AboveLineMaximum: {
-            const QString perKg = plainDisplayNumber(amount.entry.typedPerKg);
-            const QString maximum = plainDisplayNumber(amount.entry.maximumPerKg);
-            refuse(dryLine ? tr("\"%1\" comes to %2 g per kg of dry mix; the previous value is kept. A dry line holds at "
-                                "most %3 g per kg.")
-                                 .arg(typedText, perKg, maximum)
-                           : tr("\"%1\" comes to %2 ml per kg of dry mix; the previous value is kept. A liquid or "
-                                "flavour line holds at most %3 ml per kg.")
-                                 .arg(typedText, perKg, maximum),
-                   dryLine ? tr("\"%1\" was not accepted: a dry line holds at most %2 g per kg.").arg(typedText, maximum)
-                           : tr("\"%1\" was not accepted: a liquid or flavour line holds at most %2 ml per kg.")
-                                 .arg(typedText, maximum));
-            break;
-        }
-        case RecipeAmountEntry::Refusal::None:
-            m_shown.redrawTable();
-            break;
-        }
-        return;
-    }
-    if (amount.entry.capped && m_prompts->toast)
-        m_prompts->toast(tr("Maximum allowed here is %1% to keep total at 100%.")
-                             .arg(displayNumber(amount.entry.allowedPercent, 1)),
-                         ToastWidget::Warning);
-    if (!accepted(amount.status))
+    case RecipeAmountRefusal::Kind::EditRefused:
+        // The editor's own reason (a locked version, a line gone) is its toast; the cell goes back.
+        accepted(refusal.status);
         m_shown.redrawTable();
+        break;
+    }
+}
+
+void RecipeLineEdits::onAmountCapped(int row, double allowedPercent)
+{
+    Q_UNUSED(row);
+    if (m_prompts->toast)
+        m_prompts->toast(tr("Maximum allowed here is %1% to keep total at 100%.").arg(displayNumber(allowedPercent, 1)),
+                         ToastWidget::Warning);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include <functional>
 
 class RecipeIngredientPicker;
+class RecipeLinesModel;
+struct RecipeAmountRefusal;
 class RecipeSideCards;
 class RecipeStatusLines;
 class RecipeWorkbench;
@@ -20,7 +22,8 @@ struct RecipesTabPrompts;
  * The user's edits of the shown version in the Recipes tab: the editor table's
  * Amount cells, the egg card, the hydration slider and its presets, the removal
  * of a line and the batch weight. Each control's signal becomes one workbench
- * command (`RecipeWorkbench::typeAmount` and the others); what the display does
+ * command (an amount through `RecipeLinesModel::setData`, which calls
+ * `RecipeWorkbench::typeAmount`; the others directly); what the display does
  * after an accepted edit the tab draws from `RecipeWorkbench::editApplied`. Here
  * are the gates of the controls (a read-only version, a loading editor), the
  * question before a removal, and what a refusal says: the toast, the refused
@@ -40,11 +43,12 @@ public:
 
     /**
      * Over `workbench` (not owned, outlives the edits), wired to the panes' controls
-     * (not owned); the egg card and the hydration line are drawn again through
+     * (not owned); an amount typed into the editor table goes into `lines` (the table's
+     * model, not owned), whose refusals are worded here; the egg card and the hydration line are drawn again through
      * `sideCards` and `statusLines`, the egg search through `picker`. Questions and
      * toasts go through `prompts` (the tab's, which outlive the edits).
      */
-    RecipeLineEdits(RecipeWorkbench *workbench, Shown shown, RecipesEditorPanel *editor,
+    RecipeLineEdits(RecipeWorkbench *workbench, Shown shown, RecipeLinesModel *lines, RecipesEditorPanel *editor,
                     RecipesNavigationPanel *navigation, RecipesAnalysisPane *analysis, RecipeSideCards *sideCards,
                     RecipeStatusLines *statusLines, RecipeIngredientPicker *picker, const RecipesTabPrompts *prompts,
                     QObject *parent);
@@ -67,6 +71,10 @@ private:
      * is drawn back with the reason; other columns are none of the user's edits.
      */
     void onCellChanged(int row, int column);
+    /** The lines model refused an amount typed into a cell: the cell is drawn back, the toast and its tip say why. */
+    void onAmountRefused(const RecipeAmountRefusal &refusal);
+    /** A typed percent was held to `allowedPercent` to keep the Base Mix at 100 %: the toast says so. */
+    void onAmountCapped(int row, double allowedPercent);
     /** The egg card's eggs per kilogram; an egg source not chosen explicitly is inferred again. */
     void onEggsPerKgEdited();
     /** The user chose `mode` in the egg card, or took its suggestion to change to it. */
@@ -92,6 +100,7 @@ private:
 
     RecipeWorkbench *m_workbench = nullptr;
     Shown m_shown;
+    RecipeLinesModel *m_lines = nullptr;
     RecipesEditorPanel *m_editor = nullptr;
     RecipesNavigationPanel *m_navigation = nullptr;
     RecipesAnalysisPane *m_analysis = nullptr;

@@ -22,6 +22,7 @@
 #include "ui/recipes/RecipesTabWidgetParts.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 #include "ui/recipes/RecipesHeaderRow.h"
+#include "models/RecipeLinesModel.h"
 #include "workbench/recipes/RecipeCharacterSource.h"
 #include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
@@ -42,6 +43,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     // The jar comes before any dialog of the tab, so it is gone before its dialog when the tab goes.
     liquidJar = new RecipeLiquidJar(this, m_workbench, [this] { return m_selection.recipe(); });
     effectColumn = new RecipeEffectColumn(this);
+    linesModel = new RecipeLinesModel(m_workbench, this);
     ingredientPicker = new RecipeIngredientPicker(m_workbench, [this] { return startupHydrationInProgress; }, this);
     // 2. The tab's box: the header row over the splitter, nothing else.
     auto *tabLayout = new QVBoxLayout(this);
@@ -117,11 +119,11 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     // 9. The family life-cycle buttons and the default prompts.
     prompts = RecipesTabPrompts::modalOver(this);
     connectLifecycleButtons();
-    lineEdits = new RecipeLineEdits(m_workbench, {[this] { refreshRecipeTable(true); }}, editor, navigation, analysisPane,
-                                    sideCards, statusLines, ingredientPicker, &prompts, this);
+    lineEdits = new RecipeLineEdits(m_workbench, {[this] { refreshRecipeTable(true); }}, linesModel, editor, navigation,
+                                    analysisPane, sideCards, statusLines, ingredientPicker, &prompts, this);
     // The metric selector recolours the effect column from the cached analysis.
     effectColumn->attach(m_workbench, [this] { return m_selection.recipe(); }, editor->contributionMetricCombo(),
-                         editor->recipeTable());
+                         editor->recipeTable(), linesModel);
     // 10. Every other button, list and panel to its handler.
     connectWidgets();
 

@@ -38,6 +38,7 @@ class RecipeFamilyLifecycle;
 class RecipeImprovementBar;
 class RecipeIngredientPicker;
 class RecipeLineEdits;
+class RecipeLinesModel;
 class RecipeLiquidJar;
 class RecipeProductionSheetExport;
 class RecipeSideCards;
@@ -324,9 +325,7 @@ private:
     void followEdit(const RecipeEditRefresh &refresh);
 
     // Loading, inventory and production sheet helpers
-    /** The amount cell text of `line` in the current amount mode (a percent of the kilogram of dry mix). */
-    QString amountText(const RecipeLine &line) const;
-    /** The name cell text of `line`: the catalog's name in the interface language unless the line has its own. */
+    /** The name cell text of `line` (`RecipeLinesModel::nameText`). */
     QString lineShownName(const RecipeLine &line) const;
 
     // State. The workbench computes and keeps the display state, the selection of both
@@ -375,6 +374,8 @@ private:
     RecipeProductionSheetExport *productionSheetExport = nullptr;
     /** The effect column's metric and effects. */
     RecipeEffectColumn *effectColumn = nullptr;
+    /** The shown version's lines as the editor table shows them (names, amounts, usage, effects). */
+    RecipeLinesModel *linesModel = nullptr;
     /** The picker's search, its caches and each workspace's filters. */
     RecipeIngredientPicker *ingredientPicker = nullptr;
     /** The audit's selection scenarios over the recipe list. */

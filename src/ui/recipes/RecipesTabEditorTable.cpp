@@ -6,19 +6,14 @@
 
 #include "ui/recipes/RecipeSideCards.h"
 
-#include "ui/PlainToolTip.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipeAmountKeys.h"
-#include "catalog/IngredientNameLocalizer.h"
-#include "models/RecipeDisplaySupport.h"
+#include "models/RecipeLinesModel.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
-#include "workbench/recipes/RecipeAmountEntry.h"
 #include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
-#include "core/DisplayNumber.h"
 
-#include <QLocale>
 #include <QSet>
 #include <QTableWidget>
 
@@ -26,54 +21,31 @@
 
 namespace {
 
-// Column 0 keeps the line's trimmed ingredient id, so a rebuild finds the selected ingredient again.
-constexpr int kLineIdRole = Qt::UserRole + 1;
-
-/** The id column 0 names: the line's own, else that of the first inventory row with its catalog index. */
-QString displayIdForLine(const RecipeLine &line, const QList<InventoryIngredientRow> &rows)
-{
-    if (!line.ingredientId.isEmpty())
-        return line.ingredientId;
-    if (line.ingredientIndex < 0)
-        return {};
-    for (const InventoryIngredientRow &row : rows) {
-        if (row.ingredientIndex == line.ingredientIndex && !row.id.isEmpty())
-            return row.id;
-    }
-    return {};
-}
-
-/** A read-only cell whose tool tip holds its whole text, for when the column elides it. */
-QTableWidgetItem *readOnlyItem(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    item->setToolTip(plainToolTip(text));
-    return item;
-}
-
 /**
- * Writes `text` into a cell, keeping the item already there: a cell whose text did not
- * change is not drawn again, and an edit rewrites one amount, not the whole table.
- * A read-only cell's tip holds its whole text; an amount cell has none, so the tip of
- * a refused entry goes with the next rewrite, as with a new item.
+ * Writes the model's cell at `index` (text, tip, alignment) into the table's cell, keeping the
+ * item already there: a cell whose text did not change is not drawn again, and an edit rewrites
+ * one amount, not the whole table. A read-only cell's tip holds its whole text; an amount cell
+ * has none, so the tip of a refused entry goes with the next rewrite, as with a new item.
  */
-QTableWidgetItem *writeCell(QTableWidget *table, int row, int column, const QString &text, bool readOnly)
+QTableWidgetItem *writeCell(QTableWidget *table, const QModelIndex &index)
 {
-    QTableWidgetItem *item = table->item(row, column);
+    const bool readOnly = !index.flags().testFlag(Qt::ItemIsEditable);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    QTableWidgetItem *item = table->item(index.row(), index.column());
     if (!item || item->type() != QTableWidgetItem::Type) {
-        item = readOnly ? readOnlyItem(text) : new QTableWidgetItem(text);
-        table->setItem(row, column, item);
-        return item;
+        item = new QTableWidgetItem(text);
+        table->setItem(index.row(), index.column(), item);
     }
     const Qt::ItemFlags flags = readOnly ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : QTableWidgetItem().flags();
     if (item->flags() != flags)
         item->setFlags(flags);
     item->setText(text);
-    if (readOnly)
-        item->setToolTip(plainToolTip(text));
-    else if (item->data(Qt::ToolTipRole).isValid())
-        item->setData(Qt::ToolTipRole, QVariant());
+    const QVariant tip = index.data(Qt::ToolTipRole);
+    if (tip.isValid() || item->data(Qt::ToolTipRole).isValid())
+        item->setData(Qt::ToolTipRole, tip);
+    const QVariant alignment = index.data(Qt::TextAlignmentRole);
+    if (alignment.isValid())
+        item->setData(Qt::TextAlignmentRole, alignment);
     return item;
 }
 
@@ -81,20 +53,7 @@ QTableWidgetItem *writeCell(QTableWidget *table, int row, int column, const QStr
 
 QString RecipesTab::lineShownName(const RecipeLine &line) const
 {
-    return IngredientNameLocalizer::displayNameForMode(displayIdForLine(line, m_workbench->inventoryRows()), line.name,
-                                                       IngredientNameMode::Automatic, m_workbench->displayLanguage());
-}
-
-QString RecipesTab::amountText(const RecipeLine &line) const
-{
-    if (editor->percentMode()) {
-        const double value = RecipeAmountEntry::percentOfKilogram(line);
-        return QLocale().toString(value, 'f', RecipeAmountEntry::amountDecimals(value)) + QStringLiteral(" %");
-    }
-    const double value = line.gramsPerKg * m_workbench->batchScaleFactor();
-    // Flavours are poured like liquids, so only dry lines are weighed.
-    return QStringLiteral("%1 %2").arg(displayNumber(value, RecipeAmountEntry::amountDecimals(value)),
-                                       recipeLineUnit(line.type));
+    return linesModel->nameText(line);
 }
 
 void RecipesTab::refreshRecipeTable(bool refreshDisplay)
@@ -102,6 +61,9 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
     // Every row looks its ingredient up in the catalog.
     const auto catalogScope = m_workbench->catalogLookupScope();
     const RecipeVersion *version = m_selection.version();
+    // The model follows the shown version first: the table's cells are read from it.
+    linesModel->setPercentMode(editor->percentMode());
+    linesModel->followShownVersion();
     const int formerRow = editor->recipeTable() ? editor->recipeTable()->currentRow() : -1;
     // The column stays too: after an amount is stored the next key must reach an amount cell again.
     const int formerColumn = editor->recipeTable() ? std::max(editor->recipeTable()->currentColumn(), 0) : 0;
@@ -109,7 +71,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
     // reordered before this rebuild, the version's line at that row is another ingredient.
     QString key;
     if (const QTableWidgetItem *drawn = formerRow >= 0 ? editor->recipeTable()->item(formerRow, 0) : nullptr)
-        key = drawn->data(kLineIdRole).toString();
+        key = drawn->data(RecipeLinesModel::IngredientKeyRole).toString();
     else if (version && formerRow >= 0 && formerRow < version->items.size())
         key = version->items.at(formerRow).ingredientId.trimmed();
 
@@ -129,17 +91,12 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
                 editor->recipeTable()->setRowCount(0);
                 editor->recipeTable()->setRowCount(int(version->items.size()));
             }
-            for (int row = 0; row < version->items.size(); ++row) {
-                const RecipeLine &line = version->items.at(row);
-                QTableWidgetItem *nameItem = writeCell(editor->recipeTable(), row, 0, lineShownName(line), true);
-                nameItem->setData(kLineIdRole, line.ingredientId.trimmed());
-                writeCell(editor->recipeTable(), row, 1, amountText(line), false);
-                const InventoryIngredientRow *resolved = m_workbench->inventoryRowForLine(line);
-                writeCell(editor->recipeTable(), row, 2,
-                          RecipeDisplaySupport::usageRangeTextForLine(line, resolved, m_workbench->catalog()), true);
-                // Numbers line up on their last digit: 5.0 g under 145.0 g.
-                for (int column : {1, 2})
-                    editor->recipeTable()->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            for (int row = 0; row < linesModel->rowCount(); ++row) {
+                QTableWidgetItem *nameItem = writeCell(editor->recipeTable(), linesModel->index(row, RecipeLinesModel::NameColumn));
+                nameItem->setData(RecipeLinesModel::IngredientKeyRole,
+                                  linesModel->index(row, RecipeLinesModel::NameColumn).data(RecipeLinesModel::IngredientKeyRole));
+                for (int column : {int(RecipeLinesModel::AmountColumn), int(RecipeLinesModel::UsageColumn)})
+                    writeCell(editor->recipeTable(), linesModel->index(row, column));
             }
             // The effect column from the contribution map of the last analysis; it never analyses.
             effectColumn->applyShown();
