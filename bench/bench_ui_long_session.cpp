@@ -184,11 +184,11 @@ private:
     bool editAmounts(int round)
     {
         JourneyWindow::RecipesParts parts = m_journey.openRecipesTab();
-        if (!parts.complete() || parts.recipeTable->rowCount() == 0)
+        if (!parts.complete() || parts.recipeTable->model()->rowCount() == 0)
             return fail("no recipe to edit");
         for (int edit = 0; edit < 10; ++edit) {
             const QString amount = QString::number(40 + (round * 10 + edit) % 7);
-            if (!JourneyWindow::typeIntoCell(parts.recipeTable, edit % parts.recipeTable->rowCount(), 1, amount))
+            if (!JourneyWindow::typeIntoCell(parts.recipeTable, edit % parts.recipeTable->model()->rowCount(), 1, amount))
                 return fail("an amount could not be typed");
             // The analysis after the edit's debounce.
             QTest::qWait(250);

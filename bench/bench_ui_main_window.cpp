@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QThreadPool>
 #include <QTimer>
@@ -252,7 +253,7 @@ void BM_AmountEditUntilIdle(benchmark::State &state)
     settleFor(800);
     // The boxes are gone; the closer's ticks would count as the window's own work.
     boxCloser.timer.stop();
-    auto *table = window->recipesTab()->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
+    QAbstractItemModel *lines = window->recipesTab()->findChild<QTableView *>(QStringLiteral("recipeTable"))->model();
     CallgrindWindow counted(1);
     int step = 0;
     double idleMs = 0.0;
@@ -276,7 +277,7 @@ void BM_AmountEditUntilIdle(benchmark::State &state)
         clock.start();
         counted.measure([&] {
             // Alternating amounts, so every edit changes the stored value.
-            table->item(0, 1)->setText(QString::number(50 + step % 2));
+            lines->setData(lines->index(0, 1), QString::number(50 + step % 2));
             lastBusyMs = double(clock.nsecsElapsed()) / 1.0e6;
             previousCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID);
             probe.start();

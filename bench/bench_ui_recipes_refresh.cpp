@@ -17,6 +17,7 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QApplication>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -76,7 +77,11 @@ public:
     int analyses() const { return tab->workbench()->counters().analysisRuns; }
     void rebuildTable() { tab->refreshRecipeTable(false); }
     /** An amount committed in the table: the stored edit, the table rebuild and the batch totals. */
-    void typeAmount(const QString &text) { tab->findChild<QTableWidget *>(QStringLiteral("recipeTable"))->item(0, 1)->setText(text); }
+    void typeAmount(const QString &text)
+    {
+        QAbstractItemModel *lines = tab->findChild<QTableView *>(QStringLiteral("recipeTable"))->model();
+        lines->setData(lines->index(0, 1), text);
+    }
     /** Drops the analysis the edit scheduled, so no iteration pays for another's. */
     void dropPending() { tab->invalidatePendingRecipeRefresh(QStringLiteral("bench")); }
 };

@@ -45429,24 +45429,6 @@ Registre los lotes de fabricación desde la pestaña Lotes de fabricación.</tra
         <translation>Aceptar cambios de inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
-        <source>Ingredient</source>
-        <translation>Ingrediente</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="100"/>
-        <source>Amount</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="160"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
-        <source>Usage %</source>
-        <translation>Uso %</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="78"/>
         <source>New Recipe</source>
@@ -46006,11 +45988,6 @@ Fibra: %3</translation>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
         <source>Lab Recipe</source>
         <translation>Receta de laboratorio</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
-        <source>Amount (% of 1 kg dry mix)</source>
-        <translation>Cantidad (% de 1 kg de mezcla seca)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>

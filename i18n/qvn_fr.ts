@@ -45429,24 +45429,6 @@ Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
         <translation>Accepter les modifications du stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
-        <source>Ingredient</source>
-        <translation>Ingrédient</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="100"/>
-        <source>Amount</source>
-        <translation>Quantité</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="160"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
-        <source>Usage %</source>
-        <translation>Usage %</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="78"/>
         <source>New Recipe</source>
@@ -46006,11 +45988,6 @@ Fibres : %3</translation>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
         <source>Lab Recipe</source>
         <translation>Recette de laboratoire</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
-        <source>Amount (% of 1 kg dry mix)</source>
-        <translation>Quantité (% de 1 kg de mélange sec)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>

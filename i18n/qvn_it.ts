@@ -45429,24 +45429,6 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
         <translation>Accetta modifiche al magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
-        <source>Ingredient</source>
-        <translation>Ingrediente</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="100"/>
-        <source>Amount</source>
-        <translation>Quantità</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="160"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
-        <source>Usage %</source>
-        <translation>Uso %</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="78"/>
         <source>New Recipe</source>
@@ -46006,11 +45988,6 @@ Fibra: %3</translation>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
         <source>Lab Recipe</source>
         <translation>Ricetta di laboratorio</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
-        <source>Amount (% of 1 kg dry mix)</source>
-        <translation>Quantità (% di 1 kg di mix secco)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>

@@ -45506,24 +45506,6 @@ Zatwierdzaj partie w zakładce Partie produkcyjne.</translation>
         <translation>Akceptuj zmiany w magazynie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
-        <source>Ingredient</source>
-        <translation>Składnik</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="100"/>
-        <source>Amount</source>
-        <translation>Ilość</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="160"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
-        <source>Usage %</source>
-        <translation>Użycie %</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="78"/>
         <source>New Recipe</source>
@@ -46085,11 +46067,6 @@ Błonnik: %3</translation>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
         <source>Lab Recipe</source>
         <translation>Receptura laboratoryjna</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
-        <source>Amount (% of 1 kg dry mix)</source>
-        <translation>Ilość (% z 1 kg suchej mieszanki)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>

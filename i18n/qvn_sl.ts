@@ -45583,24 +45583,6 @@ Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
         <translation>Sprejmi spremembe zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="158"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
-        <source>Ingredient</source>
-        <translation>Sestavina</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="159"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="100"/>
-        <source>Amount</source>
-        <translation>Količina</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="160"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="382"/>
-        <source>Usage %</source>
-        <translation>Uporaba %</translation>
-    </message>
-    <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="380"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="78"/>
         <source>New Recipe</source>
@@ -46164,11 +46146,6 @@ Vlaknine: %3</translation>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="298"/>
         <source>Lab Recipe</source>
         <translation>Laboratorijski recept</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="99"/>
-        <source>Amount (% of 1 kg dry mix)</source>
-        <translation>Količina (% od 1 kg suhe mešanice)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="192"/>

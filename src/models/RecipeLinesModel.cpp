@@ -140,14 +140,16 @@ QVariant RecipeLinesModel::data(const QModelIndex &index, int role) const
             return role == Qt::DisplayRole ? QVariant(text) : QVariant(plainToolTipText(text));
         }
         if (role == IngredientKeyRole)
-            return line->ingredientId.trimmed();
+            // The key the views were told of: a caller that reads the current row before a
+            // follow-up finds the line it saw, even when lines went away since.
+            return m_rowKeys.at(index.row());
         return {};
     case AmountColumn:
         if (role == Qt::DisplayRole || role == Qt::EditRole)
             return amountText(*line);
         // Numbers line up on their last digit: 5.0 g under 145.0 g.
         if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+            return int(Qt::AlignRight | Qt::AlignVCenter);
         if (role == Qt::ToolTipRole && index.row() == m_refusedRow)
             return plainToolTipText(m_refusedTip);
         return {};
@@ -160,7 +162,7 @@ QVariant RecipeLinesModel::data(const QModelIndex &index, int role) const
             return role == Qt::DisplayRole ? QVariant(text) : QVariant(plainToolTipText(text));
         }
         if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+            return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     case EffectColumn:
         return effectData(*line, role);
@@ -190,21 +192,25 @@ QVariant RecipeLinesModel::effectData(const RecipeLine &line, int role) const
 
 QVariant RecipeLinesModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+    if (orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);
+    // Over right-aligned numbers.
+    if (role == Qt::TextAlignmentRole && (section == AmountColumn || section == UsageColumn))
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole && section == EffectColumn)
+        // A narrow table elides the title; its tool tip holds it.
+        return plainToolTipText(m_effectTitle);
+    if (role != Qt::DisplayRole)
+        return {};
     switch (section) {
     case NameColumn:
-        return role == Qt::DisplayRole ? QVariant(tr("Ingredient")) : QVariant();
+        return tr("Ingredient");
     case AmountColumn:
-        if (role != Qt::DisplayRole)
-            return {};
         // The percent column's one base, named: every line is a percent of the kilogram of dry mix.
-        return m_percentMode ? tr("Amount (% of 1 kg dry mix)")
-                             : tr("Amount");
+        return m_percentMode ? tr("Amount (% of 1 kg dry mix)") : tr("Amount");
     case UsageColumn:
-        return role == Qt::DisplayRole ? QVariant(tr("Usage %")) : QVariant();
+        return tr("Usage %");
     case EffectColumn:
-        // A narrow table elides the title; its tool tip holds it.
         return m_effectTitle;
     default:
         return {};
@@ -301,6 +307,12 @@ void RecipeLinesModel::setEffects(const IngredientEffectMap &effects, const QStr
     if (!m_rowKeys.isEmpty())
         emit dataChanged(index(0, EffectColumn), index(int(m_rowKeys.size()) - 1, EffectColumn),
                          {Qt::DisplayRole, Qt::ToolTipRole, Qt::ForegroundRole});
+}
+
+void RecipeLinesModel::showTitles(const QString &effectTitle)
+{
+    m_effectTitle = effectTitle;
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
 void RecipeLinesModel::showRefusalTip(int row, const QString &tip)

@@ -74,7 +74,10 @@ class RecipeLinesModel : public QAbstractTableModel
 
 public:
     enum Column { NameColumn = 0, AmountColumn = 1, UsageColumn = 2, EffectColumn = 3, ColumnCount = 4 };
-    /** Column 0 holds the line's trimmed ingredient id, so a view finds the selected ingredient again. */
+    /**
+     * Column 0 holds the line's trimmed ingredient id as the views were last told of it, so a
+     * view finds the selected ingredient again after lines came or went.
+     */
     static constexpr int IngredientKeyRole = Qt::UserRole + 1;
 
     explicit RecipeLinesModel(RecipeWorkbench *workbench, QObject *parent = nullptr);
@@ -100,6 +103,11 @@ public:
      */
     void setEffects(const IngredientEffectMap &effects, const QString &title, const QColor &base);
 
+    /**
+     * The headers are written again (the interface language changed), the effect column's
+     * under `effectTitle`.
+     */
+    void showTitles(const QString &effectTitle);
     /**
      * The refused amount of `row` is explained by `tip` (a plain text) in its cell's tool tip,
      * until the table's next change: the view words the refusal `amountRefused` told.

@@ -3,9 +3,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
-RecipeAmountKeys::RecipeAmountKeys(QTableWidget *table, int amountColumn)
+RecipeAmountKeys::RecipeAmountKeys(QTableView *table, int amountColumn)
     : QStyledItemDelegate(table)
     , m_table(table)
     , m_amountColumn(amountColumn)
@@ -13,7 +13,7 @@ RecipeAmountKeys::RecipeAmountKeys(QTableWidget *table, int amountColumn)
     setObjectName(QStringLiteral("recipeAmountKeys"));
 }
 
-void RecipeAmountKeys::install(QTableWidget *table, int amountColumn)
+void RecipeAmountKeys::install(QTableView *table, int amountColumn)
 {
     if (!table)
         return;
@@ -25,9 +25,10 @@ void RecipeAmountKeys::install(QTableWidget *table, int amountColumn)
 void RecipeAmountKeys::enterByKeyboard()
 {
     // Tabbed into, the table had no cell or the ingredient's name: the digits typed next went nowhere.
-    if (m_table->rowCount() == 0 || m_table->currentColumn() == m_amountColumn)
+    const QAbstractItemModel *model = m_table->model();
+    if (!model || model->rowCount() == 0 || m_table->currentIndex().column() == m_amountColumn)
         return;
-    m_table->setCurrentCell(qMax(m_table->currentRow(), 0), m_amountColumn);
+    m_table->setCurrentIndex(model->index(qMax(m_table->currentIndex().row(), 0), m_amountColumn));
 }
 
 QAbstractItemView::EditTriggers RecipeAmountKeys::editTriggers(bool editable)
@@ -38,9 +39,10 @@ QAbstractItemView::EditTriggers RecipeAmountKeys::editTriggers(bool editable)
          | QAbstractItemView::AnyKeyPressed;
 }
 
-void RecipeAmountKeys::holdRefused(QTableWidget *table, const QString &typed)
+void RecipeAmountKeys::holdRefused(QTableView *table, const QString &typed)
 {
-    for (int column = 0; table && column < table->columnCount(); ++column) {
+    const QAbstractItemModel *model = table ? table->model() : nullptr;
+    for (int column = 0; model && column < model->columnCount(); ++column) {
         auto *keys = qobject_cast<RecipeAmountKeys *>(table->itemDelegateForColumn(column));
         if (keys && keys->m_committing)
             keys->m_refused = typed.isNull() ? QStringLiteral("") : typed;
@@ -49,18 +51,31 @@ void RecipeAmountKeys::holdRefused(QTableWidget *table, const QString &typed)
 
 void RecipeAmountKeys::reopenRefused(int row, const QString &typed)
 {
-    m_table->setCurrentCell(row, m_amountColumn);
+    const QModelIndex amount = m_table->model() ? m_table->model()->index(row, m_amountColumn) : QModelIndex();
+    m_table->setCurrentIndex(amount);
     m_table->setFocus(Qt::OtherFocusReason);
-    QTableWidgetItem *amount = m_table->item(row, m_amountColumn);
-    if (!amount || !(amount->flags() & Qt::ItemIsEditable))
+    if (!amount.isValid() || !(amount.flags() & Qt::ItemIsEditable))
         return;
-    m_table->editItem(amount);
+    m_table->edit(amount);
     for (QLineEdit *editor : m_table->viewport()->findChildren<QLineEdit *>()) {
         if (editor->isHidden())
             continue;
         editor->setText(typed);
         editor->selectAll();
     }
+}
+
+void RecipeAmountKeys::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    // The lines model tells its view that every line changed when the version is followed (the
+    // analysis of a line just added arrives a moment after it): an open amount whose cell still
+    // says the same keeps its selected text, so the first key replaces it, and what the user
+    // has typed is never overwritten under their fingers.
+    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        if (line->isModified() || line->text() == index.data(Qt::EditRole).toString())
+            return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
 }
 
 bool RecipeAmountKeys::eventFilter(QObject *editor, QEvent *event)
@@ -80,7 +95,7 @@ bool RecipeAmountKeys::eventFilter(QObject *editor, QEvent *event)
         return QStyledItemDelegate::eventFilter(editor, event);
 
     // The row is read before the commit: storing the amount redraws the table.
-    const int row = m_table->currentRow();
+    const int row = m_table->currentIndex().row();
     auto *widget = qobject_cast<QWidget *>(editor);
     if (!widget)
         return QStyledItemDelegate::eventFilter(editor, event);
@@ -99,9 +114,10 @@ bool RecipeAmountKeys::eventFilter(QObject *editor, QEvent *event)
     }
     // A stored amount: the next line is the one to type into; the last line keeps the cell,
     // so the next key edits it again rather than nothing.
-    const int next = row + 1 < m_table->rowCount() ? row + 1 : row;
+    const int rows = m_table->model() ? m_table->model()->rowCount() : 0;
+    const int next = row + 1 < rows ? row + 1 : row;
     if (next >= 0)
-        m_table->setCurrentCell(next, m_amountColumn);
+        m_table->setCurrentIndex(m_table->model()->index(next, m_amountColumn));
     m_table->setFocus(Qt::OtherFocusReason);
     return true;
 }

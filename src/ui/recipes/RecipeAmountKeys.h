@@ -3,7 +3,7 @@
 #include <QAbstractItemView>
 #include <QStyledItemDelegate>
 
-class QTableWidget;
+class QTableView;
 
 /**
  * The keyboard road through the editor table's amounts, kept in one place so
@@ -23,7 +23,7 @@ class RecipeAmountKeys : public QStyledItemDelegate
 
 public:
     /** Makes the keys work on `table`'s column `amountColumn`; the table owns what is installed. */
-    static void install(QTableWidget *table, int amountColumn);
+    static void install(QTableView *table, int amountColumn);
 
     /**
      * The edit triggers of a table whose amounts may be edited (`editable`): a
@@ -38,17 +38,23 @@ public:
      * line holding `typed`, selected; otherwise (a paste, a click elsewhere) nothing
      * changes here. A table without these keys is left alone.
      */
-    static void holdRefused(QTableWidget *table, const QString &typed);
+    static void holdRefused(QTableView *table, const QString &typed);
+
+    /**
+     * Fills the amount editor from the cell; an open editor whose text is the cell's already,
+     * or which the user has typed into, is left as it is (its selection and typing stay).
+     */
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
 
 protected:
     bool eventFilter(QObject *editor, QEvent *event) override;
 
 private:
-    RecipeAmountKeys(QTableWidget *table, int amountColumn);
+    RecipeAmountKeys(QTableView *table, int amountColumn);
     void reopenRefused(int row, const QString &typed);
     void enterByKeyboard();
 
-    QTableWidget *m_table = nullptr;
+    QTableView *m_table = nullptr;
     int m_amountColumn = 1;
     /** True while an Enter commits the editor's text: only then does a refusal hold the line. */
     bool m_committing = false;

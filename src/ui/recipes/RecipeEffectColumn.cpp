@@ -7,41 +7,9 @@
 #include "workbench/recipes/RecipeFigures.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
-#include <QColor>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QPalette>
-#include <QPersistentModelIndex>
-#include <QTableWidget>
-
-#include <algorithm>
-
-namespace {
-
-/**
- * An effect cell whose tip is asked of the lines model when a view asks for it:
- * reading the rich tip back as plain text costs more than the rest of the
- * column, on every refresh, and almost no tip is ever shown.
- */
-class EffectCellItem : public QTableWidgetItem
-{
-public:
-    EffectCellItem() : QTableWidgetItem(UserType) { setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled); }
-
-    void setCell(const QModelIndex &cell) { m_cell = cell; }
-
-    QVariant data(int role) const override
-    {
-        if (role != Qt::ToolTipRole)
-            return QTableWidgetItem::data(role);
-        return m_cell.data(Qt::ToolTipRole);
-    }
-
-private:
-    QPersistentModelIndex m_cell;
-};
-
-} // namespace
+#include <QTableView>
 
 RecipeEffectColumn::RecipeEffectColumn(QObject *parent)
     : QObject(parent)
@@ -50,7 +18,7 @@ RecipeEffectColumn::RecipeEffectColumn(QObject *parent)
 }
 
 void RecipeEffectColumn::attach(const RecipeWorkbench *workbench, std::function<const Recipe *()> shownRecipe,
-                                QComboBox *metricCombo, QTableWidget *table, RecipeLinesModel *lines)
+                                QComboBox *metricCombo, QTableView *table, RecipeLinesModel *lines)
 {
     m_workbench = workbench;
     m_shownRecipe = std::move(shownRecipe);
@@ -81,8 +49,8 @@ void RecipeEffectColumn::rebuildShown()
 
 void RecipeEffectColumn::applyShown()
 {
-    if (const RecipeVersion *version = m_workbench->selection().version())
-        apply(m_table, m_lines, *version);
+    if (m_workbench->selection().version())
+        apply(m_table, m_lines);
 }
 
 QString RecipeEffectColumn::title() const
@@ -119,32 +87,9 @@ void RecipeEffectColumn::setEffects(const IngredientEffectMap &effects, quint64 
     m_builtMetric = m_metric;
 }
 
-void RecipeEffectColumn::apply(QTableWidget *table, RecipeLinesModel *lines, const RecipeVersion &version) const
+void RecipeEffectColumn::apply(QTableView *table, RecipeLinesModel *lines) const
 {
     if (!table || !lines)
         return;
-    const QString heading = title();
-    lines->setEffects(m_effects, heading, table->palette().color(QPalette::Base));
-    if (!table->horizontalHeaderItem(kColumn))
-        table->setHorizontalHeaderLabels({QCoreApplication::translate("RecipesTab", "Ingredient"),
-                                          QCoreApplication::translate("RecipesTab", "Amount"),
-                                          QCoreApplication::translate("RecipesTab", "Usage %"), heading});
-    // A narrow table elides the title; its tool tip holds it.
-    QTableWidgetItem *header = table->horizontalHeaderItem(kColumn);
-    header->setText(heading);
-    header->setToolTip(heading);
-
-    const QSignalBlocker blocker(table);
-    const int rows = int(std::min<qsizetype>({table->rowCount(), version.items.size(), lines->rowCount()}));
-    for (int row = 0; row < rows; ++row) {
-        const QModelIndex cell = lines->index(row, RecipeLinesModel::EffectColumn);
-        auto *item = dynamic_cast<EffectCellItem *>(table->item(row, kColumn));
-        if (!item) {
-            item = new EffectCellItem;
-            table->setItem(row, kColumn, item);
-        }
-        item->setCell(cell);
-        item->setText(cell.data(Qt::DisplayRole).toString());
-        item->setForeground(cell.data(Qt::ForegroundRole).value<QColor>());
-    }
+    lines->setEffects(m_effects, title(), table->palette().color(QPalette::Base));
 }

@@ -7,7 +7,7 @@
 #include <functional>
 
 class QComboBox;
-class QTableWidget;
+class QTableView;
 class RecipeDisplayState;
 class RecipeLinesModel;
 class RecipeWorkbench;
@@ -40,7 +40,7 @@ public:
      * cells are the effect column of `lines` (the table's model, not owned).
      */
     void attach(const RecipeWorkbench *workbench, std::function<const Recipe *()> shownRecipe,
-                QComboBox *metricCombo, QTableWidget *table, RecipeLinesModel *lines);
+                QComboBox *metricCombo, QTableView *table, RecipeLinesModel *lines);
     /** `rebuild` for the shown recipe from the workbench's kept state and analysis. */
     void rebuildShown();
     /** `apply` to the attached table for the shown version; nothing without one. */
@@ -62,12 +62,11 @@ public:
     void setEffects(const IngredientEffectMap &effects, quint64 revision);
 
     /**
-     * Hands the effects to `lines` (the header title, and per line its text,
-     * tool tip and colour: green raises, red lowers, amber caution, grey no
-     * effect; lightened on `table`'s dark base) and writes the column of
-     * `table` from it for `version`'s lines. The table's signals are blocked meanwhile.
+     * Hands the effects to `lines`, which shows them in `table`: the header title,
+     * and per line its text, tool tip and colour (green raises, red lowers, amber
+     * caution, grey no effect; lightened on `table`'s dark base).
      */
-    void apply(QTableWidget *table, RecipeLinesModel *lines, const RecipeVersion &version) const;
+    void apply(QTableView *table, RecipeLinesModel *lines) const;
 
     const IngredientEffectMap &effects() const { return m_effects; }
     /** The analysis revision the effects were built for; 0 when built without an analysis. */
@@ -82,7 +81,7 @@ private:
     const RecipeWorkbench *m_workbench = nullptr;
     std::function<const Recipe *()> m_shownRecipe;
     QComboBox *m_metricCombo = nullptr;
-    QTableWidget *m_table = nullptr;
+    QTableView *m_table = nullptr;
     RecipeLinesModel *m_lines = nullptr;
     int m_metric = 0;
     IngredientEffectMap m_effects;

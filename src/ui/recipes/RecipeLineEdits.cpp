@@ -22,17 +22,16 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLocale>
-#include <QSignalBlocker>
 #include <QSlider>
+#include <QTableView>
 #include <QTableWidget>
 
-RecipeLineEdits::RecipeLineEdits(RecipeWorkbench *workbench, Shown shown, RecipeLinesModel *lines, RecipesEditorPanel *editor,
+RecipeLineEdits::RecipeLineEdits(RecipeWorkbench *workbench, RecipeLinesModel *lines, RecipesEditorPanel *editor,
                                  RecipesNavigationPanel *navigation, RecipesAnalysisPane *analysis,
                                  RecipeSideCards *sideCards, RecipeStatusLines *statusLines,
                                  RecipeIngredientPicker *picker, const RecipesTabPrompts *prompts, QObject *parent)
     : QObject(parent)
     , m_workbench(workbench)
-    , m_shown(std::move(shown))
     , m_lines(lines)
     , m_editor(editor)
     , m_navigation(navigation)
@@ -48,7 +47,6 @@ RecipeLineEdits::RecipeLineEdits(RecipeWorkbench *workbench, Shown shown, Recipe
 
 void RecipeLineEdits::connectControls()
 {
-    connect(m_editor->recipeTable(), &QTableWidget::cellChanged, this, &RecipeLineEdits::onCellChanged);
     connect(m_lines, &RecipeLinesModel::amountRefused, this, &RecipeLineEdits::onAmountRefused);
     connect(m_lines, &RecipeLinesModel::amountCapped, this, &RecipeLineEdits::onAmountCapped);
     connect(m_editor, &RecipesEditorPanel::removeIngredientRequested, this, &RecipeLineEdits::onRemoveRequested);
@@ -90,37 +88,16 @@ bool RecipeLineEdits::eggEditsOpen() const
 // ---------------------------------------------------------------------------
 // Amount cell
 
-void RecipeLineEdits::onCellChanged(int row, int column)
-{
-    // A version that became read-only while its cell was open (locked from another tab) is not
-    // passed over in silence: the editor's command refuses it with the reason, shown below.
-    QTableWidget *table = m_editor->recipeTable();
-    if (!table || row < 0 || row >= m_lines->rowCount())
-        return;
-    const QTableWidgetItem *item = table->item(row, column);
-    // Only the Amount column is editable; a text put into another cell is none of the user's edits.
-    if (!item || column != RecipeLinesModel::AmountColumn)
-        return;
-    m_lines->setData(m_lines->index(row, column), item->text());
-}
-
 void RecipeLineEdits::onAmountRefused(const RecipeAmountRefusal &refusal)
 {
-    // Drawing the old value back without a word looks as if the edit were lost: the toast says why,
-    // the cell's tool tip keeps it.
-    QTableWidget *table = m_editor->recipeTable();
+    // The cell still shows the stored amount; without a word that looks as if the edit were lost:
+    // the toast says why, the cell's tool tip keeps it.
     const QString &typedText = refusal.typed;
-    const int row = refusal.row;
     const auto refuse = [&](const QString &reason, const QString &tip) {
-        m_shown.redrawTable();
-        RecipeAmountKeys::holdRefused(table, typedText);
+        RecipeAmountKeys::holdRefused(m_editor->recipeTable(), typedText);
         if (m_prompts->toast)
             m_prompts->toast(reason, ToastWidget::Warning);
-        m_lines->showRefusalTip(row, tip);
-        // A tool tip change is an item change; it must not come back as an edit.
-        const QSignalBlocker quiet(table);
-        if (QTableWidgetItem *cell = table ? table->item(row, RecipeLinesModel::AmountColumn) : nullptr)
-            cell->setToolTip(m_lines->index(row, RecipeLinesModel::AmountColumn).data(Qt::ToolTipRole).toString());
+        m_lines->showRefusalTip(refusal.row, tip);
     };
     switch (refusal.kind) {
     case RecipeAmountRefusal::Kind::NotANumber:
@@ -153,9 +130,8 @@ void RecipeLineEdits::onAmountRefused(const RecipeAmountRefusal &refusal)
         break;
     }
     case RecipeAmountRefusal::Kind::EditRefused:
-        // The editor's own reason (a locked version, a line gone) is its toast; the cell goes back.
+        // The editor's own reason (a locked version, a line gone) is its toast.
         accepted(refusal.status);
-        m_shown.redrawTable();
         break;
     }
 }
@@ -269,7 +245,7 @@ void RecipeLineEdits::onRemoveRequested()
     const RecipeVersion *version = selection.editingBlocked() ? nullptr : selection.version();
     if (!version || !m_editor->recipeTable())
         return;
-    const int row = m_editor->recipeTable()->currentRow();
+    const int row = m_editor->recipeTable()->currentIndex().row();
     if (row < 0 || row >= version->items.size())
         return;
     // Asked first, as every other removal is: the Delete key on a line took it with its amount, for good.

@@ -4,7 +4,6 @@
 
 #include <QObject>
 
-#include <functional>
 
 class RecipeIngredientPicker;
 class RecipeLinesModel;
@@ -34,13 +33,6 @@ class RecipeLineEdits : public QObject
     Q_OBJECT
 
 public:
-    /** What the tab lends. */
-    struct Shown
-    {
-        /** Draws the editor table again from the version, then the display (a refused cell goes back). */
-        std::function<void()> redrawTable;
-    };
-
     /**
      * Over `workbench` (not owned, outlives the edits), wired to the panes' controls
      * (not owned); an amount typed into the editor table goes into `lines` (the table's
@@ -48,7 +40,7 @@ public:
      * `sideCards` and `statusLines`, the egg search through `picker`. Questions and
      * toasts go through `prompts` (the tab's, which outlive the edits).
      */
-    RecipeLineEdits(RecipeWorkbench *workbench, Shown shown, RecipeLinesModel *lines, RecipesEditorPanel *editor,
+    RecipeLineEdits(RecipeWorkbench *workbench, RecipeLinesModel *lines, RecipesEditorPanel *editor,
                     RecipesNavigationPanel *navigation, RecipesAnalysisPane *analysis, RecipeSideCards *sideCards,
                     RecipeStatusLines *statusLines, RecipeIngredientPicker *picker, const RecipesTabPrompts *prompts,
                     QObject *parent);
@@ -66,12 +58,10 @@ public slots:
 private:
     void connectControls();
     /**
-     * The Amount cell of `row` was edited: grams of the shown batch, or a percent (Base Mix
-     * lines of 1000 g, capped at 100 %; liquids of the Base Mix). Unreadable or refused text
-     * is drawn back with the reason; other columns are none of the user's edits.
+     * The lines model refused an amount typed into a cell (grams of the shown batch, or a
+     * percent: Base Mix lines of 1000 g, capped at 100 %; liquids of the Base Mix): the cell
+     * still shows the stored amount, the toast and the cell's tip say why.
      */
-    void onCellChanged(int row, int column);
-    /** The lines model refused an amount typed into a cell: the cell is drawn back, the toast and its tip say why. */
     void onAmountRefused(const RecipeAmountRefusal &refusal);
     /** A typed percent was held to `allowedPercent` to keep the Base Mix at 100 %: the toast says so. */
     void onAmountCapped(int row, double allowedPercent);
@@ -99,7 +89,6 @@ private:
     bool accepted(const OperationStatus &status) const;
 
     RecipeWorkbench *m_workbench = nullptr;
-    Shown m_shown;
     RecipeLinesModel *m_lines = nullptr;
     RecipesEditorPanel *m_editor = nullptr;
     RecipesNavigationPanel *m_navigation = nullptr;

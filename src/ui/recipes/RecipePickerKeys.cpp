@@ -15,19 +15,18 @@ bool isEnter(const QKeyEvent *key)
            && !(key->modifiers() & ~Qt::KeypadModifier);
 }
 
-QSet<QString> lineNames(const QTableWidget *table)
+QSet<QString> lineNames(const QTableView *table)
 {
     QSet<QString> names;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (const QTableWidgetItem *item = table->item(row, 0))
-            names.insert(item->text());
-    }
+    const QAbstractItemModel *model = table->model();
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        names.insert(model->index(row, 0).data().toString());
     return names;
 }
 
 } // namespace
 
-RecipePickerKeys::RecipePickerKeys(QLineEdit *search, QTableWidget *picker, QTableWidget *recipeTable,
+RecipePickerKeys::RecipePickerKeys(QLineEdit *search, QTableWidget *picker, QTableView *recipeTable,
                                    std::function<void(int row)> addRow, QObject *parent)
     : QObject(parent)
     , m_search(search)
@@ -36,7 +35,7 @@ RecipePickerKeys::RecipePickerKeys(QLineEdit *search, QTableWidget *picker, QTab
     , m_addRow(std::move(addRow))
 {
     // Both tables were left out of the focus chain, which left no road to a recipe line without a mouse.
-    for (QTableWidget *table : {picker, recipeTable}) {
+    for (QTableView *table : {static_cast<QTableView *>(picker), recipeTable}) {
         table->setFocusPolicy(Qt::StrongFocus);
         table->installEventFilter(this);
     }
@@ -90,16 +89,16 @@ void RecipePickerKeys::editAmountOf(const QString &lineName, const QString &type
 {
     if (!m_recipeTable)
         return;
-    for (int row = 0; row < m_recipeTable->rowCount(); ++row) {
-        const QTableWidgetItem *name = m_recipeTable->item(row, 0);
-        if (!name || name->text() != lineName)
+    const QAbstractItemModel *model = m_recipeTable->model();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toString() != lineName)
             continue;
         m_recipeTable->setFocus(Qt::OtherFocusReason);
-        m_recipeTable->setCurrentCell(row, kAmountColumn);
-        QTableWidgetItem *amount = m_recipeTable->item(row, kAmountColumn);
-        if (!amount || !(amount->flags() & Qt::ItemIsEditable))
+        const QModelIndex amount = model->index(row, kAmountColumn);
+        m_recipeTable->setCurrentIndex(amount);
+        if (!(amount.flags() & Qt::ItemIsEditable))
             return;
-        m_recipeTable->editItem(amount);
+        m_recipeTable->edit(amount);
         m_editor = nullptr;
         for (QLineEdit *editor : m_recipeTable->viewport()->findChildren<QLineEdit *>()) {
             if (!editor->isHidden())

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLineEdit;
+class QTableView;
 class QTableWidget;
 
 /**
@@ -25,7 +26,7 @@ public:
     /** The recipe table's amount column, where a new line's amount is typed. */
     static constexpr int kAmountColumn = 1;
 
-    RecipePickerKeys(QLineEdit *search, QTableWidget *picker, QTableWidget *recipeTable,
+    RecipePickerKeys(QLineEdit *search, QTableWidget *picker, QTableView *recipeTable,
                      std::function<void(int row)> addRow, QObject *parent);
 
 protected:
@@ -41,7 +42,7 @@ private:
 
     QPointer<QLineEdit> m_search;
     QPointer<QTableWidget> m_picker;
-    QPointer<QTableWidget> m_recipeTable;
+    QPointer<QTableView> m_recipeTable;
     std::function<void(int)> m_addRow;
     /** The line whose amount editor this opened, until the editor closes. */
     QString m_editedLine;

@@ -19,7 +19,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -183,8 +183,8 @@ void RecipeSideCards::refreshIngredientKnowledge()
     if (!panel)
         return;
     const RecipeVersion *version = m_workbench->selection().version();
-    QTableWidget *table = m_editor->recipeTable();
-    const int row = table ? table->currentRow() : -1;
+    QTableView *table = m_editor->recipeTable();
+    const int row = table ? table->currentIndex().row() : -1;
     if (!version || !table || row < 0 || row >= version->items.size()) {
         panel->clear();
         return;

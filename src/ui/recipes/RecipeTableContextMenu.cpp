@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr int kContextKnowledge = -1;
 
 } // namespace
 
-RecipeTableContextMenu::RecipeTableContextMenu(QTableWidget *table, std::function<const RecipeVersion *()> version)
+RecipeTableContextMenu::RecipeTableContextMenu(QTableView *table, std::function<const RecipeVersion *()> version)
     : QObject(table)
     , m_table(table)
     , m_version(std::move(version))
@@ -29,7 +29,7 @@ QPair<int, QString> RecipeTableContextMenu::target(const QPoint &viewportPos)
     if (row < 0)
         return {-1, QString()};
     // The row becomes current first, which also moves the knowledge panel to it.
-    m_table->setCurrentCell(row, 0);
+    m_table->setCurrentIndex(m_table->model()->index(row, 0));
     const RecipeVersion *version = m_version ? m_version() : nullptr;
     if (!version || row >= version->items.size())
         return {row, QString()};

@@ -10,7 +10,7 @@
 #include <functional>
 
 class QMenu;
-class QTableWidget;
+class QTableView;
 class QWidget;
 struct RecipeVersion;
 
@@ -25,7 +25,7 @@ class RecipeTableContextMenu : public QObject
 
 public:
     /** Over `table` (not owned, the parent); `version` gives the version whose lines the rows show. */
-    RecipeTableContextMenu(QTableWidget *table, std::function<const RecipeVersion *()> version);
+    RecipeTableContextMenu(QTableView *table, std::function<const RecipeVersion *()> version);
 
     /**
      * The table row under `viewportPos` made current, and its line's trimmed
@@ -45,6 +45,6 @@ signals:
     void impactChosen(ControlledImpactMode mode, const QString &ingredientId);
 
 private:
-    QTableWidget *m_table = nullptr;
+    QTableView *m_table = nullptr;
     std::function<const RecipeVersion *()> m_version;
 };

@@ -11,7 +11,7 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -45,7 +45,7 @@ void RecipeVersionDialogs::openImpact(ControlledImpactMode mode, const QString &
     QString preselect = preselectIngredientId;
     if (preselect.isEmpty() && m_editor->recipeTable()) {
         const RecipeVersion *version = m_workbench->selection().version();
-        const int row = m_editor->recipeTable()->currentRow();
+        const int row = m_editor->recipeTable()->currentIndex().row();
         if (version && row >= 0 && row < version->items.size())
             preselect = version->items.at(row).ingredientId.trimmed();
     }

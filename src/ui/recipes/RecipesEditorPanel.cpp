@@ -1,4 +1,5 @@
 #include "ui/recipes/RecipesEditorPanel.h"
+#include "models/RecipeLinesModel.h"
 
 #include "core/RecipeVersion.h"
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
@@ -6,7 +7,6 @@
 #include "ui/common/AccessibilityHelpers.h"
 #include "ui/common/ElidingHeaderView.h"
 #include "ui/common/FullTextPushButton.h"
-#include "ui/PlainToolTip.h"
 #include "ui/common/ScrollBarFader.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/common/UiScale.h"
@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -46,8 +47,9 @@ RecipesEditorPanel::RecipesEditorPanel(QWidget *parent)
 {
 }
 
-void RecipesEditorPanel::buildColumns(const QString &effectTitle)
+void RecipesEditorPanel::buildColumns(const QString &effectTitle, RecipeLinesModel *lines)
 {
+    m_lines = lines;
     buildPickerHost();
     buildIngredientsHost(effectTitle);
     connect(m_pickerTable, &QTableWidget::cellDoubleClicked, this, &RecipesEditorPanel::pickerRowActivated);
@@ -93,17 +95,9 @@ void RecipesEditorPanel::layOutColumns()
     setAccessibleName(QCoreApplication::translate("RecipesTab", "Recipe editor"));
 }
 
-QString RecipesEditorPanel::amountHeaderText() const
-{
-    // The percent column's one base, named: every line is a percent of the kilogram of dry mix.
-    return percentMode() ? QCoreApplication::translate("RecipesTab", "Amount (% of 1 kg dry mix)")
-                         : QCoreApplication::translate("RecipesTab", "Amount");
-}
-
 void RecipesEditorPanel::showAmountHeader()
 {
-    if (QTableWidgetItem *header = m_recipeTable ? m_recipeTable->horizontalHeaderItem(kAmountColumn) : nullptr)
-        header->setText(amountHeaderText());
+    m_lines->setPercentMode(percentMode());
 }
 
 bool RecipesEditorPanel::percentMode() const
@@ -280,8 +274,11 @@ void RecipesEditorPanel::buildIngredientsHost(const QString &effectTitle)
     contributionBox->addWidget(m_ingredientKnowledgePanel, 0, Qt::AlignVCenter);
     contributionBox->addStretch(1);
 
-    m_recipeTable = new QTableWidget(0, 4);
+    m_recipeTable = new QTableView;
     m_recipeTable->setObjectName(QStringLiteral("recipeTable"));
+    // The view shows the model's lines and keeps none; the keys, the fitter and the
+    // delegates below are installed over the model they read.
+    m_recipeTable->setModel(m_lines);
     // A narrow table elides the effect title rather than showing the middle of the word.
     m_recipeTable->setHorizontalHeader(new ElidingHeaderView(Qt::Horizontal, m_recipeTable));
     m_recipeTable->setMinimumWidth(0);
@@ -379,11 +376,7 @@ void RecipesEditorPanel::retranslateIngredientsHost(const QString &effectTitle)
         const int kept = m_contributionMetricCombo->findData(currentKey, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
         m_contributionMetricCombo->setCurrentIndex(qMax(0, kept));
     }
-    m_recipeTable->setHorizontalHeaderLabels({QCoreApplication::translate("RecipesTab", "Ingredient"), amountHeaderText(), QCoreApplication::translate("RecipesTab", "Usage %"), effectTitle});
-    m_recipeTable->horizontalHeaderItem(kEffectColumn)->setToolTip(plainToolTip(effectTitle));
-    // Over right-aligned numbers.
-    for (int column : {1, 2})
-        m_recipeTable->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lines->showTitles(effectTitle);
 
     m_removeIngredientButton->setText(QCoreApplication::translate("RecipesTab", "Remove"));
     m_addLabIngredientsButton->setText(QCoreApplication::translate("RecipesTab", "Add Ingredients to Inventory"));

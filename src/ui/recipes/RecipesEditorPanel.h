@@ -8,7 +8,9 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QResizeEvent;
+class QTableView;
 class QTableWidget;
+class RecipeLinesModel;
 class RecipeIngredientKnowledgePanel;
 class RecipeScoreColumn;
 struct RecipeVersion;
@@ -33,8 +35,11 @@ public:
     /** The bare pane under `parent` (the workspace splitter); `buildColumns` fills it. */
     explicit RecipesEditorPanel(QWidget *parent);
 
-    /** Makes the picker and the ingredients columns; `effectTitle` heads the recipe table's effect column. */
-    void buildColumns(const QString &effectTitle);
+    /**
+     * Makes the picker and the ingredients columns; the recipe table shows `lines` (the tab's,
+     * not owned, outlives the pane) and `effectTitle` heads its effect column.
+     */
+    void buildColumns(const QString &effectTitle, RecipeLinesModel *lines);
     /** Makes "Accept inventory changes" at the picker's foot, disabled. */
     void addAcceptInventoryButton();
     /** Puts the two columns side by side over the score block, and the pane's least width. */
@@ -61,9 +66,7 @@ public:
 
     /** The table shows percentages (the "%" switch is on) instead of grams. */
     bool percentMode() const;
-    /** "Amount", or in percent mode the header that names the column's base. */
-    QString amountHeaderText() const;
-    /** Writes `amountHeaderText` over the amount column (after the "%" switch changed). */
+    /** The amount column follows the "%" switch: its header and cells (after the switch changed). */
     void showAmountHeader();
 
     /** The pane's widgets, which the tab fills, enables and shows (owned by the pane). */
@@ -85,7 +88,7 @@ public:
     QLabel *baseMixTotalLabel() const { return m_baseMixTotalLabel; }
     QComboBox *contributionMetricCombo() const { return m_contributionMetricCombo; }
     RecipeIngredientKnowledgePanel *ingredientKnowledgePanel() const { return m_ingredientKnowledgePanel; }
-    QTableWidget *recipeTable() const { return m_recipeTable; }
+    QTableView *recipeTable() const { return m_recipeTable; }
     UiEmptyStateWidget *recipeTableEmptyState() const { return m_recipeTableEmptyState; }
     /** Why the recipe table is read-only (a locked or a historical version); hidden while it can be edited. */
     QLabel *editorLockNoteLabel() const { return m_editorLockNoteLabel; }
@@ -137,7 +140,8 @@ private:
     QLabel *m_contributionLabel = nullptr;
     QComboBox *m_contributionMetricCombo = nullptr;
     RecipeIngredientKnowledgePanel *m_ingredientKnowledgePanel = nullptr;
-    QTableWidget *m_recipeTable = nullptr;
+    QTableView *m_recipeTable = nullptr;
+    RecipeLinesModel *m_lines = nullptr;
     UiEmptyStateWidget *m_recipeTableEmptyState = nullptr;
     QLabel *m_editorLockNoteLabel = nullptr;
     QPushButton *m_createVersionButton = nullptr;

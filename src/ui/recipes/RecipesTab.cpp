@@ -56,7 +56,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     workspaceSplitter = new QSplitter(Qt::Horizontal, this);
     editor = new RecipesEditorPanel(workspaceSplitter);
     navigation = new RecipesNavigationPanel(workspaceSplitter);
-    editor->buildColumns(effectColumn->title());
+    editor->buildColumns(effectColumn->title(), linesModel);
     ingredientPicker->setWidgets(editor->pickerFilterBar(), editor->pickerTable(), editor->pickerEmptyLabel());
     ingredientPicker->setEmptyActions(editor->pickerEmptyActions());
     ingredientPicker->setPartialMatchNote(editor->pickerPartialMatchNote());
@@ -119,8 +119,8 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     // 9. The family life-cycle buttons and the default prompts.
     prompts = RecipesTabPrompts::modalOver(this);
     connectLifecycleButtons();
-    lineEdits = new RecipeLineEdits(m_workbench, {[this] { refreshRecipeTable(true); }}, linesModel, editor, navigation,
-                                    analysisPane, sideCards, statusLines, ingredientPicker, &prompts, this);
+    lineEdits = new RecipeLineEdits(m_workbench, linesModel, editor, navigation, analysisPane, sideCards, statusLines,
+                                    ingredientPicker, &prompts, this);
     // The metric selector recolours the effect column from the cached analysis.
     effectColumn->attach(m_workbench, [this] { return m_selection.recipe(); }, editor->contributionMetricCombo(),
                          editor->recipeTable(), linesModel);

@@ -114,7 +114,10 @@ public:
     void syncVersionStateTexts();
 
     // Recipe editor table (RecipesTabEditorTable.cpp)
-    /** Rebuilds the editor table from the current version, keeping the selected line; `refreshDisplay` follows. */
+    /**
+     * The editor table follows the current version (its lines model is told what came, went or
+     * changed), keeping the selected line; `refreshDisplay` follows.
+     */
     void refreshRecipeTable(bool refreshDisplay);
 
     // Workspaces and editor state (RecipesTabWorkspaces.cpp)

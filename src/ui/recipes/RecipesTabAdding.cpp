@@ -39,12 +39,12 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
     // An ingredient picked again is no new line: the user is taken to the one it has, told so, with its
     // amount current, where the next number typed replaces it.
     const auto showLineHeld = [this, version](int lineIndex) {
-        QTableWidget *table = editor->recipeTable();
-        if (table && lineIndex < table->rowCount()) {
+        QTableView *table = editor->recipeTable();
+        if (table && table->model() && lineIndex < table->model()->rowCount()) {
+            const QModelIndex amount = table->model()->index(lineIndex, 1);
             table->setFocus(Qt::OtherFocusReason);
-            table->setCurrentCell(lineIndex, 1);
-            if (QTableWidgetItem *amount = table->item(lineIndex, 1))
-                table->scrollToItem(amount);
+            table->setCurrentIndex(amount);
+            table->scrollTo(amount);
         }
         prompts.toast(tr("%1 is already in the recipe: its amount is selected, type a number to change it.")
                           .arg(lineShownName(version->items.at(lineIndex))),

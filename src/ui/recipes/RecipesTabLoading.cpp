@@ -1,4 +1,5 @@
 #include "ui/recipes/RecipesTab.h"
+#include "models/RecipeLinesModel.h"
 
 #include "core/IsolatedText.h"
 #include "ui/recipes/RecipeStatusLines.h"
@@ -222,8 +223,8 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
 
     const RecipeFamily *family = m_selection.family();
     const RecipeVersion *version = m_selection.version();
-    if (editor->recipeTable())
-        editor->recipeTable()->setRowCount(0);
+    // The table follows the version being loaded at once (another one starts the table over).
+    linesModel->followShownVersion();
 
     if (navigation->versionCombo()) {
         const QSignalBlocker blocker(navigation->versionCombo());

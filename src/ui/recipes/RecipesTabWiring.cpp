@@ -44,6 +44,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QPushButton>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -109,9 +111,10 @@ void RecipesTab::connectWidgets()
     }
     connect(editor, &RecipesEditorPanel::amountModeClicked, this, &RecipesTab::onAmountModeClicked);
     if (editor->recipeTable()) {
-        connect(editor->recipeTable(), &QTableWidget::itemSelectionChanged, sideCards,
+        QItemSelectionModel *lineSelection = editor->recipeTable()->selectionModel();
+        connect(lineSelection, &QItemSelectionModel::selectionChanged, sideCards,
                 &RecipeSideCards::refreshIngredientKnowledge);
-        connect(editor->recipeTable(), &QTableWidget::currentCellChanged, this,
+        connect(lineSelection, &QItemSelectionModel::currentChanged, this,
                 [this] { sideCards->refreshIngredientKnowledge(); });
         tableContextMenu = new RecipeTableContextMenu(editor->recipeTable(), [this] { return m_selection.version(); });
         connect(editor->recipeTable(), &QWidget::customContextMenuRequested, tableContextMenu, &RecipeTableContextMenu::show);

@@ -188,14 +188,14 @@ void TestMainWindowKeys::newRecipeKeyStartsARecipe()
 void TestMainWindowKeys::deleteKeyRemovesTheSelectedLine()
 {
     QWidget *page = m_journey->openTab(MainWindow::RecipesTab);
-    auto *table = page->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
+    auto *table = page->findChild<QTableView *>(QStringLiteral("recipeTable"));
     QVERIFY(table);
     const RecipeVersion *version = m_window->recipesTab()->workbench()->selection().version();
     QVERIFY(version && version->items.size() > 1);
     const int lines = int(version->items.size());
-    const QString removed = table->item(1, 0)->text();
+    const QString removed = table->model()->index(1, 0).data().toString();
     table->setFocus(Qt::TabFocusReason);
-    table->setCurrentCell(1, 0);
+    table->setCurrentIndex(table->model()->index(1, 0));
     table->selectRow(1);
     // A Delete pressed by mistake is asked about, as the Remove button's removal is; Cancel keeps the line.
     m_journey->answer(QStringLiteral("Cancel"));
@@ -208,13 +208,13 @@ void TestMainWindowKeys::deleteKeyRemovesTheSelectedLine()
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     table->setFocus(Qt::TabFocusReason);
-    table->setCurrentCell(1, 0);
+    table->setCurrentIndex(table->model()->index(1, 0));
     QTest::keyClick(table, Qt::Key_Delete);
     QVERIFY(JourneyWindow::waitFor([&] { return m_journey->pendingAnswers() == 0; }, 3000));
     version = m_window->recipesTab()->workbench()->selection().version();
     QCOMPARE(int(version->items.size()), lines - 1);
-    for (int row = 0; row < table->rowCount(); ++row)
-        QVERIFY(table->item(row, 0)->text() != removed);
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        QVERIFY(table->model()->index(row, 0).data().toString() != removed);
     auto *remove = m_window->recipesTab()->findChild<QPushButton *>(QStringLiteral("recipeRemoveIngredientButton"));
     QVERIFY(remove);
     QVERIFY2(remove->toolTip().contains(QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText)),

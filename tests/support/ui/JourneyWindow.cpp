@@ -423,24 +423,24 @@ void JourneyWindow::answerOpenBox()
     QTimer::singleShot(0, target, [target] { target->click(); });
 }
 
-int JourneyWindow::addPickerLines(QTableWidget *picker, QTableWidget *recipeTable, int lines)
+int JourneyWindow::addPickerLines(QTableWidget *picker, QTableView *recipeTable, int lines)
 {
-    for (int row = 0; row < picker->rowCount() && recipeTable->rowCount() < lines; ++row) {
+    for (int row = 0; row < picker->rowCount() && recipeTable->model()->rowCount() < lines; ++row) {
         QTableWidgetItem *item = picker->item(row, 0);
         if (!item)
             continue;
-        const int before = recipeTable->rowCount();
+        const int before = recipeTable->model()->rowCount();
         picker->scrollToItem(item);
         // A double click follows a first press on the same row, as with a real mouse.
         const QPoint centre = picker->visualItemRect(item).center();
         QTest::mouseClick(picker->viewport(), Qt::LeftButton, {}, centre);
         QTest::mouseDClick(picker->viewport(), Qt::LeftButton, {}, centre);
-        waitFor([&] { return recipeTable->rowCount() > before; }, 1000);
+        waitFor([&] { return recipeTable->model()->rowCount() > before; }, 1000);
     }
-    return recipeTable->rowCount();
+    return recipeTable->model()->rowCount();
 }
 
-bool JourneyWindow::typeIntoCell(QTableWidget *table, int row, int column, const QString &text)
+bool JourneyWindow::typeIntoCell(QTableView *table, int row, int column, const QString &text)
 {
     return TableCellTyping::typeIntoCell(table, row, column, text);
 }
@@ -464,7 +464,7 @@ JourneyWindow::RecipesParts JourneyWindow::openRecipesTab()
     parts.tab = m_window->recipesTab();
     if (!parts.tab)
         return parts;
-    parts.recipeTable = parts.tab->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
+    parts.recipeTable = parts.tab->findChild<QTableView *>(QStringLiteral("recipeTable"));
     parts.picker = parts.tab->findChild<QTableWidget *>(QStringLiteral("recipePickerTable"));
     parts.versions = parts.tab->findChild<QComboBox *>(QStringLiteral("versionCombo"));
     return parts;

@@ -19,6 +19,7 @@ class QAbstractButton;
 class QAction;
 class QComboBox;
 class QPushButton;
+class QTableView;
 class QTableWidget;
 class QWidget;
 class RecipesTab;
@@ -164,18 +165,18 @@ public:
      * the cell's editor, the old text replaced, Return. False when no editor opened
      * (a read-only table, a cell that is not editable).
      */
-    static bool typeIntoCell(QTableWidget *table, int row, int column, const QString &text);
+    static bool typeIntoCell(QTableView *table, int row, int column, const QString &text);
     /**
      * Adds picker rows to the recipe as the user does, each with a double click after a
      * first press on the same row, until `recipeTable` holds `lines` lines or the picker
      * has no more rows. Returns the number of lines the recipe holds then.
      */
-    static int addPickerLines(QTableWidget *picker, QTableWidget *recipeTable, int lines);
+    static int addPickerLines(QTableWidget *picker, QTableView *recipeTable, int lines);
     /** The Recipes tab's parts a recipe is made with; a part not found is null. */
     struct RecipesParts
     {
         RecipesTab *tab = nullptr;
-        QTableWidget *recipeTable = nullptr;
+        QTableView *recipeTable = nullptr;
         QTableWidget *picker = nullptr;
         QComboBox *versions = nullptr;
         bool complete() const { return tab && recipeTable && picker && versions; }

@@ -2,18 +2,18 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace TableCellTyping {
 
-bool typeIntoCell(QTableWidget *table, int row, int column, const QString &text)
+bool typeIntoCell(QTableView *table, int row, int column, const QString &text)
 {
-    QTableWidgetItem *item = table ? table->item(row, column) : nullptr;
-    if (!item)
+    const QModelIndex cell = table && table->model() ? table->model()->index(row, column) : QModelIndex();
+    if (!cell.isValid())
         return false;
-    table->scrollToItem(item);
-    const QPoint centre = table->visualItemRect(item).center();
+    table->scrollTo(cell);
+    const QPoint centre = table->visualRect(cell).center();
     // A double click follows a first press on the same cell, as with a real mouse.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);

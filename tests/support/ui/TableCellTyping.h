@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class QTableWidget;
+class QTableView;
 
 namespace TableCellTyping {
 
@@ -13,6 +13,6 @@ namespace TableCellTyping {
  * mouse), types `text` over what its editor shows and presses Return. False
  * when the cell is missing or no editor opened.
  */
-bool typeIntoCell(QTableWidget *table, int row, int column, const QString &text);
+bool typeIntoCell(QTableView *table, int row, int column, const QString &text);
 
 } // namespace TableCellTyping

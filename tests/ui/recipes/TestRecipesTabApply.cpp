@@ -281,9 +281,9 @@ void TestRecipesTabApply::optimizedRecipeForALockedVersionGoesIntoANewOne()
     // The tab shows the version that took the result without being asked to: its lines are drawn.
     QCOMPARE(m_tab->workbench()->selection().version(), &took);
     QVERIFY(!m_tab->workbench()->selection().inspectingHistoricalVersion());
-    const auto *table = part<QTableWidget>("recipeTable");
-    QCOMPARE(table->rowCount(), 2);
-    QVERIFY2(table->item(1, 0)->text().contains(QStringLiteral("bird"), Qt::CaseInsensitive), qPrintable(table->item(1, 0)->text()));
+    const auto *table = part<QTableView>("recipeTable");
+    QCOMPARE(table->model()->rowCount(), 2);
+    QVERIFY2(table->model()->index(1, 0).data().toString().contains(QStringLiteral("bird"), Qt::CaseInsensitive), qPrintable(table->model()->index(1, 0).data().toString()));
     QVERIFY(took.isActive);
     QVERIFY(!took.isLocked);
     QCOMPARE(took.versionNumber, applied);
@@ -307,10 +307,10 @@ void TestRecipesTabApply::optimizedRecipeIsShownWhereItWent()
     QVERIFY(m_tab->workbench()->selection().version());
     QCOMPARE(m_tab->workbench()->selection().version()->versionNumber, 2);
     QVERIFY(!m_tab->workbench()->selection().editingBlocked());
-    const auto *table = part<QTableWidget>("recipeTable");
-    QCOMPARE(table->rowCount(), 2);
-    QVERIFY2(table->item(1, 0)->text().contains(QStringLiteral("bird"), Qt::CaseInsensitive),
-             qPrintable(table->item(1, 0)->text()));
+    const auto *table = part<QTableView>("recipeTable");
+    QCOMPARE(table->model()->rowCount(), 2);
+    QVERIFY2(table->model()->index(1, 0).data().toString().contains(QStringLiteral("bird"), Qt::CaseInsensitive),
+             qPrintable(table->model()->index(1, 0).data().toString()));
 }
 
 void TestRecipesTabApply::goalAndReferenceProfileByIndex_data()
@@ -460,9 +460,9 @@ void TestRecipesTabApply::improvementBannerAndUndo()
     // The editor's table draws the improved lines, as after any edit.
     const auto tableNames = [this] {
         QStringList names;
-        const auto *table = part<QTableWidget>("recipeTable");
-        for (int row = 0; row < table->rowCount(); ++row)
-            names << table->item(row, 0)->text();
+        const auto *table = part<QTableView>("recipeTable");
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            names << table->model()->index(row, 0).data().toString();
         return names;
     };
     QCOMPARE(tableNames().size(), version().items.size());

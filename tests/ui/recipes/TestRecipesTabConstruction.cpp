@@ -163,7 +163,7 @@ void TestRecipesTabConstruction::splitterHoldsTheThreePanes()
 
     // The editor pane holds the picker beside the ingredients.
     QVERIFY(part<QWidget>("recipesEditorPanel")->isAncestorOf(part<QWidget>("recipesPickerHost")));
-    QVERIFY(part<QWidget>("recipesEditorPanel")->isAncestorOf(part<QTableWidget>("recipeTable")));
+    QVERIFY(part<QWidget>("recipesEditorPanel")->isAncestorOf(part<QTableView>("recipeTable")));
     QVERIFY(part<QWidget>("recipesPickerHost")->isAncestorOf(part<QPushButton>("recipeAcceptInventoryButton")));
     QVERIFY(part<QScrollArea>("recipesNavigationScroll")->widget()->isAncestorOf(part<QTableWidget>("recipeList")));
     QVERIFY(part<QScrollArea>("recipesNavigationScroll")
@@ -238,7 +238,7 @@ void TestRecipesTabConstruction::initialStates()
         {QStringLiteral("recipeList"), part<QTableWidget>("recipeList")},
         {QStringLiteral("historyButton"), part<QPushButton>("versionHistoryButton")},
         {QStringLiteral("lockButton"), part<QPushButton>("versionLockButton")},
-        {QStringLiteral("recipeTable"), part<QTableWidget>("recipeTable")},
+        {QStringLiteral("recipeTable"), part<QTableView>("recipeTable")},
         {QStringLiteral("qualityDescriptorLabel"), part<QLabel>("recipeQualityDescriptorLabel")},
         {QStringLiteral("diagnosisPanel"), part<RecipeDiagnosisPanel>("recipeDiagnosisPanel")},
         {QStringLiteral("batchScalingPanel"), part<QWidget>("batchScalingPanel")},
@@ -285,10 +285,10 @@ void TestRecipesTabConstruction::contributionSelectorStartsOnOverall()
     QCOMPARE(combo->currentText(), QStringLiteral("Overall"));
     QCOMPARE(combo->itemText(4), QStringLiteral("Solubility & Release Potential"));
 
-    QTableWidget *table = part<QTableWidget>("recipeTable");
-    QCOMPARE(table->columnCount(), 4);
-    QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("Contribution"));
-    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Usage %"));
+    QTableView *table = part<QTableView>("recipeTable");
+    QCOMPARE(table->model()->columnCount(), 4);
+    QCOMPARE(table->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Contribution"));
+    QCOMPARE(table->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Usage %"));
     QCOMPARE(table->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
     QCOMPARE(table->horizontalHeader()->sectionResizeMode(3), QHeaderView::Interactive);
     QCOMPARE(table->contextMenuPolicy(), Qt::CustomContextMenu);

@@ -1,5 +1,6 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
+#include "models/RecipeLinesModel.h"
 #include "session/AppSession.h"
 #include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -75,6 +77,8 @@ private slots:
 
 private:
     RecipeKnowledgeContext *knowledge() const { return &m_tab->workbench()->knowledgeContext(); }
+    /** The lines the editor's table shows. */
+    RecipeLinesModel *lines() const { return qobject_cast<RecipeLinesModel *>(part<QTableView>("recipeTable")->model()); }
     void show(RecipeWorkspace workspace, const RecipeFamily &f, int selectedVersion);
     QPoint pointInRow(int row) const;
 };
@@ -100,16 +104,13 @@ void TestRecipesTabContextActions::show(RecipeWorkspace workspace, const RecipeF
     part<QTableWidget>("recipeList")->setRowCount(1);
     part<QTableWidget>("recipeList")->setCurrentCell(0, 0);
     m_tab->workbench()->selection().selectVersion(selectedVersion);
-    // The editor's rows are filled by its own refresh; here one row per line of the version.
-    const RecipeVersion *version = m_tab->workbench()->selection().version();
-    part<QTableWidget>("recipeTable")->setRowCount(version ? int(version->items.size()) : 0);
-    for (int row = 0; version && row < version->items.size(); ++row)
-        part<QTableWidget>("recipeTable")->setItem(row, 0, new QTableWidgetItem(version->items.at(row).name));
+    // The editor's rows follow the shown version: one row per line of it.
+    lines()->followShownVersion();
 }
 
 QPoint TestRecipesTabContextActions::pointInRow(int row) const
 {
-    return QPoint(10, part<QTableWidget>("recipeTable")->rowViewportPosition(row) + 2);
+    return QPoint(10, part<QTableView>("recipeTable")->rowViewportPosition(row) + 2);
 }
 
 void TestRecipesTabContextActions::contextTargetOfAPosition_data()
@@ -135,8 +136,8 @@ void TestRecipesTabContextActions::contextTargetOfAPosition()
         // Rows left over from a version that has gone.
         setFamilies(RecipeWorkspace::MyRecipes, {});
     }
-    QTableWidget *table = part<QTableWidget>("recipeTable");
-    const int lastRow = table->rowCount() - 1;
+    QTableView *table = part<QTableView>("recipeTable");
+    const int lastRow = table->model()->rowCount() - 1;
     const QPoint position = row <= lastRow
         ? pointInRow(row)
         : QPoint(10, table->rowViewportPosition(lastRow) + table->rowHeight(lastRow) + 5);
@@ -146,7 +147,7 @@ void TestRecipesTabContextActions::contextTargetOfAPosition()
     QCOMPARE(target, expectedRow);
     QCOMPARE(id, expectedId);
     if (expectedRow >= 0)
-        QCOMPARE(table->currentRow(), expectedRow);
+        QCOMPARE(table->currentIndex().row(), expectedRow);
 }
 
 void TestRecipesTabContextActions::menuOffersKnowledgeAndThreeAnalyses()
@@ -175,11 +176,11 @@ void TestRecipesTabContextActions::menuOnlyOnALineWithAnIngredient()
     show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
     m_tab->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
-    const QPoint at = row < part<QTableWidget>("recipeTable")->rowCount()
+    const QPoint at = row < part<QTableView>("recipeTable")->model()->rowCount()
         ? pointInRow(row)
         : QPoint(10,
-                 part<QTableWidget>("recipeTable")->rowViewportPosition(2)
-                     + 3 * part<QTableWidget>("recipeTable")->rowHeight(2));
+                 part<QTableView>("recipeTable")->rowViewportPosition(2)
+                     + 3 * part<QTableView>("recipeTable")->rowHeight(2));
 
     // A shown menu blocks until this closes it, choosing nothing.
     bool seen = false;
@@ -190,7 +191,7 @@ void TestRecipesTabContextActions::menuOnlyOnALineWithAnIngredient()
         }
     });
     // As a right click asks for it.
-    emit part<QTableWidget>("recipeTable")->customContextMenuRequested(at);
+    emit part<QTableView>("recipeTable")->customContextMenuRequested(at);
     QTest::qWait(200);
     QCOMPARE(seen, menuShown);
     // Nothing was chosen, so nothing changed.
@@ -266,7 +267,7 @@ void TestRecipesTabContextActions::impactResultOnlyChangesAnEditableVersion()
         QCOMPARE(after.name, before.name);
         QCOMPARE(after.versionNote, before.versionNote);
         // The table and the display follow the applied result.
-        QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), 1);
+        QCOMPARE(part<QTableView>("recipeTable")->model()->rowCount(), 1);
         QVERIFY(m_tab->displayRefreshCount() > refreshesBefore);
         QCOMPARE(notices.size(), 0);
         QCOMPARE(myChanged.count(), workspace == RecipeWorkspace::MyRecipes ? 1 : 0);
@@ -294,14 +295,14 @@ void TestRecipesTabContextActions::impactResultOnlyChangesAnEditableVersion()
 void TestRecipesTabContextActions::knowledgeViewFollowsAnAddedLine()
 {
     show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
-    part<QTableWidget>("recipeTable")->setCurrentCell(0, 0);
+    part<QTableView>("recipeTable")->setCurrentIndex(part<QTableView>("recipeTable")->model()->index(0, 0));
     part<RecipeSideCards>("recipeSideCards")->refreshIngredientKnowledge();
     QVERIFY(knowledge()->valid());
     QCOMPARE(knowledge()->lineCount(), 3);
 
     QVERIFY(m_tab->workbench()->editor().addLine(catalogLine(QStringLiteral("salt"), QStringLiteral("Salt"), 10.0)).ok);
-    part<QTableWidget>("recipeTable")->setRowCount(4);
-    part<QTableWidget>("recipeTable")->setCurrentCell(3, 0);
+    lines()->followShownVersion();
+    part<QTableView>("recipeTable")->setCurrentIndex(part<QTableView>("recipeTable")->model()->index(3, 0));
     part<RecipeSideCards>("recipeSideCards")->refreshIngredientKnowledge();
     QCOMPARE(knowledge()->lineCount(), 4);
     QCOMPARE(knowledge()->view().entries.size(), 4);
@@ -311,9 +312,12 @@ void TestRecipesTabContextActions::knowledgeViewFollowsAnAddedLine()
 void TestRecipesTabContextActions::knowledgePanelClearsOutsideTheLines()
 {
     show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
-    // A row the version does not have (the table is one row ahead of the lines).
-    part<QTableWidget>("recipeTable")->setRowCount(4);
-    part<QTableWidget>("recipeTable")->setCurrentCell(3, 0);
+    // A row the version does not have (the table is one row ahead of the lines): a line the
+    // table was told of has gone, and the table has not followed yet.
+    QVERIFY(m_tab->workbench()->editor().addLine(catalogLine(QStringLiteral("salt"), QStringLiteral("Salt"), 10.0)).ok);
+    lines()->followShownVersion();
+    QVERIFY(m_tab->workbench()->editor().removeLine(3).ok);
+    part<QTableView>("recipeTable")->setCurrentIndex(part<QTableView>("recipeTable")->model()->index(3, 0));
     // Whatever the panel showed before must go.
     RecipeIngredientKnowledgeEntry shown;
     shown.ingredientId = QStringLiteral("fishmeal_lt94");
@@ -341,18 +345,18 @@ void TestRecipesTabContextActions::tableRebuildReadsKnowledgeOnlyForASelectedLin
     show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
     // The rows as the editor draws them, so that the rebuild keeps the selected line.
     m_tab->refreshRecipeTable(false);
-    part<QTableWidget>("recipeTable")->setCurrentCell(selectedRow, 0);
+    part<QTableView>("recipeTable")->setCurrentIndex(part<QTableView>("recipeTable")->model()->index(selectedRow, 0));
     knowledge()->invalidate();
     m_tab->refreshRecipeTable(false);
-    QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), 3);
-    QCOMPARE(part<QTableWidget>("recipeTable")->currentRow(), selectedRow);
+    QCOMPARE(part<QTableView>("recipeTable")->model()->rowCount(), 3);
+    QCOMPARE(part<QTableView>("recipeTable")->currentIndex().row(), selectedRow);
     QCOMPARE(knowledge()->valid(), selectedRow >= 0);
     if (selectedRow < 0) {
         QVERIFY(!part<RecipeIngredientKnowledgePanel>("recipeIngredientKnowledgePanel")->canOpenDialog());
         // The first selection builds the view the rebuild left out.
         selectedRow = 2;
         expectedId = QStringLiteral("semolina");
-        part<QTableWidget>("recipeTable")->setCurrentCell(selectedRow, 0);
+        part<QTableView>("recipeTable")->setCurrentIndex(part<QTableView>("recipeTable")->model()->index(selectedRow, 0));
         QVERIFY(knowledge()->valid());
     }
     QCOMPARE(knowledge()->lineCount(), 3);

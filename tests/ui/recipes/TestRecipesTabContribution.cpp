@@ -141,15 +141,15 @@ void TestRecipesTabContribution::show(RecipeType type, const QList<RecipeLine> &
     m_tab->workbench()->selection().selectVersion(-1);
     m_tab->loadRecipeToEditor(false);
     QVERIFY(m_tab->workbench()->selection().version());
-    QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), lines.size());
+    QCOMPARE(part<QTableView>("recipeTable")->model()->rowCount(), lines.size());
 }
 
 QStringList TestRecipesTabContribution::effectTexts() const
 {
     QStringList texts;
-    for (int row = 0; row < part<QTableWidget>("recipeTable")->rowCount(); ++row) {
-        const QTableWidgetItem *item = part<QTableWidget>("recipeTable")->item(row, 3);
-        texts << (item ? item->text() : QString());
+    for (int row = 0; row < part<QTableView>("recipeTable")->model()->rowCount(); ++row) {
+        const QModelIndex item = part<QTableView>("recipeTable")->model()->index(row, 3);
+        texts << item.data().toString();
     }
     return texts;
 }
@@ -210,13 +210,13 @@ void TestRecipesTabContribution::cellPresentation()
     column()->setEffects(effects, 0);
     column()->applyShown();
 
-    const QTableWidgetItem *item = part<QTableWidget>("recipeTable")->item(1, 3);
-    QVERIFY(item);
-    QCOMPARE(item->text(), text);
-    QCOMPARE(item->foreground().color(), colour);
-    QCOMPARE(item->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    const QModelIndex item = part<QTableView>("recipeTable")->model()->index(1, 3);
+    QVERIFY(item.isValid());
+    QCOMPARE(item.data().toString(), text);
+    QCOMPARE(item.data(Qt::ForegroundRole).value<QBrush>().color(), colour);
+    QCOMPARE(item.flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     // A narrow column elides the text: the tip holds it whole, once.
-    const QString tip = item->toolTip();
+    const QString tip = item.data(Qt::ToolTipRole).toString();
     const QString tipText = Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
     QVERIFY2(tipText.count(text) == 1, qPrintable(tip));
     if (explained) {
@@ -227,7 +227,7 @@ void TestRecipesTabContribution::cellPresentation()
         QCOMPARE(tip, text + QStringLiteral("\n\n") + kNoAttributionTip);
     }
     // The other lines have no entry.
-    QCOMPARE(part<QTableWidget>("recipeTable")->item(0, 3)->text(), kNoEffect);
+    QCOMPARE(part<QTableView>("recipeTable")->model()->index(0, 3).data().toString(), kNoEffect);
 }
 
 void TestRecipesTabContribution::nameStandsInForAMissingId()
@@ -235,8 +235,8 @@ void TestRecipesTabContribution::nameStandsInForAMissingId()
     show(RecipeType::Boilie, catalogLines());
     IngredientEffectMap effects;
     effects.insert(QStringLiteral("Casein"), cell("By name", InfluenceDirection::Up, 1, false));
-    // A cell change made while the column is written would reach the amount edit.
-    QSignalSpy changed(part<QTableWidget>("recipeTable"), &QTableWidget::itemChanged);
+    // Writing the column is no edit of the version: nothing reaches the amount road.
+    QSignalSpy changed(m_tab->workbench(), &RecipeWorkbench::editApplied);
     column()->setEffects(effects, 0);
     column()->applyShown();
     QCOMPARE(effectTexts(), QStringList({kNoEffect, kNoEffect, "By name"}));
@@ -263,14 +263,14 @@ void TestRecipesTabContribution::darkTableKeepsTheColoursReadable()
         effects.insert(QStringLiteral("semolina"), entry);
     // The dark theme's table background.
     const QColor base(30, 34, 40);
-    QPalette palette = part<QTableWidget>("recipeTable")->palette();
+    QPalette palette = part<QTableView>("recipeTable")->palette();
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::AlternateBase, base.lighter(115));
-    part<QTableWidget>("recipeTable")->setPalette(palette);
+    part<QTableView>("recipeTable")->setPalette(palette);
     column()->setEffects(effects, 0);
     column()->applyShown();
 
-    const QColor shown = part<QTableWidget>("recipeTable")->item(1, 3)->foreground().color();
+    const QColor shown = part<QTableView>("recipeTable")->model()->index(1, 3).data(Qt::ForegroundRole).value<QBrush>().color();
     for (const QColor &background : {base, base.lighter(115)})
         QVERIFY2(contrast(shown, background) >= 4.5,
                  qPrintable(QStringLiteral("%1 on %2: %3").arg(shown.name(), background.name())
@@ -287,15 +287,15 @@ void TestRecipesTabContribution::analysisColoursTheColumn()
     QVERIFY(m_tab->workbench()->displayState()->attributions.valid);
     QCOMPARE(column()->revision(), m_tab->workbench()->displayState()->revision);
     QVERIFY(!column()->effects().isEmpty());
-    QCOMPARE(part<QTableWidget>("recipeTable")->horizontalHeaderItem(3)->text(), QStringLiteral("Contribution"));
+    QCOMPARE(part<QTableView>("recipeTable")->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Contribution"));
     // Casein and fishmeal are known structural and protein ingredients: the overall column names effects.
     int coloured = 0;
-    for (int row = 0; row < part<QTableWidget>("recipeTable")->rowCount(); ++row) {
-        const QTableWidgetItem *item = part<QTableWidget>("recipeTable")->item(row, 3);
-        if (item->foreground().color() != QColor(120, 120, 120)) {
+    for (int row = 0; row < part<QTableView>("recipeTable")->model()->rowCount(); ++row) {
+        const QModelIndex item = part<QTableView>("recipeTable")->model()->index(row, 3);
+        if (item.data(Qt::ForegroundRole).value<QBrush>().color() != QColor(120, 120, 120)) {
             ++coloured;
-            QVERIFY(item->text() != kNoEffect);
-            QVERIFY(!item->toolTip().contains(kNoAttributionTip));
+            QVERIFY(item.data().toString() != kNoEffect);
+            QVERIFY(!item.data(Qt::ToolTipRole).toString().contains(kNoAttributionTip));
         }
     }
     QVERIFY2(coloured > 0, qPrintable(effectTexts().join(QStringLiteral(" | "))));
@@ -313,13 +313,13 @@ void TestRecipesTabContribution::metricChangeRecoloursWithoutAnalysis()
     chooseMetric(DiagnosisMetric::Digestibility);
     QCOMPARE(column()->metric(), int(DiagnosisMetric::Digestibility));
     QCOMPARE(column()->builtMetric(), int(DiagnosisMetric::Digestibility));
-    QCOMPARE(part<QTableWidget>("recipeTable")->horizontalHeaderItem(3)->text(),
+    QCOMPARE(part<QTableView>("recipeTable")->model()->headerData(3, Qt::Horizontal).toString(),
              QStringLiteral("Digestibility Effect"));
     const QStringList digestibility = effectTexts();
     QVERIFY2(digestibility.count(kNoEffect) < digestibility.size(), qPrintable(digestibility.join(" | ")));
 
     chooseMetric(DiagnosisMetric::Hardness);
-    QCOMPARE(part<QTableWidget>("recipeTable")->horizontalHeaderItem(3)->text(), QStringLiteral("Hardness Effect"));
+    QCOMPARE(part<QTableView>("recipeTable")->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Hardness Effect"));
     QVERIFY(effectTexts() != digestibility);
     QCOMPARE(m_tab->workbench()->counters().analysisRuns, runs);
     QCOMPARE(column()->revision(), revision);
@@ -333,12 +333,12 @@ void TestRecipesTabContribution::withoutAnalysisEveryCellIsGrey()
     chooseMetric(DiagnosisMetric::Binding);
     QVERIFY(column()->effects().isEmpty());
     QCOMPARE(column()->revision(), quint64(0));
-    QCOMPARE(part<QTableWidget>("recipeTable")->horizontalHeaderItem(3)->text(), QStringLiteral("Binding Effect"));
+    QCOMPARE(part<QTableView>("recipeTable")->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Binding Effect"));
     for (int row = 0; row < 3; ++row) {
-        const QTableWidgetItem *item = part<QTableWidget>("recipeTable")->item(row, 3);
-        QCOMPARE(item->text(), kNoEffect);
-        QCOMPARE(item->toolTip(), kNoEffect + QStringLiteral("\n\n") + kNoAttributionTip);
-        QCOMPARE(item->foreground().color(), QColor(120, 120, 120));
+        const QModelIndex item = part<QTableView>("recipeTable")->model()->index(row, 3);
+        QCOMPARE(item.data().toString(), kNoEffect);
+        QCOMPARE(item.data(Qt::ToolTipRole).toString(), kNoEffect + QStringLiteral("\n\n") + kNoAttributionTip);
+        QCOMPARE(item.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(120, 120, 120));
     }
 }
 

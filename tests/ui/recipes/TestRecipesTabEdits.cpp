@@ -12,6 +12,7 @@
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipeHydrationControls.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
+#include "models/RecipeLinesModel.h"
 #include "ui/recipes/RecipeLineEdits.h"
 #include "ui/recipes/RecipeStatusLines.h"
 #include "ui/recipes/RecipeVersionDialogs.h"
@@ -132,7 +133,7 @@ private:
     /** Types `text` into the cell as the editor does when an edit is committed. */
     void type(int row, int column, const QString &text)
     {
-        part<QTableWidget>("recipeTable")->item(row, column)->setText(text);
+        part<QTableView>("recipeTable")->model()->setData(part<QTableView>("recipeTable")->model()->index(row, column), text);
     }
     void makeEdit(EditKind kind);
 
@@ -189,7 +190,7 @@ void TestRecipesTabEdits::show(const RecipeFamily &family, RecipeWorkspace works
     part<QTableWidget>("recipeList")->setCurrentCell(0, 0);
     m_tab->loadRecipeToEditor(false);
     QVERIFY(m_tab->workbench()->selection().version());
-    QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), family.versions.first().items.size());
+    QCOMPARE(part<QTableView>("recipeTable")->model()->rowCount(), family.versions.first().items.size());
 }
 
 // ---------------------------------------------------------------------------
@@ -269,10 +270,10 @@ void TestRecipesTabEdits::percentAmount()
     }
     // The table was drawn again from the stored amount, not left with the typed text:
     // a fresh rebuild shows the same.
-    auto *table = part<QTableWidget>("recipeTable");
-    const QString shown = table->item(row, 1)->text();
+    auto *table = part<QTableView>("recipeTable");
+    const QString shown = table->model()->index(row, 1).data().toString();
     m_tab->refreshRecipeTable(false);
-    QCOMPARE(shown, table->item(row, 1)->text());
+    QCOMPARE(shown, table->model()->index(row, 1).data().toString());
 }
 
 void TestRecipesTabEdits::gramsAmount_data()
@@ -310,7 +311,7 @@ void TestRecipesTabEdits::gramsAmount()
     QLocale::setDefault(QLocale(locale));
     show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Robin red", 40.0)}));
     part<QDoubleSpinBox>("recipeBatchWeightSpin")->setValue(batchKg);
-    QCOMPARE(part<QTableWidget>("recipeTable")->item(1, 1)->text(), shownBefore);
+    QCOMPARE(part<QTableView>("recipeTable")->model()->index(1, 1).data().toString(), shownBefore);
 
     type(1, 1, typed);
     QVERIFY2(std::abs(version().items.at(1).gramsPerKg - stored) < 1e-9,
@@ -340,7 +341,8 @@ void TestRecipesTabEdits::unreadableOrForeignCell()
     QFETCH(bool, redrawn);
 
     show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Robin red", 40.0)}));
-    const QString before = part<QTableWidget>("recipeTable")->item(1, 1)->text();
+    const QString before = part<QTableView>("recipeTable")->model()->index(1, 1).data().toString();
+    const QString cellBefore = part<QTableView>("recipeTable")->model()->index(1, column).data().toString();
     const quint64 revision = m_tab->workbench()->revision();
     QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
@@ -349,16 +351,17 @@ void TestRecipesTabEdits::unreadableOrForeignCell()
     QCOMPARE(m_tab->workbench()->revision(), revision);
     QCOMPARE(changed.count(), 0);
     if (redrawn) {
-        QCOMPARE(part<QTableWidget>("recipeTable")->item(1, 1)->text(), before);
+        QCOMPARE(part<QTableView>("recipeTable")->model()->index(1, 1).data().toString(), before);
         // The refusal is said, at the cell and in a toast, not swallowed.
         QCOMPARE(m_toasts.size(), 1);
         QVERIFY2(m_toasts.first().text.contains(typed), qPrintable(m_toasts.first().text));
         QCOMPARE(m_toasts.first().type, int(ToastWidget::Warning));
-        QVERIFY2(part<QTableWidget>("recipeTable")->item(1, 1)->toolTip().contains(typed),
-                 qPrintable(part<QTableWidget>("recipeTable")->item(1, 1)->toolTip()));
+        QVERIFY2(part<QTableView>("recipeTable")->model()->index(1, 1).data(Qt::ToolTipRole).toString().contains(typed),
+                 qPrintable(part<QTableView>("recipeTable")->model()->index(1, 1).data(Qt::ToolTipRole).toString()));
     } else {
+        // Only the amount takes edits: the other cells still show the line.
         QVERIFY(m_toasts.isEmpty());
-        QCOMPARE(part<QTableWidget>("recipeTable")->item(1, column)->text(), typed);
+        QCOMPARE(part<QTableView>("recipeTable")->model()->index(1, column).data().toString(), cellBefore);
     }
 }
 
@@ -379,14 +382,14 @@ void TestRecipesTabEdits::refusalNamesItsReason()
     QFETCH(QString, typed);
     QFETCH(QString, reason);
     show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Salmon oil", 40.0, "liquid")}));
-    const QString before = part<QTableWidget>("recipeTable")->item(row, 1)->text();
+    const QString before = part<QTableView>("recipeTable")->model()->index(row, 1).data().toString();
     QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     type(row, 1, typed);
     QCOMPARE(version().items.at(0).gramsPerKg, 900.0);
     QCOMPARE(version().items.at(1).gramsPerKg, 40.0);
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(part<QTableWidget>("recipeTable")->item(row, 1)->text(), before);
+    QCOMPARE(part<QTableView>("recipeTable")->model()->index(row, 1).data().toString(), before);
     QCOMPARE(m_toasts.size(), 1);
     QVERIFY2(m_toasts.first().text.contains(typed) && m_toasts.first().text.contains(reason),
              qPrintable(m_toasts.first().text));
@@ -445,21 +448,17 @@ void TestRecipesTabEdits::amountEditRoadAndUsage()
 
 namespace {
 
-/** Every cell as the user sees it: text, tip, whether it takes edits, alignment. */
-QStringList drawnCells(const QTableWidget *table)
+/** Every cell of the first `columns` as the user sees it: text, tip, whether it takes edits, alignment. */
+QStringList drawnCells(const QAbstractItemModel *lines, int columns)
 {
     QStringList out;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        for (int column = 0; column < table->columnCount(); ++column) {
-            const QTableWidgetItem *item = table->item(row, column);
-            if (!item) {
-                out << QStringLiteral("-");
-                continue;
-            }
+    for (int row = 0; row < lines->rowCount(); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QModelIndex cell = lines->index(row, column);
             out << QStringLiteral("%1|%2|%3|%4")
-                       .arg(item->text(), column == 3 ? QString() : item->toolTip())
-                       .arg(bool(item->flags() & Qt::ItemIsEditable))
-                       .arg(int(item->textAlignment()));
+                       .arg(cell.data().toString(), cell.data(Qt::ToolTipRole).toString())
+                       .arg(bool(cell.flags() & Qt::ItemIsEditable))
+                       .arg(cell.data(Qt::TextAlignmentRole).toInt());
         }
     }
     return out;
@@ -471,27 +470,32 @@ void TestRecipesTabEdits::amountEditRewritesTheTableInPlace()
 {
     show(familyOf({recipeLine("Semolina", 900.0, "dry", "semolina"), recipeLine("Robin red", 40.0, "dry", "robin_red"),
                    recipeLine("Salt", 10.0, "dry", "salt")}));
-    auto *table = part<QTableWidget>("recipeTable");
+    auto *table = part<QTableView>("recipeTable");
     type(1, 1, QStringLiteral("lots"));
-    QVERIFY(!table->item(1, 1)->toolTip().isEmpty());
-    const QTableWidgetItem *otherLine = table->item(2, 0);
-    table->setCurrentCell(1, 1);
+    QVERIFY(!table->model()->index(1, 1).data(Qt::ToolTipRole).toString().isEmpty());
+    const QPersistentModelIndex otherLine = table->model()->index(2, 0);
+    QSignalSpy reset(table->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(table->model(), &QAbstractItemModel::rowsRemoved);
+    table->setCurrentIndex(table->model()->index(1, 1));
 
     type(1, 1, QStringLiteral("55"));
     QCOMPARE(version().items.at(1).gramsPerKg, 55.0);
-    // The other lines keep their cells; the refused entry's tip goes with the new amount.
-    QCOMPARE(table->item(2, 0), otherLine);
-    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("55.0 g"));
-    QCOMPARE(table->item(1, 1)->toolTip(), QString());
+    // The other lines keep their rows (no row went or was drawn anew); the refused entry's tip
+    // goes with the new amount.
+    QCOMPARE(otherLine.row(), 2);
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("55.0 g"));
+    QCOMPARE(table->model()->index(1, 1).data(Qt::ToolTipRole).toString(), QString());
     // The edited amount stays the current cell, so the next key edits it again.
-    QCOMPARE(table->currentRow(), 1);
-    QCOMPARE(table->currentColumn(), 1);
+    QCOMPARE(table->currentIndex().row(), 1);
+    QCOMPARE(table->currentIndex().column(), 1);
 
-    // The same as a table drawn anew.
-    const QStringList rewritten = drawnCells(table);
-    table->setRowCount(0);
-    m_tab->refreshRecipeTable(false);
-    QCOMPARE(drawnCells(table), rewritten);
+    // The same as a table drawn anew from the stored version (the effect column aside, which the
+    // analysis fills).
+    RecipeLinesModel drawnAnew(m_tab->workbench());
+    QCOMPARE(drawnCells(table->model(), RecipeLinesModel::EffectColumn),
+             drawnCells(&drawnAnew, RecipeLinesModel::EffectColumn));
 }
 
 // ---------------------------------------------------------------------------
@@ -522,7 +526,7 @@ void TestRecipesTabEdits::makeEdit(EditKind kind)
         break;
     case EditKind::TargetHydration: lineEdits()->applyTargetHydration(70.0); break;
     case EditKind::Remove:
-        part<QTableWidget>("recipeTable")->setCurrentCell(1, 0);
+        part<QTableView>("recipeTable")->setCurrentIndex(part<QTableView>("recipeTable")->model()->index(1, 0));
         emit part<RecipesEditorPanel>("recipesEditorPanel")->removeIngredientRequested();
         break;
     case EditKind::ImpactResult: {
@@ -540,7 +544,7 @@ void TestRecipesTabEdits::makeEdit(EditKind kind)
 namespace {
 
 /** The amount editor open in `table`, else null. */
-QLineEdit *openEditor(QTableWidget *table)
+QLineEdit *openEditor(QTableView *table)
 {
     for (QLineEdit *editor : table->viewport()->findChildren<QLineEdit *>()) {
         if (editor->isVisible())
@@ -554,7 +558,7 @@ QLineEdit *openEditor(QTableWidget *table)
  * editor, else into the table. "<F2>", "<Enter>", "<Esc>" and "<All>" (select
  * all) are keys; any other entry is typed character by character.
  */
-void pressKeys(QTableWidget *table, const QStringList &keys)
+void pressKeys(QTableView *table, const QStringList &keys)
 {
     const auto target = [table]() -> QWidget * {
         QLineEdit *editor = openEditor(table);
@@ -607,15 +611,15 @@ void TestRecipesTabEdits::amountKeys()
                    recipeLine("Salt", 10.0, "dry", "salt")}));
     m_tab->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
-    auto *table = part<QTableWidget>("recipeTable");
+    auto *table = part<QTableView>("recipeTable");
     table->setFocus(Qt::OtherFocusReason);
-    table->setCurrentCell(startRow, 1);
+    table->setCurrentIndex(table->model()->index(startRow, 1));
 
     pressKeys(table, keys);
     QVERIFY2(!openEditor(table), "the editor is still open");
     QCOMPARE(version().items.at(startRow).gramsPerKg, stored);
-    QCOMPARE(table->currentRow(), nextRow);
-    QCOMPARE(table->currentColumn(), 1);
+    QCOMPARE(table->currentIndex().row(), nextRow);
+    QCOMPARE(table->currentIndex().column(), 1);
 }
 
 namespace {
@@ -628,7 +632,7 @@ namespace {
 class EditorOpenings : public QObject
 {
 public:
-    explicit EditorOpenings(QTableWidget *table) : m_table(table) { table->viewport()->installEventFilter(this); }
+    explicit EditorOpenings(QTableView *table) : m_table(table) { table->viewport()->installEventFilter(this); }
     QStringList lines;
 
 protected:
@@ -640,15 +644,14 @@ protected:
         } else if (event->type() == QEvent::Show) {
             if (auto *editor = qobject_cast<QWidget *>(watched)) {
                 const int row = m_table->rowAt(editor->geometry().center().y());
-                const QTableWidgetItem *name = row >= 0 ? m_table->item(row, 0) : nullptr;
-                lines << (name ? name->text() : QStringLiteral("<no line>"));
+                lines << (row >= 0 ? m_table->model()->index(row, 0).data().toString() : QStringLiteral("<no line>"));
             }
         }
         return false;
     }
 
 private:
-    QTableWidget *m_table;
+    QTableView *m_table;
 };
 
 } // namespace
@@ -673,7 +676,7 @@ void TestRecipesTabEdits::pickerLinesKeepTheirAmounts()
     QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
     auto *search = part<IngredientPickerFilterBar>("recipePickerFilterBar")->searchEdit();
     auto *picker = part<QTableWidget>("recipePickerTable");
-    auto *table = part<QTableWidget>("recipeTable");
+    auto *table = part<QTableView>("recipeTable");
     part<RecipeIngredientPicker>("recipesIngredientPicker")->filter(QString());
     QStringList names;
     for (int row = 0; row < picker->rowCount() && names.size() < 2; ++row) {
@@ -701,7 +704,7 @@ void TestRecipesTabEdits::pickerLinesKeepTheirAmounts()
         QCoreApplication::processEvents();
         QLineEdit *editor = openEditor(table);
         QVERIFY2(editor, qPrintable(names.at(line)));
-        QCOMPARE(table->item(table->currentRow(), 0)->text(), names.at(line));
+        QCOMPARE(table->model()->index(table->currentIndex().row(), 0).data().toString(), names.at(line));
         pressKeys(table, {amounts.at(line), QStringLiteral("<Enter>")});
     }
     QCoreApplication::processEvents();
@@ -775,7 +778,7 @@ void TestRecipesTabEdits::gate()
         m_tab->workbench()->editor().setLoading(true);
     }
     // The table and the egg widget are live even for a read-only version: the gate is what refuses.
-    part<QTableWidget>("recipeTable")->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    part<QTableView>("recipeTable")->setEditTriggers(QAbstractItemView::AllEditTriggers);
     part<RecipeEggSourceWidget>("recipeEggSourceWidget")->setEditingLocked(false);
 
     const RecipeVersion before = *m_tab->workbench()->selection().version();
@@ -1137,14 +1140,14 @@ void TestRecipesTabEdits::removeSelectedLine()
     QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     // No current line: nothing happens.
-    part<QTableWidget>("recipeTable")->setCurrentCell(-1, -1);
+    part<QTableView>("recipeTable")->setCurrentIndex(part<QTableView>("recipeTable")->model()->index(-1, -1));
     emit part<RecipesEditorPanel>("recipesEditorPanel")->removeIngredientRequested();
     QCOMPARE(version().items.size(), 3);
     QVERIFY(m_toasts.isEmpty());
 
     // Asked first; a No keeps the line and says nothing.
     m_confirm = false;
-    part<QTableWidget>("recipeTable")->setCurrentCell(1, 0);
+    part<QTableView>("recipeTable")->setCurrentIndex(part<QTableView>("recipeTable")->model()->index(1, 0));
     part<QPushButton>("recipeRemoveIngredientButton")->click();
     QCOMPARE(m_questions, QStringList{QStringLiteral("Remove Robin red from this recipe?")});
     QCOMPARE(version().items.size(), 3);
@@ -1158,7 +1161,7 @@ void TestRecipesTabEdits::removeSelectedLine()
     QCOMPARE(version().items.size(), 2);
     QCOMPARE(version().items.at(0).ingredientId, QStringLiteral("semolina"));
     QCOMPARE(version().items.at(1).ingredientId, QStringLiteral("salmon_oil"));
-    QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), 2);
+    QCOMPARE(part<QTableView>("recipeTable")->model()->rowCount(), 2);
     QCOMPARE(m_toasts.size(), 1);
     QCOMPARE(m_toasts.first().text, QStringLiteral("Ingredient removed from recipe"));
     QCOMPARE(m_toasts.first().type, int(ToastWidget::Info));
@@ -1178,8 +1181,8 @@ void TestRecipesTabEdits::batchWeightScalesWithoutEditing()
     QCOMPARE(m_tab->workbench()->batchWeightKg(), 2.5);
     QCOMPARE(m_tab->workbench()->batchScaleFactor(), 2.5);
     QCOMPARE(part<QLabel>("recipeScaleFactorLabel")->text(), QStringLiteral("Scale factor: 2.50x"));
-    QCOMPARE(part<QTableWidget>("recipeTable")->item(0, 1)->text(), QStringLiteral("2250.0 g"));
-    QCOMPARE(part<QTableWidget>("recipeTable")->item(1, 1)->text(), QStringLiteral("100.0 ml"));
+    QCOMPARE(part<QTableView>("recipeTable")->model()->index(0, 1).data().toString(), QStringLiteral("2250.0 g"));
+    QCOMPARE(part<QTableView>("recipeTable")->model()->index(1, 1).data().toString(), QStringLiteral("100.0 ml"));
     QCOMPARE(m_tab->batchStageRunCount(), batches + 1);
     QCOMPARE(m_tab->lastDisplayRefreshReason(), QStringLiteral("batch_weight"));
     QCOMPARE(m_tab->workbench()->revision(), revision);

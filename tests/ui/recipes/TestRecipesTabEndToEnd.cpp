@@ -52,7 +52,7 @@ private slots:
 
 private:
     const RecipeVersion &version() const { return *m_tab->workbench()->selection().version(); }
-    void type(int row, const QString &text) { part<QTableWidget>("recipeTable")->item(row, 1)->setText(text); }
+    void type(int row, const QString &text) { part<QTableView>("recipeTable")->model()->setData(part<QTableView>("recipeTable")->model()->index(row, 1), text); }
     /** Selects the only family of `session` in `tab` and loads it. */
     static void showFirst(RecipesTab &tab);
     /** A tab over `workbench`, whose session holds the full catalog, with background advice that returns at once. */

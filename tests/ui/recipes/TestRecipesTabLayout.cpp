@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSplitter>
+#include <QTableView>
 #include <QTableWidget>
 #include <QThreadPool>
 #include <QWheelEvent>
@@ -39,10 +40,10 @@ QList<RecipeLine> tenLines()
             recipeLine("Hemp Seed Meal", 100.0)};
 }
 
-QList<int> sectionSizes(const QTableWidget *table)
+QList<int> sectionSizes(const QTableView *table)
 {
     QList<int> sizes;
-    for (int column = 0; column < table->columnCount(); ++column)
+    for (int column = 0; column < table->model()->columnCount(); ++column)
         sizes << table->horizontalHeader()->sectionSize(column);
     return sizes;
 }
@@ -56,11 +57,11 @@ QString describe(const QList<int> &sizes)
 }
 
 /** Rows of `table` whose whole height lies inside its viewport. */
-int wholeRowsShown(const QTableWidget *table)
+int wholeRowsShown(const QTableView *table)
 {
     const int height = table->viewport()->height();
     int shown = 0;
-    for (int row = 0; row < table->rowCount(); ++row) {
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
         const int top = table->rowViewportPosition(row);
         if (top >= 0 && top + table->rowHeight(row) <= height)
             ++shown;
@@ -101,7 +102,7 @@ private slots:
     void wheelOverBatchFieldsScrollsThePane();
 
 private:
-    QTableWidget *recipeTable() const { return inside<QTableWidget>(m_tab.get(), "recipesIngredientsHost"); }
+    QTableView *recipeTable() const { return m_tab->findChild<QTableView *>(QStringLiteral("recipeTable")); }
     QTableWidget *pickerTable() const { return inside<QTableWidget>(m_tab.get(), "recipesPickerHost"); }
     QScrollArea *analysisBody() const { return inside<QScrollArea>(m_tab.get(), "recipesAnalysisBodyScroll"); }
     QDoubleSpinBox *batchSpin() const { return inside<QDoubleSpinBox>(m_tab.get(), "batchScalingPanel"); }
@@ -162,7 +163,7 @@ void TestRecipesTabLayout::load(const QList<RecipeLine> &lines, RecipeWorkspace 
     m_tab->findChild<RecipesNavigationPanel *>()->showLabRecipes(RecipeFamilyRows(*m_workbench).labSelectorNames(),
                                                               RecipeFamilyRows(*m_workbench).pickedRow());
     QVERIFY(m_tab->workbench()->selection().version());
-    QCOMPARE(recipeTable()->rowCount(), lines.size());
+    QCOMPARE(recipeTable()->model()->rowCount(), lines.size());
 }
 
 void TestRecipesTabLayout::showAt(const QSize &size)
@@ -194,13 +195,13 @@ void TestRecipesTabLayout::editorRoomOnCommonScreens()
     load(tenLines());
     showAt(tabSize);
 
-    const QTableWidget *recipe = recipeTable();
+    const QTableView *recipe = recipeTable();
     const QTableWidget *picker = pickerTable();
     const int pickerRows = picker->viewport()->height() / picker->verticalHeader()->defaultSectionSize();
     const QString message = QStringLiteral("recipe table %1 px, %2 of %3 lines whole; picker %4 px, %5 rows")
                                 .arg(recipe->viewport()->height())
                                 .arg(wholeRowsShown(recipe))
-                                .arg(recipe->rowCount())
+                                .arg(recipe->model()->rowCount())
                                 .arg(picker->viewport()->height())
                                 .arg(pickerRows);
     QVERIFY2(wholeRowsShown(recipe) >= 10, qPrintable(message));
@@ -223,10 +224,10 @@ void TestRecipesTabLayout::editorRoomOnCommonScreens()
                  qPrintable(QStringLiteral("effect title %1 of %2 px").arg(header->sectionSize(3)).arg(header->sectionSizeHint(3))));
     }
     // Amounts and ranges line up on their last digit.
-    for (int line = 0; line < recipe->rowCount(); ++line) {
+    for (int line = 0; line < recipe->model()->rowCount(); ++line) {
         for (int column : {1, 2})
-            QVERIFY2(recipe->item(line, column)->textAlignment() & Qt::AlignRight,
-                     qPrintable(recipe->item(line, column)->text()));
+            QVERIFY2(recipe->model()->index(line, column).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
+                     qPrintable(recipe->model()->index(line, column).data().toString()));
     }
     // The picker's filters are not cut to make that room.
     const QWidget *filters = m_tab->findChild<QWidget *>(QStringLiteral("recipesPickerHost"));
@@ -289,16 +290,16 @@ void TestRecipesTabLayout::amountEditKeepsTheColumns()
     const QList<int> before = sectionSizes(recipeTable());
     const double gramsBefore = m_tab->workbench()->selection().version()->items.at(row).gramsPerKg;
 
-    recipeTable()->item(row, 1)->setText(typed);
+    recipeTable()->model()->setData(recipeTable()->model()->index(row, 1), typed);
     QTest::qWait(400);
 
     QVERIFY2(m_tab->workbench()->selection().version()->items.at(row).gramsPerKg != gramsBefore, "the edit was not taken");
     const QList<int> after = sectionSizes(recipeTable());
     QVERIFY2(after == before, qPrintable(QStringLiteral("columns %1 became %2").arg(describe(before), describe(after))));
     // The names' tool tips hold what a narrow column cuts.
-    for (int line = 0; line < recipeTable()->rowCount(); ++line) {
-        const QTableWidgetItem *name = recipeTable()->item(line, 0);
-        QCOMPARE(name->toolTip(), name->text());
+    for (int line = 0; line < recipeTable()->model()->rowCount(); ++line) {
+        const QModelIndex name = recipeTable()->model()->index(line, 0);
+        QCOMPARE(name.data(Qt::ToolTipRole).toString(), name.data().toString());
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -418,10 +419,11 @@ void TestRecipesTabLifecycle::deleteRecipe()
 void TestRecipesTabLifecycle::lastFamilyDeletedClearsTheEditor()
 {
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), QStringLiteral("a"))}, 0);
-    part<QTableWidget>("recipeTable")->setRowCount(3);
+    m_tab->refreshRecipeTable(false);
+    QVERIFY(part<QTableView>("recipeTable")->model()->rowCount() > 0);
     m_tab->familyLifecycle()->deleteRecipe();
     QVERIFY(families(RecipeWorkspace::MyRecipes).isEmpty());
-    QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), 0);
+    QCOMPARE(part<QTableView>("recipeTable")->model()->rowCount(), 0);
     QCOMPARE(part<QTableWidget>("recipeList")->rowCount(), 0);
     QVERIFY(m_tab->workbench()->selection().version() == nullptr);
 }

@@ -682,9 +682,9 @@ void TestRecipesTabLoading::amountTexts()
     part<QPushButton>(percent ? "recipePercentButton" : "recipeGramsButton")->click();
     m_tab->workbench()->setBatchWeight(batchScale);
     m_tab->refreshRecipeTable(false);
-    QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), lines.size());
-    QCOMPARE(part<QTableWidget>("recipeTable")->item(row, 1)->text(), expected);
-    QCOMPARE(part<QTableWidget>("recipeTable")->horizontalHeaderItem(1)->text(),
+    QCOMPARE(part<QTableView>("recipeTable")->model()->rowCount(), lines.size());
+    QCOMPARE(part<QTableView>("recipeTable")->model()->index(row, 1).data().toString(), expected);
+    QCOMPARE(part<QTableView>("recipeTable")->model()->headerData(1, Qt::Horizontal).toString(),
              percent ? QStringLiteral("Amount (% of 1 kg dry mix)") : QStringLiteral("Amount"));
 }
 
@@ -714,14 +714,14 @@ void TestRecipesTabLoading::selectionFollowsTheIngredient()
         if (!selectedId.isEmpty() && before.at(i).ingredientId == selectedId)
             startRow = i;
     }
-    part<QTableWidget>("recipeTable")->setCurrentCell(startRow, 1);
+    part<QTableView>("recipeTable")->setCurrentIndex(part<QTableView>("recipeTable")->model()->index(startRow, 1));
 
     QVERIFY(m_tab->workbench()->editor().setLines({before.at(1), before.at(3), before.at(0)}).ok);
     m_tab->refreshRecipeTable(false);
-    QCOMPARE(part<QTableWidget>("recipeTable")->currentRow(), expectedRow);
+    QCOMPARE(part<QTableView>("recipeTable")->currentIndex().row(), expectedRow);
     // The column stays with the row: an amount selected before is the amount selected after.
     if (expectedRow >= 0)
-        QCOMPARE(part<QTableWidget>("recipeTable")->currentColumn(), 1);
+        QCOMPARE(part<QTableView>("recipeTable")->currentIndex().column(), 1);
 }
 
 void TestRecipesTabLoading::readOnlyTableCannotBeEdited_data()
@@ -744,12 +744,12 @@ void TestRecipesTabLoading::readOnlyTableCannotBeEdited()
     install({family(QStringLiteral("Base"), kinds, {catalogLine(QStringLiteral("a"), QStringLiteral("a"), 10)})});
     if (inspect >= 0)
         m_tab->inspectVersion(inspect, true);
-    QCOMPARE(part<QTableWidget>("recipeTable")->editTriggers() != QAbstractItemView::NoEditTriggers, editable);
-    QCOMPARE(part<QTableWidget>("recipeTable")->isEnabled(), editable);
+    QCOMPARE(part<QTableView>("recipeTable")->editTriggers() != QAbstractItemView::NoEditTriggers, editable);
+    QCOMPARE(part<QTableView>("recipeTable")->isEnabled(), editable);
     // Only the amount can be edited at all.
-    QVERIFY(part<QTableWidget>("recipeTable")->item(0, 1)->flags().testFlag(Qt::ItemIsEditable));
-    QVERIFY(!part<QTableWidget>("recipeTable")->item(0, 0)->flags().testFlag(Qt::ItemIsEditable));
-    QVERIFY(!part<QTableWidget>("recipeTable")->item(0, 2)->flags().testFlag(Qt::ItemIsEditable));
+    QVERIFY(part<QTableView>("recipeTable")->model()->index(0, 1).flags().testFlag(Qt::ItemIsEditable));
+    QVERIFY(!part<QTableView>("recipeTable")->model()->index(0, 0).flags().testFlag(Qt::ItemIsEditable));
+    QVERIFY(!part<QTableView>("recipeTable")->model()->index(0, 2).flags().testFlag(Qt::ItemIsEditable));
 }
 
 void TestRecipesTabLoading::lineWithoutContributionIsNeutral()
@@ -759,11 +759,11 @@ void TestRecipesTabLoading::lineWithoutContributionIsNeutral()
     // The loading refresh explained the line; a rebuild after the shown analysis went shows it neutral.
     m_tab->invalidatePendingRecipeRefresh(QStringLiteral("test"));
     m_tab->refreshRecipeTable(false);
-    const QTableWidgetItem *effect = part<QTableWidget>("recipeTable")->item(0, 3);
-    QCOMPARE(effect->text(), QStringLiteral("No relevant effect"));
-    QCOMPARE(effect->foreground().color(), QColor(120, 120, 120));
+    const QModelIndex effect = part<QTableView>("recipeTable")->model()->index(0, 3);
+    QCOMPARE(effect.data().toString(), QStringLiteral("No relevant effect"));
+    QCOMPARE(effect.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(120, 120, 120));
     // The tip leads with the shown text, which a narrow column elides.
-    QVERIFY(effect->toolTip().startsWith(QStringLiteral("No relevant effect\n\nNo direct contribution")));
+    QVERIFY(effect.data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("No relevant effect\n\nNo direct contribution")));
 }
 
 void TestRecipesTabLoading::renamedIngredientIsShown()
@@ -789,9 +789,9 @@ void TestRecipesTabLoading::renamedIngredientIsShown()
     renamed.name = QStringLiteral("House Meal");
     QVERIFY(m_session->editIngredient(index, renamed, IngredientEditDiff::NameChanged).ok);
 
-    const auto *table = part<QTableWidget>("recipeTable");
-    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("House Meal"));
-    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("other"));
+    const auto *table = part<QTableView>("recipeTable");
+    QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("House Meal"));
+    QCOMPARE(table->model()->index(1, 0).data().toString(), QStringLiteral("other"));
     QCOMPARE(m_tab->workbench()->selection().version()->items.at(0).name, QStringLiteral("House Meal"));
     QCOMPARE(m_tab->workbench()->selection().version()->items.at(1).name, QStringLiteral("other"));
     const auto *picker = part<QTableWidget>("recipePickerTable");
@@ -952,7 +952,7 @@ void TestRecipesTabLoading::editorEmptyState()
         install({family(QStringLiteral("Base"))});
     if (setup == 3)
         part<QTableWidget>("recipeList")->setCurrentCell(-1, -1);
-    QCOMPARE(!part<QTableWidget>("recipeTable")->isHidden(), tableShown);
+    QCOMPARE(!part<QTableView>("recipeTable")->isHidden(), tableShown);
     QCOMPARE(part<UiEmptyStateWidget>("recipeTableEmptyState")->isHidden(), tableShown);
 }
 

@@ -262,9 +262,9 @@ void TestRecipesTabRefresh::loadDropsThePendingRefresh()
 void TestRecipesTabRefresh::listChangedElsewhereIsShownOnce()
 {
     m_tab->loadRecipeToEditor(false);
-    const auto *table = part<QTableWidget>("recipeTable");
+    const auto *table = part<QTableView>("recipeTable");
     const int lines = int(version().items.size());
-    QCOMPARE(table->rowCount(), lines);
+    QCOMPARE(table->model()->rowCount(), lines);
     const int refreshes = m_tab->displayRefreshCount();
 
     // The tab's own edit is shown by the edit; nothing follows it on the next turn.
@@ -277,7 +277,7 @@ void TestRecipesTabRefresh::listChangedElsewhereIsShownOnce()
     changed.items.removeLast();
     QVERIFY(m_session->storeRecipeVersion(AppSession::RecipeList::MyRecipes, 0, 0, changed, true));
     QCoreApplication::processEvents();
-    QCOMPARE(table->rowCount(), lines - 1);
+    QCOMPARE(table->model()->rowCount(), lines - 1);
     QCOMPARE(m_tab->displayRefreshCount(), refreshes + 1);
 }
 

@@ -256,7 +256,7 @@ void TestRecipesTabWiring::amountSwitchAnnouncesEveryClick()
     QCOMPARE(modes, announced);
     // Every click rebuilds the table and refreshes the display, changed or not.
     QCOMPARE(m_tab->displayRefreshCount() - refreshesBefore, int(clicks.size()));
-    QCOMPARE(part<QTableWidget>("recipeTable")->item(0, 1)->text(), firstAmount);
+    QCOMPARE(part<QTableView>("recipeTable")->model()->index(0, 1).data().toString(), firstAmount);
 }
 
 void TestRecipesTabWiring::labSelectorSelectsListedRowsOnly_data()

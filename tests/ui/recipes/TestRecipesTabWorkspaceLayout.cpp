@@ -3,6 +3,7 @@
 #include "platform/AppDataPaths.h"
 #include "storage/PersistenceManager.h"
 #include "storage/RecipesWorkspaceLayoutFile.h"
+#include "support/Builders.h"
 #include "support/FixtureFiles.h"
 #include "support/NearCompare.h"
 #include "ui/common/StandardMessages.h"
@@ -27,6 +28,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -573,17 +575,34 @@ void TestRecipesTabWorkspaceLayout::pickerLeavesTheRecipeTableItsTitles()
 
     makeTab();
     // Lines like a real recipe's: long names, short amounts, effect texts.
-    QTableWidget *table = part<QTableWidget>("recipeTable");
-    const QList<QStringList> lines = {
-        {"CPSP 90 Pre-digested Fishmeal", "110.0 g", "2 – 15", "Digestibility +++"},
-        {"Potassium Sorbate", "3.0 g", "0.1 – 0.3", "No relevant effect"},
-        {"Hydrolyzed Fish Protein", "40.0 g", "2 – 15", "Attraction +++"},
-    };
-    table->setRowCount(int(lines.size()));
-    for (int row = 0; row < lines.size(); ++row) {
-        for (int column = 0; column < table->columnCount(); ++column)
-            table->setItem(row, column, new QTableWidgetItem(lines.at(row).value(column)));
+    QTableView *table = part<QTableView>("recipeTable");
+    setFamilies(RecipeWorkspace::MyRecipes,
+                {TestSupport::oneVersionFamily(QStringLiteral("Layout boilie"), RecipeType::Boilie,
+                                               {TestSupport::recipeLine(QStringLiteral("CPSP 90 Pre-digested Fishmeal"), 110.0),
+                                                TestSupport::recipeLine(QStringLiteral("Potassium Sorbate"), 3.0),
+                                                TestSupport::recipeLine(QStringLiteral("Hydrolyzed Fish Protein"), 40.0)})});
+    RecipeWorkspaceSelection &selection = m_tab->workbench()->selection();
+    selection.setWorkspace(RecipeWorkspace::MyRecipes);
+    selection.selectFamily(0);
+    selection.selectVersion(-1);
+    QVERIFY(selection.version());
+    IngredientEffectMap effects;
+    for (const auto &[name, text] : {std::pair{"CPSP 90 Pre-digested Fishmeal", "Digestibility +++"},
+                                     std::pair{"Hydrolyzed Fish Protein", "Attraction +++"}}) {
+        IngredientEffectCell cell;
+        cell.present = true;
+        cell.effectText = QString::fromUtf8(text);
+        cell.ingredientName = QString::fromUtf8(name);
+        cell.direction = InfluenceDirection::Up;
+        cell.level = 3;
+        // A line without an id is found by its name.
+        effects.insert(QString::fromUtf8(name), cell);
     }
+    auto *effectColumn = m_tab->findChild<RecipeEffectColumn *>(QStringLiteral("recipesEffectColumn"));
+    QVERIFY(effectColumn);
+    effectColumn->setEffects(effects, 0);
+    m_tab->refreshRecipeTable(false);
+    QCOMPARE(table->model()->rowCount(), 3);
     showWithSplitterWidth(width);
     QCoreApplication::processEvents();
 

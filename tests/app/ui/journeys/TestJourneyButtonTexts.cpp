@@ -210,7 +210,7 @@ void TestJourneyButtonTexts::recipesButtonsAreWholeAt1280()
     QVERIFY(startAt1280In(journey, language));
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
-    QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() > 0; }));
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->model()->rowCount() > 0; }));
     QStringList cut = faultsOnceLaidOut([&] { return cutButtons(parts.tab); });
     auto *lab = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipeLabModeButton"));
     QVERIFY(lab);
@@ -237,7 +237,7 @@ void TestJourneyButtonTexts::boxesListsAndScoreAreWholeAt1280()
     QStringList cut;
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
-    QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() > 0; }));
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->model()->rowCount() > 0; }));
     auto *lock = parts.tab->findChild<QPushButton *>(QStringLiteral("versionLockButton"));
     QVERIFY(lock);
     const QString unlocked = parts.versions->currentText();

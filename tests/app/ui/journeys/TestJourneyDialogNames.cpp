@@ -161,7 +161,7 @@ void TestJourneyDialogNames::recipesDialogs()
     QVERIFY(journey.start());
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
-    QVERIFY(JourneyWindow::waitFor([&parts] { return parts.recipeTable->rowCount() > 0; }));
+    QVERIFY(JourneyWindow::waitFor([&parts] { return parts.recipeTable->model()->rowCount() > 0; }));
     const auto click = [&parts](const char *name) {
         return [&parts, name] { parts.tab->findChild<QAbstractButton *>(QLatin1String(name))->click(); };
     };

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -21,11 +22,11 @@
 namespace {
 
 /** The number of a grams cell ("12.5 g"), written without digit groups. */
-double shownAmount(const QTableWidget *table, int row)
+double shownAmount(const QTableView *table, int row)
 {
-    const QTableWidgetItem *item = table->item(row, 1);
+    const QModelIndex item = table->model()->index(row, 1);
     bool ok = false;
-    const double value = item ? QLocale::c().toDouble(item->text().section(QLatin1Char(' '), 0, 0), &ok) : 0.0;
+    const double value = item.isValid() ? QLocale::c().toDouble(item.data().toString().section(QLatin1Char(' '), 0, 0), &ok) : 0.0;
     return ok ? value : qQNaN();
 }
 
@@ -55,7 +56,7 @@ private slots:
 private:
     std::unique_ptr<JourneyWindow> m_journey;
     RecipesTab *m_tab = nullptr;
-    QTableWidget *m_table = nullptr;
+    QTableView *m_table = nullptr;
 };
 
 void TestJourneyHonestAmounts::initTestCase()
@@ -67,9 +68,9 @@ void TestJourneyHonestAmounts::initTestCase()
     QVERIFY(window);
     m_journey->openTab(MainWindow::RecipesTab);
     m_tab = window->recipesTab();
-    m_table = m_tab->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
+    m_table = m_tab->findChild<QTableView *>(QStringLiteral("recipeTable"));
     QVERIFY(m_table);
-    QVERIFY2(JourneyWindow::waitFor([&] { return m_table->rowCount() > 0; }), "no showcase recipe is shown");
+    QVERIFY2(JourneyWindow::waitFor([&] { return m_table->model()->rowCount() > 0; }), "no showcase recipe is shown");
     QVERIFY(m_tab->workbench()->selection().version());
     QCOMPARE(m_tab->workbench()->selection().version()->items.at(0).type, RecipeLineType::Dry);
 }
@@ -118,7 +119,7 @@ void TestJourneyHonestAmounts::typedAmount()
     QVERIFY2(near(kept, expected), qPrintable(QStringLiteral("stored %1, expected %2").arg(kept).arg(expected)));
     // Nothing is stored that the cell does not show.
     QVERIFY2(near(shownAmount(m_table, 0), kept),
-             qPrintable(QStringLiteral("shown \"%1\", stored %2").arg(m_table->item(0, 1)->text()).arg(kept)));
+             qPrintable(QStringLiteral("shown \"%1\", stored %2").arg(m_table->model()->index(0, 1).data().toString()).arg(kept)));
 
     if (!accepted) {
         const QStringList toasts = JourneyWindow::toastTexts();
@@ -126,9 +127,9 @@ void TestJourneyHonestAmounts::typedAmount()
             return text.contains(typed) && text.contains(reason);
         });
         QVERIFY2(said, qPrintable(toasts.join(QStringLiteral(" | "))));
-        QVERIFY2(m_table->item(0, 1)->toolTip().contains(typed), qPrintable(m_table->item(0, 1)->toolTip()));
+        QVERIFY2(m_table->model()->index(0, 1).data(Qt::ToolTipRole).toString().contains(typed), qPrintable(m_table->model()->index(0, 1).data(Qt::ToolTipRole).toString()));
         // The retry is typed over the refused text, on the same line.
-        QCOMPARE(m_table->currentRow(), 0);
+        QCOMPARE(m_table->currentIndex().row(), 0);
         QPointer<QLineEdit> retry;
         for (QLineEdit *editor : m_table->viewport()->findChildren<QLineEdit *>()) {
             if (editor->isVisible())

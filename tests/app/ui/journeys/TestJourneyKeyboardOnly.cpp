@@ -251,7 +251,7 @@ void TestJourneyKeyboardOnly::aRecipeByKeysAndOutOfItsTable()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     auto *picker = recipes->findChild<QTableWidget *>(QStringLiteral("recipePickerTable"));
-    auto *table = recipes->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
+    auto *table = recipes->findChild<QTableView *>(QStringLiteral("recipeTable"));
     QVERIFY(picker && table);
     QVERIFY(JourneyWindow::waitFor([&] { return picker->rowCount() >= 3; }));
     // Three ingredients the picker offers, each found by its name.
@@ -284,11 +284,11 @@ void TestJourneyKeyboardOnly::aRecipeByKeysAndOutOfItsTable()
         } else {
             press(search, Qt::Key_Return);
         }
-        QCOMPARE(table->rowCount(), line + 1);
+        QCOMPARE(table->model()->rowCount(), line + 1);
         QVERIFY2(JourneyWindow::waitFor([&] {
             return QApplication::focusWidget() && table->viewport()->isAncestorOf(QApplication::focusWidget());
         }, 3000), "the new line's amount is open for typing");
-        QCOMPARE(table->currentColumn(), 1);
+        QCOMPARE(table->currentIndex().column(), 1);
         // Typed at a person's pace, each key to whatever has the focus then: the line's analysis arrives meanwhile.
         for (const QChar digit : QString::number(amounts.at(line))) {
             ++keys;
@@ -357,11 +357,11 @@ void TestJourneyKeyboardOnly::stockWithALotByKeys()
     QVERIFY(keys.switchTab(window->tabs(), MainWindow::InventoryTab));
     InventoryTab *inventory = window->inventoryTab();
     QTableWidget *table = inventory->table();
-    QVERIFY(table->rowCount() > 0);
+    QVERIFY(table->model()->rowCount() > 0);
     // Into the stock table, onto its first ingredient, on to Manage Lots.
     QVERIFY2(keys.tabTo(table), qPrintable(focusName()));
     keys.press(Qt::Key_Down);
-    const int row = table->currentRow();
+    const int row = table->currentIndex().row();
     QVERIFY(row >= 0);
     const int catalogIndex = session->inventoryItems().at(row).ingredientIndex;
     const qsizetype lotsBefore = session->inventoryLotStore().lotsForIngredient(catalogIndex, true).size();

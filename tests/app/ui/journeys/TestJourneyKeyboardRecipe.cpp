@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QTableView>
 #include <QTableWidget>
 #include <QWheelEvent>
 #include <QtTest>
@@ -71,21 +72,21 @@ bool addFromPicker(QTableWidget *picker, const QString &name)
 }
 
 /** The number of a grams cell ("12.5 g"); the journey runs in the C locale. */
-double shownAmount(const QTableWidget *table, int row)
+double shownAmount(const QTableView *table, int row)
 {
-    const QTableWidgetItem *item = table->item(row, 1);
+    const QModelIndex item = table->model()->index(row, 1);
     bool ok = false;
-    const double value = item ? item->text().section(QLatin1Char(' '), 0, 0).toDouble(&ok) : 0.0;
+    const double value = item.isValid() ? item.data().toString().section(QLatin1Char(' '), 0, 0).toDouble(&ok) : 0.0;
     return ok ? value : qQNaN();
 }
 
-QString shownText(const QTableWidget *table, int row)
+QString shownText(const QTableView *table, int row)
 {
-    return table->item(row, 1) ? table->item(row, 1)->text() : QString();
+    return table->model()->index(row, 1).data().toString();
 }
 
 /** Where the table's first row is drawn, in window coordinates: what the pointer aims at. */
-int tableTop(const QTableWidget *table)
+int tableTop(const QTableView *table)
 {
     return table->viewport()->mapTo(table->window(), QPoint(0, 0)).y();
 }
@@ -188,7 +189,7 @@ void TestJourneyKeyboardRecipe::nineAmountsByKeyboard()
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
     RecipesTab *tab = parts.tab;
-    QTableWidget *recipeTable = parts.recipeTable;
+    QTableView *recipeTable = parts.recipeTable;
     QTableWidget *picker = parts.picker;
     QComboBox *versions = parts.versions;
     auto *baseMix = tab->findChild<QLabel *>(QStringLiteral("recipeBaseMixTotalIndicator"));
@@ -245,25 +246,25 @@ void TestJourneyKeyboardRecipe::nineAmountsByKeyboard()
     QVERIFY(startRecipe(journey, parts, name));
 
     for (const QString &line : kLines) {
-        const int before = recipeTable->rowCount();
+        const int before = recipeTable->model()->rowCount();
         QVERIFY2(addFromPicker(picker, line), qPrintable(line));
-        QVERIFY(JourneyWindow::waitFor([&] { return recipeTable->rowCount() > before; }, 2000));
+        QVERIFY(JourneyWindow::waitFor([&] { return recipeTable->model()->rowCount() > before; }, 2000));
     }
-    QCOMPARE(recipeTable->rowCount(), kTyped.size());
+    QCOMPARE(recipeTable->model()->rowCount(), kTyped.size());
 
     // One click on the first amount; from here on only keys.
     window->activateWindow();
     QTest::mouseClick(recipeTable->viewport(), Qt::LeftButton, {},
-                      recipeTable->visualItemRect(recipeTable->item(0, 1)).center());
+                      recipeTable->visualRect(recipeTable->model()->index(0, 1)).center());
     QVERIFY(JourneyWindow::waitFor([&] { return recipeTable->hasFocus(); }));
-    QCOMPARE(recipeTable->currentColumn(), 1);
+    QCOMPARE(recipeTable->currentIndex().column(), 1);
 
     const int top = tableTop(recipeTable);
     bool warned = false;
     for (int row = 0; row < kTyped.size(); ++row) {
-        QCOMPARE(recipeTable->currentRow(), row);
+        QCOMPARE(recipeTable->currentIndex().row(), row);
         QList<QString> others;
-        for (int other = 0; other < recipeTable->rowCount(); ++other)
+        for (int other = 0; other < recipeTable->model()->rowCount(); ++other)
             others << shownText(recipeTable, other);
         // The keys go where the user's keyboard goes: the focused table, then its editor.
         typeKeys(kTyped.at(row));
@@ -274,7 +275,7 @@ void TestJourneyKeyboardRecipe::nineAmountsByKeyboard()
         QVERIFY2(std::abs(shownAmount(recipeTable, row) - typed) < 1e-9,
                  qPrintable(QStringLiteral("line %1 shows \"%2\" after \"%3\"").arg(row).arg(shownText(recipeTable, row),
                                                                                          kTyped.at(row))));
-        for (int other = 0; other < recipeTable->rowCount(); ++other) {
+        for (int other = 0; other < recipeTable->model()->rowCount(); ++other) {
             if (other != row)
                 QVERIFY2(shownText(recipeTable, other) == others.at(other),
                          qPrintable(QStringLiteral("typing into line %1 changed line %2 to \"%3\"")
@@ -300,7 +301,7 @@ void TestJourneyKeyboardRecipe::nineAmountsByKeyboard()
 
     // Twenty grams less on the first line: said, by how much.
     QTest::mouseClick(recipeTable->viewport(), Qt::LeftButton, {},
-                      recipeTable->visualItemRect(recipeTable->item(0, 1)).center());
+                      recipeTable->visualRect(recipeTable->model()->index(0, 1)).center());
     QTest::keyClick(recipeTable, Qt::Key_F2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     typeKeys(QStringLiteral("280"));
@@ -312,7 +313,7 @@ void TestJourneyKeyboardRecipe::nineAmountsByKeyboard()
 
     // Escape leaves the amount as it was.
     QTest::mouseClick(recipeTable->viewport(), Qt::LeftButton, {},
-                      recipeTable->visualItemRect(recipeTable->item(2, 1)).center());
+                      recipeTable->visualRect(recipeTable->model()->index(2, 1)).center());
     typeKeys(QStringLiteral("999"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(shownAmount(recipeTable, 2), 150.0);
@@ -352,7 +353,7 @@ void TestJourneyKeyboardRecipe::nineAmountsByKeyboard()
     // The file holds what the cells show.
     const QString path = journey.dataFile(QStringLiteral("recipes_autosave.json"));
     QList<double> shown;
-    for (int row = 0; row < recipeTable->rowCount(); ++row)
+    for (int row = 0; row < recipeTable->model()->rowCount(); ++row)
         shown << shownAmount(recipeTable, row);
     const auto savedAsShown = [&] {
         const QList<double> saved = savedAmounts(path, name);
@@ -473,16 +474,16 @@ void TestJourneyKeyboardRecipe::tabIntoTheTableLandsOnAnAmount()
     QVERIFY(window);
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
-    QTableWidget *recipeTable = parts.recipeTable;
+    QTableView *recipeTable = parts.recipeTable;
     QVERIFY(startRecipe(journey, parts, QStringLiteral("Tabbed Boilie")));
     for (const QString &line : {kLines.at(0), kLines.at(1)}) {
-        const int before = recipeTable->rowCount();
+        const int before = recipeTable->model()->rowCount();
         QVERIFY2(addFromPicker(parts.picker, line), qPrintable(line));
-        QVERIFY(JourneyWindow::waitFor([&] { return recipeTable->rowCount() > before; }, 2000));
+        QVERIFY(JourneyWindow::waitFor([&] { return recipeTable->model()->rowCount() > before; }, 2000));
     }
     // The table as a fresh version leaves it: no cell chosen, or the name of the first line.
     for (const int column : {-1, 0}) {
-        recipeTable->setCurrentCell(column < 0 ? -1 : 0, column);
+        recipeTable->setCurrentIndex(recipeTable->model()->index(column < 0 ? -1 : 0, column));
         window->activateWindow();
         QLineEdit *search = pickerSearch(parts.tab);
         QVERIFY(search);
@@ -517,9 +518,9 @@ void TestJourneyKeyboardRecipe::firstLineTakesItsAmountByKeys()
     QVERIFY(window);
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
-    QTableWidget *recipeTable = parts.recipeTable;
+    QTableView *recipeTable = parts.recipeTable;
     QVERIFY(startRecipe(journey, parts, QStringLiteral("First Line Boilie")));
-    QCOMPARE(recipeTable->rowCount(), 0);
+    QCOMPARE(recipeTable->model()->rowCount(), 0);
     auto *remove = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipeRemoveIngredientButton"));
     QVERIFY(remove);
     window->activateWindow();
@@ -542,7 +543,7 @@ void TestJourneyKeyboardRecipe::firstLineTakesItsAmountByKeys()
             return parts.picker->rowCount() > 0 && parts.picker->item(0, 0)->text() == line.line;
         }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(JourneyWindow::waitFor([&] { return recipeTable->rowCount() == row + 1; }));
+        QVERIFY(JourneyWindow::waitFor([&] { return recipeTable->model()->rowCount() == row + 1; }));
         // A person reads the new line before typing: the line's analysis arrives meanwhile.
         QTest::qWait(600);
         QWidget *focus = QApplication::focusWidget();
@@ -552,15 +553,15 @@ void TestJourneyKeyboardRecipe::firstLineTakesItsAmountByKeys()
                                 .arg(line.line,
                                      focus ? QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("nothing"),
                                      focus ? focus->objectName() : QString())));
-        QCOMPARE(recipeTable->currentRow(), row);
-        QCOMPARE(recipeTable->currentColumn(), 1);
+        QCOMPARE(recipeTable->currentIndex().row(), row);
+        QCOMPARE(recipeTable->currentIndex().column(), 1);
         typeKeys(line.amount);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
         QVERIFY2(JourneyWindow::waitFor([&] { return shownAmount(recipeTable, row) == line.amount.toDouble(); }, 3000),
                  qPrintable(QStringLiteral("\"%1\" typed after adding %2, the line shows \"%3\"")
                                 .arg(line.amount, line.line, shownText(recipeTable, row))));
-        QCOMPARE(recipeTable->rowCount(), row + 1);
+        QCOMPARE(recipeTable->model()->rowCount(), row + 1);
         ++row;
     }
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));

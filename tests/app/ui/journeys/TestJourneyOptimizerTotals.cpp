@@ -129,13 +129,13 @@ void TestJourneyOptimizerTotals::optimizedRunKeepsItsTotals()
     QTRY_COMPARE(RecipeFamilyRows(*recipes->workbench()).pickedRow(), row);
     QVERIFY(recipes->workbench()->selection().version());
     QCOMPARE(recipes->workbench()->selection().version()->name, recipeName);
-    auto *table = recipes->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
-    QVERIFY(table && table->rowCount() > 0);
+    auto *table = recipes->findChild<QTableView *>(QStringLiteral("recipeTable"));
+    QVERIFY(table && table->model()->rowCount() > 0);
 
     // 20 g off the first line, typed: F2, the new number, Enter.
     const double first = recipes->workbench()->selection().version()->items.at(0).gramsPerKg;
     window->activateWindow();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 1)).center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 1)).center());
     QTest::keyClick(table, Qt::Key_F2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), QString::number(first - 20.0, 'f', 1));

@@ -91,11 +91,11 @@ int versionItem(QComboBox *versions, const QString &text)
 }
 
 /** The number of a grams cell of the recipe table ("12.5 g"). */
-double shownGrams(const QTableWidget *table, int row)
+double shownGrams(const QTableView *table, int row)
 {
-    const QTableWidgetItem *item = table->item(row, 1);
+    const QModelIndex item = table->model()->index(row, 1);
     // Read as the person typed it: the table writes its amounts in the interface language.
-    const NumberReading read = item ? readNumber(item->text().section(QLatin1Char(' '), 0, 0),
+    const NumberReading read = item.isValid() ? readNumber(item.data().toString().section(QLatin1Char(' '), 0, 0),
                                                  typedNumberConvention(QLocale()))
                                     : NumberReading();
     return read.ok() ? read.value : qQNaN();
@@ -400,7 +400,7 @@ void TestJourneyProductionLock::amountsTypedAfterABatchAreKept()
     QString failure;
     QVERIFY2(stockForTwoBatches(journey, showcase, &failure), qPrintable(failure));
     RecipesTab *recipes = journey.window()->recipesTab();
-    auto *table = recipes->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
+    auto *table = recipes->findChild<QTableView *>(QStringLiteral("recipeTable"));
     QVERIFY(table);
     if (otherRecipeShown) {
         QWidget *tab = journey.openTab(MainWindow::RecipesTab);
@@ -422,7 +422,7 @@ void TestJourneyProductionLock::amountsTypedAfterABatchAreKept()
     if (!otherRecipeShown) {
         if (newDraft) {
             journey.openTab(MainWindow::RecipesTab);
-            QVERIFY(JourneyWindow::waitFor([&] { return table->rowCount() > 0; }));
+            QVERIFY(JourneyWindow::waitFor([&] { return table->model()->rowCount() > 0; }));
             QVERIFY(recipes->familyLifecycle()->createNewVersion() >= 0);
             if (versionSwitch)
                 QVERIFY(JourneyWindow::typeIntoCell(table, 1, 1, QStringLiteral("77")));
@@ -446,7 +446,7 @@ void TestJourneyProductionLock::amountsTypedAfterABatchAreKept()
     }
 
     journey.openTab(MainWindow::RecipesTab);
-    QVERIFY(JourneyWindow::waitFor([&] { return table->rowCount() > 0; }));
+    QVERIFY(JourneyWindow::waitFor([&] { return table->model()->rowCount() > 0; }));
     const RecipeVersion *shown = recipes->workbench()->selection().version();
     QVERIFY(shown);
     const int number = shown->versionNumber;
@@ -457,7 +457,7 @@ void TestJourneyProductionLock::amountsTypedAfterABatchAreKept()
     for (int line = 0; line < typed.size(); ++line) {
         QVERIFY(JourneyWindow::typeIntoCell(table, line, 1, QString::number(typed.at(line))));
         QVERIFY2(std::abs(shownGrams(table, line) - typed.at(line)) < 1e-9,
-                 qPrintable(QStringLiteral("line %1 shows %2").arg(line).arg(table->item(line, 1)->text())));
+                 qPrintable(QStringLiteral("line %1 shows %2").arg(line).arg(table->model()->index(line, 1).data().toString())));
     }
     const QString path = journey.dataFile(QStringLiteral("recipes_autosave.json"));
     for (int line = 0; line < typed.size(); ++line) {

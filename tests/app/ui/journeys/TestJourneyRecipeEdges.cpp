@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -112,9 +113,9 @@ void TestJourneyRecipeEdges::pickedAgainGoesToItsLine()
     QVERIFY(startIn(journey, language));
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
-    QTableWidget *recipeTable = parts.recipeTable;
+    QTableView *recipeTable = parts.recipeTable;
     QTableWidget *picker = parts.picker;
-    QVERIFY2(JourneyWindow::waitFor([&] { return recipeTable->rowCount() > 1 && picker->rowCount() > 0; }),
+    QVERIFY2(JourneyWindow::waitFor([&] { return recipeTable->model()->rowCount() > 1 && picker->rowCount() > 0; }),
              "no showcase recipe or no stock is shown");
     QLineEdit *search = pickerSearch(parts);
     QVERIFY(search);
@@ -122,15 +123,15 @@ void TestJourneyRecipeEdges::pickedAgainGoesToItsLine()
     // A line of the recipe that the stock offers again: the last one, away from where the cursor starts.
     int held = -1;
     QString name;
-    for (int row = recipeTable->rowCount() - 1; row >= 0 && held < 0; --row) {
-        const QString line = recipeTable->item(row, 0)->text();
+    for (int row = recipeTable->model()->rowCount() - 1; row >= 0 && held < 0; --row) {
+        const QString line = recipeTable->model()->index(row, 0).data().toString();
         if (!picker->findItems(line, Qt::MatchExactly).isEmpty()) {
             held = row;
             name = line;
         }
     }
     QVERIFY2(held > 0, "no line of the showcase is offered by the picker");
-    const int lines = recipeTable->rowCount();
+    const int lines = recipeTable->model()->rowCount();
 
     // Searched for and picked from the list with Down and Enter, as a new line is.
     search->setFocus(Qt::TabFocusReason);
@@ -148,11 +149,11 @@ void TestJourneyRecipeEdges::pickedAgainGoesToItsLine()
     QTest::keyClick(picker, Qt::Key_Return);
     QCoreApplication::processEvents();
 
-    QCOMPARE(recipeTable->rowCount(), lines);
+    QCOMPARE(recipeTable->model()->rowCount(), lines);
     QVERIFY2(recipeTable->hasFocus(), QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
                                                                   : "nothing has the focus");
-    QCOMPARE(recipeTable->currentRow(), held);
-    QCOMPARE(recipeTable->currentColumn(), 1);
+    QCOMPARE(recipeTable->currentIndex().row(), held);
+    QCOMPARE(recipeTable->currentIndex().column(), 1);
     // The toast names the line as the table shows it.
     const QString said =
         QCoreApplication::translate("RecipesTab",
@@ -249,7 +250,7 @@ void TestJourneyRecipeEdges::restartOpensTheRecipeLastWorkedOn()
     QVERIFY(list && list->currentItem());
     QVERIFY2(list->currentItem()->text().contains(name), qPrintable(list->currentItem()->text()));
     QVERIFY2(parts.versions->currentText().startsWith(QStringLiteral("v1")), qPrintable(parts.versions->currentText()));
-    QCOMPARE(parts.recipeTable->rowCount(), 2);
+    QCOMPARE(parts.recipeTable->model()->rowCount(), 2);
 
     QWidget *compare = journey.openTab(MainWindow::CompareTab);
     auto *leftRecipe = compare->findChild<QComboBox *>(QStringLiteral("compareLeftRecipe"));
@@ -310,7 +311,7 @@ void TestJourneyRecipeEdges::emptySearchStocksTheOneIngredientPicked()
     QVERIFY(window);
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
-    QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() > 1 && parts.picker->rowCount() > 0; }));
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->model()->rowCount() > 1 && parts.picker->rowCount() > 0; }));
     QLineEdit *search = pickerSearch(parts);
     QVERIFY(search);
     auto *emptyLabel = parts.tab->findChild<QLabel *>(QStringLiteral("recipePickerEmptyLabel"));
@@ -361,9 +362,9 @@ void TestJourneyRecipeEdges::emptySearchStocksTheOneIngredientPicked()
                             .arg(parts.picker->rowCount())
                             .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
     QCOMPARE(parts.picker->currentItem()->text(), QStringLiteral("Wheat Gluten"));
-    const int lines = parts.recipeTable->rowCount();
+    const int lines = parts.recipeTable->model()->rowCount();
     QTest::keyClick(parts.picker, Qt::Key_Return);
-    QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() == lines + 1; }));
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->model()->rowCount() == lines + 1; }));
     QCOMPARE(parts.tab->workbench()->selection().version()->items.constLast().ingredientId, QStringLiteral("wheat_gluten"));
 
     // Now the stock has it: "wheat glu" begins its name, and nothing needs saying.
@@ -438,7 +439,7 @@ void TestJourneyRecipeEdges::designInLabTakesTheRecipeAlong()
     QVERIFY(journey.start());
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
-    QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() > 1 && parts.picker->rowCount() > 0; }));
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->model()->rowCount() > 1 && parts.picker->rowCount() > 0; }));
     const RecipeVersion built = *parts.tab->workbench()->selection().version();
     const QString builtName = parts.tab->workbench()->selection().recipe()->name;
     const qsizetype labRecipes = journey.session()->recipeLabFamilies().size();
@@ -461,7 +462,7 @@ void TestJourneyRecipeEdges::designInLabTakesTheRecipeAlong()
         QCOMPARE(copy->items.at(line).ingredientId, built.items.at(line).ingredientId);
         QCOMPARE(copy->items.at(line).gramsPerKg, built.items.at(line).gramsPerKg);
     }
-    QCOMPARE(parts.recipeTable->rowCount(), int(built.items.size()));
+    QCOMPARE(parts.recipeTable->model()->rowCount(), int(built.items.size()));
     // The search went along, and the catalog answers it.
     QCOMPARE(search->text(), QStringLiteral("gluten"));
     QVERIFY(JourneyWindow::waitFor([&] {

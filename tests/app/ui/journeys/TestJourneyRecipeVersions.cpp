@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -26,10 +27,10 @@ namespace {
 const QList<int> kTypedAmounts{300, 200, 150, 100, 100, 80, 50, 20};
 
 /** The number at the start of an amount cell ("300.0 g"), in the C locale the journey runs in. */
-double shownAmount(const QTableWidget *table, int row)
+double shownAmount(const QTableView *table, int row)
 {
-    const QTableWidgetItem *item = table->item(row, 1);
-    return item ? item->text().section(QLatin1Char(' '), 0, 0).toDouble() : -1.0;
+    const QModelIndex item = table->model()->index(row, 1);
+    return item.isValid() ? item.data().toString().section(QLatin1Char(' '), 0, 0).toDouble() : -1.0;
 }
 
 /** The number the quality indicator reads out ("Recipe Quality Score, 41.3 out of 100, …"); empty without one. */
@@ -40,11 +41,11 @@ QString shownScore(const QWidget *indicator)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-QStringList lineNames(const QTableWidget *table)
+QStringList lineNames(const QTableView *table)
 {
     QStringList names;
-    for (int row = 0; row < table->rowCount(); ++row)
-        names << (table->item(row, 0) ? table->item(row, 0)->text().trimmed() : QString());
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        names << table->model()->index(row, 0).data().toString().trimmed();
     return names;
 }
 
@@ -111,7 +112,7 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
     RecipesTab *tab = parts.tab;
-    QTableWidget *recipeTable = parts.recipeTable;
+    QTableView *recipeTable = parts.recipeTable;
     QTableWidget *picker = parts.picker;
     QComboBox *versions = parts.versions;
 
@@ -128,7 +129,7 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
     QTest::mouseClick(tab->findChild<QAbstractButton *>(QStringLiteral("newRecipeButton")), Qt::LeftButton);
     QVERIFY(JourneyWindow::waitFor([&] { return versions->currentText().startsWith(QStringLiteral("v1")); }));
     QVERIFY2(startNote.contains(QStringLiteral("without eggs")), qPrintable(startNote));
-    QCOMPARE(recipeTable->rowCount(), 0);
+    QCOMPARE(recipeTable->model()->rowCount(), 0);
 
     // Eight lines from the picker, each with its amount typed into the table.
     QCOMPARE(JourneyWindow::addPickerLines(picker, recipeTable, int(kTypedAmounts.size())), int(kTypedAmounts.size()));
@@ -267,7 +268,7 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
     QVERIFY(JourneyWindow::waitFor([&] { return versions->count() == 2; }));
     QVERIFY2(versions->currentText().startsWith(QStringLiteral("v2")), qPrintable(versions->currentText()));
     QVERIFY2(versions->itemText(0).contains(QStringLiteral("Production")), qPrintable(versions->itemText(0)));
-    recipeTable = tab->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
+    recipeTable = tab->findChild<QTableView *>(QStringLiteral("recipeTable"));
     QCOMPARE(shownAmount(recipeTable, 0), 280.0);
     QCOMPARE(shownAmount(recipeTable, 7), 40.0);
 
