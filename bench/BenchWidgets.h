@@ -16,11 +16,13 @@
  * written) and whose built-in data is the folder installed beside it, as the
  * installed program reads it, and with the application's advice stage. Runs the
  * registered benchmarks, or `run` in their stead (a reporter of its own; its
- * result is the exit status).
+ * result is the exit status). `platform` is the window system's plugin: a benchmark
+ * of what a real window keeps may draw on an X server instead.
  */
-inline int runWidgetBenchmarks(int argc, char **argv, const std::function<int()> &run = {})
+inline int runWidgetBenchmarks(int argc, char **argv, const std::function<int()> &run = {},
+                               const char *platform = "offscreen")
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", platform);
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     setInstallDataDirOverride(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));

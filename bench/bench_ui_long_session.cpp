@@ -10,6 +10,13 @@
 // the share of their look-ups that found an entry, before and after they are full: a
 // bound that is too tight shows as a lower share in the later rounds.
 //   bench_ui_long_session --leave-out=label,optimizer   (those two left out of every round)
+// `BM_WorkingDay` is the day the real window was measured over: step after step, four amount
+// edits, four tab switches, a batch commit, a label PDF and an optimizer preview, each through
+// the window's own buttons and boxes, on the X server of DISPLAY when there is one (as the
+// user's window is drawn; offscreen else). It gives the resident memory and the heap kept per
+// 100 operations after the first step, the threads and open files at the start and the end,
+// and `dayFlat` (1 when it is flat: at most 1 MB kept per 100 operations, threads and files
+// back to their count); the program exits with 1 when a day was not flat.
 #include "BenchMemory.h"
 #include "BenchWidgets.h"
 #include "analysis/decisions/OptimizerDecisionExplanation.h"
@@ -45,6 +52,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <malloc.h>
 
 namespace {
@@ -181,12 +189,13 @@ private:
         return false;
     }
 
-    bool editAmounts(int round)
+public:
+    bool editAmounts(int round, int edits = 10)
     {
         JourneyWindow::RecipesParts parts = m_journey.openRecipesTab();
         if (!parts.complete() || parts.recipeTable->model()->rowCount() == 0)
             return fail("no recipe to edit");
-        for (int edit = 0; edit < 10; ++edit) {
+        for (int edit = 0; edit < edits; ++edit) {
             const QString amount = QString::number(40 + (round * 10 + edit) % 7);
             if (!JourneyWindow::typeIntoCell(parts.recipeTable, edit % parts.recipeTable->model()->rowCount(), 1, amount))
                 return fail("an amount could not be typed");
@@ -196,7 +205,7 @@ private:
         return true;
     }
 
-    bool commitBatches()
+    bool commitBatches(int count = 2)
     {
         QWidget *batches = m_journey.openTab(MainWindow::BatchesTab);
         auto *recipe = batches->findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
@@ -204,7 +213,7 @@ private:
         auto *commit = batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton"));
         if (!recipe || !size || !commit || recipe->count() == 0)
             return fail("the batches tab has no recipe to commit");
-        for (int batch = 0; batch < 2; ++batch) {
+        for (int batch = 0; batch < count; ++batch) {
             recipe->setCurrentIndex(recipe->count() > 1 ? 1 : 0);
             // The smallest batches: the first start's stock lasts the 33 rounds of the longest run.
             size->setValue(0.1);
@@ -223,6 +232,16 @@ private:
     {
         for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
             m_journey.openTab(tab);
+            QTest::qWait(200);
+        }
+        return true;
+    }
+
+    /** `count` switches to the tabs after the one shown, as Ctrl+Tab goes. */
+    bool switchTabs(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            m_journey.openTab((m_window->tabs()->currentIndex() + 1) % MainWindow::TabCount);
             QTest::qWait(200);
         }
         return true;
@@ -270,6 +289,7 @@ private:
         return JourneyWindow::waitFor([asked] { return newestLabel() >= asked; }, 30000) || fail("no label PDF was written");
     }
 
+private:
     bool exportCsv(int round)
     {
         m_journey.openTab(MainWindow::InventoryTab);
@@ -289,6 +309,7 @@ private:
         return JourneyWindow::waitFor([&] { return QFile::exists(path); }) || fail("no CSV was written");
     }
 
+public:
     bool switchThemeAndLanguage()
     {
         QWidget *settings = m_journey.openTab(MainWindow::SettingsTabIndex);
@@ -306,6 +327,7 @@ private:
         return true;
     }
 
+private:
     /** When the newest label PDF was written; invalid when there is none. */
     static QDateTime newestLabel()
     {
@@ -398,6 +420,88 @@ void BM_LongSession(benchmark::State &state)
 // eighth and thirtieth minute, after the analysis cache is full.
 BENCHMARK(BM_LongSession)->ArgName("rounds")->Arg(4)->Arg(8)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The operations of one step of the day: four edits, four switches, a commit, a label, a preview.
+constexpr int kDayStepOperations = 11;
+// The most a working day may keep per 100 operations once its first step has built what every
+// later one reuses: the edits and switches of a session alone keep about 0.8 MB.
+constexpr double kDayMBPer100Operations = 1.0;
+// Whether a working day run was not flat, for the exit status.
+bool g_dayNotFlat = false;
+
+/**
+ * The real window's working day, step by step: four amount edits in the recipes table, four
+ * switches to the next tab, a batch of the second recipe committed, the newest run's label
+ * exported as a PDF and an optimizer preview read and closed, every box answered as a user
+ * who goes on does. After the first step (the pages, the fonts, the label's layout made) and
+ * after all of them, once what they set off has ended: what stays per 100 operations.
+ */
+void BM_WorkingDay(benchmark::State &state)
+{
+    const int steps = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecipeInsightsService::insightCache().clear();
+        RecipeInsightsService::simulationInsightCache().clear();
+        OptimizerDecisionExplanation::clearCache();
+        JourneyWindow journey;
+        if (!journey.isValid() || !journey.start(1280, 800)) {
+            state.SkipWithError("the window did not start");
+            return;
+        }
+        Round round(journey);
+        const auto step = [&round](int done) {
+            return round.editAmounts(done, 4) && round.switchTabs(4) && round.commitBatches(1) && round.exportLabel()
+                   && round.previewOptimizer();
+        };
+        if (!step(0)) {
+            state.SkipWithError(qPrintable(round.failure));
+            return;
+        }
+        const Footprint first = settled();
+        state.ResumeTiming();
+        Footprint half;
+        for (int done = 1; done <= steps; ++done) {
+            if (!step(done)) {
+                state.SkipWithError(qPrintable(QStringLiteral("step %1: ").arg(done) + round.failure));
+                return;
+            }
+            if (done == steps / 2)
+                half = settled();
+        }
+        state.PauseTiming();
+        const Footprint last = settled();
+        const double hundreds = double(steps * kDayStepOperations) / 100.0;
+        const double residentPer100 = (last.residentMB - first.residentMB) / hundreds;
+        const double heapPer100 = (last.heapMB - first.heapMB) / hundreds;
+        // The second half alone: a day that is still rising at its end keeps as much there.
+        const double secondHalfHundreds = double((steps - steps / 2) * kDayStepOperations) / 100.0;
+        const bool flat = residentPer100 <= kDayMBPer100Operations && heapPer100 <= kDayMBPer100Operations
+                          && last.threads <= first.threads && last.openFiles <= first.openFiles;
+        g_dayNotFlat = g_dayNotFlat || !flat;
+        state.counters["operations"] = double(steps * kDayStepOperations);
+        state.counters["residentStartMB"] = first.residentMB;
+        state.counters["residentEndMB"] = last.residentMB;
+        state.counters["residentPer100OpsMB"] = residentPer100;
+        state.counters["residentPer100OpsSecondHalfMB"] = (last.residentMB - half.residentMB) / secondHalfHundreds;
+        state.counters["heapStartMB"] = first.heapMB;
+        state.counters["heapEndMB"] = last.heapMB;
+        state.counters["heapPer100OpsMB"] = heapPer100;
+        state.counters["heapPer100OpsSecondHalfMB"] = (last.heapMB - half.heapMB) / secondHalfHundreds;
+        state.counters["threadsStart"] = first.threads;
+        state.counters["threadsEnd"] = last.threads;
+        state.counters["openFilesStart"] = first.openFiles;
+        state.counters["openFilesEnd"] = last.openFiles;
+        state.counters["analysisCacheEndMB"] = last.analysisCacheMB;
+        state.counters["simulationCacheEndMB"] = last.simulationCacheMB;
+        state.counters["goalMBPer100Ops"] = kDayMBPer100Operations;
+        state.counters["dayFlat"] = flat ? 1.0 : 0.0;
+        state.counters["unansweredBoxes"] = double(journey.unanswered().size());
+        state.ResumeTiming();
+    }
+}
+// 19 steps, 209 operations: the day the real window was measured over (19 batches, 19 labels, 19 previews).
+BENCHMARK(BM_WorkingDay)->ArgName("steps")->Arg(19)->Iterations(1)->Unit(benchmark::kSecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -420,5 +524,10 @@ int main(int argc, char **argv)
     }
     if (qEnvironmentVariableIsEmpty("QVN_TEST_BUILD_DATA_DIR"))
         qputenv("QVN_TEST_BUILD_DATA_DIR", QFile::encodeName(QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/data")));
-    return runWidgetBenchmarks(argc, argv);
+    // The working day is drawn as the user's window is, on the X server when there is one.
+    const int status = runWidgetBenchmarks(argc, argv, {}, qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    if (g_dayNotFlat)
+        fprintf(stderr, "a working day was not flat: more than %.1f MB kept per 100 operations, or threads or open files "
+                        "left behind (see dayFlat)\n", kDayMBPer100Operations);
+    return g_dayNotFlat ? 1 : status;
 }
