@@ -79,6 +79,7 @@ void InsightCache::prepare(quint64 generation, quint64 catalogRevision)
         return;
     m_index.clear();
     m_order.clear();
+    m_inventoryRevisions.clear();
     m_bytes = 0;
     m_generation = generation;
     m_catalogRevision = catalogRevision;
@@ -105,6 +106,7 @@ void InsightCache::store(const InsightCacheKey &key, const RecipeCompositionInsi
     const qsizetype bytes = entryBytes(key, insight);
     auto entry = std::make_shared<const RecipeCompositionInsight>(insight);
     std::lock_guard<std::mutex> lock(m_mutex);
+    noteInventoryRevision(key.inventoryRevision);
     if (const auto known = m_index.find(key); known != m_index.end()) {
         Order::iterator node = known.value();
         m_bytes += bytes - node->bytes;
@@ -127,11 +129,30 @@ void InsightCache::drop(Order::iterator entry)
     m_order.erase(entry);
 }
 
+void InsightCache::noteInventoryRevision(quint64 revision)
+{
+    if (const qsizetype at = m_inventoryRevisions.indexOf(revision); at >= 0) {
+        m_inventoryRevisions.move(at, 0);
+        return;
+    }
+    m_inventoryRevisions.prepend(revision);
+    if (m_inventoryRevisions.size() <= kLiveInventoryRevisions)
+        return;
+    const quint64 superseded = m_inventoryRevisions.takeLast();
+    for (auto entry = m_order.begin(); entry != m_order.end();) {
+        const auto next = std::next(entry);
+        if (entry->key.inventoryRevision == superseded)
+            drop(entry);
+        entry = next;
+    }
+}
+
 void InsightCache::clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_index.clear();
     m_order.clear();
+    m_inventoryRevisions.clear();
     m_bytes = 0;
 }
 

@@ -112,7 +112,8 @@ size_t qHash(const InsightCacheKey &key, size_t seed = 0);
  * The least recently used entries go first when either bound is passed; the
  * entry just stored always stays. Everything is dropped when the knowledge
  * snapshot generation or the catalog revision changes, so old entries do not
- * hold memory. All operations take one lock, so any thread may use it.
+ * hold memory; so are the entries of a stock that has since changed twice more
+ * (`kLiveInventoryRevisions`). All operations take one lock, so any thread may use it.
  */
 class InsightCache
 {
@@ -131,6 +132,18 @@ public:
      * work is mostly batches.
      */
     static constexpr qsizetype kDefaultBudgetBytes = qsizetype(4) * 1024 * 1024;
+
+    /**
+     * The inventory revisions whose entries are kept: those of the latest stores. Every
+     * batch committed and every stock change makes a new revision, which never comes back
+     * (the session counts them; a view that keys on the rows' content sees a stock that
+     * has been used since only when a batch is deleted); an analysis of the stock before
+     * is then no longer asked for, yet it stayed until the budget pushed it out, and a
+     * working day of batches filled the cache to its budget with them. Three: the recipes
+     * view keys on the rows' content and the insights view on the session's count, so one
+     * stock has two revisions, and a stock being changed while a view analyses has one more.
+     */
+    static constexpr int kLiveInventoryRevisions = 3;
 
     /**
      * Drops every entry when `generation` or `catalogRevision` differs from
@@ -184,6 +197,8 @@ private:
     using Order = std::list<Entry>;
 
     void drop(Order::iterator entry);
+    /** Makes `revision` the latest stored; drops the entries of one that no longer is among the live ones. */
+    void noteInventoryRevision(quint64 revision);
 
     mutable std::mutex m_mutex;
     int m_capacity;
@@ -192,6 +207,8 @@ private:
     Lookups m_lookups;
     quint64 m_generation = 0;
     quint64 m_catalogRevision = 0;
+    /** The live inventory revisions, the latest stored first. */
+    QList<quint64> m_inventoryRevisions;
     /** Most recently used first. */
     Order m_order;
     QHash<InsightCacheKey, Order::iterator> m_index;

@@ -41,6 +41,8 @@ private slots:
     void weighsWhatAnAnalysisHolds();
     void aLongSessionsEditsStayWithinTheBound_data();
     void aLongSessionsEditsStayWithinTheBound();
+    void entriesOfAStockChangedSinceGo_data();
+    void entriesOfAStockChangedSinceGo();
 
 private:
     ShowcaseFixture m_fixture;
@@ -200,6 +202,49 @@ void TestInsightCache::aLongSessionsEditsStayWithinTheBound()
     QVERIFY2(held <= qsizetype(4) * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes held").arg(held)));
     QVERIFY(!oldestKept);
     QCOMPARE(latestFound, kLatest);
+}
+
+void TestInsightCache::entriesOfAStockChangedSinceGo_data()
+{
+    // Each step stores "name@revision" (an entry of 10 kB, far within the budget): the
+    // entries of an inventory revision go once three others have been stored since it last was.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addRow("a batch after three stocks")
+        << QStringList{"a@1", "b@1", "c@2", "d@3", "e@4"} << QStringList{"c", "d", "e"} << QStringList{"a", "b"};
+    QTest::addRow("three stocks at once stay")
+        << QStringList{"a@1", "b@2", "c@3", "d@3"} << QStringList{"a", "b", "c", "d"} << QStringList{};
+    QTest::addRow("a stock stored again stays live")
+        << QStringList{"a@1", "b@2", "c@3", "d@1", "e@4"} << QStringList{"a", "c", "d", "e"} << QStringList{"b"};
+    QTest::addRow("each new stock drops the oldest")
+        << QStringList{"a@1", "b@2", "c@3", "d@4", "e@5"} << QStringList{"c", "d", "e"} << QStringList{"a", "b"};
+}
+
+void TestInsightCache::entriesOfAStockChangedSinceGo()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, dropped);
+
+    const auto keyOf = [](const QString &name, quint64 revision) {
+        InsightCacheKey key = keyNamed(name);
+        key.inventoryRevision = revision;
+        return key;
+    };
+    QHash<QString, quint64> revisionOf;
+    InsightCache cache(100, 4 * 1024 * 1024);
+    cache.prepare(1, 0);
+    for (const QString &step : steps) {
+        const QString name = step.section(QLatin1Char('@'), 0, 0);
+        revisionOf.insert(name, step.section(QLatin1Char('@'), 1).toULongLong());
+        cache.store(keyOf(name, revisionOf.value(name)), insightHolding(10));
+    }
+    for (const QString &name : kept)
+        QVERIFY2(cache.find(keyOf(name, revisionOf.value(name))), qPrintable(name + QStringLiteral(" was dropped")));
+    for (const QString &name : dropped)
+        QVERIFY2(!cache.find(keyOf(name, revisionOf.value(name))), qPrintable(name + QStringLiteral(" is still held")));
+    QCOMPARE(cache.size(), kept.size());
 }
 
 QTEST_GUILESS_MAIN(TestInsightCache)
