@@ -352,21 +352,29 @@ Footprint settled()
     return footprint();
 }
 
+/**
+ * Starts the window as a start of the program does, with the process-wide caches empty:
+ * not with what the run before left in them. False, with the run marked, when it did not start.
+ */
+bool startWindow(benchmark::State &state, JourneyWindow &journey)
+{
+    RecipeInsightsService::insightCache().clear();
+    RecipeInsightsService::simulationInsightCache().clear();
+    OptimizerDecisionExplanation::clearCache();
+    if (journey.isValid() && journey.start(1280, 800))
+        return true;
+    state.SkipWithError("the window did not start");
+    return false;
+}
+
 void BM_LongSession(benchmark::State &state)
 {
     const int rounds = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        // Each run starts as a start of the program does, with the process-wide caches empty:
-        // not with what the run before left in them.
-        RecipeInsightsService::insightCache().clear();
-        RecipeInsightsService::simulationInsightCache().clear();
-        OptimizerDecisionExplanation::clearCache();
         JourneyWindow journey;
-        if (!journey.isValid() || !journey.start(1280, 800)) {
-            state.SkipWithError("the window did not start");
+        if (!startWindow(state, journey))
             return;
-        }
         Round round(journey);
         // The first round makes what every later one reuses (each page, the fonts, the label's layout).
         if (!round.run(0)) {
@@ -440,14 +448,9 @@ void BM_WorkingDay(benchmark::State &state)
     const int steps = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        RecipeInsightsService::insightCache().clear();
-        RecipeInsightsService::simulationInsightCache().clear();
-        OptimizerDecisionExplanation::clearCache();
         JourneyWindow journey;
-        if (!journey.isValid() || !journey.start(1280, 800)) {
-            state.SkipWithError("the window did not start");
+        if (!startWindow(state, journey))
             return;
-        }
         Round round(journey);
         const auto step = [&round](int done) {
             return round.editAmounts(done, 4) && round.switchTabs(4) && round.commitBatches(1) && round.exportLabel()
