@@ -627,15 +627,8 @@ bool readBlankArray(JsonTextScanner &s, QList<Record> &records, Read read)
     });
 }
 
-} // namespace
-
-QByteArray inventoryLotFileText(const InventoryLotStore &store, const QList<InventoryTransaction> &ledger)
+void writeLotFile(JsonTextWriter &writer, const InventoryLotStore &store, const QList<InventoryTransaction> &ledger)
 {
-    // About 850 bytes a usage and 900 a lot in the indented form: one allocation for most files
-    // (a second one would copy the whole text written so far).
-    const qsizetype estimate = 1024 + 900 * store.consumptions.size() + 1000 * store.lots.size()
-                               + 400 * store.transactions.size() + 2048 * ledger.size();
-    JsonTextWriter writer(estimate);
     writer.beginObject();
     writer.key("consumptions");
     writeArray(writer, store.consumptions.all(),
@@ -652,7 +645,31 @@ QByteArray inventoryLotFileText(const InventoryLotStore &store, const QList<Inve
     writeArray(writer, store.transactions,
                [](JsonTextWriter &w, const Movement &m) { writeRecord(w, kMovementFields, m); });
     writer.endObject();
+}
+
+// 1 MiB: a write call per megabyte costs nothing beside making its text, and the
+// buffer stays small beside the records it is made of.
+constexpr qsizetype kWrittenPiece_bytes = 1024 * 1024;
+
+} // namespace
+
+QByteArray inventoryLotFileText(const InventoryLotStore &store, const QList<InventoryTransaction> &ledger)
+{
+    // About 850 bytes a usage and 900 a lot in the indented form: one allocation for most files
+    // (a second one would copy the whole text written so far).
+    const qsizetype estimate = 1024 + 900 * store.consumptions.size() + 1000 * store.lots.size()
+                               + 400 * store.transactions.size() + 2048 * ledger.size();
+    JsonTextWriter writer(estimate);
+    writeLotFile(writer, store, ledger);
     return writer.take();
+}
+
+bool writeInventoryLotFileText(QIODevice &device, const InventoryLotStore &store,
+                               const QList<InventoryTransaction> &ledger)
+{
+    JsonTextWriter writer(&device, kWrittenPiece_bytes);
+    writeLotFile(writer, store, ledger);
+    return writer.finish();
 }
 
 namespace {

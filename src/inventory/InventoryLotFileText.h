@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QList>
 
+class QIODevice;
+
 /**
  * The lot file read and written as text in one pass, without a JSON document
  * in between: at a few years' use the file holds tens of thousands of lots and
@@ -31,6 +33,15 @@ struct InventoryLotFileContent
 
 /** The lot file's text for a store and ledger: the indented JSON of the lot file. */
 QByteArray inventoryLotFileText(const InventoryLotStore &store, const QList<InventoryTransaction> &ledger);
+
+/**
+ * The same text written into `device` (open for writing, not owned) a megabyte at a
+ * time, never held whole: a lot file of ten years is a few hundred megabytes. False
+ * when a write fell short (the device's error says why); what was written is then
+ * not the whole file.
+ */
+bool writeInventoryLotFileText(QIODevice &device, const InventoryLotStore &store,
+                               const QList<InventoryTransaction> &ledger);
 
 /**
  * Reads `text` into `out` (unrepaired) when it is a lot file this reader is

@@ -7,6 +7,13 @@
 
 namespace {
 
+/** The "store_saved" lot line of a lot file's content made. */
+void noteLotFileSaved(const InventoryLotStore &lotStore, const QList<InventoryTransaction> &ledger)
+{
+    inventoryLotDiagEnabled(QStringLiteral("store_saved"),
+                            QStringLiteral("lots=%1 tx=%2").arg(lotStore.lots.size()).arg(ledger.size()));
+}
+
 const QString kLedgerKey = QStringLiteral("inventoryTransactions");
 
 bool holdsArrayOrNothing(const QJsonObject &root, const QString &key)
@@ -119,15 +126,18 @@ QJsonObject InventoryService::lotFileObject() const
     return root;
 }
 
-std::function<QByteArray()> InventoryService::lotFileSnapshot() const
+StreamedContent InventoryService::lotFileSnapshot() const
 {
-    return [store = m_lotStore, ledger = m_ledger] { return inventoryLotFileContent(store, ledger); };
+    return StreamedContent([store = m_lotStore, ledger = m_ledger](QIODevice &device) {
+        const bool written = writeInventoryLotFileText(device, store, ledger);
+        noteLotFileSaved(store, ledger);
+        return written;
+    });
 }
 
 QByteArray inventoryLotFileContent(const InventoryLotStore &lotStore, const QList<InventoryTransaction> &ledger)
 {
     QByteArray bytes = inventoryLotFileText(lotStore, ledger);
-    inventoryLotDiagEnabled(QStringLiteral("store_saved"),
-                            QStringLiteral("lots=%1 tx=%2").arg(lotStore.lots.size()).arg(ledger.size()));
+    noteLotFileSaved(lotStore, ledger);
     return bytes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inventory/InventoryRecords.h"
+#include "platform/StreamedContent.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -77,10 +78,11 @@ public:
     /** The lot file's object: the store's keys and the ledger under "inventoryTransactions". */
     QJsonObject lotFileObject() const;
     /**
-     * A copy of the store and ledger, taken now, that makes the indented file
-     * content when called, on any thread, and writes the "store_saved" lot line.
+     * A copy of the store and ledger, taken now, that writes the indented file
+     * content into a device a megabyte at a time (or makes it whole when called),
+     * on any thread, and writes the "store_saved" lot line.
      */
-    std::function<QByteArray()> lotFileSnapshot() const;
+    StreamedContent lotFileSnapshot() const;
 
     /**
      * True when the store and the ledger are the ones last read from the lot

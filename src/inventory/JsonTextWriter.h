@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QIODevice>
 #include <QLocale>
 #include <QString>
 
@@ -29,6 +30,9 @@
  * ",\n" between elements, an empty container as its brackets on two lines,
  * numbers as the shortest text that reads back (whole numbers up to 2^53
  * in full), a line break after the root.
+ *
+ * Into memory (`take` gives the text) or into a device a piece at a time
+ * (`finish`), so that a file of a few hundred megabytes is never held whole.
  */
 class JsonTextWriter
 {
@@ -39,6 +43,12 @@ public:
         m_pos = m_out.data();
         m_end = m_pos + m_out.size();
     }
+
+    /**
+     * Writes into `sink` (open for writing, not owned) whenever `piece` bytes
+     * are waiting: the text is the same, only never whole in memory.
+     */
+    JsonTextWriter(QIODevice *sink, qsizetype piece) : JsonTextWriter(piece) { m_sink = sink; }
 
     void beginObject() { open('{', false); }
     void endObject() { close('}'); }
@@ -180,6 +190,14 @@ public:
         return std::move(m_out);
     }
 
+    /** Ends the text of a writer into a device and hands it the rest; false when a write fell short. */
+    bool finish()
+    {
+        put("\n", 1);
+        flush();
+        return !m_sinkFailed;
+    }
+
 private:
     /** The document writer writes whole numbers up to this (2^53, exact in a double) in full. */
     static constexpr double kWholeLimit = 9007199254740992.0;
@@ -200,10 +218,25 @@ private:
 
     Q_DECL_COLD_FUNCTION void grow(qsizetype length)
     {
+        // A writer into a device hands over what waits and reuses its buffer.
+        if (m_sink) {
+            flush();
+            if (m_end - m_pos >= length)
+                return;
+        }
         const qsizetype used = m_pos - m_out.data();
         m_out.resize(std::max(2 * m_out.size(), used + length + 4096));
         m_pos = m_out.data() + used;
         m_end = m_out.data() + m_out.size();
+    }
+
+    /** What waits goes to the sink; after a short write the rest is dropped, the text failed already. */
+    void flush()
+    {
+        const qsizetype used = m_pos - m_out.data();
+        if (used > 0 && !m_sinkFailed && m_sink->write(m_out.constData(), used) != used)
+            m_sinkFailed = true;
+        m_pos = m_out.data();
     }
 
     /** `length` bytes to write at, the buffer grown when needed. */
@@ -390,6 +423,8 @@ private:
     }
 
     QByteArray m_out;
+    QIODevice *m_sink = nullptr;
+    bool m_sinkFailed = false;
     char *m_pos = nullptr;
     char *m_end = nullptr;
     std::vector<Level> m_levels;

@@ -549,7 +549,7 @@ public:
     void resetLotStore() override;
     LotStoreReader lotStoreReader(int maxDepth) override;
     QJsonObject lotStoreJson() const override { return m_inventory.lotFileObject(); }
-    std::function<QByteArray()> lotStoreSnapshot() const override { return m_inventory.lotFileSnapshot(); }
+    StreamedContent lotStoreSnapshot() const override { return m_inventory.lotFileSnapshot(); }
     void restoreSupplierPriceStore(const QByteArray &content) override;
     QByteArray supplierPriceStoreContent() const override { return m_supplierPrices.content(); }
     bool lotStoreUnchangedSinceStored() const override { return m_inventory.lotFileUnchangedSinceStored(); }

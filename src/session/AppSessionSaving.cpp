@@ -294,11 +294,15 @@ QStringList AppSession::writeBatchChange(const QString &batchId, bool deletion, 
     // Taken again at each write: a change written later (after a full disk) carries the stores as they are then.
     PersistenceManager::BatchCommitStores stores{
         batchId,
-        [this] { return std::function<QByteArray()>([copy = m_batchHistory] { return batchHistoryJson(copy); }); },
+        [this] {
+            return StreamedContent(
+                [copy = m_batchHistory](QIODevice &device) { return writeBatchHistoryJson(device, copy); });
+        },
         {}};
     // A delete writes the log too: the run stays in it, marked deleted.
     stores.productionLog = [this] {
-        return std::function<QByteArray()>([copy = m_productionRecords] { return productionLogJson(copy); });
+        return StreamedContent(
+            [copy = m_productionRecords](QIODevice &device) { return writeProductionLogJson(device, copy); });
     };
     if (deletion)
         stores.change = PersistenceManager::BatchChange::Delete;

@@ -4,11 +4,13 @@
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/JsonArrayPieces.h"
+#include "platform/JsonArrayWriter.h"
 #include "platform/JsonRecordShape.h"
 #include "platform/SharedTexts.h"
 #include "storage/StorageLog.h"
 #include "storage/StoredValueRanges.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -363,13 +365,26 @@ OperationStatus parseBatchHistoryJson(const QByteArray &bytes, QList<BatchRecord
 
 QByteArray batchHistoryJson(const QList<BatchRecord> &records)
 {
-    QJsonArray batches;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !writeBatchHistoryJson(buffer, records))
+        return {};
+    buffer.close();
+    return bytes;
+}
+
+bool writeBatchHistoryJson(QIODevice &device, const QList<BatchRecord> &records)
+{
+    // Batch by batch, as the document {"batches": [...], "schemaVersion": 2} writes it (its keys
+    // in code-unit order): ten years of batches are tens of megabytes, their document as much again.
+    JsonArrayWriter writer(device, 1);
+    writer.raw("{\n    \"batches\": ");
+    writer.begin();
     for (const BatchRecord &r : records)
-        batches.append(writeRecord(r));
-    QJsonObject root;
-    root.insert(QStringLiteral("schemaVersion"), 2);
-    root.insert(QStringLiteral("batches"), batches);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+        writer.append(writeRecord(r));
+    writer.end();
+    writer.raw(",\n    \"schemaVersion\": 2\n}\n");
+    return writer.finish();
 }
 
 OperationStatus loadBatchHistoryJson(const QString &path, QList<BatchRecord> &records)

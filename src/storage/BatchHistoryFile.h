@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+class QIODevice;
+
 /**
  * The batch history file "batches.json": {"schemaVersion": 2, "batches": [...]}.
  * The reader accepts the key names of older files and any schema version.
@@ -31,6 +33,13 @@ OperationStatus parseBatchHistoryJson(const QByteArray &bytes, QList<BatchRecord
 
 /** The document of `records` as indented JSON, schema version 2. */
 QByteArray batchHistoryJson(const QList<BatchRecord> &records);
+
+/**
+ * The same text written into `device` (open for writing, not owned) a batch at a time:
+ * neither the document nor its whole text is ever made. False when a write fell short
+ * (the device's error says why).
+ */
+bool writeBatchHistoryJson(QIODevice &device, const QList<BatchRecord> &records);
 
 /**
  * Reads the file at `path` into `records`. A file that cannot be opened fails

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/StreamedContent.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QJsonDocument>
@@ -76,11 +78,13 @@ public:
 
     /**
      * A snapshot of the lot store and ledger, taken now, that produces the
-     * lot file's content when called, possibly on another thread.
+     * lot file's content when written or called, possibly on another thread.
+     * A host with a large store overrides this to write it a piece at a time.
      */
-    virtual std::function<QByteArray()> lotStoreSnapshot() const
+    virtual StreamedContent lotStoreSnapshot() const
     {
-        return [lots = lotStoreJson()] { return QJsonDocument(lots).toJson(QJsonDocument::Indented); };
+        return StreamedContent::made(
+            [lots = lotStoreJson()] { return QJsonDocument(lots).toJson(QJsonDocument::Indented); });
     }
 
     /**

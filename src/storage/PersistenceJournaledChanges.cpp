@@ -228,14 +228,14 @@ QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores
     m_heldInventorySave = false;
     m_inventoryTimer.stop();
     InventoryWorkspaceHost *host = inventoryHost();
-    QList<std::pair<DataFile, std::function<QByteArray()>>> records{{DataFile::BatchHistory, stores.batches()}};
+    QList<std::pair<DataFile, StreamedContent>> records{{DataFile::BatchHistory, stores.batches()}};
     if (stores.productionLog)
         records.append({DataFile::ProductionLog, stores.productionLog()});
     // The recipes as they are now go with the change, edits typed before it included. A
     // recipes file whose writes are blocked stays out: its own save says so.
     if (stores.withMyRecipes && !m_recipesWriteBlocked) {
         m_recipesTimer.stop();
-        records.append({DataFile::MyRecipes, myRecipesContent()});
+        records.append({DataFile::MyRecipes, StreamedContent::made(myRecipesContent())});
     }
     QList<DataFile> files;
     for (const auto &record : std::as_const(records))
@@ -249,7 +249,7 @@ QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores
     }
     // Each store's serialiser as it is now, by its file; the lots and the stock go last, as the journal lists them.
     records.append({DataFile::InventoryLots, host->lotStoreSnapshot()});
-    records.append({DataFile::InventoryItems, host->inventoryAutosaveSnapshot()});
+    records.append({DataFile::InventoryItems, StreamedContent::made(host->inventoryAutosaveSnapshot())});
     const auto lotsWritten = host->lotStoreWrittenMark();
     const QString folder = dataDirectory();
     const QString journalPath = dataFile(DataFileTable::fileName(DataFile::InventoryJournal));
@@ -263,9 +263,9 @@ QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores
         [action, batchId = stores.batchId, records, folder, journalPath, result, hook = m_changeStepHook] {
             JournaledChange change{action, batchId, {}};
             const int rolling = AppDataPaths::rollingCopiesKept;
-            // Each content goes to a file of its own as soon as it is made and is let go before the
-            // next one is made: a change over years of history never holds all its files, nor
-            // their journal, whole in memory.
+            // Each content is written into a file of its own a piece at a time as it is made: a
+            // change over years of history never holds a file's text whole, nor all its files,
+            // nor their journal.
             const QString contents = changeContentFolder(journalPath);
             QDir(contents).removeRecursively();
             OperationStatus prepared =
@@ -280,7 +280,8 @@ QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores
                 const QString name = DataFileTable::fileName(file);
                 const QString content = contents + QLatin1Char('/') + name;
                 if (prepared)
-                    prepared = commitFileAtomically(content, serialise());
+                    prepared = commitFileAtomically(content,
+                                                    [&serialise](QIODevice &device) { return serialise.writeTo(device); });
                 change.files.append({name, QByteArray(), rolling, content});
             }
             if (prepared) {
@@ -312,7 +313,8 @@ QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores
                     lotsWritten();
                 // A copy elsewhere (quit's "save copies") is made again from the store as this change held it.
                 noteWriteResult(dataFile(name), written, [serialise](const QString &target) {
-                    return writeFileAtomically(target, serialise());
+                    return commitFileAtomically(target,
+                                                [&serialise](QIODevice &device) { return serialise.writeTo(device); });
                 });
                 if (!written.ok)
                     failed << name;

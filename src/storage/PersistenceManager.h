@@ -4,6 +4,7 @@
 #include "platform/DataFileRecovery.h"
 #include "platform/DebounceTimer.h"
 #include "platform/OperationStatus.h"
+#include "platform/StreamedContent.h"
 #include "storage/DataFileTable.h"
 #include "storage/InventoryWorkspaceHost.h"
 #include "storage/RecipeWorkspaceHost.h"
@@ -356,9 +357,10 @@ public:
     struct BatchCommitStores
     {
         QString batchId;
-        std::function<std::function<QByteArray()>()> batches;
+        /** Takes the history's content as it is then, for the writer thread to write a batch at a time. */
+        std::function<StreamedContent()> batches;
         /** The production log (a delete's too: the deleted batch's run is marked in it); none leaves it out. */
-        std::function<std::function<QByteArray()>()> productionLog;
+        std::function<StreamedContent()> productionLog;
         BatchChange change = BatchChange::Commit;
         /** "My Recipes" as the recipes host holds it joins the change (the lock of the produced version). */
         bool withMyRecipes = false;

@@ -4,12 +4,14 @@
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/JsonArrayStream.h"
+#include "platform/JsonArrayWriter.h"
 #include "platform/JsonRecordShape.h"
 #include "platform/SharedTexts.h"
 #include "storage/RecipeVersionJson.h"
 #include "storage/StoredValueRanges.h"
 #include "platform/JsonFields.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
@@ -496,10 +498,26 @@ ProductionRecord readProductionRecordJson(const QJsonObject &o, const Production
 
 QByteArray productionLogJson(const QList<ProductionRecord> &records, const ProductionEvidenceRules &rules)
 {
-    QJsonArray array;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !writeProductionLogJson(buffer, records, rules))
+        return {};
+    buffer.close();
+    return bytes;
+}
+
+bool writeProductionLogJson(QIODevice &device, const QList<ProductionRecord> &records,
+                            const ProductionEvidenceRules &rules)
+{
+    // Record by record, as the document of the whole log would write it: ten years of runs
+    // are a few hundred megabytes of text, and their document as much again.
+    JsonArrayWriter writer(device, 0);
+    writer.begin();
     for (const ProductionRecord &r : records)
-        array.append(writeProductionRecordJson(r, rules));
-    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+        writer.append(writeProductionRecordJson(r, rules));
+    writer.end();
+    writer.raw("\n");
+    return writer.finish();
 }
 
 OperationStatus parseProductionLogJson(const QByteArray &bytes, QList<ProductionRecord> &records,

@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+class QIODevice;
+
 /**
  * The production log file "production_log.json": a bare JSON array with one
  * object per committed production run, in list order.
@@ -33,6 +35,14 @@ ProductionRecord readProductionRecordJson(const QJsonObject &entry,
 /** The whole log as indented JSON. */
 QByteArray productionLogJson(const QList<ProductionRecord> &records,
                              const ProductionEvidenceRules &rules = ProductionEvidenceRules::standard());
+
+/**
+ * The same text written into `device` (open for writing, not owned) a record at a time:
+ * neither the log's document nor its whole text is ever made. False when a write fell
+ * short (the device's error says why).
+ */
+bool writeProductionLogJson(QIODevice &device, const QList<ProductionRecord> &records,
+                            const ProductionEvidenceRules &rules = ProductionEvidenceRules::standard());
 
 /**
  * Parses the log into `records`. Content that is not a JSON array (empty,

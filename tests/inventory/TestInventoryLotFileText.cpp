@@ -3,6 +3,7 @@
 #include "storage/InventoryLotUsageJson.h"
 #include "inventory/InventoryService.h"
 #include "platform/InputLimits.h"
+#include "support/ShortWriteDevice.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -237,6 +238,9 @@ class TestInventoryLotFileText : public QObject
 private slots:
     void writesWhatTheDocumentWrites();
     void emptyStoreAsTheDocument();
+    void writtenIntoADeviceAsTheDocument_data();
+    void writtenIntoADeviceAsTheDocument();
+    void aShortWriteIntoADeviceFails();
     void readsWhatTheDocumentReads_data();
     void readsWhatTheDocumentReads();
     void readsItsOwnTextBack();
@@ -270,6 +274,58 @@ void TestInventoryLotFileText::writesWhatTheDocumentWrites()
 void TestInventoryLotFileText::emptyStoreAsTheDocument()
 {
     QCOMPARE(inventoryLotFileText({}, {}), documentText({}, {}));
+}
+
+void TestInventoryLotFileText::writtenIntoADeviceAsTheDocument_data()
+{
+    QTest::addColumn<int>("usages");
+    QTest::addColumn<int>("leastWrites");
+    QTest::addRow("the fixture, one piece") << 17 << 1;
+    // About 850 bytes a usage: the text passes the writer's megabyte piece several times over.
+    QTest::addRow("a store of several pieces") << 4000 << 3;
+    QTest::addRow("an empty store") << 0 << 1;
+}
+
+void TestInventoryLotFileText::writtenIntoADeviceAsTheDocument()
+{
+    QFETCH(int, usages);
+    QFETCH(int, leastWrites);
+    InventoryLotFileContent content = usages == 0 ? InventoryLotFileContent() : fixture();
+    for (int i = 17; i < usages; ++i)
+        content.store.consumptions.append(usage(i));
+    TestSupport::ShortWriteDevice device(std::numeric_limits<qint64>::max());
+    QVERIFY(writeInventoryLotFileText(device, content.store, content.ledger));
+    const QByteArray expected = documentText(content.store, content.ledger);
+    QCOMPARE(device.taken().size(), expected.size());
+    QVERIFY(device.taken() == expected);
+    QVERIFY2(device.writes() >= leastWrites,
+             qPrintable(QStringLiteral("%1 writes for %2 bytes").arg(device.writes()).arg(expected.size())));
+    // The session's snapshot writes the same, and what a start reads back is the store written.
+    InventoryService service;
+    service.adopt(content.store, content.ledger);
+    TestSupport::ShortWriteDevice snapshot(std::numeric_limits<qint64>::max());
+    QVERIFY(service.lotFileSnapshot().writeTo(snapshot));
+    QVERIFY(snapshot.taken() == expected);
+    QVERIFY(service.lotFileSnapshot()() == expected);
+    InventoryService again;
+    QVERIFY(again.restoreFromLotFileText(device.taken(), kDepth));
+    QCOMPARE(again.lotStore().consumptions.size(), qsizetype(usages));
+    QCOMPARE(again.lotFileObject(), throughDocument(expected));
+}
+
+void TestInventoryLotFileText::aShortWriteIntoADeviceFails()
+{
+    InventoryLotFileContent content = fixture();
+    for (int i = 17; i < 4000; ++i)
+        content.store.consumptions.append(usage(i));
+    const QByteArray whole = inventoryLotFileText(content.store, content.ledger);
+    // The disk fills in the middle of the second piece, and at the very last byte.
+    for (const qint64 capacity : {qint64(1536 * 1024), whole.size() - 1}) {
+        TestSupport::ShortWriteDevice device(capacity);
+        QVERIFY2(!writeInventoryLotFileText(device, content.store, content.ledger),
+                 qPrintable(QStringLiteral("room for %1 of %2 bytes").arg(capacity).arg(whole.size())));
+        QCOMPARE(device.taken(), whole.left(capacity));
+    }
 }
 
 void TestInventoryLotFileText::readsWhatTheDocumentReads_data()

@@ -1,5 +1,6 @@
 #include "storage/BatchHistoryFile.h"
 #include "platform/DiagnosticSwitches.h"
+#include "support/ShortWriteDevice.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,6 +33,29 @@ QJsonObject writtenObject(const BatchRecord &record)
     return doc.object().value(QLatin1String("batches")).toArray().at(0).toObject();
 }
 
+/** A batch with lines, optional values and texts a writer escapes or encodes. */
+BatchRecord recordedBatch(int i)
+{
+    BatchRecord r;
+    r.batchId = QStringLiteral("B-%1").arg(i);
+    r.recipeName = QString::fromUtf16(u"Krill \"spécial\" 🎣");
+    r.batchKg = 2.5 + i % 10;
+    r.wetMixKg = 3.6;
+    r.finishedKg = 2.0 / 3.0;
+    r.dryingProfile = QStringLiteral("Air-dry");
+    r.timestampUtc = QStringLiteral("2024-05-01T14:03:22Z");
+    r.productionNotes = QStringLiteral("line1\nline2\ttab");
+    r.hasEggs = i % 2 == 0;
+    r.eggsUsed = 20;
+    r.recipeVersion = 1 + i % 3;
+    // Both as a read fills them in when they are missing: the round trip is then the text again.
+    r.versionId = r.recipeVersion;
+    r.lotId = QStringLiteral("LOT-%1").arg(i);
+    r.items = {BatchItem{4, QStringLiteral("krill_meal"), QStringLiteral("Krill Meal"), 200, 3.2},
+               BatchItem{-1, QString(), QStringLiteral("Gone"), 5, 0}};
+    return r;
+}
+
 } // namespace
 
 class TestBatchHistoryFile : public QObject
@@ -54,6 +78,8 @@ private slots:
     void stableIdsAreWrittenTrimmed_data();
     void stableIdsAreWrittenTrimmed();
     void fullRoundTrip();
+    void writtenIntoADeviceAsTheDocument_data();
+    void writtenIntoADeviceAsTheDocument();
     void repeatedTextsShareOneString_data();
     void repeatedTextsShareOneString();
     void documentLevel_data();
@@ -281,6 +307,45 @@ void TestBatchHistoryFile::stableIdsAreWrittenTrimmed()
         QCOMPARE(o.value(QLatin1String("recipeVersionId")).toString(), expected);
     }
     QCOMPARE(o.value(QLatin1String("productionNotes")).toString(), QStringLiteral("  kept as is "));
+}
+
+void TestBatchHistoryFile::writtenIntoADeviceAsTheDocument_data()
+{
+    QTest::addColumn<int>("batches");
+    QTest::addColumn<int>("leastWrites");
+    QTest::addRow("no batch") << 0 << 1;
+    QTest::addRow("one batch") << 1 << 1;
+    QTest::addRow("three batches") << 3 << 1;
+    // About 1.3 kB a batch: the text passes the writer's megabyte piece twice.
+    QTest::addRow("batches past two pieces") << 2000 << 2;
+}
+
+void TestBatchHistoryFile::writtenIntoADeviceAsTheDocument()
+{
+    QFETCH(int, batches);
+    QFETCH(int, leastWrites);
+    QList<BatchRecord> records;
+    for (int i = 0; i < batches; ++i)
+        records.append(recordedBatch(i));
+    TestSupport::ShortWriteDevice device(std::numeric_limits<qint64>::max());
+    QVERIFY(writeBatchHistoryJson(device, records));
+    const QByteArray text = device.taken();
+    // The form every stored history has: Qt's indented document, which its own parse writes again unchanged.
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    QVERIFY(document.isObject());
+    QCOMPARE(document.object().value(QLatin1String("batches")).toArray().size(), qsizetype(batches));
+    QCOMPARE(document.object().value(QLatin1String("schemaVersion")).toInt(), 2);
+    QVERIFY(document.toJson(QJsonDocument::Indented) == text);
+    QVERIFY2(device.writes() >= leastWrites,
+             qPrintable(QStringLiteral("%1 writes for %2 bytes").arg(device.writes()).arg(text.size())));
+    QVERIFY(batchHistoryJson(records) == text);
+    QList<BatchRecord> back;
+    QVERIFY(parseBatchHistoryJson(text, back).ok);
+    QCOMPARE(back.size(), records.size());
+    QVERIFY(batchHistoryJson(back) == text);
+    // A disk full at the last byte is a failed write, not a history one byte short.
+    TestSupport::ShortWriteDevice full(text.size() - 1);
+    QVERIFY(!writeBatchHistoryJson(full, records));
 }
 
 void TestBatchHistoryFile::fullRoundTrip()

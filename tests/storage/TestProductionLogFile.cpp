@@ -4,6 +4,7 @@
 #include "storage/ProductionKnowledgeEvidence.h"
 #include "storage/ProductionLogFile.h"
 #include "support/ScopedSwitch.h"
+#include "support/ShortWriteDevice.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -69,6 +70,28 @@ ProductionEvidenceRules recordingRules(QStringList *lines)
     return rules;
 }
 
+/** A run with lines, observations and texts a writer escapes or encodes. */
+ProductionRecord loggedRun(int i)
+{
+    ProductionRecord r;
+    r.batchId = QStringLiteral("B-%1").arg(i);
+    r.recipeName = QString::fromUtf16(u"Krill \"spécial\" 🎣");
+    r.recipeVersion = 1 + i % 4;
+    r.batchKg = 2.5 + i % 10;
+    r.operatorName = QStringLiteral("Ana");
+    r.producedAtUtc = QDateTime(QDate(2024, 5, 1), QTime(14, 3, i % 60), Qt::UTC);
+    r.hasProcessObservations = true;
+    r.processObservations.notes = QStringLiteral("rolled\tby hand\nboiled 90 s");
+    r.frozen.recipeName = r.recipeName;
+    r.frozen.versionNumber = QString::number(r.recipeVersion);
+    r.frozen.costTotal = 32.5 / (i + 1);
+    r.frozen.producedAtUtc = r.producedAtUtc;
+    for (int k = 0; k < 6; ++k)
+        r.frozen.items.append(
+            ProductionRecordItem{k, QStringLiteral("Line %1").arg(k), RecipeLineType::Dry, 80.0 + k, 200.0 / 3.0, 0.004, {}});
+    return r;
+}
+
 } // namespace
 
 class TestProductionLogFile : public QObject
@@ -115,6 +138,8 @@ private slots:
     void hookbaitSnapshotsSurviveFileLoadAndSave();
     void coverageAndInteractionEvidence();
     void fullRecordRoundTrip();
+    void writtenIntoADeviceAsTheDocument_data();
+    void writtenIntoADeviceAsTheDocument();
     void fileLoadSaveAndRecovery();
 
 private:
@@ -991,6 +1016,45 @@ void TestProductionLogFile::fullRecordRoundTrip()
     QCOMPARE(b.frozen.items.at(0).costAtProduction, 0.004);
     QCOMPARE(b.frozen.items.at(0).ingredientIndex, 4);
     QCOMPARE(productionLogJson(back), text);
+}
+
+void TestProductionLogFile::writtenIntoADeviceAsTheDocument_data()
+{
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("leastWrites");
+    QTest::addRow("no run") << 0 << 1;
+    QTest::addRow("one run") << 1 << 1;
+    QTest::addRow("three runs") << 3 << 1;
+    // Runs of a few kB each: the text passes the writer's megabyte piece twice.
+    QTest::addRow("runs past two pieces") << 1200 << 2;
+}
+
+void TestProductionLogFile::writtenIntoADeviceAsTheDocument()
+{
+    QFETCH(int, runs);
+    QFETCH(int, leastWrites);
+    QList<ProductionRecord> records;
+    for (int i = 0; i < runs; ++i)
+        records.append(loggedRun(i));
+    // The form every stored log has: the document of the whole log, as Qt writes it.
+    QJsonArray document;
+    for (const ProductionRecord &r : std::as_const(records))
+        document.append(writeProductionRecordJson(r));
+    const QByteArray expected = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    TestSupport::ShortWriteDevice device(std::numeric_limits<qint64>::max());
+    QVERIFY(writeProductionLogJson(device, records));
+    QCOMPARE(device.taken().size(), expected.size());
+    QVERIFY(device.taken() == expected);
+    QVERIFY2(device.writes() >= leastWrites,
+             qPrintable(QStringLiteral("%1 writes for %2 bytes").arg(device.writes()).arg(expected.size())));
+    QVERIFY(productionLogJson(records) == expected);
+    QList<ProductionRecord> back;
+    QVERIFY(parseProductionLogJson(device.taken(), back).ok);
+    QCOMPARE(back.size(), records.size());
+    QVERIFY(productionLogJson(back) == expected);
+    // A disk full at the last byte is a failed write, not a log one byte short.
+    TestSupport::ShortWriteDevice full(expected.size() - 1);
+    QVERIFY(!writeProductionLogJson(full, records));
 }
 
 void TestProductionLogFile::fileLoadSaveAndRecovery()
