@@ -5,6 +5,7 @@
 #include "platform/AtomicFileCommit.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/ChangeJournal.h"
+#include "platform/HeapRelease.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/DataFileTable.h"
 #include "storage/PendingRestoreMarker.h"
@@ -296,6 +297,10 @@ QStringList PersistenceManager::writeBatchChange(const BatchCommitStores &stores
                     result->files.insert(file.path, prepared);
             }
             QDir(contents).removeRecursively();
+            // The records' trees and the writers' pieces were freed in the middle of the heap,
+            // where glibc keeps their pages resident: a change over years of history frees
+            // hundreds of megabytes, and the window's own release may have run before it ended.
+            HeapRelease::releaseFreedPages();
             return result->status;
         },
         [this, stores, deletion, announce, result, records, lotsWritten](const OperationStatus &status) {
