@@ -23,6 +23,7 @@
 #include "BenchWidgets.h"
 #include "BenchWindowSession.h"
 #include "app/ui/MainWindow.h"
+#include "platform/HeapRelease.h"
 #include "storage/PersistenceManager.h"
 #include "ui/production/BatchesTab.h"
 
@@ -200,6 +201,10 @@ void commitOverDataFolder(benchmark::State &state, int scale)
 
 int main(int argc, char **argv)
 {
+    // The heap set up as the program's own start sets it, before anything allocates: the
+    // resident figures are the ones a user's session has.
+    HeapRelease::keepLargeBlocksOutOfTheHeap();
+    HeapRelease::shareArenasBetweenThreads();
     if (!bench::takeScalesArgument(argc, argv, g_scales))
         return 2;
     return runWidgetBenchmarks(argc, argv, [] {
