@@ -65,15 +65,19 @@ const InventoryItemLotState *InventoryLotStore::findItemState(int ingredientInde
 
 InventoryLot *InventoryLotStore::findLot(const QString &lotId)
 {
-    for (InventoryLot &lot : lots) {
-        if (lot.lotId == lotId)
-            return &lot;
-    }
-    return nullptr;
+    // The list is made the store's own first, as a changed lot must be; the index is of that list.
+    lots.detach();
+    return const_cast<InventoryLot *>(std::as_const(*this).findLot(lotId));
 }
 
 const InventoryLot *InventoryLotStore::findLot(const QString &lotId) const
 {
+    // The index's position is checked, and the list searched when it is wrong or missing (a lot
+    // added or renamed since the index was made, an id no lot has): a stale index costs a pass,
+    // never a wrong lot.
+    const qsizetype hint = lotIds.positionHint(lots, lotId);
+    if (hint >= 0 && hint < lots.size() && lots.at(hint).lotId == lotId)
+        return &lots.at(hint);
     for (const InventoryLot &lot : lots) {
         if (lot.lotId == lotId)
             return &lot;
@@ -155,7 +159,10 @@ void refreshLotStatus(InventoryLot *lot, const QDate &day)
 
 bool InventoryLotStore::addLot(InventoryLotStore *store, const InventoryLot &lot)
 {
-    if (!store || store->findLot(lot.lotId) || !validateInventoryLot(lot).isEmpty())
+    // A pass, not `findLot`: an id not there is the common case, and lots added one after another
+    // would make the index anew at each.
+    const auto taken = [&lot](const InventoryLot &other) { return other.lotId == lot.lotId; };
+    if (!store || std::any_of(store->lots.cbegin(), store->lots.cend(), taken) || !validateInventoryLot(lot).isEmpty())
         return false;
     store->lots.append(lot);
     inventoryLotDiagEnabled(QStringLiteral("lot_created"), lot.lotId);

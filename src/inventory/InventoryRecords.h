@@ -3,6 +3,7 @@
 #include "core/InventoryItem.h"
 #include "core/InventoryLotUsage.h"
 #include "inventory/InventoryLotUsageList.h"
+#include "inventory/LotIdIndex.h"
 #include "platform/OperationStatus.h"
 
 #include <QDate>
@@ -244,6 +245,8 @@ struct InventoryLotStore
     QList<InventoryLotTransaction> transactions;
     /** Lot usages by production records; read from the lot file when first asked for (see the list's type). */
     InventoryLotUsageList consumptions;
+    /** Where `findLot` finds each lot id in `lots`; kept up to date by `findLot` itself. */
+    LotIdIndex lotIds;
 
     /** The first item state of the ingredient, or null. */
     InventoryItemLotState *findItemState(int ingredientIndex);

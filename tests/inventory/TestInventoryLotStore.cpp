@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(InventoryLot)
 Q_DECLARE_METATYPE(InventoryLotUsage)
 
@@ -16,6 +18,8 @@ private slots:
     void validationRules();
     void addLot_data();
     void addLot();
+    void lotFoundByIdAfterEachChange_data();
+    void lotFoundByIdAfterEachChange();
     void refreshStatus_data();
     void refreshStatus();
     void suggestionOrder_data();
@@ -94,6 +98,81 @@ void TestInventoryLotStore::addLot()
     QCOMPARE(store.lots.size(), added ? 2 : 1);
     QVERIFY(store.transactions.isEmpty());
     QVERIFY(!InventoryLotStore::addLot(nullptr, lot));
+}
+
+namespace {
+
+enum class LotListChange { None, Appended, RemovedInTheMiddle, RenamedInPlace, Reversed, IdGivenTwice, CopyChanged };
+
+/** The first lot with exactly `lotId`, found by a pass over the list: what `findLot` must give. */
+const InventoryLot *firstWithId(const InventoryLotStore &store, const QString &lotId)
+{
+    for (const InventoryLot &lot : store.lots) {
+        if (lot.lotId == lotId)
+            return &lot;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LotListChange)
+
+void TestInventoryLotStore::lotFoundByIdAfterEachChange_data()
+{
+    QTest::addColumn<LotListChange>("change");
+    QTest::addRow("as made") << LotListChange::None;
+    QTest::addRow("a lot appended") << LotListChange::Appended;
+    QTest::addRow("a lot removed in the middle") << LotListChange::RemovedInTheMiddle;
+    QTest::addRow("a lot renamed in place") << LotListChange::RenamedInPlace;
+    QTest::addRow("the list reversed in place") << LotListChange::Reversed;
+    QTest::addRow("an id given twice") << LotListChange::IdGivenTwice;
+    QTest::addRow("a copy changed") << LotListChange::CopyChanged;
+}
+
+void TestInventoryLotStore::lotFoundByIdAfterEachChange()
+{
+    QFETCH(LotListChange, change);
+    InventoryLotStore store;
+    for (int i = 0; i < 200; ++i)
+        store.lots.append(stockLot(QStringLiteral("ilot.%1").arg(i), i % 7, 10 + i));
+    // Every look-up before the change made the store's index of the list as it was.
+    QVERIFY(store.findLot(QStringLiteral("ilot.150")));
+    InventoryLotStore copy = store;
+    switch (change) {
+    case LotListChange::None:
+        break;
+    case LotListChange::Appended:
+        store.lots.append(stockLot(QStringLiteral("ilot.new"), 2, 5));
+        break;
+    case LotListChange::RemovedInTheMiddle:
+        store.lots.removeAt(100);
+        break;
+    case LotListChange::RenamedInPlace:
+        store.lots[150].lotId = QStringLiteral("ilot.renamed");
+        break;
+    case LotListChange::Reversed:
+        std::reverse(store.lots.begin(), store.lots.end());
+        break;
+    case LotListChange::IdGivenTwice:
+        store.lots.append(stockLot(QStringLiteral("ilot.7"), 3, 99));
+        break;
+    case LotListChange::CopyChanged:
+        copy.findLot(QStringLiteral("ilot.150"))->remainingQuantity = 1.0;
+        QCOMPARE(store.findLot(QStringLiteral("ilot.150"))->remainingQuantity, 160.0);
+        QCOMPARE(copy.findLot(QStringLiteral("ilot.150"))->remainingQuantity, 1.0);
+        break;
+    }
+    // The store's list its own again: a look-up that may change a lot never moves it under the check.
+    copy = InventoryLotStore();
+    QStringList ids{QStringLiteral("ilot.none"), QStringLiteral("ilot.new"), QStringLiteral("ilot.renamed")};
+    for (int i = 0; i < 200; ++i)
+        ids << QStringLiteral("ilot.%1").arg(i);
+    const InventoryLotStore &read = store;
+    for (const QString &id : std::as_const(ids)) {
+        QVERIFY2(read.findLot(id) == firstWithId(store, id), qPrintable(id));
+        QVERIFY2(store.findLot(id) == firstWithId(store, id), qPrintable(id));
+    }
 }
 
 void TestInventoryLotStore::refreshStatus_data()
