@@ -7,6 +7,11 @@
 // knowledge evidence frozen as the Batches tab freezes it, so the log is as large
 // as a real one of that length. Between commits the writer is waited for outside
 // the measure.
+//
+// This is the service's part alone: the window's wait for the same click (its boxes,
+// the lot choice, the tabs that follow the new stock and history) over a data folder
+// of a few and of ten years is "commitCpuMs" of bench_ui_main_window_commit, which is
+// the figure a user sees; this one tells whether the session's own share grows.
 #include "BenchCatalog.h"
 #include "BenchCommit.h"
 #include "BenchKnowledge.h"

@@ -11,10 +11,13 @@
 // Counters: "residentRiseMB", what the process holds after the commit above what it
 // held before the click; "peakRiseMB", how far the resident memory rose on the way;
 // "filesMB", the data files' size; "longestStallMs", the longest wait of a 5 ms timer
-// on the window's thread past its interval from the click to the end; "boxes", the
-// boxes the commit opened. Goals at every size: a resident rise ≤ 50 MB, a peak rise
-// ≤ the files' size + 100 MB, no stall over 50 ms. The ratios ×4 to ×1 are printed
-// for the rise and the peak. The program exits with 1 when a goal is missed.
+// on the window's thread past its interval from the click to the end; "commitCpuMs",
+// the window thread's CPU from the click until the commit is handed to the writer (the
+// boxes drawn and answered included): the window's own wait for a commit, which must
+// not grow with the history; "boxes", the boxes the commit opened. Goals at every size:
+// a resident rise ≤ 50 MB, a peak rise ≤ the files' size + 100 MB, no stall over 50 ms.
+// The ratios ×4 to ×1 are printed for the rise, the peak and the window's CPU. The
+// program exits with 1 when a goal is missed.
 #include "BenchDataFolder.h"
 #include "BenchKnowledge.h"
 #include "BenchScales.h"
@@ -65,6 +68,7 @@ struct CommitFigures
     double peakRiseMB = 0.0;
     double filesMB = 0.0;
     double longestStallMs = 0.0;
+    double commitCpuMs = 0.0;
     int boxes = 0;
 };
 std::map<int, CommitFigures> g_figures;
@@ -143,19 +147,21 @@ void commitOverDataFolder(benchmark::State &state, int scale)
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<MainWindow>(&session, nullptr, nullptr);
-        {
-            bench::FirstShowBoxCloser boxCloser;
-            window->prepareFirstShow();
-            window->finalShow();
-            window->tabs()->setCurrentIndex(MainWindow::BatchesTab);
-            bench::settle(bench::kSwitchQuietMs);
-        }
+        // Closes the first show's boxes until the click: a notice raised once the stores are
+        // read (on a pool thread, later on a loaded machine) and the welcome after it come
+        // late now and then, and a box left open there would hold the run for ever.
+        auto boxCloser = std::make_unique<bench::FirstShowBoxCloser>();
+        window->prepareFirstShow();
+        window->finalShow();
+        window->tabs()->setCurrentIndex(MainWindow::BatchesTab);
+        bench::settle(bench::kSwitchQuietMs);
         BatchesTab *batches = window->batchesTab();
         auto *recipe = batches->findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
         recipe->setCurrentIndex(recipe->count() > 1 ? 1 : 0);
         batches->findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"))->setValue(2.0);
         bench::settle(bench::kSwitchQuietMs);
         bench::settleFor(kGiveBackQuietMs);
+        boxCloser.reset();
         const qsizetype before = session.batchHistory().size();
         const double residentBefore = residentBytes();
         const TestSupport::ResidentPeak peak;
@@ -166,7 +172,11 @@ void commitOverDataFolder(benchmark::State &state, int scale)
         QElapsedTimer clock;
         clock.start();
         stalls.start();
+        const double gui0 = bench::cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        // The click returns once the boxes it opened were answered in their own loops and the
+        // change was handed to the writer thread.
         batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton"))->click();
+        figures.commitCpuMs = bench::cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui0;
         while ((session.batchHistory().size() == before || session.persistenceManager()->hasWritesInFlight())
                && clock.elapsed() < 120000)
             bench::settleFor(20);
@@ -194,6 +204,7 @@ void commitOverDataFolder(benchmark::State &state, int scale)
     state.counters["peakRiseMB"] = figures.peakRiseMB;
     state.counters["filesMB"] = figures.filesMB;
     state.counters["longestStallMs"] = figures.longestStallMs;
+    state.counters["commitCpuMs"] = figures.commitCpuMs;
     state.counters["boxes"] = figures.boxes;
 }
 
@@ -229,9 +240,12 @@ int main(int argc, char **argv)
                         at.filesMB, kPeakAboveFilesGoalMB, at.longestStallMs, kStallGoalMs, at.boxes,
                         met ? "met" : "missed");
             if (first != g_figures.end() && scale != first->first && first->second.peakRiseMB > 0.0)
-                std::printf("commit ×%d to ×%d: resident rise ratio %.2f, peak rise ratio %.2f\n", scale, first->first,
+                std::printf("commit ×%d to ×%d: resident rise ratio %.2f, peak rise ratio %.2f, the window's CPU "
+                            "%.0f / %.0f ms, ratio %.2f\n",
+                            scale, first->first,
                             first->second.residentRiseMB != 0.0 ? at.residentRiseMB / first->second.residentRiseMB : 0.0,
-                            at.peakRiseMB / first->second.peakRiseMB);
+                            at.peakRiseMB / first->second.peakRiseMB, at.commitCpuMs, first->second.commitCpuMs,
+                            first->second.commitCpuMs > 0.0 ? at.commitCpuMs / first->second.commitCpuMs : 0.0);
             status = met ? status : 1;
         }
         return status;
