@@ -43958,6 +43958,16 @@ Fresh eggs and liquids are not included in this Base Mix total.</source>
 Sind keine trockenen Feststoffe des Eisystems vorhanden, entspricht der Basismix der gesamten Trockenrezeptur (alle trockenen Tabellenzeilen).
 Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalten.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="77"/>
+        <source>%1 · ⚠ Far outside usage range: %2</source>
+        <translation>%1 · ⚠ Weit außerhalb des Verwendungsbereichs: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
+        <source>Check the amounts whose usage range is marked ⚠: each is far outside its range.</source>
+        <translation>Prüfen Sie die Mengen, deren Verwendungsbereich mit ⚠ markiert ist: Jede liegt weit außerhalb ihres Bereichs.</translation>
+    </message>
 </context>
 <context>
     <name>RecipeStockActions</name>
@@ -45180,6 +45190,11 @@ Buchen Sie Chargen im Reiter Chargen.</translation>
         <location filename="../src/models/RecipeLinesModel.cpp" line="175"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Dieser Zutat lässt sich aus den aktuellen Analysebilanzen kein direkter Beitrag zur gewählten Kennzahl zuordnen.</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="148"/>
+        <source>%1 is far outside this ingredient&apos;s usage range (%2 % of the dry mix).</source>
+        <translation>%1 liegt weit außerhalb des Verwendungsbereichs dieser Zutat (%2 % des Trockenmix).</translation>
     </message>
 </context>
 <context>

@@ -43958,6 +43958,16 @@ Fresh eggs and liquids are not included in this Base Mix total.</source>
 Si no hay sólidos secos del sistema de huevo, el mix base es igual a la formulación seca total (todas las líneas secas de la tabla).
 Los huevos frescos y los líquidos no se incluyen en este total del mix base.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="77"/>
+        <source>%1 · ⚠ Far outside usage range: %2</source>
+        <translation>%1 · ⚠ Muy fuera del rango de uso: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
+        <source>Check the amounts whose usage range is marked ⚠: each is far outside its range.</source>
+        <translation>Revise las cantidades cuyo rango de uso está marcado con ⚠: cada una está muy fuera de su rango.</translation>
+    </message>
 </context>
 <context>
     <name>RecipeStockActions</name>
@@ -45180,6 +45190,11 @@ Registre los lotes de fabricación desde la pestaña Lotes de fabricación.</tra
         <location filename="../src/models/RecipeLinesModel.cpp" line="175"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Con los balances de análisis actuales no se puede atribuir a este ingrediente ninguna contribución directa a la métrica seleccionada.</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="148"/>
+        <source>%1 is far outside this ingredient&apos;s usage range (%2 % of the dry mix).</source>
+        <translation>%1 está muy fuera del rango de uso de este ingrediente (%2 % del mix seco).</translation>
     </message>
 </context>
 <context>

@@ -43958,6 +43958,16 @@ Fresh eggs and liquids are not included in this Base Mix total.</source>
 Sans solides secs du système œuf, le mix de base égale la formule sèche totale (toutes les lignes sèches du tableau).
 Les œufs frais et les liquides ne sont pas inclus dans ce total.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="77"/>
+        <source>%1 · ⚠ Far outside usage range: %2</source>
+        <translation>%1 · ⚠ Très en dehors de la plage d&apos;usage : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
+        <source>Check the amounts whose usage range is marked ⚠: each is far outside its range.</source>
+        <translation>Vérifiez les quantités dont la plage d&apos;usage est marquée ⚠ : chacune est très en dehors de sa plage.</translation>
+    </message>
 </context>
 <context>
     <name>RecipeStockActions</name>
@@ -45180,6 +45190,11 @@ Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
         <location filename="../src/models/RecipeLinesModel.cpp" line="175"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Aucune contribution directe à l&apos;indicateur sélectionné ne peut être attribuée à cet ingrédient d&apos;après les bilans d&apos;analyse actuels.</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="148"/>
+        <source>%1 is far outside this ingredient&apos;s usage range (%2 % of the dry mix).</source>
+        <translation>%1 est très en dehors de la plage d&apos;usage de cet ingrédient (%2 % du mix sec).</translation>
     </message>
 </context>
 <context>

@@ -44035,6 +44035,16 @@ Fresh eggs and liquids are not included in this Base Mix total.</source>
 Kada nema suhe tvari sustava jaja, bazni mix jednak je ukupnoj suhoj formulaciji (svi suhi retci tablice).
 Svježa jaja i tekućine nisu uključeni u ovaj ukupni bazni mix.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="77"/>
+        <source>%1 · ⚠ Far outside usage range: %2</source>
+        <translation>%1 · ⚠ Daleko izvan raspona upotrebe: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
+        <source>Check the amounts whose usage range is marked ⚠: each is far outside its range.</source>
+        <translation>Provjerite količine čiji je raspon upotrebe označen s ⚠: svaka je daleko izvan svog raspona.</translation>
+    </message>
 </context>
 <context>
     <name>RecipeStockActions</name>
@@ -45257,6 +45267,11 @@ Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
         <location filename="../src/models/RecipeLinesModel.cpp" line="175"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Iz trenutnih analitičkih evidencija ovom sastojku ne može se pripisati izravan doprinos odabranoj metrici.</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="148"/>
+        <source>%1 is far outside this ingredient&apos;s usage range (%2 % of the dry mix).</source>
+        <translation>%1 je daleko izvan raspona upotrebe ovog sastojka (%2 % suhe smjese).</translation>
     </message>
 </context>
 <context>

@@ -43958,6 +43958,16 @@ Fresh eggs and liquids are not included in this Base Mix total.</source>
 Se non ci sono solidi secchi del sistema uova, il mix base è uguale alla formulazione secca totale (tutte le righe secche della tabella).
 Uova fresche e liquidi non sono inclusi in questo totale del mix base.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="77"/>
+        <source>%1 · ⚠ Far outside usage range: %2</source>
+        <translation>%1 · ⚠ Molto fuori dall&apos;intervallo d&apos;uso: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
+        <source>Check the amounts whose usage range is marked ⚠: each is far outside its range.</source>
+        <translation>Controlla le quantità il cui intervallo d&apos;uso è segnato con ⚠: ciascuna è molto fuori dal suo intervallo.</translation>
+    </message>
 </context>
 <context>
     <name>RecipeStockActions</name>
@@ -45180,6 +45190,11 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
         <location filename="../src/models/RecipeLinesModel.cpp" line="175"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Dai registri di analisi attuali non è possibile attribuire a questo ingrediente alcun contributo diretto alla metrica selezionata.</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="148"/>
+        <source>%1 is far outside this ingredient&apos;s usage range (%2 % of the dry mix).</source>
+        <translation>%1 è molto fuori dall&apos;intervallo d&apos;uso di questo ingrediente (%2 % del mix secco).</translation>
     </message>
 </context>
 <context>

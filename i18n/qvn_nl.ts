@@ -43958,6 +43958,16 @@ Fresh eggs and liquids are not included in this Base Mix total.</source>
 Als er geen droge stof van het eisysteem aanwezig is, is de basismix gelijk aan de totale droge samenstelling (alle droge tabelregels).
 Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="77"/>
+        <source>%1 · ⚠ Far outside usage range: %2</source>
+        <translation>%1 · ⚠ Ver buiten gebruiksbereik: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
+        <source>Check the amounts whose usage range is marked ⚠: each is far outside its range.</source>
+        <translation>Controleer de hoeveelheden waarvan het gebruiksbereik met ⚠ is gemarkeerd: elk ligt ver buiten zijn bereik.</translation>
+    </message>
 </context>
 <context>
     <name>RecipeStockActions</name>
@@ -45180,6 +45190,11 @@ Leg batches vast vanuit het tabblad Batches.</translation>
         <location filename="../src/models/RecipeLinesModel.cpp" line="175"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Uit de huidige analyseoverzichten kan aan dit ingrediënt geen directe bijdrage aan de gekozen maatstaf worden toegeschreven.</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="148"/>
+        <source>%1 is far outside this ingredient&apos;s usage range (%2 % of the dry mix).</source>
+        <translation>%1 ligt ver buiten het gebruiksbereik van dit ingrediënt (%2 % van de droge mix).</translation>
     </message>
 </context>
 <context>

@@ -44035,6 +44035,16 @@ Fresh eggs and liquids are not included in this Base Mix total.</source>
 Gdy nie ma suchej masy systemu jajecznego, mix bazowy równa się łącznej recepturze suchej (wszystkie wiersze suche).
 Świeże jajka i płyny nie są wliczane do sumy mixu bazowego.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="77"/>
+        <source>%1 · ⚠ Far outside usage range: %2</source>
+        <translation>%1 · ⚠ Daleko poza zakresem użycia: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
+        <source>Check the amounts whose usage range is marked ⚠: each is far outside its range.</source>
+        <translation>Sprawdź ilości, których zakres użycia oznaczono ⚠: każda leży daleko poza swoim zakresem.</translation>
+    </message>
 </context>
 <context>
     <name>RecipeStockActions</name>
@@ -45257,6 +45267,11 @@ Zatwierdzaj partie w zakładce Partie produkcyjne.</translation>
         <location filename="../src/models/RecipeLinesModel.cpp" line="175"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Na podstawie bieżących rejestrów analizy nie można przypisać temu składnikowi bezpośredniego udziału w wybranej mierze.</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="148"/>
+        <source>%1 is far outside this ingredient&apos;s usage range (%2 % of the dry mix).</source>
+        <translation>%1 leży daleko poza zakresem użycia tego składnika (%2 % suchej mieszanki).</translation>
     </message>
 </context>
 <context>

@@ -44112,6 +44112,16 @@ Fresh eggs and liquids are not included in this Base Mix total.</source>
 Ko ni suhih snovi jajčnega sistema, je osnovna mešanica enaka skupni suhi sestavi (vse suhe vrstice tabele).
 Sveža jajca in tekočine niso vključena v skupno osnovno mešanico.</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="77"/>
+        <source>%1 · ⚠ Far outside usage range: %2</source>
+        <translation>%1 · ⚠ Daleč zunaj razpona uporabe: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
+        <source>Check the amounts whose usage range is marked ⚠: each is far outside its range.</source>
+        <translation>Preverite količine, katerih razpon uporabe je označen z ⚠: vsaka je daleč zunaj svojega razpona.</translation>
+    </message>
 </context>
 <context>
     <name>RecipeStockActions</name>
@@ -45334,6 +45344,11 @@ Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
         <location filename="../src/models/RecipeLinesModel.cpp" line="175"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
         <translation>Iz trenutnih analiznih evidenc tej sestavini ni mogoče pripisati neposrednega prispevka k izbrani meritvi.</translation>
+    </message>
+    <message>
+        <location filename="../src/models/RecipeLinesModel.cpp" line="148"/>
+        <source>%1 is far outside this ingredient&apos;s usage range (%2 % of the dry mix).</source>
+        <translation>%1 je daleč zunaj razpona uporabe te sestavine (%2 % suhe mešanice).</translation>
     </message>
 </context>
 <context>

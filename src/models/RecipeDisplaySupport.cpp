@@ -1,5 +1,6 @@
 #include "models/RecipeDisplaySupport.h"
 
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/catalogprep/PreparedCatalog.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -43,6 +44,26 @@ const Ingredient *catalogIngredientForLine(const RecipeLine &line, const QList<I
     return nullptr;
 }
 
+/** The usage limits of a line, as the usage-range cell finds them. */
+struct LineLimits
+{
+    bool found = false;
+    OptionalNumber usageMin;
+    OptionalNumber usageMax;
+};
+
+LineLimits limitsOfLine(const RecipeLine &line, const InventoryIngredientRow *resolvedRow,
+                        const QList<Ingredient> *catalog)
+{
+    if (resolvedRow)
+        return {true, resolvedRow->usageMin, resolvedRow->usageMax};
+    if (catalog) {
+        if (const Ingredient *ingredient = catalogIngredientForLine(line, *catalog))
+            return {true, ingredient->usageMin, ingredient->usageMax};
+    }
+    return {};
+}
+
 } // namespace
 
 namespace RecipeDisplaySupport {
@@ -55,13 +76,28 @@ bool countsTowardBaseMix(RecipeLineType type)
 QString usageRangeTextForLine(const RecipeLine &line, const InventoryIngredientRow *resolvedRow,
                               const QList<Ingredient> *catalog)
 {
-    if (resolvedRow)
-        return usageRangeOf(resolvedRow->usageMin, resolvedRow->usageMax);
-    if (catalog) {
-        if (const Ingredient *ingredient = catalogIngredientForLine(line, *catalog))
-            return usageRangeOf(ingredient->usageMin, ingredient->usageMax);
+    const LineLimits limits = limitsOfLine(line, resolvedRow, catalog);
+    return limits.found ? usageRangeOf(limits.usageMin, limits.usageMax) : QStringLiteral("-");
+}
+
+bool lineFarOutsideUsageRange(const RecipeLine &line, const InventoryIngredientRow *resolvedRow,
+                              const QList<Ingredient> *catalog)
+{
+    const LineLimits limits = limitsOfLine(line, resolvedRow, catalog);
+    return limits.found && RecipeMath::amountFarOutsideUsageRange(line.gramsPerKg, limits.usageMin, limits.usageMax);
+}
+
+QList<int> linesFarOutsideUsageRange(const QList<RecipeLine> &lines,
+                                     const std::function<const InventoryIngredientRow *(const RecipeLine &)> &resolve,
+                                     const QList<Ingredient> *catalog)
+{
+    QList<int> far;
+    for (int row = 0; row < lines.size(); ++row) {
+        const RecipeLine &line = lines.at(row);
+        if (lineFarOutsideUsageRange(line, resolve ? resolve(line) : nullptr, catalog))
+            far.append(row);
     }
-    return QStringLiteral("-");
+    return far;
 }
 
 const InventoryIngredientRow *sourceRowAt(const QList<InventoryIngredientRow> &rows, qsizetype index)

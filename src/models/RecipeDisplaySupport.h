@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 struct Ingredient;
 struct InventoryIngredientRow;
 struct RecipeLine;
@@ -29,6 +31,23 @@ bool countsTowardBaseMix(RecipeLineType type);
  */
 QString usageRangeTextForLine(const RecipeLine &line, const InventoryIngredientRow *resolvedRow,
                               const QList<Ingredient> *catalog);
+
+/**
+ * True when `line`'s amount lies far outside the usage range the usage-range
+ * cell shows for it (`RecipeMath::amountFarOutsideUsageRange` over the limits
+ * `usageRangeTextForLine` reads): the mark of its cell and the count of the
+ * header. False when no limits are found.
+ */
+bool lineFarOutsideUsageRange(const RecipeLine &line, const InventoryIngredientRow *resolvedRow,
+                              const QList<Ingredient> *catalog);
+
+/**
+ * The indices of the lines of `lines` that lie far outside their usage range
+ * (`lineFarOutsideUsageRange`), each resolved by `resolve` (null: by the catalog alone).
+ */
+QList<int> linesFarOutsideUsageRange(const QList<RecipeLine> &lines,
+                                     const std::function<const InventoryIngredientRow *(const RecipeLine &)> &resolve,
+                                     const QList<Ingredient> *catalog);
 
 /** The row at `index`, or null for a negative or too large index. Points into `rows`. */
 const InventoryIngredientRow *sourceRowAt(const QList<InventoryIngredientRow> &rows, qsizetype index);

@@ -154,21 +154,55 @@ QVariant RecipeLinesModel::data(const QModelIndex &index, int role) const
             return plainToolTipText(m_refusedTip);
         return {};
     case UsageColumn:
-        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-            // The catalog lookups of the shown lines are prepared once per reading, not once per cell.
-            const auto catalogScope = m_workbench->catalogLookupScope();
-            const QString text = RecipeDisplaySupport::usageRangeTextForLine(
-                *line, m_workbench->inventoryRowForLine(*line), m_workbench->catalog());
-            return role == Qt::DisplayRole ? QVariant(text) : QVariant(plainToolTipText(text));
-        }
-        if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        return {};
+        return usageData(*line, role);
     case EffectColumn:
         return effectData(*line, role);
     default:
         return {};
     }
+}
+
+QVariant RecipeLinesModel::usageData(const RecipeLine &line, int role) const
+{
+    // Numbers line up on their last digit.
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::ForegroundRole
+        && role != Qt::AccessibleTextRole && role != Qt::AccessibleDescriptionRole)
+        return {};
+    // The catalog lookups of the shown lines are prepared once per reading, not once per cell.
+    const auto catalogScope = m_workbench->catalogLookupScope();
+    const InventoryIngredientRow *resolved = m_workbench->inventoryRowForLine(line);
+    const QString text = RecipeDisplaySupport::usageRangeTextForLine(line, resolved, m_workbench->catalog());
+    if (role == Qt::DisplayRole)
+        return text;
+    // An amount far outside the range is most likely a slip of a unit or a decimal place: its
+    // range takes the warning colour, and the tip and a screen reader say why. The text keeps
+    // its width, so the columns stay where they are while the user types.
+    const bool far = RecipeDisplaySupport::lineFarOutsideUsageRange(line, resolved, m_workbench->catalog());
+    if (!far)
+        return role == Qt::ToolTipRole ? QVariant(plainToolTipText(text)) : QVariant();
+    const QString why =
+        tr("%1 is far outside this ingredient's usage range (%2 % of the dry mix).").arg(amountText(line), text);
+    switch (role) {
+    case Qt::ForegroundRole:
+        return m_warningColour.isValid() ? QVariant(m_warningColour) : QVariant();
+    case Qt::ToolTipRole:
+        return plainToolTipText(why);
+    case Qt::AccessibleTextRole:
+        return QStringLiteral("\u26a0 ") + text;
+    default:
+        return why;
+    }
+}
+
+void RecipeLinesModel::setWarningColour(const QColor &colour)
+{
+    if (colour == m_warningColour)
+        return;
+    m_warningColour = colour;
+    if (!m_rowKeys.isEmpty())
+        emit dataChanged(index(0, UsageColumn), index(int(m_rowKeys.size()) - 1, UsageColumn), {Qt::ForegroundRole});
 }
 
 QVariant RecipeLinesModel::effectData(const RecipeLine &line, int role) const

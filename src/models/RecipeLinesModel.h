@@ -102,6 +102,8 @@ public:
      * coloured for a table drawn on `base` (a dark base lightens the colours).
      */
     void setEffects(const IngredientEffectMap &effects, const QString &title, const QColor &base);
+    /** The colour of a usage range whose line is far outside it (the theme's warning colour). */
+    void setWarningColour(const QColor &colour);
 
     /**
      * The headers are written again (the interface language changed), the effect column's
@@ -137,6 +139,7 @@ signals:
 
 private:
     const RecipeLine *lineAt(int row) const;
+    QVariant usageData(const RecipeLine &line, int role) const;
     QVariant effectData(const RecipeLine &line, int role) const;
     static QStringList keysOf(const RecipeVersion *version);
 
@@ -157,6 +160,7 @@ private:
     IngredientEffectMap m_effects;
     QString m_effectTitle;
     QColor m_effectBase;
+    QColor m_warningColour;
 };
 
 Q_DECLARE_METATYPE(RecipeAmountRefusal)

@@ -40,6 +40,9 @@ private slots:
     void usageRangeText_data();
     void usageRangeText();
     void usageRangePrefersResolvedRow();
+    void farOutsideUsageRange_data();
+    void farOutsideUsageRange();
+    void farLinesOfARecipe();
 
     void compactNumbers_data();
     void compactNumbers();
@@ -105,6 +108,65 @@ void TestRecipeDisplaySupport::usageRangePrefersResolvedRow()
              QStringLiteral("10 – 20"));
     QCOMPARE(usageRangeTextForLine(recipeLine("Fishmeal", 100, "dry", "fishmeal"), &row, nullptr),
              QStringLiteral("10 – 20"));
+}
+
+void TestRecipeDisplaySupport::farOutsideUsageRange_data()
+{
+    QTest::addColumn<RecipeLine>("line");
+    QTest::addColumn<bool>("far");
+
+    // Liquid liver is used at 0.5–6 % of the dry mix: 5–60 ml a kilogram.
+    QTest::addRow("900 ml of liquid liver") << recipeLine("Liquid Liver", 900, "liquid", "liquid_liver") << true;
+    QTest::addRow("at the top of its range") << recipeLine("Liquid Liver", 60, "liquid", "liquid_liver") << false;
+    QTest::addRow("twice the top") << recipeLine("Liquid Liver", 120, "liquid", "liquid_liver") << false;
+    QTest::addRow("past twice the top") << recipeLine("Liquid Liver", 121, "liquid", "liquid_liver") << true;
+    QTest::addRow("half the bottom") << recipeLine("Liquid Liver", 2.5, "liquid", "liquid_liver") << false;
+    QTest::addRow("under half the bottom") << recipeLine("Liquid Liver", 2, "liquid", "liquid_liver") << true;
+    QTest::addRow("a line not filled in yet") << recipeLine("Liquid Liver", 0, "liquid", "liquid_liver") << false;
+    QTest::addRow("found by its name") << recipeLine("liquid liver", 900, "liquid", "") << true;
+    // Fishmeal's row holds its bounds swapped (40, 2); the cell shows 2 – 40.
+    QTest::addRow("bounds swapped, inside") << recipeLine("Fishmeal", 300, "dry", "fishmeal") << false;
+    QTest::addRow("bounds swapped, far above") << recipeLine("Fishmeal", 900, "dry", "fishmeal") << true;
+    QTest::addRow("only a maximum, a little under") << recipeLine("Robin Red", 1, "dry", "robin_red") << false;
+    QTest::addRow("only a maximum, far above") << recipeLine("Robin Red", 170, "dry", "robin_red") << true;
+    QTest::addRow("ingredient without limits") << recipeLine("Salt", 900, "dry", "salt") << false;
+    QTest::addRow("limits of zero") << recipeLine("Water", 900, "liquid", "water") << false;
+    QTest::addRow("unknown ingredient") << recipeLine("Moon dust", 900, "dry", "moon_dust") << false;
+}
+
+void TestRecipeDisplaySupport::farOutsideUsageRange()
+{
+    QFETCH(RecipeLine, line);
+    QFETCH(bool, far);
+
+    const QList<Ingredient> catalog{catalogIngredient("liquid_liver", "Liquid Liver", 0.5, 6.0),
+                                    catalogIngredient("fishmeal", "Fishmeal", 40.0, 2.0),
+                                    catalogIngredient("robin_red", "Robin Red", std::nullopt, 8.0),
+                                    catalogIngredient("salt", "Salt", std::nullopt, std::nullopt),
+                                    catalogIngredient("water", "Water", 0.0, 0.0)};
+    QCOMPARE(lineFarOutsideUsageRange(line, nullptr, &catalog), far);
+    // Without a catalog no range is known, and nothing is far from it.
+    QCOMPARE(lineFarOutsideUsageRange(line, nullptr, nullptr), false);
+}
+
+void TestRecipeDisplaySupport::farLinesOfARecipe()
+{
+    // The inventory row the line resolves to holds the range the cell shows, 10–20 %: 300 g is inside it.
+    InventoryIngredientRow stocked;
+    stocked.id = QStringLiteral("fishmeal");
+    stocked.usageMin.set(10.0);
+    stocked.usageMax.set(20.0);
+    const QList<Ingredient> catalog{catalogIngredient("fishmeal", "Fishmeal", 2.0, 10.0),
+                                    catalogIngredient("liquid_liver", "Liquid Liver", 0.5, 6.0)};
+    const QList<RecipeLine> lines{recipeLine("Fishmeal", 300, "dry", "fishmeal"),
+                                  recipeLine("Liquid Liver", 30, "liquid", "liquid_liver"),
+                                  recipeLine("Liquid Liver", 900, "liquid", "liquid_liver")};
+    const auto resolve = [&stocked](const RecipeLine &line) -> const InventoryIngredientRow * {
+        return line.ingredientId == stocked.id ? &stocked : nullptr;
+    };
+    QCOMPARE(linesFarOutsideUsageRange(lines, resolve, &catalog), QList<int>{2});
+    // By the catalog alone, fishmeal's 30 % is three times its 10 %.
+    QCOMPARE(linesFarOutsideUsageRange(lines, nullptr, &catalog), (QList<int>{0, 2}));
 }
 
 void TestRecipeDisplaySupport::compactNumbers_data()

@@ -94,6 +94,26 @@ bool RecipeMath::dryTotalFarFromKilogram(double total)
     return total > 0.0 && std::isfinite(total) && std::abs(total - 1000.0) > kDryTotalFarTolerance_g;
 }
 
+bool RecipeMath::amountFarOutsideUsageRange(double amount_gPerKg, const OptionalNumber &usageMin_pct,
+                                            const OptionalNumber &usageMax_pct)
+{
+    if (!(amount_gPerKg > 0.0) || !std::isfinite(amount_gPerKg))
+        return false;
+    // The range is in percent of the dry mix: 1 % is 10 g per kilogram.
+    const double percent = amount_gPerKg / 10.0;
+    const auto usable = [](const OptionalNumber &bound) {
+        return bound.isSet() && bound.value > 0.0 && std::isfinite(bound.value);
+    };
+    OptionalNumber low = usageMin_pct;
+    OptionalNumber high = usageMax_pct;
+    // A catalog row written with its bounds swapped is shown as the range they span; judged so too.
+    if (usable(low) && usable(high) && low.value > high.value)
+        std::swap(low, high);
+    if (usable(high) && percent > high.value * kUsageRangeFarFactor)
+        return true;
+    return usable(low) && percent < low.value / kUsageRangeFarFactor;
+}
+
 double RecipeMath::dryTotalKilogramMatch(double total)
 {
     if (!dryTotalDeviatesFromKilogram(total))

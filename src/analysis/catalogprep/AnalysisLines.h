@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/OptionalNumber.h"
+
 #include <QString>
 
 #include <utility>
@@ -72,6 +74,27 @@ inline constexpr double kDryTotalFarTolerance_g = 20.0;
  * is not far: there is nothing to warn about yet.
  */
 bool dryTotalFarFromKilogram(double total);
+
+/**
+ * How many times its ingredient's usage range a line's amount may reach past it,
+ * over the top or under the bottom, before it is a fault the user must see: a
+ * factor of two. Inside it lie a recipe's deliberate choices (a flavour at the
+ * top of its range and a little more, half the usual dose of a costly additive);
+ * past it lie the slips of a unit or a decimal place, such as 900 ml of a liquid
+ * used at 0.5–6 % of the dry mix, where the factor is fifteen.
+ */
+inline constexpr double kUsageRangeFarFactor = 2.0;
+
+/**
+ * True when `amount_gPerKg`, a line's amount per kilogram of dry mix, lies far
+ * outside its ingredient's usage range (`usageMin_pct`, `usageMax_pct`, percent
+ * of the dry mix): above `kUsageRangeFarFactor` times a positive maximum, or,
+ * for a positive amount, under a positive minimum divided by it. A bound that is
+ * absent, not positive or not finite says nothing; an amount of 0 (a line not
+ * yet filled in) or one not finite is never far.
+ */
+bool amountFarOutsideUsageRange(double amount_gPerKg, const OptionalNumber &usageMin_pct,
+                                const OptionalNumber &usageMax_pct);
 
 /**
  * The share of the 1000 g basis that a dry total matches, 0..1: 1 within the

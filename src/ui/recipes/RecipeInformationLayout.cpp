@@ -372,8 +372,10 @@ void RecipeInformationLayout::reserveBaseMixRoom()
     const int chrome = margins.top() + margins.bottom() + 2 * indicator->margin();
     const int width = indicator->width() - margins.left() - margins.right() - 2 * indicator->margin();
     int lines = 2 * metrics.lineSpacing();
-    if (width > 0 && !m_baseMixLongestText.isEmpty()) {
-        lines = std::max(lines, metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, m_baseMixLongestText)
+    for (const QString &longest : std::as_const(m_baseMixLongestTexts)) {
+        if (width <= 0 || longest.isEmpty())
+            continue;
+        lines = std::max(lines, metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, longest)
                                     .height());
     }
     if (indicator->minimumHeight() != lines + chrome)

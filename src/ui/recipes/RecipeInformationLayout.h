@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -72,12 +73,13 @@ public:
     void syncAmountModeHostLayout();
     /**
      * The indicator's text without any warning (`resting`: what decides whether it
-     * fits inline) and its longest form (`longest`: the room it keeps at its width).
+     * fits inline) and its longest forms (`longest`: the room it keeps at its width
+     * is that of the one that needs the most lines there).
      */
-    void setBaseMixTexts(const QString &resting, const QString &longest)
+    void setBaseMixTexts(const QString &resting, const QStringList &longest)
     {
         m_baseMixRestingText = resting;
-        m_baseMixLongestText = longest;
+        m_baseMixLongestTexts = longest;
     }
     /** Makes the next orientation update decide again, even at the width it last saw. */
     void forgetOrientationWidth() { m_lastOrientationWidth.reset(); }
@@ -102,7 +104,7 @@ private:
     /** Keeps the indicator as tall as its longest text needs at its width. */
     void reserveBaseMixRoom();
     QString m_baseMixRestingText;
-    QString m_baseMixLongestText;
+    QStringList m_baseMixLongestTexts;
     Widgets m_widgets;
     bool m_infoStacked = true;
     std::optional<int> m_lastOrientationWidth;

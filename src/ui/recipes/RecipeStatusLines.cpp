@@ -1,8 +1,10 @@
 #include "ui/recipes/RecipeStatusLines.h"
 
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/metrics/MetricStatus.h"
 #include "analysis/nutrition/NutritionCoverage.h"
 #include "analysis/water/DryMassAccounting.h"
+#include "models/RecipeDisplaySupport.h"
 #include "ui/UiLog.h"
 #include "ui/common/StyleManager.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
@@ -68,10 +70,24 @@ QString baseMixText(double grams, double basisGrams, double percent, const QLoca
     return StatusText::tr("Base Mix: %1 g").arg(tenthText(grams, locale));
 }
 
-/** The longest form the line takes: a slip of 99,999.9 g typed into a line, far and flagged. */
-QString longestBaseMixText(const QLocale &locale)
+/** `text` and, when `farLines` is positive, how many lines lie far outside their usage range. */
+QString withFarUsageText(const QString &text, int farLines, const QLocale &locale)
 {
-    return offKilogramText(baseMixText(99999.9, 1000.0, 9999.9, locale), 98999.9, true, locale);
+    if (farLines <= 0)
+        return text;
+    return StatusText::tr("%1 \u00b7 \u26a0 Far outside usage range: %2").arg(text, locale.toString(farLines));
+}
+
+/**
+ * The longest forms the line takes, whose room it keeps: a slip of 99,999.9 g typed
+ * into the lines, far and flagged; and a total 20 g over, the most that is not far,
+ * with dozens of lines far outside their usage range (said instead of the 20 g).
+ */
+QStringList longestBaseMixTexts(const QLocale &locale)
+{
+    const double near = RecipeMath::kDryTotalFarTolerance_g;
+    return {offKilogramText(baseMixText(99999.9, 1000.0, 9999.9, locale), 98999.9, true, locale),
+            withFarUsageText(baseMixText(1000.0 + near, 1000.0, 100.0 + near / 10.0, locale), 99, locale)};
 }
 
 } // namespace
@@ -215,7 +231,7 @@ void RecipeStatusLines::showBaseMix()
     const Recipe *recipe = m_shown.recipe();
     if (!recipe) {
         const QString text = baseMixText(0.0, 1000.0, 0.0, locale);
-        m_layout->setBaseMixTexts(text, longestBaseMixText(locale));
+        m_layout->setBaseMixTexts(text, longestBaseMixTexts(locale));
         m_editor->baseMixTotalLabel()->setText(text);
         m_editor->baseMixTotalLabel()->setAccessibleDescription(text);
         m_editor->baseMixTotalLabel()->setStyleSheet(QString());
@@ -235,18 +251,25 @@ void RecipeStatusLines::showBaseMix()
     const DryLineTotal dryLines = dryLineTotalOf(*recipe);
     const bool far = dryLines.farFromKilogram;
     const double off = dryLines.offKilogram_g;
+    // A line far outside its usage range is marked in its row; the line above the table counts
+    // them, so that a slip in a row scrolled out of sight is not missed.
+    const QList<int> farLines = RecipeDisplaySupport::linesFarOutsideUsageRange(
+        recipe->items, [this](const RecipeLine &line) { return m_workbench->inventoryRowForLine(line); },
+        m_workbench->catalog());
+    // What is wrong, kept to one sentence: the line sits above the table and must not grow
+    // under the user's typing (the tool tip says what to do). A total far from a kilogram
+    // is the louder slip (every figure is scaled for it); a line far outside its range comes
+    // before a total a few grams off, which the analysis only normalises (the tool tip keeps it).
     QString text = baseMixText(baseMix, 1000.0, percent, locale);
-    if (off != 0.0) {
-        // What is wrong and what the analysis does about it, kept to one sentence: the line sits
-        // above the table and must not grow under the user's typing (the tool tip says what to do).
-        const QString grams = tenthText(std::abs(off), locale);
+    if (far || (off != 0.0 && farLines.isEmpty()))
         text = offKilogramText(text, off, far, locale);
-    }
-    m_layout->setBaseMixTexts(baseMixText(baseMix, 1000.0, percent, locale), longestBaseMixText(locale));
+    else if (!farLines.isEmpty())
+        text = withFarUsageText(text, int(farLines.size()), locale);
+    m_layout->setBaseMixTexts(baseMixText(baseMix, 1000.0, percent, locale), longestBaseMixTexts(locale));
     m_editor->baseMixTotalLabel()->setText(text);
     m_editor->baseMixTotalLabel()->setAccessibleDescription(text);
     m_editor->baseMixTotalLabel()->setStyleSheet(
-        far ? QStringLiteral("color:%1; font-weight:600;").arg(StyleManager::warningColor().name(QColor::HexRgb))
+        far || !farLines.isEmpty() ? QStringLiteral("color:%1; font-weight:600;").arg(StyleManager::warningColor().name(QColor::HexRgb))
             : QString());
 
     QString note;
@@ -272,6 +295,9 @@ void RecipeStatusLines::showBaseMix()
     }
     if (far)
         tip += QLatin1Char('\n') + StatusText::tr("The analysis scales the dry lines to 1 kg. Bring them to 1000 g.");
+    if (!farLines.isEmpty())
+        tip += QLatin1Char('\n')
+            + StatusText::tr("Check the amounts whose usage range is marked \u26a0: each is far outside its range.");
     if (!note.isEmpty()) {
         tip += QLatin1Char('\n') + note;
         m_editor->baseMixTotalLabel()->setAccessibleDescription(text + QStringLiteral(" · ") + note);

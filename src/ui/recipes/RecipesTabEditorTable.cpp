@@ -8,6 +8,7 @@
 
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipeAmountKeys.h"
+#include "ui/common/StyleManager.h"
 #include "models/RecipeLinesModel.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "workbench/recipes/RecipeFigures.h"
@@ -42,6 +43,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
                                          : QString();
     // The model tells the view what came, went or changed; the view keeps no cell of its own.
     linesModel->setPercentMode(editor->percentMode());
+    linesModel->setWarningColour(StyleManager::warningColor());
     linesModel->followShownVersion();
 
     if (!table) {

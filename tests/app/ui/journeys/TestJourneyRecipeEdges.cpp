@@ -3,10 +3,13 @@
 
 #include "app/ui/MainWindow.h"
 #include "app/ui/UiTranslator.h"
+#include "catalog/IngredientNameLocalizer.h"
+#include "core/DisplayLanguage.h"
 #include "core/InventoryItem.h"
 #include "core/RecipeVersion.h"
 #include "session/AppSession.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
+#include "ui/common/StyleManager.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QAbstractButton>
@@ -88,6 +91,8 @@ private slots:
     void emptyLabSpeaksOfNoLock();
     void emptyLabDiagnosisTextsAreWhole_data();
     void emptyLabDiagnosisTextsAreWhole();
+    void lineFarOutsideItsRangeIsMarked_data();
+    void lineFarOutsideItsRangeIsMarked();
 };
 
 void TestJourneyRecipeEdges::initTestCase()
@@ -549,6 +554,137 @@ void TestJourneyRecipeEdges::emptyLabDiagnosisTextsAreWhole()
                  qPrintable(QStringLiteral("%1 reaches past its row").arg(where)));
     }
     QVERIFY(checked > 0);
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+}
+
+void TestJourneyRecipeEdges::lineFarOutsideItsRangeIsMarked_data()
+{
+    // German words are longer: the line above the table must still hold them whole.
+    addLanguageRows();
+}
+
+/*
+ * A slip of a unit: 900 ml of liquid liver a kilogram, where 5 to 60 ml is its
+ * use. Typed by keys into a new recipe, the amount is taken and its usage-range
+ * cell and the Base Mix line above the table say it is far outside its range,
+ * the table staying where it was; 30 ml, typed over it, takes both marks away.
+ */
+void TestJourneyRecipeEdges::lineFarOutsideItsRangeIsMarked()
+{
+    QFETCH(QString, language);
+    JourneyWindow journey;
+    QVERIFY(startIn(journey, language));
+    MainWindow *window = journey.window();
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    QTableView *recipeTable = parts.recipeTable;
+    auto *baseMix = parts.tab->findChild<QLabel *>(QStringLiteral("recipeBaseMixTotalIndicator"));
+    QVERIFY(baseMix);
+    journey.handleNextDialog([](QWidget *dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit")), QStringLiteral("Slip Mix"));
+        JourneyWindow::button(dialog, QStringLiteral("OK"))->click();
+    });
+    QTest::mouseClick(parts.tab->findChild<QAbstractButton *>(QStringLiteral("newRecipeButton")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.versions->currentText().startsWith(QStringLiteral("v1")); }));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    const DisplayLanguage shown = displayLanguageOf(language);
+    const QString semolina = IngredientNameLocalizer::translatedName(QStringLiteral("semolina"), QString(), shown);
+    const QString liver = IngredientNameLocalizer::translatedName(QStringLiteral("liquid_liver"), QString(), shown);
+    const auto typeKeys = [](const QString &text) {
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QCoreApplication::processEvents();
+    };
+    // The semolina makes the kilogram of dry mix, so that the line above the table has nothing else to say.
+    int top = 0;
+    for (const auto &[name, amount] : {std::pair{semolina, QStringLiteral("1000")}, std::pair{liver, QStringLiteral("900")}}) {
+        const int row = recipeTable->model()->rowCount();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY2(QApplication::focusWidget() == pickerSearch(parts), "Ctrl+F does not reach the picker's search");
+        // Typed up to a letter the test's key table lacks ("ß"); the list is walked from there with Down.
+        QString typed;
+        for (const QChar c : name) {
+            if (c.unicode() >= 0x80 || typed.size() >= 12)
+                break;
+            typed += c;
+        }
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QVERIFY2(JourneyWindow::waitFor([&] {
+                     const QList<QTableWidgetItem *> found = parts.picker->findItems(name, Qt::MatchExactly);
+                     return !found.isEmpty() && !parts.picker->isRowHidden(found.first()->row());
+                 }),
+                 qPrintable(name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        for (int step = 0; step < parts.picker->rowCount() && parts.picker->currentItem()
+                           && parts.picker->item(parts.picker->currentRow(), 0)->text() != name;
+             ++step)
+            QTest::keyClick(parts.picker, Qt::Key_Down);
+        QCOMPARE(parts.picker->item(parts.picker->currentRow(), 0)->text(), name);
+        QTest::keyClick(parts.picker, Qt::Key_Return);
+        QVERIFY(JourneyWindow::waitFor([&] { return recipeTable->model()->rowCount() == row + 1; }));
+        QTest::qWait(300);
+        QCOMPARE(recipeTable->currentIndex().row(), row);
+        QCOMPARE(recipeTable->currentIndex().column(), 1);
+        top = recipeTable->viewport()->mapTo(window, QPoint(0, 0)).y();
+        typeKeys(amount);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(JourneyWindow::waitFor([&] {
+            return parts.tab->workbench()->selection().version()->items.at(row).gramsPerKg == amount.toDouble();
+        }, 3000));
+    }
+    QCOMPARE(parts.tab->workbench()->selection().version()->items.at(1).ingredientId, QStringLiteral("liquid_liver"));
+
+    // The header's words: what follows the Base Mix figure, with the one line counted.
+    const QString format = QCoreApplication::translate("RecipeStatusLines", "%1 \u00b7 \u26a0 Far outside usage range: %2");
+    const QString counted = format.mid(format.indexOf(QStringLiteral("%1")) + 2).replace(QStringLiteral("%2"), QStringLiteral("1"));
+    // The range cell as it is drawn and as a screen reader reads it.
+    const auto marked = [&](int row) {
+        const QModelIndex cell = recipeTable->model()->index(row, 2);
+        return cell.data(Qt::ForegroundRole).value<QColor>() == StyleManager::warningColor()
+            && cell.data(Qt::AccessibleTextRole).toString().startsWith(QStringLiteral("\u26a0"));
+    };
+    const auto rangeCell = [&](int row) {
+        const QModelIndex cell = recipeTable->model()->index(row, 2);
+        return cell.data().toString() + QStringLiteral(" in ") + cell.data(Qt::ForegroundRole).value<QColor>().name()
+            + QStringLiteral(", read \"") + cell.data(Qt::AccessibleTextRole).toString() + QLatin1Char('"');
+    };
+    QVERIFY2(JourneyWindow::waitFor([&] { return baseMix->text().endsWith(counted); }, 3000),
+             qPrintable(baseMix->text() + QStringLiteral(" / ") + rangeCell(1)));
+    QVERIFY2(marked(1), qPrintable(rangeCell(1)));
+    QVERIFY2(recipeTable->model()->index(1, 2).data().toString().endsWith(QStringLiteral("6")), qPrintable(rangeCell(1)));
+    QVERIFY2(!marked(0), qPrintable(rangeCell(0)));
+    const QString tip = recipeTable->model()->index(1, 2).data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(QStringLiteral("900")), qPrintable(tip));
+    QVERIFY2(!baseMix->styleSheet().isEmpty(), "the header is not in the warning colour");
+    // Whole at 1280×800, and the table below did not move for it.
+    QCOMPARE(window->size(), QSize(1280, 800));
+    const QRect drawn(baseMix->mapTo(window, QPoint(0, 0)), baseMix->size());
+    QVERIFY2(window->rect().contains(drawn), "the header reaches past the window");
+    if (baseMix->wordWrap()) {
+        QVERIFY2(baseMix->height() >= baseMix->heightForWidth(baseMix->width()),
+                 qPrintable(QStringLiteral("%1 px high, its lines need %2: %3")
+                                .arg(baseMix->height()).arg(baseMix->heightForWidth(baseMix->width())).arg(baseMix->text())));
+    } else {
+        QVERIFY2(baseMix->fontMetrics().horizontalAdvance(baseMix->text()) <= baseMix->contentsRect().width(),
+                 qPrintable(baseMix->text()));
+    }
+    QCOMPARE(recipeTable->viewport()->mapTo(window, QPoint(0, 0)).y(), top);
+
+    // 30 ml typed over the slip: the marks go.
+    recipeTable->setFocus(Qt::TabFocusReason);
+    while (recipeTable->currentIndex().row() > 1)
+        QTest::keyClick(recipeTable, Qt::Key_Up);
+    while (recipeTable->currentIndex().row() < 1)
+        QTest::keyClick(recipeTable, Qt::Key_Down);
+    QCOMPARE(recipeTable->currentIndex().column(), 1);
+    typeKeys(QStringLiteral("30"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.tab->workbench()->selection().version()->items.at(1).gramsPerKg == 30.0; }, 3000));
+    QVERIFY2(JourneyWindow::waitFor([&] { return !baseMix->text().contains(QStringLiteral("\u26a0")); }, 3000), qPrintable(baseMix->text()));
+    QVERIFY2(!marked(1), qPrintable(rangeCell(1)));
+    QVERIFY2(baseMix->styleSheet().isEmpty(), qPrintable(baseMix->styleSheet()));
     QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
 }
 
