@@ -1,6 +1,6 @@
 #include "models/RecipeLinesModel.h"
 
-#include "catalog/IngredientNameLocalizer.h"
+#include "analysis/catalogprep/RowDisplayNames.h"
 #include "core/DisplayNumber.h"
 #include "core/Recipe.h"
 #include "models/PlainToolTipText.h"
@@ -15,20 +15,6 @@
 #include <QTextDocumentFragment>
 
 namespace {
-
-/** The id the name column names: the line's own, else that of the first inventory row with its catalog index. */
-QString displayIdForLine(const RecipeLine &line, const QList<InventoryIngredientRow> &rows)
-{
-    if (!line.ingredientId.isEmpty())
-        return line.ingredientId;
-    if (line.ingredientIndex < 0)
-        return {};
-    for (const InventoryIngredientRow &row : rows) {
-        if (row.ingredientIndex == line.ingredientIndex && !row.id.isEmpty())
-            return row.id;
-    }
-    return {};
-}
 
 /**
  * The effect colour on `base`. The colours are chosen for a light table; on a
@@ -109,8 +95,8 @@ int RecipeLinesModel::columnCount(const QModelIndex &parent) const
 
 QString RecipeLinesModel::nameText(const RecipeLine &line) const
 {
-    return IngredientNameLocalizer::displayNameForMode(displayIdForLine(line, m_workbench->inventoryRows()), line.name,
-                                                       IngredientNameMode::Automatic, m_workbench->displayLanguage());
+    // The one naming of a line, which the Insights cards use too.
+    return RowDisplayNames::lineShownName(line, m_workbench->inventoryRows(), m_workbench->displayLanguage());
 }
 
 QString RecipeLinesModel::amountText(const RecipeLine &line) const

@@ -2,6 +2,8 @@
 
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/RecipeLine.h"
 #include "core/SharedMemo.h"
 
 #include <utility>
@@ -42,6 +44,20 @@ QString lineDisplayNameIn(const QString &id, const QString &name, const DisplayL
     return memo.get(key, [&] {
         return IngredientNameLocalizer::displayNameForMode(id, name, IngredientNameMode::Automatic, language);
     });
+}
+
+QString lineShownName(const RecipeLine &line, const QList<InventoryIngredientRow> &rows, const DisplayLanguage &language)
+{
+    QString id = line.ingredientId;
+    if (id.isEmpty() && line.ingredientIndex >= 0) {
+        for (const InventoryIngredientRow &row : rows) {
+            if (row.ingredientIndex == line.ingredientIndex && !row.id.isEmpty()) {
+                id = row.id;
+                break;
+            }
+        }
+    }
+    return lineDisplayNameIn(id, line.name, language);
 }
 
 } // namespace RowDisplayNames

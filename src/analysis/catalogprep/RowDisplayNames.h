@@ -2,9 +2,12 @@
 
 #include "core/DisplayLanguage.h"
 
+#include <QList>
 #include <QString>
 
 struct Ingredient;
+struct InventoryIngredientRow;
+struct RecipeLine;
 
 namespace RowDisplayNames {
 
@@ -22,5 +25,13 @@ QString displayNameIn(const Ingredient &row, const DisplayLanguage &language);
  * the language and the names revision.
  */
 QString lineDisplayNameIn(const QString &id, const QString &name, const DisplayLanguage &language);
+
+/**
+ * The name of recipe line `line` wherever a line is named (the recipe table,
+ * the insights cards): `lineDisplayNameIn` of the line's id, or, without one, of
+ * the id of the first of `rows` that holds its catalog index, and of its name.
+ * A line of the user's own (a name that is not the catalog's) keeps its name.
+ */
+QString lineShownName(const RecipeLine &line, const QList<InventoryIngredientRow> &rows, const DisplayLanguage &language);
 
 } // namespace RowDisplayNames

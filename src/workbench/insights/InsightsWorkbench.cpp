@@ -646,10 +646,10 @@ void InsightsWorkbench::updateInsights()
     data->breakdownDrift = nextBreakdownDrift(m_recipes.at(index).runtimeSessionId, data->insight);
     data->ledgers = captureAnalysisAttributions(data->insight);
     data->texts = buildInsightsTextCards(data->insight, baitTypeFromInt(code), data->advice, m_catalog, m_language,
-                                         &data->measures);
+                                         &data->measures, InsightsShownLines{&working.items, m_inventoryRows});
     data->knowledge = buildInsightsKnowledgeCards(working, baitTypeFromInt(code), data->insight, m_catalog,
                                                   InsightsRecipeRules::recipeDisplayFingerprint(working),
-                                                  m_qualityBaseline, m_language, &data->measures);
+                                                  m_qualityBaseline, m_language, &data->measures, m_inventoryRows);
     data->amino = buildInsightsAminoCards(data->insight.aminoLimiting, data->insight.freeAminoSignal, m_language);
 
     data->hasRecipe = true;

@@ -146,8 +146,11 @@ InsightsKnowledgeCards buildInsightsKnowledgeCards(const Recipe &recipe, BaitTyp
                                                    const RecipeCompositionInsight &insight,
                                                    const IngredientCatalog *catalog, const QString &fingerprint,
                                                    InsightsQualityBaseline &baseline, const DisplayLanguage &language,
-                                                   const InsightsRecipeMeasures *measures)
+                                                   const InsightsRecipeMeasures *measures,
+                                                   const QList<InventoryIngredientRow> *inventoryRows)
 {
+    // The recipe's own lines are named as the recipe table names them.
+    const InsightsShownLines shown{&recipe.items, inventoryRows};
     InsightsKnowledgeCards cards;
     const QList<Ingredient> empty;
     const BaitProfileSummary profile =
@@ -175,7 +178,7 @@ InsightsKnowledgeCards buildInsightsKnowledgeCards(const Recipe &recipe, BaitTyp
     QStringList contribution;
     for (const InsightShare &share : std::as_const(shares)) {
         contribution.append(InsightsCardText::tr("• %1 — %2%")
-                                .arg(insightsIngredientDisplayText(share.first, catalog, language))
+                                .arg(insightsIngredientDisplayText(share.first, catalog, language, shown))
                                 .arg(displayNumber(share.second, 1)));
     }
     if (!contribution.isEmpty()) {
@@ -199,10 +202,10 @@ InsightsKnowledgeCards buildInsightsKnowledgeCards(const Recipe &recipe, BaitTyp
     cards.behaviourInsights = fiveLineCard(behaviour);
     QStringList attraction;
     for (const QString &entry : insight.attractionDetails)
-        attraction.append(InsightsCardText::tr("• %1").arg(insightsIngredientDisplayText(entry, catalog, language)));
+        attraction.append(InsightsCardText::tr("• %1").arg(insightsIngredientDisplayText(entry, catalog, language, shown)));
     cards.attractionSystem = fiveLineCard(attraction);
 
-    cards.interactions = interactionsCard(insight.interactionEvidence, catalog, language);
+    cards.interactions = interactionsCard(insight.interactionEvidence, catalog, language, shown);
     cards.functionalSystems = functionalSystemsCard(insight.functionalSystems, &cards.functionalSystemsListed);
     cards.recipeExplanation = recipeExplanationCard(insight.explainabilityReport, &cards.explanationReportAvailable);
 
@@ -216,7 +219,7 @@ InsightsKnowledgeCards buildInsightsKnowledgeCards(const Recipe &recipe, BaitTyp
 }
 
 InsightsTextCard interactionsCard(const IngredientRelationshipSnapshot &snapshot, const IngredientCatalog *catalog,
-                                  const DisplayLanguage &language)
+                                  const DisplayLanguage &language, const InsightsShownLines &shown)
 {
     QStringList details;
     if (!snapshot.coverageSummary.isEmpty())
@@ -238,12 +241,12 @@ InsightsTextCard interactionsCard(const IngredientRelationshipSnapshot &snapshot
         details.append(QStringLiteral("• %1").arg(title));
         QStringList names;
         for (const QString &id : interaction.matchedParticipants)
-            names.append(insightsIngredientDisplayText(id, catalog, language));
+            names.append(insightsIngredientDisplayText(id, catalog, language, shown));
         QString participants = names.join(QStringLiteral(" + "));
         if (!interaction.missingParticipants.isEmpty()) {
             QStringList missing;
             for (const QString &id : interaction.missingParticipants)
-                missing.append(insightsIngredientDisplayText(id, catalog, language));
+                missing.append(insightsIngredientDisplayText(id, catalog, language, shown));
             participants += QStringLiteral(" | ") + RelationshipText::tr("Missing partner") + QStringLiteral(": ")
                             + missing.join(QStringLiteral(", "));
         }

@@ -53,7 +53,7 @@ struct InsightsKnowledgeCards
 
 /** The Ingredient Interactions card of a relationship evaluation. */
 InsightsTextCard interactionsCard(const IngredientRelationshipSnapshot &snapshot, const IngredientCatalog *catalog,
-                                  const DisplayLanguage &language);
+                                  const DisplayLanguage &language, const InsightsShownLines &shown = {});
 
 /** The Functional Systems card; `listed` tells whether the result names any system. */
 InsightsTextCard functionalSystemsCard(const FunctionalSystemSnapshot &snapshot, bool *listed);
@@ -74,7 +74,8 @@ InsightsKnowledgeCards buildInsightsKnowledgeCards(const Recipe &recipe, BaitTyp
                                                    const RecipeCompositionInsight &insight,
                                                    const IngredientCatalog *catalog, const QString &fingerprint,
                                                    InsightsQualityBaseline &baseline, const DisplayLanguage &language,
-                                                   const InsightsRecipeMeasures *measures = nullptr);
+                                                   const InsightsRecipeMeasures *measures = nullptr,
+                                                   const QList<InventoryIngredientRow> *inventoryRows = nullptr);
 
 /**
  * The breakdown lines for a valid breakdown: Recipe Quality, its band, the

@@ -2,11 +2,14 @@
 
 #include "advisor/RecommendationMutation.h"
 #include "analysis/catalogprep/PreparedCatalog.h"
+#include "analysis/catalogprep/RowDisplayNames.h"
 #include "catalog/IngredientIdentity.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "workbench/insights/InsightsLog.h"
 #include "workbench/insights/recipe/InsightsRecipeMeasures.h"
 #include "core/DisplayNumber.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/RecipeLine.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -30,8 +33,8 @@ struct Text
 
 /** A list card: one line per entry; with details, the body keeps the first five lines. */
 InsightsTextCard listCard(const QStringList &entries, const QString &format, bool displayNames, bool withDetails,
-                          const IngredientCatalog *catalog,
-                          const DisplayLanguage &language)
+                          const IngredientCatalog *catalog, const DisplayLanguage &language,
+                          const InsightsShownLines &shown)
 {
     InsightsTextCard card;
     if (entries.isEmpty())
@@ -39,23 +42,23 @@ InsightsTextCard listCard(const QStringList &entries, const QString &format, boo
     QStringList lines;
     lines.reserve(entries.size());
     for (const QString &entry : entries)
-        lines.append(format.arg(displayNames ? insightsIngredientDisplayText(entry, catalog, language) : entry));
+        lines.append(format.arg(displayNames ? insightsIngredientDisplayText(entry, catalog, language, shown) : entry));
     card.visible = true;
     if (!withDetails) {
         card.body = lines.join(QLatin1Char('\n'));
         return card;
     }
     card.details = lines.join(QLatin1Char('\n'));
-    const QStringList shown = firstNonBlankLines(lines, 5);
-    card.body = shown.join(QLatin1Char('\n'));
-    card.detailsButtonVisible = shown.size() < lines.size();
+    const QStringList first = firstNonBlankLines(lines, 5);
+    card.body = first.join(QLatin1Char('\n'));
+    card.detailsButtonVisible = first.size() < lines.size();
     return card;
 }
 
 // The shares come from the version's one cost, so a locked version's drivers are those of the
 // prices it was made at, as its cost figure is.
 InsightsTextCard costDriversCard(const InsightsRecipeMeasures *measures, const IngredientCatalog *catalog,
-                                 const DisplayLanguage &language)
+                                 const DisplayLanguage &language, const InsightsShownLines &shown)
 {
     InsightsTextCard card;
     if (!measures || measures->costShares.isEmpty())
@@ -66,7 +69,7 @@ InsightsTextCard costDriversCard(const InsightsRecipeMeasures *measures, const I
     drivers = drivers.mid(0, 5);
     QStringList lines;
     for (const InsightShare &driver : std::as_const(drivers)) {
-        const QString name = insightsIngredientDisplayText(driver.first, catalog, language);
+        const QString name = insightsIngredientDisplayText(driver.first, catalog, language, shown);
         const bool known = std::abs(driver.second) > 1e-12 && driver.second > 0.0;
         const QString line = known ? Text::tr("• %1 — %2%").arg(name).arg(displayNumber(driver.second, 1))
                                    : Text::tr("• %1 — cost not set").arg(name);
@@ -143,17 +146,18 @@ QString itemBlock(const RecipeImprovementItem &item, const DisplayLanguage &lang
 
 InsightsTextCards buildInsightsTextCards(const RecipeCompositionInsight &insight, BaitType kind,
                                          const RecipeImprovementAdvice &advice, const IngredientCatalog *catalog,
-                                         const DisplayLanguage &language, const InsightsRecipeMeasures *measures)
+                                         const DisplayLanguage &language, const InsightsRecipeMeasures *measures,
+                                         const InsightsShownLines &shown)
 {
     InsightsTextCards cards;
     if (kind == BaitType::Boilie)
-        cards.nutritionalProfile = listCard(insight.nutritionNotes, Text::tr("• %1"), true, true, catalog, language);
-    cards.structuralAnalysis = listCard(insight.structureDetails, Text::tr("• %1"), true, true, catalog, language);
-    cards.conflicts = listCard(insight.ingredientConflicts, Text::tr("⚠ %1"), true, false, catalog, language);
-    cards.mixBalance = listCard(insight.performanceWarnings, Text::tr("⚠ %1"), false, false, catalog, language);
-    cards.formulationBalance = listCard(insight.formulationSuggestions, Text::tr("⚠ %1"), false, false, catalog, language);
-    cards.costDrivers = costDriversCard(measures, catalog, language);
-    cards.optimizations = listCard(insight.optimizationSuggestions, Text::tr("• %1"), true, true, catalog, language);
+        cards.nutritionalProfile = listCard(insight.nutritionNotes, Text::tr("• %1"), true, true, catalog, language, shown);
+    cards.structuralAnalysis = listCard(insight.structureDetails, Text::tr("• %1"), true, true, catalog, language, shown);
+    cards.conflicts = listCard(insight.ingredientConflicts, Text::tr("⚠ %1"), true, false, catalog, language, shown);
+    cards.mixBalance = listCard(insight.performanceWarnings, Text::tr("⚠ %1"), false, false, catalog, language, shown);
+    cards.formulationBalance = listCard(insight.formulationSuggestions, Text::tr("⚠ %1"), false, false, catalog, language, shown);
+    cards.costDrivers = costDriversCard(measures, catalog, language, shown);
+    cards.optimizations = listCard(insight.optimizationSuggestions, Text::tr("• %1"), true, true, catalog, language, shown);
     cards.optimizationRequirements = requirementsCard(insight, catalog, language);
     cards.improvementSuggestions.visible = true;
     cards.improvementSuggestions.body = improvementSuggestionsText(advice, language);
@@ -161,8 +165,21 @@ InsightsTextCards buildInsightsTextCards(const RecipeCompositionInsight &insight
 }
 
 QString insightsIngredientDisplayText(const QString &text, const IngredientCatalog *catalog,
-                                      const DisplayLanguage &language)
+                                      const DisplayLanguage &language, const InsightsShownLines &shown)
 {
+    if (shown.lines) {
+        // A line of the recipe reads as in the recipe table: a line of the user's own, which
+        // the catalog may not hold, by its name and not by its id made readable.
+        const QString key = text.trimmed();
+        for (const RecipeLine &line : *shown.lines) {
+            const QString id = line.ingredientId.trimmed();
+            const bool same = id.isEmpty() ? line.name.trimmed().compare(key, Qt::CaseInsensitive) == 0
+                                           : id.compare(key, Qt::CaseInsensitive) == 0;
+            if (same && !key.isEmpty())
+                return RowDisplayNames::lineShownName(line, shown.rows ? *shown.rows : QList<InventoryIngredientRow>(),
+                                                      language);
+        }
+    }
     if (catalog) {
         // A refresh names dozens of ingredients, each by several candidate keys: inside the
         // catalog's preparation every key is a hash lookup instead of a pass over all rows.

@@ -2,6 +2,8 @@
 
 #include "analysis/catalogprep/PreparedCatalog.h"
 #include "workbench/insights/recipe/InsightsRecipeMeasures.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/RecipeLine.h"
 
 #include <QtTest>
 
@@ -48,6 +50,8 @@ private slots:
     void emptyAdviceReadsBalanced();
     void ingredientNamesWithAndWithoutAPreparation_data();
     void ingredientNamesWithAndWithoutAPreparation();
+    void recipeLinesNamedAsTheTableNamesThem_data();
+    void recipeLinesNamedAsTheTableNamesThem();
 };
 
 void TestInsightsTextCards::listCardKeepsFiveLines_data()
@@ -257,6 +261,41 @@ void TestInsightsTextCards::ingredientNamesWithAndWithoutAPreparation()
     const PreparedCatalogScope scope(PreparedCatalog::of(catalog, 1));
     QVERIFY(PreparedCatalogScope::current(catalog));
     QCOMPARE(insightsIngredientDisplayText(text, &catalog, english), shown);
+}
+
+void TestInsightsTextCards::recipeLinesNamedAsTheTableNamesThem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    // The user's own liquid, first made as "Evil 15": the catalog has no row of it.
+    QTest::newRow("a line the catalog lacks, by its id") << QStringLiteral("evil_15") << QStringLiteral("Midnight Squid Liquor");
+    QTest::newRow("its id in another case") << QStringLiteral("EVIL_15") << QStringLiteral("Midnight Squid Liquor");
+    QTest::newRow("a line without an id, by its name") << QStringLiteral("Grandad's Hemp") << QStringLiteral("Grandad's Hemp");
+    QTest::newRow("a catalog line") << QStringLiteral("krill") << QStringLiteral("Krill meal");
+    // What is not a line of the recipe (a partner a relationship misses) is named by the catalog.
+    QTest::newRow("not a line") << QStringLiteral("tiger_nut_flour") << QStringLiteral("Tiger Nut Flour");
+}
+
+void TestInsightsTextCards::recipeLinesNamedAsTheTableNamesThem()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    Ingredient krill;
+    krill.id = QStringLiteral("krill");
+    krill.name = QStringLiteral("Krill meal");
+    const IngredientCatalog catalog{krill};
+    RecipeLine custom;
+    custom.ingredientId = QStringLiteral("evil_15");
+    custom.name = QStringLiteral("Midnight Squid Liquor");
+    RecipeLine unnamed;
+    unnamed.name = QStringLiteral("Grandad's Hemp");
+    RecipeLine meal;
+    meal.ingredientId = QStringLiteral("krill");
+    meal.name = QStringLiteral("Krill meal");
+    const QList<RecipeLine> lines{custom, unnamed, meal};
+    const QList<InventoryIngredientRow> rows;
+    const DisplayLanguage english = displayLanguageOf(QStringLiteral("en"));
+    QCOMPARE(insightsIngredientDisplayText(text, &catalog, english, InsightsShownLines{&lines, &rows}), shown);
 }
 
 QTEST_GUILESS_MAIN(TestInsightsTextCards)
