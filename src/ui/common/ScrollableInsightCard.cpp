@@ -73,7 +73,9 @@ ScrollableInsightCard::ScrollableInsightCard(QWidget *parent)
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scrollArea->setMinimumHeight(kScrollMinimumHeight_px);
     m_scrollArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_scrollArea->setFocusPolicy(Qt::StrongFocus);
+    // No Tab stop of its own: the pane around the card scrolls (the card's own area never
+    // does there), and a stop on the area showed no focus; controls inside are reached themselves.
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
     m_scrollArea->viewport()->setAutoFillBackground(false);
     m_mainLayout->addWidget(m_scrollArea, 1);
 

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QScrollArea>
@@ -108,6 +109,17 @@ void RecipeAnalysisBodyScroll::ensureHooks()
     }
     if (!m_sliderHook)
         m_sliderHook = connect(bar, &QScrollBar::sliderPressed, this, [this] { m_pinnedToTop = false; });
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()); app && !m_focusHook) {
+        // A control of the body reached by Tab must be seen taking the focus: the pin held the
+        // body at its top, and the focus went on below the pane's edge where nothing showed it.
+        m_focusHook = connect(app, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            QWidget *content = m_area ? m_area->widget() : nullptr;
+            if (!now || !content || !content->isAncestorOf(now))
+                return;
+            m_pinnedToTop = false;
+            m_area->ensureWidgetVisible(now);
+        });
+    }
     m_area->viewport()->installEventFilter(this);
 }
 
@@ -116,6 +128,7 @@ void RecipeAnalysisBodyScroll::detach()
     disconnect(m_valueHook);
     disconnect(m_rangeHook);
     disconnect(m_sliderHook);
+    disconnect(m_focusHook);
     if (m_area)
         m_area->viewport()->removeEventFilter(this);
     m_area = nullptr;

@@ -12,7 +12,9 @@ class QWidget;
  * Keeps the Recipes tab's analysis body at its top: a reset posted for the next
  * turn of the event loop (requests meanwhile only upgrade it to "to the top"),
  * and, once pinned, against cards that finish their layout later, until the
- * user scrolls by wheel or slider. Object name "recipesAnalysisBodyScrollPin".
+ * user scrolls by wheel or slider or the keyboard focus moves into the body,
+ * which then scrolls to show the focused control. Object name
+ * "recipesAnalysisBodyScrollPin".
  */
 class RecipeAnalysisBodyScroll : public QObject
 {
@@ -39,7 +41,7 @@ protected:
 
 private:
     void runReset(quint64 generation);
-    /** Value, range and slider hooks on the body's scroll bar, and the wheel filter; once per bar. */
+    /** Value, range and slider hooks on the body's scroll bar, the focus hook and the wheel filter; once per bar. */
     void ensureHooks();
     /** Lays out the body and scrolls it to its top, `keptInView` in view. */
     void forceTop();
@@ -56,4 +58,5 @@ private:
     QMetaObject::Connection m_valueHook;
     QMetaObject::Connection m_rangeHook;
     QMetaObject::Connection m_sliderHook;
+    QMetaObject::Connection m_focusHook;
 };

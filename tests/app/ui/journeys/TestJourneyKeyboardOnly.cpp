@@ -10,6 +10,7 @@
 #include "ui/inventory/InventoryTab.h"
 #include "ui/production/BatchesTab.h"
 #include "ui/recipes/RecipesTab.h"
+#include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/insightstab/InsightsGridWidgets.h"
 #include "ui/insightstab/InsightsTab.h"
@@ -167,6 +168,7 @@ private slots:
     void recipesTabStopsAreControls();
     void pageTabStopsShowTheFocus_data();
     void pageTabStopsShowTheFocus();
+    void labTabStopsShowTheFocus();
 };
 
 void TestJourneyKeyboardOnly::everyControlHasAName()
@@ -746,6 +748,66 @@ void TestJourneyKeyboardOnly::pageTabStopsShowTheFocus()
                                          [area](const QWidget *stop) { return area->widget()->isAncestorOf(stop); });
         QVERIFY2(reached, qPrintable(QStringLiteral("no Tab reaches the controls in %1").arg(area->objectName())));
     }
+}
+
+/*
+ * The Recipe Lab with a recipe in it, walked round by Tab from its mode button: every stop
+ * is a control the user sees take the focus (the analysis column beside the table once
+ * took a stop of its own that showed nothing), and at each stop the one widget that
+ * says it has the focus is the focus widget (or a part that hands its focus to it).
+ */
+void TestJourneyKeyboardOnly::labTabStopsShowTheFocus()
+{
+    JourneyWindow journey;
+    MainWindow *window = startActive(journey);
+    QVERIFY(window);
+    KeyCount keys(window);
+    QVERIFY(keys.switchTab(window->tabs(), MainWindow::RecipesTab));
+    RecipesTab *recipes = window->recipesTab();
+    auto *myRecipes = recipes->findChild<QPushButton *>(QStringLiteral("recipeMyRecipesModeButton"));
+    QVERIFY(myRecipes);
+    // The showcase taken into the Lab as a search the stock cannot answer offers it: a Lab recipe
+    // with its lines and its analysis column filled.
+    auto *search = recipes->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
+    QVERIFY(search && search->searchEdit());
+    QVERIFY(JourneyWindow::waitFor([&] { return recipes->workbench()->selection().version(); }));
+    search->searchEdit()->setFocus(Qt::TabFocusReason);
+    keys.type(QStringLiteral("gluten"));
+    auto *design = recipes->findChild<QPushButton *>(QStringLiteral("recipePickerDesignInLabButton"));
+    QVERIFY(design);
+    QVERIFY(JourneyWindow::waitFor([&] { return design->isVisible(); }));
+    QVERIFY2(keys.tabTo(design), qPrintable(focusName()));
+    keys.press(Qt::Key_Space);
+    QVERIFY(JourneyWindow::waitFor([&] { return recipes->workbench()->selection().workspace() == RecipeWorkspace::RecipeLab; }));
+    QVERIFY(recipes->workbench()->selection().version() && !recipes->workbench()->selection().version()->items.isEmpty());
+    search->searchEdit()->clear();
+    QTest::qWait(800);
+    myRecipes->setFocus(Qt::TabFocusReason);
+
+    QWidget *start = QApplication::focusWidget();
+    QStringList faults;
+    bool roundTrip = false;
+    for (int press = 1; press <= 250 && !roundTrip; ++press) {
+        keys.press(Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        roundTrip = focus == start;
+        if (const QString why = unseenFocus(focus); !why.isEmpty())
+            faults << QStringLiteral("Tab %1: %2, %3").arg(press).arg(focusName(), why);
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (widget == focus || !widget->hasFocus())
+                continue;
+            // A part that hands its focus on (a view's viewport) says it has it too.
+            QWidget *end = widget;
+            while (end->focusProxy())
+                end = end->focusProxy();
+            if (end != focus)
+                faults << QStringLiteral("Tab %1: %2 \"%3\" says it has the focus beside %4")
+                              .arg(press)
+                              .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), focusName());
+        }
+    }
+    QVERIFY2(roundTrip, qPrintable(focusName()));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestJourneyKeyboardOnly)
