@@ -46350,6 +46350,16 @@ Use el Constructor guiado como punto de partida y luego perfeccione la receta co
         <source>Create Lab Recipe</source>
         <translation>Crear receta de laboratorio</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <source>Delete recipe</source>
+        <translation>Eliminar receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
+        <source>Remove ingredient</source>
+        <translation>Quitar ingrediente</translation>
+    </message>
 </context>
 <context>
     <name>RecipesWorkspaceLayoutFile</name>

@@ -46429,6 +46429,16 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
         <source>Create Lab Recipe</source>
         <translation>Izradi laboratorijski recept</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <source>Delete recipe</source>
+        <translation>Izbriši recept</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
+        <source>Remove ingredient</source>
+        <translation>Ukloni sastojak</translation>
+    </message>
 </context>
 <context>
     <name>RecipesWorkspaceLayoutFile</name>

@@ -46350,6 +46350,16 @@ Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con App
         <source>Create Lab Recipe</source>
         <translation>Crea ricetta di laboratorio</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <source>Delete recipe</source>
+        <translation>Elimina ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
+        <source>Remove ingredient</source>
+        <translation>Rimuovi ingrediente</translation>
+    </message>
 </context>
 <context>
     <name>RecipesWorkspaceLayoutFile</name>

@@ -46350,6 +46350,16 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
         <source>Create Lab Recipe</source>
         <translation>Labrecept maken</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <source>Delete recipe</source>
+        <translation>Recept verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
+        <source>Remove ingredient</source>
+        <translation>Ingrediënt verwijderen</translation>
+    </message>
 </context>
 <context>
     <name>RecipesWorkspaceLayoutFile</name>

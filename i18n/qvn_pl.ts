@@ -46429,6 +46429,16 @@ Traktuj kreator jako punkt wyjścia, a następnie dopracuj recepturę za pomocą
         <source>Create Lab Recipe</source>
         <translation>Utwórz recepturę laboratoryjną</translation>
     </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <source>Delete recipe</source>
+        <translation>Usuń recepturę</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="390"/>
+        <source>Remove ingredient</source>
+        <translation>Usuń składnik</translation>
+    </message>
 </context>
 <context>
     <name>RecipesWorkspaceLayoutFile</name>

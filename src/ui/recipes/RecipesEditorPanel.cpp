@@ -379,6 +379,8 @@ void RecipesEditorPanel::retranslateIngredientsHost(const QString &effectTitle)
     m_lines->showTitles(effectTitle);
 
     m_removeIngredientButton->setText(QCoreApplication::translate("RecipesTab", "Remove"));
+    // Named apart from the recipe list's "Delete", which reads alike in some languages.
+    m_removeIngredientButton->setAccessibleName(QCoreApplication::translate("RecipesTab", "Remove ingredient"));
     m_addLabIngredientsButton->setText(QCoreApplication::translate("RecipesTab", "Add Ingredients to Inventory"));
     m_addLabIngredientsButton->setToolTip(QCoreApplication::translate("RecipesTab", "Create missing Inventory rows for ingredients in this Lab recipe "
                                            "(quantity starts at zero). Existing inventory items are left unchanged."));

@@ -271,6 +271,9 @@ void RecipesNavigationPanel::retranslate()
     m_renameRecipeButton->setText(QCoreApplication::translate("RecipesTab", "Rename"));
     m_deleteRecipeButton->setText(QCoreApplication::translate("RecipesTab", "Delete"));
     m_deleteRecipeButton->setToolTip(QCoreApplication::translate("RecipesTab", "Delete entire recipe (all versions)"));
+    // "Delete" and the table's "Remove" read alike in some languages ("Usuń", "Verwijderen"):
+    // a screen reader says which is which.
+    m_deleteRecipeButton->setAccessibleName(QCoreApplication::translate("RecipesTab", "Delete recipe"));
     m_exportRecipeButton->setText(QCoreApplication::translate("RecipesTab", "Export Recipe"));
     m_importRecipeButton->setText(QCoreApplication::translate("RecipesTab", "Import Recipe"));
     m_notesButton->setText(QCoreApplication::translate("RecipesTab", "Notes"));

@@ -41,6 +41,8 @@ private slots:
     void catalogAndSettingsDialogs();
     void productionDialogs();
     void everyPage();
+    void everyPageWithARecipe_data();
+    void everyPageWithARecipe();
 
 private:
     /**
@@ -307,6 +309,81 @@ void TestJourneyDialogNames::everyPage()
     QVERIFY(journey.isValid());
     QVERIFY(journey.start());
     journey.walkTabs([this](QWidget *page, const QString &where) { noteFaults(page, where); });
+    verifyNoFaults();
+}
+
+/*
+ * The same walk with recipes in both workspaces and their analyses on screen (the
+ * Insights cards, the Lab's analysis column), and every details box the Insights
+ * cards open: what an empty first start leaves out.
+ */
+void TestJourneyDialogNames::everyPageWithARecipe_data()
+{
+    // Names that differ in English may read alike in a translation: Dutch and Polish have one
+    // word for the recipe list's "Delete" and the table's "Remove"; German has the longest words.
+    // (All nine languages walked once found no other; each walk takes some twenty seconds.)
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"en", "de", "nl", "pl"})
+        QTest::addRow("%s", code) << QString::fromLatin1(code);
+}
+
+void TestJourneyDialogNames::everyPageWithARecipe()
+{
+    QFETCH(QString, language);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    QVERIFY(language == QLatin1String("en") || journey.switchLanguage(language));
+    MainWindow *window = journey.window();
+    QVERIFY(window);
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    QVERIFY(JourneyWindow::waitFor([&parts] { return parts.recipeTable->rowCount() > 0; }));
+    // A search the stock cannot answer takes the showcase into the Lab.
+    auto *filterBar = parts.tab->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
+    QVERIFY(filterBar && filterBar->searchEdit());
+    filterBar->searchEdit()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(filterBar->searchEdit(), QStringLiteral("gluten"));
+    auto *design = parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipePickerDesignInLabButton"));
+    QVERIFY(design);
+    QVERIFY(JourneyWindow::waitFor([design] { return design->isVisible(); }));
+    design->click();
+    QVERIFY(JourneyWindow::waitFor([&parts] { return parts.tab->workbench()->selection().workspace() == RecipeWorkspace::RecipeLab; }));
+    filterBar->searchEdit()->clear();
+    QTest::qWait(1500);
+    noteFaults(parts.tab, QStringLiteral("Recipes / Recipe Lab"));
+    parts.tab->findChild<QAbstractButton *>(QStringLiteral("recipeMyRecipesModeButton"))->click();
+    QVERIFY(JourneyWindow::waitFor([&parts] { return parts.tab->workbench()->selection().workspace() == RecipeWorkspace::MyRecipes; }));
+
+    journey.walkTabs([this](QWidget *page, const QString &where) { noteFaults(page, where); });
+
+    // Each details box of the Insights cards, opened by its button.
+    QWidget *insights = journey.openTab(MainWindow::InsightsTab);
+    QTest::qWait(1500);
+    int opened = 0;
+    for (QPushButton *details : insights->findChildren<QPushButton *>()) {
+        if (!details->isVisible() || !details->isEnabled() || !details->objectName().contains(QLatin1String("Details")))
+            continue;
+        const QString where = QStringLiteral("Insights / %1").arg(AccessibleNames::readNames(details).value(0, details->text()));
+        if (look(journey, where, [details] { details->click(); }))
+            ++opened;
+    }
+    QVERIFY2(opened > 0, "no details box of an Insights card opened");
+
+    // On every tab, each button that says it opens a box ("…") is looked into.
+    for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
+        QWidget *page = journey.openTab(tab);
+        QTest::qWait(tab == MainWindow::RecipesTab || tab == MainWindow::InsightsTab ? 1500 : 300);
+        const QString title = window->tabs()->tabText(tab);
+        for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+            const QString text = button->text().trimmed();
+            if (!button->isVisible() || !button->isEnabled()
+                || !(text.endsWith(QChar(0x2026)) || text.endsWith(QLatin1String("..."))))
+                continue;
+            look(journey, title + QStringLiteral(" / ") + text, [button] { button->click(); });
+            journey.openTab(tab);
+        }
+    }
     verifyNoFaults();
 }
 
