@@ -10,6 +10,7 @@
 #include "ui/inventory/InventoryTab.h"
 #include "ui/production/BatchesTab.h"
 #include "ui/recipes/RecipesTab.h"
+#include "support/ui/ThemeForScope.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/insightstab/InsightsGridWidgets.h"
@@ -35,6 +36,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -169,6 +171,8 @@ private slots:
     void pageTabStopsShowTheFocus_data();
     void pageTabStopsShowTheFocus();
     void labTabStopsShowTheFocus();
+    void knowledgeButtonDrawsItsFocus_data();
+    void knowledgeButtonDrawsItsFocus();
 };
 
 void TestJourneyKeyboardOnly::everyControlHasAName()
@@ -808,6 +812,58 @@ void TestJourneyKeyboardOnly::labTabStopsShowTheFocus()
     }
     QVERIFY2(roundTrip, qPrintable(focusName()));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestJourneyKeyboardOnly::knowledgeButtonDrawsItsFocus_data()
+{
+    QTest::addColumn<StyleManager::Theme>("theme");
+    QTest::addRow("light") << StyleManager::Theme::Light;
+    QTest::addRow("dark") << StyleManager::Theme::Dark;
+    QTest::addRow("gold") << StyleManager::Theme::QvnGold;
+}
+
+/*
+ * Shift+Tab from the recipe table lands on "Functional Knowledge", a flat button
+ * whose theme rule took its border off: the stop showed nothing. Drawn with the
+ * focus, it must look other than without.
+ */
+void TestJourneyKeyboardOnly::knowledgeButtonDrawsItsFocus()
+{
+    QFETCH(StyleManager::Theme, theme);
+    JourneyWindow journey;
+    MainWindow *window = startActive(journey);
+    QVERIFY(window);
+    const ThemeForScope themed(theme);
+    KeyCount keys(window);
+    QVERIFY(keys.switchTab(window->tabs(), MainWindow::RecipesTab));
+    RecipesTab *recipes = window->recipesTab();
+    auto *table = recipes->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
+    auto *knowledge = recipes->findChild<QToolButton *>(QStringLiteral("recipeIfkOpenButton"));
+    QVERIFY(table && knowledge);
+    QVERIFY(JourneyWindow::waitFor([&] { return table->rowCount() > 0 && knowledge->isVisible(); }));
+    QTest::qWait(300);
+    const QImage without = knowledge->grab().toImage();
+    table->setFocus(Qt::TabFocusReason);
+    keys.press(Qt::Key_Backtab);
+    QVERIFY2(QApplication::focusWidget() == knowledge, qPrintable(focusName()));
+    QTest::qWait(100);
+    const QImage with = knowledge->grab().toImage();
+    // A ring is drawn round the edge, where the button is otherwise its background: the text
+    // the focus moved by a pixel or two is no ring.
+    QVERIFY(with.size() == without.size() && with.width() > 8 && with.height() > 8);
+    int edge = 0;
+    int changed = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (x > 1 && x < with.width() - 2 && y > 1 && y < with.height() - 2)
+                continue;
+            ++edge;
+            changed += with.pixel(x, y) != without.pixel(x, y);
+        }
+    }
+    QVERIFY2(changed * 2 >= edge, qPrintable(QStringLiteral("%1 of the %2 pixels round the edge change with the focus")
+                                                 .arg(changed)
+                                                 .arg(edge)));
 }
 
 QTEST_MAIN(TestJourneyKeyboardOnly)
