@@ -5672,60 +5672,6 @@ Archivo: %2</translation>
     </message>
 </context>
 <context>
-    <name>DoughHardnessPredictor</name>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
-        <source>Very Soft</source>
-        <translation>Muy blando</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
-        <source>Very Easy</source>
-        <translation>Muy fácil</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
-        <source>Soft</source>
-        <translation>Blando</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
-        <source>Easy</source>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
-        <source>Firm</source>
-        <translation>Firme</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
-        <source>Harder to roll</source>
-        <translation>Más difícil de rodar</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
-        <source>Hard</source>
-        <translation>Duro</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
-        <source>Difficult rolling</source>
-        <translation>Rodado difícil</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
-        <source>Very Hard</source>
-        <translation>Muy duro</translation>
-    </message>
-</context>
-<context>
     <name>EggSourceEditorState</name>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>

@@ -5672,60 +5672,6 @@ Fichier : %2</translation>
     </message>
 </context>
 <context>
-    <name>DoughHardnessPredictor</name>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
-        <source>Very Soft</source>
-        <translation>Très tendre</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
-        <source>Very Easy</source>
-        <translation>Très facile</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
-        <source>Soft</source>
-        <translation>Tendre</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
-        <source>Easy</source>
-        <translation>Facile</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
-        <source>Firm</source>
-        <translation>Ferme</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
-        <source>Harder to roll</source>
-        <translation>Plus difficile à rouler</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
-        <source>Hard</source>
-        <translation>Dur</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
-        <source>Difficult rolling</source>
-        <translation>Roulage difficile</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
-        <source>Very Hard</source>
-        <translation>Très dur</translation>
-    </message>
-</context>
-<context>
     <name>EggSourceEditorState</name>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>

@@ -5676,60 +5676,6 @@ Datoteka: %2</translation>
     </message>
 </context>
 <context>
-    <name>DoughHardnessPredictor</name>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
-        <source>Very Soft</source>
-        <translation>Vrlo mekano</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
-        <source>Very Easy</source>
-        <translation>Vrlo lako</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
-        <source>Soft</source>
-        <translation>Mekano</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
-        <source>Easy</source>
-        <translation>Lako</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
-        <source>Normal</source>
-        <translation>Normalno</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
-        <source>Firm</source>
-        <translation>Čvrsto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
-        <source>Harder to roll</source>
-        <translation>Teže za valjanje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
-        <source>Hard</source>
-        <translation>Tvrdo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
-        <source>Difficult rolling</source>
-        <translation>Teško valjanje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
-        <source>Very Hard</source>
-        <translation>Vrlo tvrdo</translation>
-    </message>
-</context>
-<context>
     <name>EggSourceEditorState</name>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>

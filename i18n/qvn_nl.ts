@@ -5672,60 +5672,6 @@ Bestand: %2</translation>
     </message>
 </context>
 <context>
-    <name>DoughHardnessPredictor</name>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
-        <source>Very Soft</source>
-        <translation>Zeer zacht</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
-        <source>Very Easy</source>
-        <translation>Zeer gemakkelijk</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
-        <source>Soft</source>
-        <translation>Zacht</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
-        <source>Easy</source>
-        <translation>Gemakkelijk</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
-        <source>Normal</source>
-        <translation>Normaal</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
-        <source>Firm</source>
-        <translation>Stevig</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
-        <source>Harder to roll</source>
-        <translation>Moeilijker te rollen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
-        <source>Hard</source>
-        <translation>Hard</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
-        <source>Difficult rolling</source>
-        <translation>Moeilijk rollen</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
-        <source>Very Hard</source>
-        <translation>Zeer hard</translation>
-    </message>
-</context>
-<context>
     <name>EggSourceEditorState</name>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>

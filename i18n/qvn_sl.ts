@@ -5680,60 +5680,6 @@ Datoteka: %2</translation>
     </message>
 </context>
 <context>
-    <name>DoughHardnessPredictor</name>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
-        <source>Very Soft</source>
-        <translation>Zelo mehko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="33"/>
-        <source>Very Easy</source>
-        <translation>Zelo lahko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
-        <source>Soft</source>
-        <translation>Mehko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
-        <source>Easy</source>
-        <translation>Lahko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
-        <source>Normal</source>
-        <translation>Običajno</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
-        <source>Firm</source>
-        <translation>Čvrsto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
-        <source>Harder to roll</source>
-        <translation>Težje za valjanje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
-        <source>Hard</source>
-        <translation>Trdo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
-        <source>Difficult rolling</source>
-        <translation>Težko valjanje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
-        <source>Very Hard</source>
-        <translation>Zelo trdo</translation>
-    </message>
-</context>
-<context>
     <name>EggSourceEditorState</name>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>

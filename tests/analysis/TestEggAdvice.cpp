@@ -2,7 +2,7 @@
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
 
-#include "analysis/water/DoughHardnessPredictor.h"
+#include "analysis/insights/CategoryShares.h"
 #include "analysis/insights/EggRecommendation.h"
 #include "analysis/eggs/EggSystemState.h"
 #include "analysis/results/RecipeCompositionInsight.h"
@@ -41,64 +41,6 @@ class TestEggAdvice : public QObject
     Q_OBJECT
 
 private slots:
-    void hardness_data()
-    {
-        QTest::addColumn<double>("binding");
-        QTest::addColumn<double>("hardness");
-        QTest::addColumn<double>("density");
-        QTest::addColumn<double>("absorption");
-        QTest::addColumn<double>("eggs");
-        QTest::addColumn<double>("eggEffect");
-        QTest::addColumn<double>("score");
-        QTest::addColumn<QString>("texture");
-        QTest::addColumn<QString>("rolling");
-        QTest::addRow("all zero") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "Very Soft" << "Very Easy";
-        QTest::addRow("binding 70 as percent") << 70.0 << 0.0 << 1.0 << 0.0 << 0.0 << 0.0 << 0.266 + 0.008 + 0.18
-                                               << "Normal" << "Normal";
-        QTest::addRow("eggs saturate") << 0.0 << 0.0 << 1.0 << 0.0 << 10.0 << 0.0 << 0.18 + 0.0616 << "Soft" << "Easy";
-        QTest::addRow("everything at the top") << 1.0 << 1.0 << 1.0 << 0.0 << 8.0 << 1.0 << 0.88 << "Very Hard"
-                                               << "Difficult rolling";
-        // 0.38 B + 0.18 D with B 0.6, D 1 is 0.408; hardness moves the score across the 0.58 edge.
-        QTest::addRow("just below 0.58") << 0.6 << 0.7817 << 1.0 << 0.0 << 0.0 << 0.0 << 0.408 + 0.22 * 0.7817 << "Normal"
-                                         << "Normal";
-        QTest::addRow("from 0.58") << 0.6 << 0.7819 << 1.0 << 0.0 << 0.0 << 0.0 << 0.408 + 0.22 * 0.7819 << "Firm"
-                                   << "Harder to roll";
-        QTest::addRow("absorption softens") << 0.0 << 0.0 << 1.0 << 100.0 << 0.0 << 0.0 << 0.18 - 0.012 << "Very Soft"
-                                            << "Very Easy";
-        QTest::addRow("hard band") << 1.0 << 0.6 << 1.0 << 0.0 << 0.0 << 0.0 << 0.38 + 0.038 + 0.132 + 0.18 << "Hard"
-                                   << "Difficult rolling";
-    }
-
-    void hardness()
-    {
-        QFETCH(double, binding);
-        QFETCH(double, hardness);
-        QFETCH(double, density);
-        QFETCH(double, absorption);
-        QFETCH(double, eggs);
-        QFETCH(double, eggEffect);
-        QFETCH(double, score);
-        RecipeCompositionInsight insight;
-        insight.bindingScore = binding;
-        insight.hardnessScore = hardness;
-        insight.densityScore = density;
-        insight.waterAbsorptionScore = absorption;
-        const DoughHardnessPrediction p = DoughHardnessPredictor::predict(insight, eggs, eggEffect, eggEffect, eggEffect);
-        QVERIFY2(near(p.score, score, 1e-12), qPrintable(QStringLiteral("%1 != %2").arg(p.score).arg(score)));
-        QTEST(p.doughTexture, "texture");
-        QTEST(p.rollingBehaviour, "rolling");
-    }
-
-    void eggEffectsAreCapped()
-    {
-        RecipeCompositionInsight insight;
-        insight.densityScore = 1.0;
-        // Effects beyond 1 count as 1; the egg term stops at 0.085.
-        const double capped = DoughHardnessPredictor::predict(insight, 0, 5, 5, 5).score;
-        QVN_COMPARE_NEAR(capped, 0.18 + 0.085, 1e-9);
-        QVN_COMPARE_NEAR(DoughHardnessPredictor::predict(insight, 0, -1, 0, 0).score, 0.18, 1e-9);
-    }
-
     void categoryShares()
     {
         RecipeCompositionInsight insight;

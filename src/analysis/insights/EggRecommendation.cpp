@@ -1,7 +1,7 @@
 #include "analysis/insights/EggRecommendation.h"
 
 #include "analysis/AnalysisLog.h"
-#include "analysis/water/DoughHardnessPredictor.h"
+#include "analysis/insights/CategoryShares.h"
 #include "analysis/eggs/EggSystem.h"
 #include "analysis/preservation/ShelfTrace.h"
 #include "analysis/results/RecipeCompositionInsight.h"
