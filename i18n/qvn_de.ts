@@ -2953,11 +2953,6 @@ Moisture (est.): %1%</source>
 Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="347"/>
-        <source>Liquid to dry mix: %1%</source>
-        <translation>Flüssigkeit zum Trockenmix: %1%</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
         <source>Dry mix
 %1 g</source>
@@ -3026,16 +3021,26 @@ Feuchte (geschätzt): %1%</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
-        <source>Liquid to dry mix: —</source>
-        <translation>Flüssigkeit zum Trockenmix: —</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="380"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Fertiger Köder: %1 kg
 Ausbeute: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="82"/>
+        <source>%1: —</source>
+        <translation>%1: —</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="87"/>
+        <source>Liquid to dry mix</source>
+        <translation>Flüssigkeit zum Trockenmix</translation>
     </message>
 </context>
 <context>
@@ -31769,14 +31774,14 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         <translation>Unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
-        <source>Hydration %:</source>
-        <translation>Befeuchtung %:</translation>
-    </message>
-    <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
         <source>Recipe Notes</source>
         <translation>Rezeptnotizen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="256"/>
+        <source>%1 %:</source>
+        <translation>%1 %:</translation>
     </message>
 </context>
 <context>
@@ -33069,36 +33074,6 @@ Flüssigkeitsmenge: %2 %
         <translation>Faser: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
-        <source>• Rolling dough: Too dry</source>
-        <translation>• Teig zum Rollen: Zu trocken</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
-        <source>• Rolling dough: Firm / plasticized</source>
-        <translation>• Teig zum Rollen: Fest / plastifiziert</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
-        <source>• Rolling dough: Firm</source>
-        <translation>• Teig zum Rollen: Fest</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
-        <source>• Rolling dough: Workable</source>
-        <translation>• Teig zum Rollen: Verarbeitbar</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
-        <source>• Rolling dough: Soft</source>
-        <translation>• Teig zum Rollen: Weich</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
-        <source>• Rolling dough: Wet / sticky</source>
-        <translation>• Teig zum Rollen: Nass / klebrig</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Recipe Quick Diagnostics</source>
         <translation>Schnelldiagnose des Rezepts</translation>
@@ -33117,11 +33092,6 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
         <source>Yield: %1 %</source>
         <translation>Ausbeute: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
-        <source>Moisture: %1 %</source>
-        <translation>Feuchte: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
@@ -33242,6 +33212,16 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
         <source>• %1 – %2 %</source>
         <translation>• %1 – %2 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
+        <source>Residual moisture: %1 %</source>
+        <translation>Restfeuchte: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
+        <source>• Rolling dough: %1</source>
+        <translation>• Teig zum Rollen: %1</translation>
     </message>
 </context>
 <context>
@@ -37079,16 +37059,6 @@ Einen professionellen Excel-Bericht zur Dokumentation exportieren.</translation>
         <translation>Schwere der Änderung: Groß</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
-        <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation>Texturverschiebung: %1/%2 → %3/%4</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="283"/>
-        <source>Texture: unchanged</source>
-        <translation>Textur: unverändert</translation>
-    </message>
-    <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Haltbarkeitsverschiebung: %1 Tage → %2 Tage</translation>
@@ -37107,11 +37077,6 @@ Einen professionellen Excel-Bericht zur Dokumentation exportieren.</translation>
         <location filename="../src/compare/RecipeCompareView.cpp" line="292"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Saisonale Leistung: unverändert</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
-        <source>shift</source>
-        <translation>Verschiebung</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
@@ -37186,6 +37151,16 @@ Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Reze
         <location filename="../src/workbench/compare/CompareWorkbenchExports.cpp" line="53"/>
         <source>Could not write file.</source>
         <translation>Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
+        <source>Rolling dough: %1 → %2</source>
+        <translation>Teig zum Rollen: %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="281"/>
+        <source>Rolling dough: %1 (unchanged)</source>
+        <translation>Teig zum Rollen: %1 (unverändert)</translation>
     </message>
 </context>
 <context>

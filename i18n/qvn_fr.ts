@@ -2953,11 +2953,6 @@ Moisture (est.): %1%</source>
 Humidité (est.) : %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="347"/>
-        <source>Liquid to dry mix: %1%</source>
-        <translation>Liquide sur mix sec : %1%</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
         <source>Dry mix
 %1 g</source>
@@ -3026,16 +3021,26 @@ Humidité (est.) : %1%</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
-        <source>Liquid to dry mix: —</source>
-        <translation>Liquide sur mix sec : —</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="380"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Appât fini : %1 kg
 Rendement : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
+        <source>%1: %2%</source>
+        <translation>%1 : %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="82"/>
+        <source>%1: —</source>
+        <translation>%1 : —</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="87"/>
+        <source>Liquid to dry mix</source>
+        <translation>Liquide sur mix sec</translation>
     </message>
 </context>
 <context>
@@ -31769,14 +31774,14 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
         <translation>Incomplet</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
-        <source>Hydration %:</source>
-        <translation>Hydratation % :</translation>
-    </message>
-    <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
         <source>Recipe Notes</source>
         <translation>Notes de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="256"/>
+        <source>%1 %:</source>
+        <translation>%1 % :</translation>
     </message>
 </context>
 <context>
@@ -33069,36 +33074,6 @@ Charge liquide : %2 %
         <translation>Fibres : %1 %</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
-        <source>• Rolling dough: Too dry</source>
-        <translation>• Pâte à rouler : trop sèche</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
-        <source>• Rolling dough: Firm / plasticized</source>
-        <translation>• Pâte à rouler : ferme / plastifiée</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
-        <source>• Rolling dough: Firm</source>
-        <translation>• Pâte à rouler : ferme</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
-        <source>• Rolling dough: Workable</source>
-        <translation>• Pâte à rouler : maniable</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
-        <source>• Rolling dough: Soft</source>
-        <translation>• Pâte à rouler : tendre</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
-        <source>• Rolling dough: Wet / sticky</source>
-        <translation>• Pâte à rouler : humide / collante</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Recipe Quick Diagnostics</source>
         <translation>Diagnostic rapide de la recette</translation>
@@ -33117,11 +33092,6 @@ Charge liquide : %2 %
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
         <source>Yield: %1 %</source>
         <translation>Rendement : %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
-        <source>Moisture: %1 %</source>
-        <translation>Humidité : %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
@@ -33242,6 +33212,16 @@ Charge liquide : %2 %
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
         <source>• %1 – %2 %</source>
         <translation>• %1 – %2 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
+        <source>Residual moisture: %1 %</source>
+        <translation>Humidité résiduelle : %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
+        <source>• Rolling dough: %1</source>
+        <translation>• Pâte à rouler : %1</translation>
     </message>
 </context>
 <context>
@@ -37079,16 +37059,6 @@ Exportez un rapport Excel professionnel pour la documentation.</translation>
         <translation>Ampleur de la modification : majeure</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
-        <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation>Évolution de la texture : %1/%2 → %3/%4</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="283"/>
-        <source>Texture: unchanged</source>
-        <translation>Texture : inchangée</translation>
-    </message>
-    <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Évolution de la conservation : %1 jours → %2 jours</translation>
@@ -37107,11 +37077,6 @@ Exportez un rapport Excel professionnel pour la documentation.</translation>
         <location filename="../src/compare/RecipeCompareView.cpp" line="292"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Performance saisonnière : inchangée</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
-        <source>shift</source>
-        <translation>décalage</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
@@ -37186,6 +37151,16 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
         <location filename="../src/workbench/compare/CompareWorkbenchExports.cpp" line="53"/>
         <source>Could not write file.</source>
         <translation>Impossible d&apos;écrire le fichier.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
+        <source>Rolling dough: %1 → %2</source>
+        <translation>Pâte à rouler : %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="281"/>
+        <source>Rolling dough: %1 (unchanged)</source>
+        <translation>Pâte à rouler : %1 (inchangée)</translation>
     </message>
 </context>
 <context>

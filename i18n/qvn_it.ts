@@ -2953,11 +2953,6 @@ Moisture (est.): %1%</source>
 Umidità (stima): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="347"/>
-        <source>Liquid to dry mix: %1%</source>
-        <translation>Liquido sul mix secco: %1%</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
         <source>Dry mix
 %1 g</source>
@@ -3026,16 +3021,26 @@ Umidità (stima): %1%</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
-        <source>Liquid to dry mix: —</source>
-        <translation>Liquido sul mix secco: —</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="380"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Esca finita: %1 kg
 Resa: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="82"/>
+        <source>%1: —</source>
+        <translation>%1: —</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="87"/>
+        <source>Liquid to dry mix</source>
+        <translation>Liquido sul mix secco</translation>
     </message>
 </context>
 <context>
@@ -31769,14 +31774,14 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
         <translation>Incompleto</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
-        <source>Hydration %:</source>
-        <translation>Idratazione %:</translation>
-    </message>
-    <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
         <source>Recipe Notes</source>
         <translation>Note della ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="256"/>
+        <source>%1 %:</source>
+        <translation>%1 %:</translation>
     </message>
 </context>
 <context>
@@ -33069,36 +33074,6 @@ Carico liquido: %2 %
         <translation>Fibra: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
-        <source>• Rolling dough: Too dry</source>
-        <translation>• Impasto da rullare: troppo secco</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
-        <source>• Rolling dough: Firm / plasticized</source>
-        <translation>• Impasto da rullare: compatto / plastico</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
-        <source>• Rolling dough: Firm</source>
-        <translation>• Impasto da rullare: compatto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
-        <source>• Rolling dough: Workable</source>
-        <translation>• Impasto da rullare: lavorabile</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
-        <source>• Rolling dough: Soft</source>
-        <translation>• Impasto da rullare: morbido</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
-        <source>• Rolling dough: Wet / sticky</source>
-        <translation>• Impasto da rullare: bagnato / appiccicoso</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Recipe Quick Diagnostics</source>
         <translation>Diagnostica rapida della ricetta</translation>
@@ -33117,11 +33092,6 @@ Carico liquido: %2 %
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
         <source>Yield: %1 %</source>
         <translation>Resa: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
-        <source>Moisture: %1 %</source>
-        <translation>Umidità: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
@@ -33242,6 +33212,16 @@ Carico liquido: %2 %
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
         <source>• %1 – %2 %</source>
         <translation>• %1 – %2 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
+        <source>Residual moisture: %1 %</source>
+        <translation>Umidità residua: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
+        <source>• Rolling dough: %1</source>
+        <translation>• Impasto da rullare: %1</translation>
     </message>
 </context>
 <context>
@@ -37079,16 +37059,6 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
         <translation>Entità della modifica: rilevante</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
-        <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation>Variazione della consistenza: %1/%2 → %3/%4</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="283"/>
-        <source>Texture: unchanged</source>
-        <translation>Consistenza: invariata</translation>
-    </message>
-    <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Variazione della conservabilità: %1 giorni → %2 giorni</translation>
@@ -37107,11 +37077,6 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
         <location filename="../src/compare/RecipeCompareView.cpp" line="292"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Prestazioni stagionali: invariate</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
-        <source>shift</source>
-        <translation>variazione</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
@@ -37186,6 +37151,16 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <location filename="../src/workbench/compare/CompareWorkbenchExports.cpp" line="53"/>
         <source>Could not write file.</source>
         <translation>Impossibile scrivere il file.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
+        <source>Rolling dough: %1 → %2</source>
+        <translation>Impasto da rullare: %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="281"/>
+        <source>Rolling dough: %1 (unchanged)</source>
+        <translation>Impasto da rullare: %1 (invariato)</translation>
     </message>
 </context>
 <context>

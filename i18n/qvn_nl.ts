@@ -2953,11 +2953,6 @@ Moisture (est.): %1%</source>
 Vocht (schatting): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="347"/>
-        <source>Liquid to dry mix: %1%</source>
-        <translation>Vloeistof t.o.v. droge mix: %1%</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
         <source>Dry mix
 %1 g</source>
@@ -3026,16 +3021,26 @@ Vocht (schatting): %1%</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
-        <source>Liquid to dry mix: —</source>
-        <translation>Vloeistof t.o.v. droge mix: —</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="380"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Afgewerkt aas: %1 kg
 Opbrengst: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="82"/>
+        <source>%1: —</source>
+        <translation>%1: —</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="87"/>
+        <source>Liquid to dry mix</source>
+        <translation>Vloeistof t.o.v. droge mix</translation>
     </message>
 </context>
 <context>
@@ -31769,14 +31774,14 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
         <translation>Onvolledig</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
-        <source>Hydration %:</source>
-        <translation>Hydratatie %:</translation>
-    </message>
-    <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
         <source>Recipe Notes</source>
         <translation>Receptnotities</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="256"/>
+        <source>%1 %:</source>
+        <translation>%1 %:</translation>
     </message>
 </context>
 <context>
@@ -33069,36 +33074,6 @@ Vloeistoflading: %2 %
         <translation>Vezels: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
-        <source>• Rolling dough: Too dry</source>
-        <translation>• Rolbaar deeg: te droog</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
-        <source>• Rolling dough: Firm / plasticized</source>
-        <translation>• Rolbaar deeg: stevig / geplastificeerd</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
-        <source>• Rolling dough: Firm</source>
-        <translation>• Rolbaar deeg: stevig</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
-        <source>• Rolling dough: Workable</source>
-        <translation>• Rolbaar deeg: verwerkbaar</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
-        <source>• Rolling dough: Soft</source>
-        <translation>• Rolbaar deeg: zacht</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
-        <source>• Rolling dough: Wet / sticky</source>
-        <translation>• Rolbaar deeg: nat / plakkerig</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Recipe Quick Diagnostics</source>
         <translation>Snelle receptdiagnose</translation>
@@ -33117,11 +33092,6 @@ Vloeistoflading: %2 %
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
         <source>Yield: %1 %</source>
         <translation>Opbrengst: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
-        <source>Moisture: %1 %</source>
-        <translation>Vocht: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
@@ -33242,6 +33212,16 @@ Vloeistoflading: %2 %
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
         <source>• %1 – %2 %</source>
         <translation>• %1 – %2 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
+        <source>Residual moisture: %1 %</source>
+        <translation>Restvocht: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
+        <source>• Rolling dough: %1</source>
+        <translation>• Rolbaar deeg: %1</translation>
     </message>
 </context>
 <context>
@@ -37079,16 +37059,6 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <translation>Ernst van de wijziging: groot</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
-        <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation>Textuurverschuiving: %1/%2 → %3/%4</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="283"/>
-        <source>Texture: unchanged</source>
-        <translation>Textuur: ongewijzigd</translation>
-    </message>
-    <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Verschuiving houdbaarheid: %1 dagen → %2 dagen</translation>
@@ -37107,11 +37077,6 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <location filename="../src/compare/RecipeCompareView.cpp" line="292"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Seizoensprestaties: ongewijzigd</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
-        <source>shift</source>
-        <translation>verschuiving</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
@@ -37186,6 +37151,16 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
         <location filename="../src/workbench/compare/CompareWorkbenchExports.cpp" line="53"/>
         <source>Could not write file.</source>
         <translation>Bestand kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
+        <source>Rolling dough: %1 → %2</source>
+        <translation>Rolbaar deeg: %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="281"/>
+        <source>Rolling dough: %1 (unchanged)</source>
+        <translation>Rolbaar deeg: %1 (ongewijzigd)</translation>
     </message>
 </context>
 <context>

@@ -2957,11 +2957,6 @@ Moisture (est.): %1%</source>
 Wilgotność (szac.): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="347"/>
-        <source>Liquid to dry mix: %1%</source>
-        <translation>Płyn do suchej mieszanki: %1%</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="348"/>
         <source>Dry mix
 %1 g</source>
@@ -3030,16 +3025,26 @@ Wilgotność (szac.): %1%</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
-        <source>Liquid to dry mix: —</source>
-        <translation>Płyn do suchej mieszanki: —</translation>
-    </message>
-    <message>
         <location filename="../src/production/BatchPlanning.cpp" line="380"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotowa przynęta: %1 kg
 Wydajność: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="81"/>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="82"/>
+        <source>%1: —</source>
+        <translation>%1: —</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="87"/>
+        <source>Liquid to dry mix</source>
+        <translation>Płyn do suchej mieszanki</translation>
     </message>
 </context>
 <context>
@@ -31833,14 +31838,14 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
         <translation>Niekompletny</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
-        <source>Hydration %:</source>
-        <translation>Nawodnienie %:</translation>
-    </message>
-    <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
         <source>Recipe Notes</source>
         <translation>Notatki do receptury</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="256"/>
+        <source>%1 %:</source>
+        <translation>%1 %:</translation>
     </message>
 </context>
 <context>
@@ -33133,36 +33138,6 @@ Obciążenie płynami: %2 %
         <translation>Błonnik: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
-        <source>• Rolling dough: Too dry</source>
-        <translation>• Wałkowanie ciasta: zbyt suche</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
-        <source>• Rolling dough: Firm / plasticized</source>
-        <translation>• Wałkowanie ciasta: twarde / plastyczne</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
-        <source>• Rolling dough: Firm</source>
-        <translation>• Wałkowanie ciasta: twarde</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
-        <source>• Rolling dough: Workable</source>
-        <translation>• Wałkowanie ciasta: dobre do pracy</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
-        <source>• Rolling dough: Soft</source>
-        <translation>• Wałkowanie ciasta: miękkie</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
-        <source>• Rolling dough: Wet / sticky</source>
-        <translation>• Wałkowanie ciasta: mokre / lepkie</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Recipe Quick Diagnostics</source>
         <translation>Szybka diagnostyka receptury</translation>
@@ -33181,11 +33156,6 @@ Obciążenie płynami: %2 %
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
         <source>Yield: %1 %</source>
         <translation>Wydajność: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
-        <source>Moisture: %1 %</source>
-        <translation>Wilgotność: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
@@ -33306,6 +33276,16 @@ Obciążenie płynami: %2 %
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
         <source>• %1 – %2 %</source>
         <translation>• %1 – %2 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
+        <source>Residual moisture: %1 %</source>
+        <translation>Wilgotność resztkowa: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
+        <source>• Rolling dough: %1</source>
+        <translation>• Wałkowanie ciasta: %1</translation>
     </message>
 </context>
 <context>
@@ -37144,16 +37124,6 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
         <translation>Waga zmiany: duża</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
-        <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation>Zmiana tekstury: %1/%2 → %3/%4</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="283"/>
-        <source>Texture: unchanged</source>
-        <translation>Tekstura: bez zmian</translation>
-    </message>
-    <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Zmiana trwałości: %1 dni → %2 dni</translation>
@@ -37172,11 +37142,6 @@ Eksportuj profesjonalny raport Excel do dokumentacji.</translation>
         <location filename="../src/compare/RecipeCompareView.cpp" line="292"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Działanie sezonowe: bez zmian</translation>
-    </message>
-    <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
-        <source>shift</source>
-        <translation>zmiana</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
@@ -37251,6 +37216,16 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
         <location filename="../src/workbench/compare/CompareWorkbenchExports.cpp" line="53"/>
         <source>Could not write file.</source>
         <translation>Nie można zapisać pliku.</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
+        <source>Rolling dough: %1 → %2</source>
+        <translation>Wałkowanie ciasta: %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="281"/>
+        <source>Rolling dough: %1 (unchanged)</source>
+        <translation>Wałkowanie ciasta: %1 (bez zmian)</translation>
     </message>
 </context>
 <context>

@@ -101,14 +101,13 @@ enum class CompareOptimizationImpact : int {
     ImprovedStability = 2,
 };
 
-/** Texture, shelf-life and seasonal grades of both recipes; a shift is a difference of the texts or days. */
+/** The rolling dough's verdict, shelf-life and seasonal grades of both recipes; a shift is a difference of the texts or days. */
 struct CompareShifts
 {
-    QString softnessA;
-    QString levelA;
-    QString softnessB;
-    QString levelB;
-    bool textureChanged = false;
+    /** The rolling dough's verdict of A and B (`RecipeMath::doughWorkability`'s word), as the recipes tab shows it. */
+    QString doughA;
+    QString doughB;
+    bool doughChanged = false;
     int shelfDaysA = 0;
     int shelfDaysB = 0;
     bool shelfLifeChanged = false;

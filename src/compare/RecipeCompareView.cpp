@@ -276,11 +276,9 @@ RecipeCompareView RecipeCompareViewBuilder::build(const RecipeComparisonRequest 
                                              settings.precision);
 
     const CompareShifts &sh = c.shifts;
-    view.textureLine = sh.textureChanged
-                           ? tr("Texture shift: %1/%2 → %3/%4")
-                                 .arg(RecipeMath::gradeText(sh.softnessA), RecipeMath::gradeText(sh.levelA),
-                                      RecipeMath::gradeText(sh.softnessB), RecipeMath::gradeText(sh.levelB))
-                           : tr("Texture: unchanged");
+    // The rolling dough's one verdict, named as the recipes tab names it, and said when unchanged too.
+    view.doughLine = sh.doughChanged ? tr("Rolling dough: %1 → %2").arg(sh.doughA, sh.doughB)
+                                       : tr("Rolling dough: %1 (unchanged)").arg(sh.doughA);
     view.shelfLifeLine = sh.shelfLifeChanged ? tr("Shelf life shift: %1 days → %2 days")
                                                    .arg(sh.shelfDaysA)
                                                    .arg(sh.shelfDaysB)
@@ -290,8 +288,7 @@ RecipeCompareView RecipeCompareViewBuilder::build(const RecipeComparisonRequest 
                                   .arg(RecipeMath::gradeText(sh.winterA), RecipeMath::gradeText(sh.winterB),
                                        RecipeMath::gradeText(sh.summerA), RecipeMath::gradeText(sh.summerB))
                             : tr("Seasonal performance: unchanged");
-    const QString shiftWord = tr("shift");
-    view.shiftHighlighted = view.textureLine.contains(shiftWord) || view.shelfLifeLine.contains(shiftWord);
+    view.shiftHighlighted = sh.doughChanged || sh.shelfLifeChanged;
     if (c.functionalDrift)
         view.driftText = tr("⚠ Functional formulation drift detected.\nReview hydration, binding and structural balance.");
 

@@ -58,10 +58,11 @@ struct RecipeCompareView
     QString severityText;
     /** Dry, liquid, eggs, hydration, cost. */
     QStringList totalsTexts;
-    QString textureLine;
+    /** "Rolling dough: Too dry → Workable", or the one verdict when both sides share it. */
+    QString doughLine;
     QString shelfLifeLine;
     QString seasonalLine;
-    /** The texture or shelf-life line reports a shift. */
+    /** The rolling dough's verdict or the shelf life moved. */
     bool shiftHighlighted = false;
     /** Empty without drift. */
     QString driftText;

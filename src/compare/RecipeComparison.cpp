@@ -76,7 +76,7 @@ RecipeComparison computeRecipeComparison(const RecipeComparisonRequest &request)
         compareChangeSeverity(result.totals, result.summary, result.costA.totalCost, result.costB.totalCost);
     result.functionalDrift = compareFunctionalDrift(result.totals);
     const RecipeFigureSources figureSources{request.catalog, &request.inventoryRows};
-    result.shifts = compareShifts(a, b, figureSources);
+    result.shifts = compareShifts(a, b, figureSources, request.settings);
     result.advice = compareAdviceDifference(RecipeMath::durabilityAdvice(physicalA, figureSources),
                                             RecipeMath::durabilityAdvice(physicalB, figureSources));
 

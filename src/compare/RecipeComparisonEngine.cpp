@@ -215,18 +215,20 @@ bool compareFunctionalDrift(const CompareTotals &totals)
 }
 
 CompareShifts compareShifts(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b,
-                            const RecipeFigureSources &sources)
+                            const RecipeFigureSources &sources, const AppSettings &settings)
 {
     const BatchRecipeSnapshot pa = physicalSnapshotOf(a);
     const BatchRecipeSnapshot pb = physicalSnapshotOf(b);
     CompareShifts shifts;
-    const TextureGrade textureA = RecipeMath::softnessLabel(pa, sources);
-    const TextureGrade textureB = RecipeMath::softnessLabel(pb, sources);
-    shifts.softnessA = textureA.softness;
-    shifts.levelA = textureA.level;
-    shifts.softnessB = textureB.softness;
-    shifts.levelB = textureB.level;
-    shifts.textureChanged = textureA.softness != textureB.softness || textureA.level != textureB.level;
+    // The dough's one verdict, as the recipes tab and the plan give it: a texture grade of its own
+    // ("Very soft / Medium") beside the rolling hydration read as a second verdict on the dough.
+    const QList<InventoryIngredientRow> noRows;
+    const QList<InventoryIngredientRow> &rows = sources.inventoryRows ? *sources.inventoryRows : noRows;
+    shifts.doughA = RecipeMath::doughWorkability(recipeFromSnapshotEntry(a), settings, rows, sources.catalog,
+                                                 a.baitType).label;
+    shifts.doughB = RecipeMath::doughWorkability(recipeFromSnapshotEntry(b), settings, rows, sources.catalog,
+                                                 b.baitType).label;
+    shifts.doughChanged = shifts.doughA != shifts.doughB;
     shifts.shelfDaysA = RecipeMath::shelfLifeFactors(pa, sources).estimatedDays;
     shifts.shelfDaysB = RecipeMath::shelfLifeFactors(pb, sources).estimatedDays;
     shifts.shelfLifeChanged = shifts.shelfDaysA != shifts.shelfDaysB;

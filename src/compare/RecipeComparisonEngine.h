@@ -91,11 +91,12 @@ CompareChangeSeverity compareChangeSeverity(const CompareTotals &totals, const C
 bool compareFunctionalDrift(const CompareTotals &totals);
 
 /**
- * Texture, shelf-life days and seasonal grades of both recipes and which of them
- * moved; `sources` tell what each line's ingredient is.
+ * The rolling dough's verdict (`RecipeMath::doughWorkability`, with `settings`' egg
+ * liquid), shelf-life days and seasonal grades of both recipes and which of them
+ * moved; `sources` tell what each line's ingredient is (the rows may be null).
  */
 CompareShifts compareShifts(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b,
-                            const RecipeFigureSources &sources);
+                            const RecipeFigureSources &sources, const AppSettings &settings);
 
 /** The advice line's key: trimmed, white-space runs as one blank, lower case. */
 QString normalizedAdviceKey(const QString &text);

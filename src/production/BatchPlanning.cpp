@@ -78,7 +78,13 @@ QString incompleteCostText()
 
 QString liquidToDryMixText(std::optional<double> percent)
 {
-    return percent ? Text::tr("Liquid to dry mix: %1%").arg(fixed(*percent, 1)) : Text::tr("Liquid to dry mix: —");
+    return percent ? Text::tr("%1: %2%").arg(liquidToDryMixName(), fixed(*percent, 1))
+                   : Text::tr("%1: —").arg(liquidToDryMixName());
+}
+
+QString liquidToDryMixName()
+{
+    return Text::tr("Liquid to dry mix");
 }
 
 QString incompleteTotalCostText()

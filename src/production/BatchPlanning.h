@@ -56,6 +56,12 @@ QString incompleteTotalCostText();
  */
 QString liquidToDryMixText(std::optional<double> percent);
 
+/**
+ * "Liquid to dry mix": the one name of the totals' hydration, which `liquidToDryMixText` and a
+ * sheet's cell beside its number carry, translated.
+ */
+QString liquidToDryMixName();
+
 /** The four drying items in combo order, translated: air dry, freezer bait, dehydrator, shelf-stable hard. */
 QStringList dryingProfileLabels();
 /**

@@ -1,6 +1,6 @@
 #include "production/ProductionSheetWorkbook.h"
-
 #include "core/CurrencyFormat.h"
+#include "production/BatchPlanning.h"
 #include "core/XlsxWriter.h"
 
 #include <QCoreApplication>
@@ -251,7 +251,9 @@ OperationStatus write(const QString &path, const ProductionSheetWorkbookData &da
     }
     if (!data.costPricesText.isEmpty())
         text(row + 3, 5, data.costPricesText, plain);
-    text(row + 4, 1, Text::tr("Hydration %:"), label);
+    // The totals' hydration under the plan's one name for it: "Hydration %" beside the summary's
+    // rolling hydration read as a second value of one figure.
+    text(row + 4, 1, Text::tr("%1 %:").arg(BatchPlanning::liquidToDryMixName()), label);
     number(row + 4, 2, data.figures.hydrationPercent, amount);
 
     int summaryRow = 4;

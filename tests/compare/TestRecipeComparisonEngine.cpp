@@ -471,9 +471,9 @@ void TestRecipeComparisonEngine::identicalVersionsShowNoShift()
     const RecipeVersionSnapshot b = snapshotOf(QStringLiteral("B"), lines, 4.0);
     const QList<CompareIngredientRow> rows = buildCompareIngredientRows(a, b);
     QVERIFY(std::all_of(rows.cbegin(), rows.cend(), [](const CompareIngredientRow &r) { return r.unchanged; }));
-    const CompareShifts shifts = compareShifts(a, b, RecipeFigureSources());
-    QVERIFY(!shifts.textureChanged && !shifts.shelfLifeChanged && !shifts.seasonalChanged);
-    QVERIFY(!shifts.softnessA.isEmpty());
+    const CompareShifts shifts = compareShifts(a, b, RecipeFigureSources(), AppSettings());
+    QVERIFY(!shifts.doughChanged && !shifts.shelfLifeChanged && !shifts.seasonalChanged);
+    QVERIFY(!shifts.doughA.isEmpty());
     const CompareTotals totals = ::totalsAtOneKg(a, b, AppSettings());
     QCOMPARE(int(compareChangeSeverity(totals, summarizeCompareRows(rows), 3.0, 3.0)),
              int(CompareChangeSeverity::Minor));

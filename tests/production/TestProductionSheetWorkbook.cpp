@@ -80,7 +80,7 @@ private slots:
         QVERIFY2(near(sheet.number(QStringLiteral("E12")), 1.4), qPrintable(sheet.cell(QStringLiteral("E12"))));
         QCOMPARE(sheet.cell(QStringLiteral("D13")), QStringLiteral("Batch Cost:"));
         QVERIFY2(near(sheet.number(QStringLiteral("E13")), 3.5), qPrintable(sheet.cell(QStringLiteral("E13"))));
-        QCOMPARE(sheet.cell(QStringLiteral("A15")), QStringLiteral("Hydration %:"));
+        QCOMPARE(sheet.cell(QStringLiteral("A15")), QStringLiteral("Liquid to dry mix %:"));
         QVERIFY2(near(sheet.number(QStringLiteral("B15")), 50.0), qPrintable(sheet.cell(QStringLiteral("B15"))));
         QVERIFY(!sheet.hasCell(QStringLiteral("A11")));
 
@@ -112,7 +112,7 @@ private slots:
         QVERIFY2(near(sheet.number(QStringLiteral("E10")), 0.0), qPrintable(sheet.cell(QStringLiteral("E10"))));
         QCOMPARE(sheet.cell(QStringLiteral("D11")), QStringLiteral("Batch Cost:"));
         QVERIFY2(near(sheet.number(QStringLiteral("E11")), 0.0), qPrintable(sheet.cell(QStringLiteral("E11"))));
-        QCOMPARE(sheet.cell(QStringLiteral("A13")), QStringLiteral("Hydration %:"));
+        QCOMPARE(sheet.cell(QStringLiteral("A13")), QStringLiteral("Liquid to dry mix %:"));
     }
 
     void hydrationVerdictIsTheGivenOne_data()

@@ -155,21 +155,6 @@ QString nutritionBlock(const QString &title, const QStringList &notes, const Dry
     return block;
 }
 
-// The band judges the dough at rolling, before drying: a "too dry" dough and a
-// finished bait that keeps most of its mass are the same fact seen at two stages.
-QString bandLine(int band, bool plasticized)
-{
-    switch (band) {
-    case 0: return QuickDiagnostics::tr("• Rolling dough: Too dry");
-    case 1:
-        return plasticized ? QuickDiagnostics::tr("• Rolling dough: Firm / plasticized")
-                           : QuickDiagnostics::tr("• Rolling dough: Firm");
-    case 2: return QuickDiagnostics::tr("• Rolling dough: Workable");
-    case 3: return QuickDiagnostics::tr("• Rolling dough: Soft");
-    default: return QuickDiagnostics::tr("• Rolling dough: Wet / sticky");
-    }
-}
-
 } // namespace
 
 QString QuickDiagnostics::report(const QuickDiagnosticsInputs &in)
@@ -179,7 +164,7 @@ QString QuickDiagnostics::report(const QuickDiagnosticsInputs &in)
     if (in.dryingValid) {
         text += tr("Finished mass: %1 g/kg dry").arg(number(in.finishedMass_g, 1)) + nl;
         text += tr("Yield: %1 %").arg(number(in.yieldFactor * 100.0, 1)) + nl;
-        text += tr("Moisture: %1 %").arg(number(in.moisture_pct, 1)) + nl;
+        text += tr("Residual moisture: %1 %").arg(number(in.moisture_pct, 1)) + nl;
     } else {
         text += QStringLiteral("—") + nl;
     }
@@ -204,7 +189,9 @@ QString QuickDiagnostics::report(const QuickDiagnosticsInputs &in)
         text += in.recommendationNote + nl;
     text += rule(25) + nl;
 
-    text += bandLine(in.hydrationBand, in.plasticized) + nl;
+    // The verdict on the dough at rolling, before drying: a "too dry" dough and a finished bait that
+    // keeps most of its mass are the same fact seen at two stages.
+    text += tr("• Rolling dough: %1").arg(in.doughVerdict) + nl;
     text += tr("• Rolling hydration reflects dough handling, not final shelf life.") + nl;
     text += tr("• Binding: %1").arg(in.bindingText) + nl;
     text += tr("• Solubility: %1").arg(in.solubilityText) + nl;

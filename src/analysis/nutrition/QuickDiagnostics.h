@@ -50,9 +50,8 @@ struct QuickDiagnosticsInputs
     /** The egg proposal's sentence; shown when not empty. */
     QString recommendationNote;
 
-    /** Hydration band 0 (too dry) to 4 (wet); `plasticized` words band 1 "Firm / plasticized". */
-    int hydrationBand = 2;
-    bool plasticized = false;
+    /** The rolling dough's verdict as every screen words it (`RecipeMath::doughWorkability`'s label). */
+    QString doughVerdict;
     QString bindingText;
     QString solubilityText;
     /** 0..100, of the raw dough before boiling (not the finished-bait hardness score). */

@@ -387,10 +387,11 @@ void RecipeCompareTab::buildUi()
     diff->addWidget(card(differences, &shiftLayout));
     m_shiftTitle = roleLabel(QString(), "section-subtitle", differences);
     shiftLayout->addWidget(m_shiftTitle);
-    m_texture = wrapLabel(QStringLiteral("\u2013"), differences);
+    m_dough = wrapLabel(QStringLiteral("\u2013"), differences);
+    m_dough->setObjectName(QStringLiteral("compareDoughLine"));
     m_shelfLife = wrapLabel(QStringLiteral("\u2013"), differences);
     m_seasonal = wrapLabel(QStringLiteral("\u2013"), differences);
-    for (QLabel *line : {m_texture, m_shelfLife, m_seasonal}) {
+    for (QLabel *line : {m_dough, m_shelfLife, m_seasonal}) {
         line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         shiftLayout->addWidget(line);
     }
@@ -631,7 +632,7 @@ void RecipeCompareTab::render()
         m_severity->setStyleSheet(QString());
         m_severityDetail->clear();
         m_severityDetail->setStyleSheet(QString());
-        for (QLabel *line : {m_texture, m_shelfLife, m_seasonal}) {
+        for (QLabel *line : {m_dough, m_shelfLife, m_seasonal}) {
             line->setText(QStringLiteral("\u2013"));
             line->setStyleSheet(QString());
         }

@@ -131,7 +131,7 @@ private:
     QLabel *m_severity = nullptr;
     QLabel *m_severityDetail = nullptr;
     QLabel *m_shiftTitle = nullptr;
-    QLabel *m_texture = nullptr;
+    QLabel *m_dough = nullptr;
     QLabel *m_shelfLife = nullptr;
     QLabel *m_seasonal = nullptr;
     QLabel *m_optimizationTitle = nullptr;

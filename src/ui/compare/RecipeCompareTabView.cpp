@@ -83,12 +83,12 @@ void RecipeCompareTab::renderView(const RecipeCompareView &view)
     m_severity->setStyleSheet(QStringLiteral("font-weight:600; color:%1;").arg(severityColour.name()));
     for (int i = 0; i < m_totals.size() && i < view.totalsTexts.size(); ++i)
         m_totals.at(i)->setText(view.totalsTexts.at(i));
-    m_texture->setText(view.textureLine);
+    m_dough->setText(view.doughLine);
     m_shelfLife->setText(view.shelfLifeLine);
     m_seasonal->setText(view.seasonalLine);
     const QString shiftStyle =
         view.shiftHighlighted ? QStringLiteral("color:%1;").arg(StyleManager::criticalColor().name()) : QString();
-    m_texture->setStyleSheet(shiftStyle);
+    m_dough->setStyleSheet(shiftStyle);
     m_shelfLife->setStyleSheet(shiftStyle);
     m_severityDetail->setText(view.driftText);
     m_severityDetail->setStyleSheet(view.driftText.isEmpty() ? QString()

@@ -122,6 +122,7 @@ RecipeInformationPanel::RecipeInformationPanel(QWidget *valueParent)
     m_finishedBait = animatedValue();
     m_yield = new QLabel(valueParent);
     prepareInfoValue(m_yield);
+    m_yield->setObjectName(QStringLiteral("recipeYieldValueLabel"));
     m_rollingHydration = animatedValue();
     m_rollingHydration->setObjectName(QStringLiteral("recipeRollingHydrationValue"));
     m_totalCost = animatedValue();

@@ -164,8 +164,9 @@ ProductionSheetWorkbookData workbookData(const RecipeWorkbench &workbench, const
         recipe, rows, workbench.buildAnalysisRequest(request.context), int(DryingProfile::AirDry));
     f.shelfLifeRange = shelf.displayRange;
     f.spoilageRisk = shelf.risk;
-    f.residualMoisturePct = insight.finishedMoisturePct >= 0.0 ? insight.finishedMoisturePct
-                                                               : insight.shelfMoisturePct;
+    // The recipe as written, as its finished mass above and the recipes tab: the analysis' estimate is
+    // of its copy with the dry lines brought to a kilogram.
+    f.residualMoisturePct = moisture.valid ? moisture.residualMoisturePct : -1.0;
 
     BatchRecipeSnapshot physical;
     physical.name = recipe.name;

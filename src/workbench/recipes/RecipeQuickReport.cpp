@@ -70,8 +70,9 @@ QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, Bai
     in.dryingValid = dried.valid;
     in.finishedMass_g = dried.finalMass;
     in.yieldFactor = dried.yieldFactorEquivalent;
-    // The analysis' air-dried estimate when it made one, else the drying model's.
-    in.moisture_pct = insight.finishedMoisturePct >= 0.0 ? insight.finishedMoisturePct : dried.residualMoisturePct;
+    // The residual moisture of the recipe as written, the one the panel, Insights and the plan show: the
+    // analysis' own estimate is of its copy with the dry lines brought to a kilogram.
+    in.moisture_pct = dried.residualMoisturePct;
 
     const EggSystemState eggSystem = RecipeMath::computeEggSystem(recipe, settings, rows, catalog);
     const EggRecommendation eggs =
@@ -89,9 +90,8 @@ QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, Bai
     in.extraWaterForEggPowder = eggs.extraWaterMl > 0.0;
     in.recommendationNote = eggs.text;
 
-    const WorkabilityState current = MoistureModel::computeWorkability(recipe, settings, rows, catalog, -1.0);
-    in.hydrationBand = RecipeMath::classifyHydrationBand(current.effectiveHydrationPct, baitType);
-    in.plasticized = current.humectantPresent;
+    // The one verdict of the panel above, the plan and Insights, not a band worded here again.
+    in.doughVerdict = RecipeMath::doughWorkability(recipe, settings, rows, catalog, baitType).label;
     in.bindingText = insight.bindingText;
     in.solubilityText = insight.solubilityText;
     in.doughHardness = doughHardness(recipe, dryMass_gPerKg, inputs);

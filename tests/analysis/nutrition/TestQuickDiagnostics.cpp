@@ -33,8 +33,7 @@ QuickDiagnosticsInputs fullInputs()
     in.moisture_pct = 14.26;
     in.suggestedEggs = 7.04;
     in.liquidPhase_ml = 387.4;
-    in.hydrationBand = 1;
-    in.plasticized = true;
+    in.doughVerdict = QStringLiteral("Firm / plasticized");
     in.bindingText = QStringLiteral("Good");
     in.solubilityText = QStringLiteral("Low");
     in.doughHardness = 62.6;
@@ -249,7 +248,7 @@ void TestQuickDiagnostics::reportHeadAndSuggestions()
         "Moisture Model (Air Dried)",
         "Finished mass: 934.6 g/kg dry",
         "Yield: 81.2 %",
-        "Moisture: 14.3 %",
+        "Residual moisture: 14.3 %",
         "-------------------------",
         "Suggested eggs: 7.0",
         "Liquid phase: ~387 ml",
@@ -271,7 +270,7 @@ void TestQuickDiagnostics::reportHeadAndSuggestions()
     in.dryingValid = false;
     in.suggestedExtraWater_ml = 0.0;
     in.recommendationNote.clear();
-    in.hydrationBand = 7;
+    in.doughVerdict = QStringLiteral("Wet / sticky");
     const QStringList covered = linesOf(QuickDiagnostics::report(in));
     QCOMPARE(covered.mid(2, 6), QStringList({"—", "-------------------------",
                                               "Suggested eggs: 0 (covered by egg powder, eq ~6.3 eggs)",

@@ -240,7 +240,7 @@ void TestRecipeProductionSheet::hydrationOnTheBatchesTabsBasis()
     QVERIFY(dry > 0.0);
     const double expected = liquid / dry * 100.0;
     const XlsxSheetReader &sheet = m_sheets[recipe].sheet;
-    const int row = sheet.rowOf(QStringLiteral("A"), QStringLiteral("Hydration %:"));
+    const int row = sheet.rowOf(QStringLiteral("A"), QStringLiteral("Liquid to dry mix %:"));
     QVERIFY(row > 0);
     const double printed = sheet.number(QStringLiteral("B%1").arg(row));
     QVERIFY2(qAbs(printed - expected) < 1e-6,

@@ -284,9 +284,9 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen_data()
 
 /**
  * One recipe's dough figures as each screen shows them: the rolling hydration and the dough
- * verdict of Recipes on Insights, on Batches' plan and (the hydration) on Compare; the
- * residual moisture of Recipes on Insights and the plan (all air dried); the totals' hydration
- * under one name of its own on the plan and on Compare. The verdict is the one word on the
+ * verdict of Recipes on its quick report, Insights, Batches' plan and Compare; the residual
+ * moisture and the yield of Recipes on its quick report, Insights and the plan (all air dried);
+ * the totals' hydration under one name of its own on the plan and on Compare. The verdict is the one word on the
  * dough each screen gives: no firmness, rolling effort or texture grade beside it.
  */
 void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
@@ -310,13 +310,21 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
     auto *rolling = parts.tab->findChild<QLabel *>(QStringLiteral("recipeRollingHydrationValue"));
     auto *verdict = parts.tab->findChild<QLabel *>(QStringLiteral("recipeInterpretedValueLabel"));
     auto *moisture = parts.tab->findChild<QLabel *>(QStringLiteral("recipeResidualMoistureValueLabel"));
-    QVERIFY(rolling && verdict && moisture);
+    auto *yield = parts.tab->findChild<QLabel *>(QStringLiteral("recipeYieldValueLabel"));
+    QVERIFY(rolling && verdict && moisture && yield);
     const QString panel = JourneyWindow::steadyText([&] {
-        return rolling->text() + QLatin1Char('|') + verdict->text() + QLatin1Char('|') + moisture->text();
+        return rolling->text() + QLatin1Char('|') + verdict->text() + QLatin1Char('|') + moisture->text()
+            + QLatin1Char('|') + yield->text();
     });
     shown[QStringLiteral("rolling hydration")][QStringLiteral("Recipes")] = figureAfter(panel.section(QLatin1Char('|'), 0, 0), QString());
     shown[QStringLiteral("dough verdict")][QStringLiteral("Recipes")] = panel.section(QLatin1Char('|'), 1, 1).trimmed();
     shown[QStringLiteral("residual moisture")][QStringLiteral("Recipes")] = figureAfter(panel.section(QLatin1Char('|'), 2, 2), QString());
+    shown[QStringLiteral("yield")][QStringLiteral("Recipes")] = figureAfter(panel.section(QLatin1Char('|'), 3, 3), QString());
+    // The quick report under the panel: its moisture once read as the wet dough's beside the panel's.
+    const QString report = recipesReport(journey, parts.tab);
+    shown[QStringLiteral("residual moisture")][QStringLiteral("Recipes report")] = figureAfter(report, QStringLiteral("Residual moisture:"));
+    shown[QStringLiteral("yield")][QStringLiteral("Recipes report")] = figureAfter(report, QStringLiteral("Yield:"));
+    shown[QStringLiteral("dough verdict")][QStringLiteral("Recipes report")] = wordsAfter(report, QStringLiteral("Rolling dough:"));
 
     // Insights: the finished-bait card.
     journey.openTab(MainWindow::InsightsTab);
@@ -324,6 +332,7 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
     shown[QStringLiteral("rolling hydration")][QStringLiteral("Insights")] = figureAfter(card, QStringLiteral("Rolling hydration:"));
     shown[QStringLiteral("dough verdict")][QStringLiteral("Insights")] = wordsAfter(card, QStringLiteral("Rolling dough:"));
     shown[QStringLiteral("residual moisture")][QStringLiteral("Insights")] = figureAfter(card, QStringLiteral("Residual moisture:"));
+    shown[QStringLiteral("yield")][QStringLiteral("Insights")] = figureAfter(card, QStringLiteral("Yield:"));
     // The second words on the dough a screen gave beside its verdict, which a user read as disagreeing.
     QStringList secondDoughWords;
     const InsightsGridWidgets &grid = window->insightsTab()->grid();
@@ -346,6 +355,7 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
         QRegularExpression(QStringLiteral("Rolling hydration: [0-9.]+% \\(([^)]+)\\)")).match(plan).captured(1);
     shown[QStringLiteral("residual moisture")][QStringLiteral("Batches")] = figureAfter(plan, QStringLiteral("Moisture (est.):"));
     shown[QStringLiteral("liquid to dry mix")][QStringLiteral("Batches")] = figureAfter(plan, QStringLiteral("Liquid to dry mix:"));
+    shown[QStringLiteral("yield")][QStringLiteral("Batches")] = figureAfter(plan, QStringLiteral("Yield:"));
     for (const QString &line : plan.split(QLatin1Char('\n'))) {
         if (line.contains(QLatin1String("Texture")) || line.contains(QLatin1String("firmness")))
             secondDoughWords << QStringLiteral("Batches: ") + line.trimmed();
@@ -356,6 +366,12 @@ void TestJourneyOneFact::doughFiguresAlikeOnEveryScreen()
     const QString deltaHydration =
         compareRow(compare, recipe, recipe == kShowcase ? kHandMade : kShowcase, QStringLiteral("Rolling hydration"));
     shown[QStringLiteral("rolling hydration")][QStringLiteral("Compare")] = figureAfter(deltaHydration, QString());
+    // The differences card's word on the dough is the verdict, recipe A's first: a texture grade of its
+    // own ("Texture shift: Medium/Soft → …") stood there beside the rolling hydration.
+    auto *doughLine = compare->findChild<QLabel *>(QStringLiteral("compareDoughLine"));
+    QVERIFY(doughLine);
+    shown[QStringLiteral("dough verdict")][QStringLiteral("Compare")] =
+        wordsAfter(doughLine->text(), QStringLiteral("Rolling dough:")).section(QStringLiteral(" \u2192 "), 0, 0).trimmed();
     // The totals show B − A of the totals' hydration, under the plan's name for it: "Hydration" there
     // stood beside the rolling hydration above it as a second value of one figure.
     QStringList totalsNames;
