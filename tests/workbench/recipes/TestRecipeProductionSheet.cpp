@@ -175,6 +175,11 @@ void TestRecipeProductionSheet::sheetSaysWhatTheTabShows_data()
         row("rolling behaviour", QStringLiteral("Rolling behaviour"), shown.hydrationLabel);
         row("rolling hydration", QStringLiteral("Rolling hydration %"),
             QStringLiteral("%1%").arg(QString::number(shown.workability.effectiveHydrationPct, 'f', 1)));
+        // The panel's residual moisture of the recipe as written, not the analysis' copy of it brought to a
+        // kilogram of dry lines.
+        if (shown.batchMoisture.valid)
+            row("residual moisture", QStringLiteral("Residual moisture"),
+                QStringLiteral("%1%").arg(QString::number(shown.batchMoisture.residualMoisturePct, 'f', 1)));
         // The tab shows the version's one cost, eggs included; money carries the settings' currency. Lines
         // the stock has no price for leave it incomplete, and the sheet says so in its own words.
         const VersionCost cost = m_workbench->figures().versionCostOf(shown.recipe);
