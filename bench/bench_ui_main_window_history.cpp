@@ -1,4 +1,4 @@
-// The first opening of the Batches, Production Log and Compare tabs over a bait maker's
+// The first opening of the Insights, Compare, Batches and Production Log tabs over a bait maker's
 // real batch history, ×1 (10,000 batches and production runs and 1,000 recipe families,
 // the data folder of BenchDataFolder.h) and ×4, in one run: the GUI thread's CPU from the click until
 // the window has settled, with the stores already read (the session reads them on
@@ -7,7 +7,8 @@
 // opens, grows with the history (ratio ≈4 for ×4); rows made when the view asks
 // for them and figures made once per revision off the window's road keep it flat. The
 // Compare page lists every recipe family twice: a measure taken per family as it opens
-// grows the same way.
+// grows the same way. The Insights page follows the one recipe shown, not the history:
+// its figure is its cards, built and filled as it opens, at every size.
 //
 //   bench_ui_main_window_history                 ×1 and ×4
 //   bench_ui_main_window_history --scales=1,2,4  the sizes to run
@@ -138,6 +139,7 @@ int main(int argc, char **argv)
         if (!loadBuiltInCatalog(&g_catalog) || g_catalog.isEmpty())
             return 1;
         const std::pair<const char *, int> tabs[] = {
+            {"BM_InsightsFirstOpening", MainWindow::InsightsTab},
             {"BM_BatchesFirstOpening", MainWindow::BatchesTab},
             {"BM_ProductionLogFirstOpening", MainWindow::ProductionLogTab},
             {"BM_CompareFirstOpening", MainWindow::CompareTab},
