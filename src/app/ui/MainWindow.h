@@ -444,6 +444,8 @@ private:
     /** Ctrl+N: the recipes tab's New Recipe, where that tab shows the button. */
     void startNewRecipeFromKeyboard();
     void onCurrentTabChanged(int index);
+    /** Selects on the insights page the recipe the Recipes tab shows, once the page has its recipes. */
+    void openInsightsOnWorkedRecipe();
     /** Fades `snapshot` off tab `index` on the next turn, unless a newer switch came first. */
     void scheduleTabFade(int index, int generation, const QImage &snapshot);
     void setupGeometryTrace();
@@ -493,7 +495,7 @@ private:
     /** Pages filled in a theme before the current one. */
     bool m_filledBeforeTheme[TabCount] = {};
     /** How far the build of a page not in place yet has come. */
-    enum class PageBuildStep { NotBegun, Made, Filled };
+    enum class PageBuildStep { NotBegun, Made, Filled, Presented, LaidOut };
     PageBuildStep m_pageBuildSteps[TabCount] = {};
     /** The pages made but not in place of their stand-ins yet, by tab index. */
     QWidget *m_pagesInBuild[TabCount] = {};
@@ -542,6 +544,8 @@ private:
     bool m_inventoryLinkReplaced = false;
     MainWindowGeometryTrace *m_geometryTrace = nullptr;
     int m_lastTabIndex = -1;
+    /** The insights page, entered from the Recipes tab while built across turns, opens on its recipe once pushed. */
+    bool m_insightsOpenOnWorkedRecipe = false;
     bool m_tabTransitionsEnabled = false;
     int m_tabTransitionGeneration = 0;
     bool m_clickTransitionPending = false;

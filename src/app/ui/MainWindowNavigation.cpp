@@ -282,6 +282,19 @@ void MainWindow::scheduleTabFade(int index, int generation, const QImage &snapsh
     });
 }
 
+void MainWindow::openInsightsOnWorkedRecipe()
+{
+    if (!m_insightsTab || !m_recipesTab)
+        return;
+    const RecipeWorkspaceSelection &picked = m_recipeWorkbench->selection();
+    const int shown = m_recipeWorkbench->snapshots().insightsIndexOf(picked.workspace(), picked.familyIndex());
+    const QList<Recipe> &listed = m_insightsTab->workbench()->recipes();
+    if (shown >= 0 && shown < listed.size())
+        m_insightsTab->workbench()->selectRecipeByKey(listed.at(shown).runtimeSessionId.trimmed().isEmpty()
+                                                          ? listed.at(shown).name
+                                                          : listed.at(shown).runtimeSessionId);
+}
+
 void MainWindow::onCurrentTabChanged(int index)
 {
     if (!m_tabs)
@@ -292,14 +305,12 @@ void MainWindow::onCurrentTabChanged(int index)
     if (index >= 0)
         m_tabs->setTabText(index, m_tabs->tabText(index));
     // Coming from the recipe the user works on, the insights open on that recipe, not on the first one.
-    if (index == InsightsTab && m_lastTabIndex == RecipesTab && m_insightsTab && m_recipesTab) {
-        const RecipeWorkspaceSelection &picked = m_recipeWorkbench->selection();
-        const int shown = m_recipeWorkbench->snapshots().insightsIndexOf(picked.workspace(), picked.familyIndex());
-        const QList<Recipe> &listed = m_insightsTab->workbench()->recipes();
-        if (shown >= 0 && shown < listed.size())
-            m_insightsTab->workbench()->selectRecipeByKey(listed.at(shown).runtimeSessionId.trimmed().isEmpty()
-                                                              ? listed.at(shown).name
-                                                              : listed.at(shown).runtimeSessionId);
+    // A page built across turns gets its recipes in a later turn: it is selected there.
+    if (index == InsightsTab && m_lastTabIndex == RecipesTab) {
+        if (m_slicedPageBuild == InsightsTab)
+            m_insightsOpenOnWorkedRecipe = true;
+        else
+            openInsightsOnWorkedRecipe();
     }
     // The insights and compare tabs refresh here when they are shown, once they exist.
     if (!m_tabTransitionsEnabled) {

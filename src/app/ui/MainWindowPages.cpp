@@ -29,6 +29,7 @@
 #include "ui/support/AboutTab.h"
 #include "ui/UiLog.h"
 #include "ui/catalog/CatalogTab.h"
+#include "ui/compare/RecipeCompareTab.h"
 #include "ui/insightstab/InsightsTab.h"
 #include "app/ui/MainWindowShortcuts.h"
 #include "ui/common/ActionAvailability.h"
@@ -45,6 +46,8 @@
 #include "ui/settings/SettingsTab.h"
 #include "platform/IdleHeapRelease.h"
 #include "QvnVersion.h"
+#include "workbench/compare/CompareWorkbench.h"
+#include "workbench/insights/InsightsWorkbench.h"
 #include "workbench/recipes/RecipeSnapshots.h"
 
 #include <QApplication>
@@ -262,9 +265,11 @@ void MainWindow::openPage(int index)
         ensurePage(m_slicedPageBuild);
     if (index < 0 || index >= TabCount || !m_pendingPages[index] || m_slicedPageBuild == index)
         return;
-    // Pages whose build (their history's table, its columns fitted to the rows, the plan) runs
-    // longer than a turn should: the window would not answer a key or paint for all of it.
-    const bool longBuild = index == BatchesTab || index == ProductionLogTab;
+    // Pages whose build (their history's table, its columns fitted to the rows, the plan; the
+    // insight cards and their refresh; the comparison and its lists of every family) runs longer
+    // than a turn should: the window would not answer a key or paint for all of it.
+    const bool longBuild =
+        index == BatchesTab || index == ProductionLogTab || index == InsightsTab || index == CompareTab;
     QWidget *stack = m_pendingPages[index]->parentWidget();
     // The stack has switched but nothing is repainted yet: it still shows the page left.
     const QImage left = longBuild && isVisible() ? pictureAsShown(stack) : QImage();
@@ -327,6 +332,8 @@ void MainWindow::advancePageBuild(int index)
         m_pageBuildSteps[index] = PageBuildStep::Filled;
         if (index == InsightsTab && pushed) {
             pushRecipesToInsights();
+            if (std::exchange(m_insightsOpenOnWorkedRecipe, false))
+                openInsightsOnWorkedRecipe();
             return;
         }
         if (index == BatchesTab && pushed && m_recipesTab) {
@@ -340,10 +347,39 @@ void MainWindow::advancePageBuild(int index)
             m_productionLogTab->fitColumnsToRows();
             return;
         }
-        // Nothing to fill: the page goes in place in this step.
-        break;
+        // Nothing to fill: the page is presented, laid out or goes in place in this step.
+        [[fallthrough]];
     }
     case PageBuildStep::Filled:
+        m_pageBuildSteps[index] = PageBuildStep::Presented;
+        // What the show would render, a turn of its own before the show: the insights refresh
+        // (the cards' texts, the hook-bait section) and the comparison. Only for the page about
+        // to show; a page completed for a caller while another tab is in front waits for its show.
+        if (m_slicedPageBuild == index && m_tabs->currentIndex() == index) {
+            if (index == InsightsTab) {
+                m_insightsTab->presentBeforeFirstShow();
+                return;
+            }
+            if (index == CompareTab) {
+                m_compareTab->presentBeforeFirstShow();
+                return;
+            }
+        }
+        [[fallthrough]];
+    case PageBuildStep::Presented:
+        m_pageBuildSteps[index] = PageBuildStep::LaidOut;
+        // The style's polish and the layout pass, a turn of their own while the page is still
+        // hidden at the stack's size: the show then finds every widget polished and placed, and
+        // measures again only what changed (the lists' widest names, every wrapped text's height).
+        if (m_slicedPageBuild == index && m_tabs->currentIndex() == index) {
+            QWidget *building = m_pagesInBuild[index];
+            building->ensurePolished();
+            if (QLayout *layout = building->layout())
+                layout->activate();
+            return;
+        }
+        [[fallthrough]];
+    case PageBuildStep::LaidOut:
         break;
     }
     QWidget *page = std::exchange(m_pagesInBuild[index], nullptr);
@@ -391,6 +427,16 @@ void MainWindow::advancePageBuild(int index)
         break;
     default:
         break;
+    }
+    if (index == InsightsTab)
+        m_insightsOpenOnWorkedRecipe = false;
+    // A view presented for a show that did not come (another tab was chosen while the page was
+    // built) is hidden again, as a hide would: its workbench then refreshes for the next show.
+    if (!page->isVisible()) {
+        if (index == InsightsTab && m_insightsWorkbench)
+            m_insightsWorkbench->setViewVisible(false);
+        if (index == CompareTab && m_compareWorkbench)
+            m_compareWorkbench->setViewVisible(false);
     }
     // A page shown here has its layout requests queued behind the paint its show asked for: a
     // scroll area learns that its content needs the bar only after the page was painted without

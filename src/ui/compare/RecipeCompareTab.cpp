@@ -565,6 +565,15 @@ void RecipeCompareTab::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+void RecipeCompareTab::presentBeforeFirstShow()
+{
+    if (isVisible())
+        return;
+    if (!m_workbench->viewVisible())
+        m_workbench->setViewVisible(true);
+    placeExplanation();
+}
+
 void RecipeCompareTab::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

@@ -42,6 +42,12 @@ public:
 
     /** Shown, the page first renders a comparison that waited, while it is still hidden. */
     void setVisible(bool visible) override;
+    /**
+     * What the show would render, rendered now while the page is still hidden: for a page
+     * about to show the first time, built across turns. The window hides the view again
+     * (`CompareWorkbench::setViewVisible(false)`) when the page is not shown after all.
+     */
+    void presentBeforeFirstShow();
 
     void copyCsv();
     void saveCsv();

@@ -636,6 +636,16 @@ void InsightsTab::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+void InsightsTab::presentBeforeFirstShow()
+{
+    if (isVisible())
+        return;
+    if (m_columnMode < 0)
+        updateResponsiveColumns();
+    if (!m_workbench->viewVisible())
+        m_workbench->setViewVisible(true);
+}
+
 void InsightsTab::showEvent(QShowEvent *event)
 {
     GuiFreezeAuditScope scope(QStringLiteral("InsightsTab::showEvent"));

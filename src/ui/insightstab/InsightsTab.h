@@ -123,6 +123,13 @@ public:
     QSize minimumSizeHint() const override;
     /** Shown, the page first runs a refresh that waited, while it is still hidden (see the definition). */
     void setVisible(bool visible) override;
+    /**
+     * The refresh the show would run, run now while the page is still hidden, its columns
+     * chosen for its width: for a page about to show the first time, built across turns.
+     * The window hides the view again (`InsightsWorkbench::setViewVisible(false)`) when the
+     * page is not shown after all.
+     */
+    void presentBeforeFirstShow();
 
 signals:
     void recipeOptimized(int recipeIndex, const Recipe &recipe);
