@@ -5,6 +5,7 @@
 #include "ui/common/HelpContent.h"
 #include "ui/PlainToolTip.h"
 #include "ui/common/UiScale.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -23,7 +24,7 @@ const QString kHelpKey = QStringLiteral("recipe_character");
 // so they are never read as rich text.
 QLabel *makeLine(QWidget *parent, const QString &objectName = QString())
 {
-    auto *label = new QLabel(parent);
+    auto *label = new WrappedLabel(parent);
     if (!objectName.isEmpty())
         label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);

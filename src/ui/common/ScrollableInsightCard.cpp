@@ -3,6 +3,7 @@
 #include "ui/common/ScrollBarFader.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/common/UiScale.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -42,7 +43,7 @@ ScrollableInsightCard::ScrollableInsightCard(QWidget *parent)
     m_iconLabel = new QLabel(this);
     m_iconLabel->setFixedSize(kIconSize_px, kIconSize_px);
     m_iconLabel->setAlignment(Qt::AlignCenter);
-    m_titleLabel = new QLabel(this);
+    m_titleLabel = new WrappedLabel(this);
     m_titleLabel->setStyleSheet(QStringLiteral("font-size:14px;"));
     m_titleLabel->setWordWrap(true);
     m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

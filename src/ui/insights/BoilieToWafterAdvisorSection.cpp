@@ -3,6 +3,7 @@
 #include "core/DisplayNumber.h"
 #include "ui/insights/HookbaitCardRoutines.h"
 #include "ui/insights/WafterDevelopmentPathCard.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -28,10 +29,10 @@ BoilieToWafterAdvisorSection::BoilieToWafterAdvisorSection(QWidget *parent) : QF
     m_title = new QLabel(this);
     m_title->setStyleSheet(QLatin1String(kHookbaitTitleStyle));
     layout->addWidget(m_title);
-    m_availability = new QLabel(this);
+    m_availability = new WrappedLabel(this);
     m_availability->setWordWrap(true);
     layout->addWidget(m_availability);
-    m_blockers = new QLabel(this);
+    m_blockers = new WrappedLabel(this);
     m_blockers->setWordWrap(true);
     layout->addWidget(m_blockers);
     m_cards = new QWidget(this);
@@ -43,7 +44,7 @@ BoilieToWafterAdvisorSection::BoilieToWafterAdvisorSection(QWidget *parent) : QF
     cards->addWidget(m_balanced, 1);
     cards->addWidget(m_hnv, 1);
     layout->addWidget(m_cards);
-    m_footnote = new QLabel(this);
+    m_footnote = new WrappedLabel(this);
     m_footnote->setWordWrap(true);
     applyMutedNoteStyle(m_footnote);
     layout->addWidget(m_footnote);

@@ -9,6 +9,7 @@
 #include "ui/insights/HookbaitSignalAdvantageCard.h"
 #include "ui/insights/HookbaitTargetProfilesSection.h"
 #include "ui/insights/HookbaitTimeModelCard.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -52,7 +53,7 @@ constexpr const char *kKeys[][2] = {
 
 QLabel *addWrappedLabel(QWidget *parent, QBoxLayout *layout, const char *style = nullptr)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new WrappedLabel(parent);
     label->setWordWrap(true);
     if (style)
         label->setStyleSheet(QLatin1String(style));

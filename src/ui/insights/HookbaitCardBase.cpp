@@ -1,6 +1,7 @@
 #include "ui/insights/HookbaitCardBase.h"
 
 #include "ui/insights/HookbaitCardRoutines.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -30,7 +31,7 @@ QVBoxLayout *HookbaitCardBase::cardLayout() const
 
 QLabel *HookbaitCardBase::addLabel(QWidget *parent, QLayout *into, const char *style)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new WrappedLabel(parent);
     label->setWordWrap(true);
     if (style)
         label->setStyleSheet(QLatin1String(style));

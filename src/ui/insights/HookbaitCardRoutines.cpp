@@ -1,6 +1,7 @@
 #include "ui/insights/HookbaitCardRoutines.h"
 
 #include "core/DisplayNumber.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -29,7 +30,7 @@ void addCardRow(QBoxLayout *layout, QWidget *row, int stretch)
 
 QLabel *makeBulletLabel(QWidget *parent, const QString &text)
 {
-    auto *label = new QLabel(QStringLiteral("• %1").arg(text), parent);
+    auto *label = new WrappedLabel(QStringLiteral("• %1").arg(text), parent);
     label->setWordWrap(true);
     return label;
 }

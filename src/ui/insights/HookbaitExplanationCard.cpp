@@ -2,6 +2,7 @@
 
 #include "core/DisplayNumber.h"
 #include "ui/insights/HookbaitCardRoutines.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -274,7 +275,7 @@ bool sameText(const QString &a, const QString &b)
 
 QLabel *addLabel(QWidget *parent, QVBoxLayout *layout)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new WrappedLabel(parent);
     label->setWordWrap(true);
     layout->addWidget(label);
     return label;

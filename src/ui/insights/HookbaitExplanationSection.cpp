@@ -2,6 +2,7 @@
 
 #include "ui/insights/HookbaitCardRoutines.h"
 #include "ui/insights/HookbaitExplanationCard.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -21,7 +22,7 @@ HookbaitExplanationSection::HookbaitExplanationSection(QWidget *parent) : QFrame
     auto *summary = new QVBoxLayout(m_summaryCard);
     summary->setContentsMargins(12, 12, 12, 12);
     summary->setSpacing(6);
-    m_title = new QLabel(m_summaryCard);
+    m_title = new WrappedLabel(m_summaryCard);
     m_title->setObjectName(QStringLiteral("hookbaitWhyResultTitle"));
     m_title->setStyleSheet(QLatin1String(kHookbaitTitleStyle));
     m_title->setWordWrap(true);
@@ -137,7 +138,7 @@ void HookbaitExplanationSection::rebuildObservations(bool emptyState)
 {
     clearCardLayout(m_observationsLayout);
     const auto addLine = [this](const QString &text, const char *objectName) {
-        auto *label = new QLabel(text, m_observations);
+        auto *label = new WrappedLabel(text, m_observations);
         label->setObjectName(QLatin1String(objectName));
         label->setWordWrap(true);
         addCardRow(m_observationsLayout, label);

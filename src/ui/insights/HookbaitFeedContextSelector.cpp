@@ -1,6 +1,7 @@
 #include "ui/insights/HookbaitFeedContextSelector.h"
 
 #include "ui/insights/HookbaitCardRoutines.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -15,11 +16,11 @@ HookbaitFeedContextSelector::HookbaitFeedContextSelector(QWidget *parent) : QFra
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
-    m_title = new QLabel(this);
+    m_title = new WrappedLabel(this);
     m_title->setWordWrap(true);
     m_title->setStyleSheet(QLatin1String(kHookbaitTitleStyle));
     layout->addWidget(m_title);
-    m_hint = new QLabel(this);
+    m_hint = new WrappedLabel(this);
     m_hint->setWordWrap(true);
     layout->addWidget(m_hint);
     m_combo = new QComboBox(this);

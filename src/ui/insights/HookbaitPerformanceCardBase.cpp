@@ -1,6 +1,7 @@
 #include "ui/insights/HookbaitPerformanceCardBase.h"
 
 #include "ui/insights/HookbaitCardRoutines.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -98,12 +99,12 @@ void HookbaitPerformanceCardBase::rebuildDetailRows()
                                 hookbaitOneDecimal(group.contributionPoints));
         if (group.localCapApplied)
             line += QLatin1Char(' ') + PerformanceText::tr("Local cap applied (%1).").arg(hookbaitPercent(group.localCapFactor));
-        auto *label = new QLabel(line, m_groups);
+        auto *label = new WrappedLabel(line, m_groups);
         label->setWordWrap(true);
         addCardRow(listLayout(m_groups), label);
     }
     for (const HookbaitPerformanceAdjustmentRow &adjustment : m_view.adjustments) {
-        auto *label = new QLabel(PerformanceText::tr("%1: %2 pts (%3 → %4)")
+        auto *label = new WrappedLabel(PerformanceText::tr("%1: %2 pts (%3 → %4)")
                                      .arg(keyText(adjustment.kindKey), hookbaitOneDecimal(adjustment.deltaPoints),
                                           hookbaitOneDecimal(adjustment.scoreBefore),
                                           hookbaitOneDecimal(adjustment.scoreAfter)),

@@ -2,6 +2,7 @@
 
 #include "analysis/hookbait/HookbaitReleaseEvidenceModel.h"
 #include "ui/insights/HookbaitCardRoutines.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -210,7 +211,7 @@ void HookbaitReleaseStructureCard::rebuildDetailRows()
 
         const QString label = textForKey(row.labelKey);
         const QString value = row.hasLevel ? hookbaitPercent(row.value01) : tr("—");
-        auto *header = new QLabel(tr("%1: %2").arg(label, value), block);
+        auto *header = new WrappedLabel(tr("%1: %2").arg(label, value), block);
         header->setWordWrap(true);
         header->setStyleSheet(QStringLiteral("font-weight:600;"));
         header->setAccessibleName(label);
@@ -219,14 +220,14 @@ void HookbaitReleaseStructureCard::rebuildDetailRows()
         QString fit;
         if (row.hasLevel) {
             fit = levelFitLine(row);
-            auto *levelLine = new QLabel(fit, block);
+            auto *levelLine = new WrappedLabel(fit, block);
             levelLine->setWordWrap(true);
             levelLine->setStyleSheet(QStringLiteral("font-size:11px;"));
             levelLine->setToolTip(legend);
             layout->addWidget(levelLine);
             if (row.targetAgreement <= 1) {
                 const QString note = tr("Absolute level only — suitability depends on the selected target profile.");
-                auto *noteLabel = new QLabel(note, block);
+                auto *noteLabel = new WrappedLabel(note, block);
                 noteLabel->setWordWrap(true);
                 applyMutedNoteStyle(noteLabel);
                 layout->addWidget(noteLabel);
@@ -246,12 +247,12 @@ void HookbaitReleaseStructureCard::rebuildDetailRows()
         }
         header->setAccessibleDescription(fit.isEmpty() ? value : value + QStringLiteral(". ") + fit);
 
-        auto *explanation = new QLabel(textForKey(row.explanationKey), block);
+        auto *explanation = new WrappedLabel(textForKey(row.explanationKey), block);
         explanation->setWordWrap(true);
         applyMutedNoteStyle(explanation);
         layout->addWidget(explanation);
         if (!row.directionKey.isEmpty()) {
-            auto *direction = new QLabel(textForKey(row.directionKey), block);
+            auto *direction = new WrappedLabel(textForKey(row.directionKey), block);
             direction->setWordWrap(true);
             direction->setStyleSheet(QStringLiteral("font-size:11px;"));
             layout->addWidget(direction);

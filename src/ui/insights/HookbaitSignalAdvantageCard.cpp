@@ -1,6 +1,7 @@
 #include "ui/insights/HookbaitSignalAdvantageCard.h"
 
 #include "ui/insights/HookbaitCardRoutines.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -98,7 +99,7 @@ void HookbaitSignalAdvantageCard::rebuildDetailRows()
     if (!m_hasPresentation || m_blocked || !m_view.available)
         return;
     for (const HookbaitSignalComponentRow &row : m_view.components) {
-        auto *label = new QLabel(tr("%1 — hookbait %2, feed %3, delta %4 (%5)")
+        auto *label = new WrappedLabel(tr("%1 — hookbait %2, feed %3, delta %4 (%5)")
                                      .arg(textForKey(row.groupKey), hookbaitPercent(row.hookbait01),
                                           hookbaitPercent(row.feed01), hookbaitPercent(row.delta),
                                           textForKey(row.statusKey)),

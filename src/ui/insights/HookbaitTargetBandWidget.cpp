@@ -5,6 +5,7 @@
 #include "ui/common/StyleManager.h"
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/insights/HookbaitCardRoutines.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -23,7 +24,7 @@ HookbaitTargetBandWidget::HookbaitTargetBandWidget(QWidget *parent) : QWidget(pa
     auto *firstRow = new QHBoxLayout(first);
     firstRow->setContentsMargins(0, 0, 0, 0);
     firstRow->setSpacing(6);
-    m_title = new QLabel(first);
+    m_title = new WrappedLabel(first);
     m_title->setWordWrap(true);
     m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_role = new QLabel(first);
@@ -40,7 +41,7 @@ HookbaitTargetBandWidget::HookbaitTargetBandWidget(QWidget *parent) : QWidget(pa
     secondRow->setContentsMargins(0, 0, 0, 0);
     secondRow->setSpacing(8);
     m_current = new QLabel(second);
-    m_target = new QLabel(second);
+    m_target = new WrappedLabel(second);
     m_target->setWordWrap(true);
     m_target->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     secondRow->addWidget(m_current, 0);

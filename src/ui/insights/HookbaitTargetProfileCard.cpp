@@ -3,6 +3,7 @@
 #include "ui/common/StyleManager.h"
 #include "ui/insights/HookbaitCardRoutines.h"
 #include "ui/insights/HookbaitTargetBandWidget.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -15,7 +16,7 @@ HookbaitTargetProfileCard::HookbaitTargetProfileCard(QWidget *parent) : QFrame(p
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(6);
     const auto label = [this, layout](const QString &style) {
-        auto *l = new QLabel(this);
+        auto *l = new WrappedLabel(this);
         l->setWordWrap(true);
         if (!style.isEmpty())
             l->setStyleSheet(style);

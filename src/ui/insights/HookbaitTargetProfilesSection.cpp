@@ -2,6 +2,7 @@
 
 #include "ui/insights/HookbaitCardRoutines.h"
 #include "ui/insights/HookbaitTargetProfileCard.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@ HookbaitTargetProfilesSection::HookbaitTargetProfilesSection(QWidget *parent) : 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
-    m_title = new QLabel(this);
+    m_title = new WrappedLabel(this);
     m_title->setWordWrap(true);
     m_title->setStyleSheet(QLatin1String(kHookbaitTitleStyle));
     layout->addWidget(m_title);

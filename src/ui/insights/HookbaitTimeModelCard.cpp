@@ -1,6 +1,7 @@
 #include "ui/insights/HookbaitTimeModelCard.h"
 
 #include "ui/insights/HookbaitCardRoutines.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,7 +59,7 @@ constexpr const char *kKeys[][2] = {
 
 QLabel *columnLabel(QWidget *column, const QString &text)
 {
-    auto *label = new QLabel(text, column);
+    auto *label = new WrappedLabel(text, column);
     label->setWordWrap(true);
     column->layout()->addWidget(label);
     return label;

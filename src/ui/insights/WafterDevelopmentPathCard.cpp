@@ -4,6 +4,7 @@
 #include "ui/insights/HookbaitCardRoutines.h"
 #include "ui/insights/HookbaitExplanationSection.h"
 #include "ui/insights/WafterDevelopmentRecommendationCard.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -30,10 +31,10 @@ WafterDevelopmentPathCard::WafterDevelopmentPathCard(int profileKind, QWidget *p
     m_title = new QLabel(this);
     m_title->setStyleSheet(QStringLiteral("font-weight:700;"));
     layout->addWidget(m_title);
-    m_readiness = new QLabel(this);
+    m_readiness = new WrappedLabel(this);
     m_readiness->setWordWrap(true);
     layout->addWidget(m_readiness);
-    m_emptyState = new QLabel(this);
+    m_emptyState = new WrappedLabel(this);
     m_emptyState->setWordWrap(true);
     layout->addWidget(m_emptyState);
     m_explanation = new HookbaitExplanationSection(this);

@@ -2,6 +2,7 @@
 
 #include "ui/insights/HookbaitCardRoutines.h"
 #include "ui/insights/HookbaitExplanationCard.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -14,7 +15,7 @@ WafterRecommendationExplanationBlock::WafterRecommendationExplanationBlock(QWidg
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 6, 0, 0);
     layout->setSpacing(3);
-    m_title = new QLabel(this);
+    m_title = new WrappedLabel(this);
     m_title->setStyleSheet(QStringLiteral("font-weight:600;"));
     m_title->setWordWrap(true);
     layout->addWidget(m_title);
