@@ -35,6 +35,8 @@ class DiagnosticLog;
 class DebounceTimer;
 class IdleHeapRelease;
 class QTimer;
+template<typename T>
+class QFutureWatcher;
 class InventoryTab;
 class PriceIntelligenceDashboardTab;
 class InsightsTab;
@@ -390,6 +392,12 @@ private:
     void advancePageBuild(int index);
     /** Takes the next step of the build across turns on a later turn, unless it was finished meanwhile. */
     void scheduleSlicedPageBuild();
+    /**
+     * Reads the functional-knowledge stores the insights refresh needs on a pool thread, once a
+     * process: the page's refresh step waits for the read (`m_knowledgeRead`) instead of reading
+     * them itself on this thread.
+     */
+    void readInsightsKnowledgeAhead();
     /** The recipes tab's requests that lead to pages built on first show. */
     void connectRecipesRequests();
     void connectSettingsTab();
@@ -505,6 +513,8 @@ private:
     QPointer<QWidget> m_pageBuildCurtain;
     /** Takes the next step of the build across turns once the loop has taken what waits. */
     QTimer *m_pageBuildTimer = nullptr;
+    /** The knowledge stores' read for the insights page's first refresh; null before it is begun. */
+    QFutureWatcher<void> *m_knowledgeRead = nullptr;
     SettingsTab *m_settingsTab = nullptr;
     ::CatalogTab *m_catalogTab = nullptr;
     ::InventoryTab *m_inventoryTab = nullptr;

@@ -3,6 +3,7 @@
 
 #include "MainWindow.h"
 
+#include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "app/StartupProbe.h"
 #include "app/ui/AppRelaunch.h"
 #include "app/ui/MainWindowGeometryTrace.h"
@@ -51,6 +52,9 @@
 #include "workbench/recipes/RecipeSnapshots.h"
 
 #include <QApplication>
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QStackedWidget>
 #include <QAction>
 #include <QDir>
@@ -279,6 +283,8 @@ void MainWindow::openPage(int index)
     }
     m_pageBuildCurtain = new HeldPicture(left, stack);
     m_slicedPageBuild = index;
+    if (index == InsightsTab)
+        readInsightsKnowledgeAhead();
     {
         const GuiFreezeAuditScope audit(pageBuildPhase(index));
         advancePageBuild(index);
@@ -298,6 +304,10 @@ void MainWindow::scheduleSlicedPageBuild()
             const int building = m_slicedPageBuild;
             if (building < 0 || !m_pendingPages[building])
                 return;
+            // The refresh waits for the knowledge read on the pool; its end schedules this step again.
+            if (building == InsightsTab && m_pageBuildSteps[building] == PageBuildStep::Filled && m_knowledgeRead &&
+                !m_knowledgeRead->isFinished())
+                return;
             {
                 const GuiFreezeAuditScope audit(pageBuildPhase(building));
                 advancePageBuild(building);
@@ -307,6 +317,20 @@ void MainWindow::scheduleSlicedPageBuild()
         });
     }
     m_pageBuildTimer->start();
+}
+
+void MainWindow::readInsightsKnowledgeAhead()
+{
+    if (m_knowledgeRead)
+        return;
+    m_knowledgeRead = new QFutureWatcher<void>(this);
+    connect(m_knowledgeRead, &QFutureWatcherBase::finished, this, [this] {
+        if (m_slicedPageBuild == InsightsTab)
+            scheduleSlicedPageBuild();
+    });
+    // The stores serialise their first load: a refresh that comes first waits for this one.
+    m_knowledgeRead->setFuture(
+        QtConcurrent::run(QThreadPool::globalInstance(), [] { (void)IngredientFunctionalKnowledge::instance().isAvailable(); }));
 }
 
 void MainWindow::advancePageBuild(int index)
