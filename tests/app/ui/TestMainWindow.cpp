@@ -7,6 +7,9 @@
 #include "ui/inventory/InventoryTab.h"
 #include "app/ui/MainWindowPrompts.h"
 #include "ui/compare/RecipeCompareTab.h"
+#include "ui/insightstab/InsightsTab.h"
+#include "workbench/compare/CompareWorkbench.h"
+#include "workbench/insights/InsightsWorkbench.h"
 #include "ui/production/BatchesTab.h"
 #include "core/BatchRecord.h"
 #include "production/BatchCommitService.h"
@@ -340,6 +343,8 @@ private slots:
     void aPageIsFirstPaintedAtTheSizeItKeeps();
     void aLongFirstOpeningLetsTheWindowTurnBehindThePageLeft_data();
     void aLongFirstOpeningLetsTheWindowTurnBehindThePageLeft();
+    void aPageLeftWhileBuiltAcrossTurnsRefreshesAtItsShow_data();
+    void aPageLeftWhileBuiltAcrossTurnsRefreshesAtItsShow();
     void aPageBuiltOnItsFirstShowGetsItsStyleOnce_data();
     void aPageBuiltOnItsFirstShowGetsItsStyleOnce();
     void inventoryIsReachedWithoutItsPage();
@@ -792,6 +797,8 @@ void TestMainWindow::aLongFirstOpeningLetsTheWindowTurnBehindThePageLeft_data()
     QTest::addColumn<int>("tab");
     QTest::newRow("batches") << int(MainWindow::BatchesTab);
     QTest::newRow("production log") << int(MainWindow::ProductionLogTab);
+    QTest::newRow("insights") << int(MainWindow::InsightsTab);
+    QTest::newRow("compare") << int(MainWindow::CompareTab);
 }
 
 void TestMainWindow::aLongFirstOpeningLetsTheWindowTurnBehindThePageLeft()
@@ -829,6 +836,54 @@ void TestMainWindow::aLongFirstOpeningLetsTheWindowTurnBehindThePageLeft()
     QVERIFY(turnsBeforeInPlace > 0);
     QVERIFY(showsThePageLeft);
     QVERIFY(pictureAsShown(stack) != left);
+}
+
+void TestMainWindow::aPageLeftWhileBuiltAcrossTurnsRefreshesAtItsShow_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("insights") << int(MainWindow::InsightsTab);
+    QTest::newRow("compare") << int(MainWindow::CompareTab);
+}
+
+void TestMainWindow::aPageLeftWhileBuiltAcrossTurnsRefreshesAtItsShow()
+{
+    // The refresh the show would run is run a turn before the page goes in place. Another tab
+    // chosen in between completes the page hidden: its workbench must not go on taking itself
+    // for shown, refreshing a hidden page and leaving nothing to refresh at the page's own show.
+    QFETCH(int, tab);
+    auto session = loadedSession();
+    std::unique_ptr<MainWindow> w(window(*session));
+    QVERIFY(shownAtAScreensSize(*w));
+    QTabWidget *tabs = w->tabs();
+    tabs->setCurrentIndex(MainWindow::AboutTab);
+    QTest::qWait(400);
+    // Looked up in the stack, not through the window's accessors, which complete the build.
+    const auto viewShown = [tabs, tab] {
+        if (tab == MainWindow::InsightsTab) {
+            const auto *page = tabs->findChild<InsightsTab *>();
+            return page && page->workbench()->viewVisible();
+        }
+        const auto *page = tabs->findChild<RecipeCompareTab *>();
+        return page && page->workbench().viewVisible();
+    };
+    bool leftWhilePresented = false;
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, this, [&] {
+        if (leftWhilePresented || w->pageInPlace(tab) || !viewShown())
+            return;
+        leftWhilePresented = true;
+        tabs->setCurrentIndex(MainWindow::SettingsTabIndex);
+    });
+    turn.start();
+    tabs->setCurrentIndex(tab);
+    QVERIFY(QTest::qWaitFor([&w, tab] { return w->pageInPlace(tab); }));
+    turn.stop();
+    QVERIFY2(leftWhilePresented, "the page went in place before its view was presented");
+    QCOMPARE(tabs->currentIndex(), int(MainWindow::SettingsTabIndex));
+    QVERIFY(!viewShown());
+    tabs->setCurrentIndex(tab);
+    QTRY_VERIFY(viewShown());
 }
 
 void TestMainWindow::aPageBuiltOnItsFirstShowGetsItsStyleOnce_data()
