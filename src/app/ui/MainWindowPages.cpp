@@ -392,10 +392,11 @@ void MainWindow::advancePageBuild(int index)
         [[fallthrough]];
     case PageBuildStep::Presented:
         m_pageBuildSteps[index] = PageBuildStep::LaidOut;
-        // The style's polish and the layout pass, a turn of their own while the page is still
-        // hidden at the stack's size: the show then finds every widget polished and placed, and
-        // measures again only what changed (the lists' widest names, every wrapped text's height).
-        if (m_slicedPageBuild == index && m_tabs->currentIndex() == index) {
+        // The insights cards' polish and layout pass, a turn of their own while the page is still
+        // hidden at the stack's size: the show then finds every widget polished and placed. Not for
+        // the other pages built across turns: their show lays the comparison's documents, the plan
+        // and the tables out again whatever was laid out before, so a pass here only added to it.
+        if (m_slicedPageBuild == index && m_tabs->currentIndex() == index && index == InsightsTab) {
             QWidget *building = m_pagesInBuild[index];
             building->ensurePolished();
             if (QLayout *layout = building->layout())
