@@ -338,7 +338,7 @@ void TestJourneyDialogNames::everyPageWithARecipe()
     QVERIFY(window);
     const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
     QVERIFY(parts.complete());
-    QVERIFY(JourneyWindow::waitFor([&parts] { return parts.recipeTable->rowCount() > 0; }));
+    QVERIFY(JourneyWindow::waitFor([&parts] { return parts.recipeTable->model()->rowCount() > 0; }));
     // A search the stock cannot answer takes the showcase into the Lab.
     auto *filterBar = parts.tab->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
     QVERIFY(filterBar && filterBar->searchEdit());

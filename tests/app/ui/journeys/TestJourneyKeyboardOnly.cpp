@@ -837,10 +837,10 @@ void TestJourneyKeyboardOnly::knowledgeButtonDrawsItsFocus()
     KeyCount keys(window);
     QVERIFY(keys.switchTab(window->tabs(), MainWindow::RecipesTab));
     RecipesTab *recipes = window->recipesTab();
-    auto *table = recipes->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
+    auto *table = recipes->findChild<QTableView *>(QStringLiteral("recipeTable"));
     auto *knowledge = recipes->findChild<QToolButton *>(QStringLiteral("recipeIfkOpenButton"));
     QVERIFY(table && knowledge);
-    QVERIFY(JourneyWindow::waitFor([&] { return table->rowCount() > 0 && knowledge->isVisible(); }));
+    QVERIFY(JourneyWindow::waitFor([&] { return table->model()->rowCount() > 0 && knowledge->isVisible(); }));
     QTest::qWait(300);
     const QImage without = knowledge->grab().toImage();
     table->setFocus(Qt::TabFocusReason);

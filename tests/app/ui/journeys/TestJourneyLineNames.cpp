@@ -102,8 +102,8 @@ void TestJourneyLineNames::customLineNamedAsTheTableNamesIt()
     const QList<QTableWidgetItem *> rows = list->findItems(QStringLiteral("Night Session"), Qt::MatchContains);
     QVERIFY(!rows.isEmpty());
     list->setCurrentItem(rows.first());
-    QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->rowCount() == 5; }));
-    const QString tableName = parts.recipeTable->item(4, 0)->text();
+    QVERIFY(JourneyWindow::waitFor([&] { return parts.recipeTable->model()->rowCount() == 5; }));
+    const QString tableName = parts.recipeTable->model()->index(4, 0).data().toString();
     QCOMPARE(tableName, QStringLiteral("Midnight Squid Liquor"));
 
     journey.openTab(MainWindow::InsightsTab);
