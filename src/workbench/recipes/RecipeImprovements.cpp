@@ -128,7 +128,8 @@ OperationStatus RecipeImprovements::storeImprovement(const RecommendationMutatio
     m_workbench.editor().recordImprovement(
         GuidedImprovementUndo::fromApplyResult(result, title, shown ? m_workbench.analysisCacheKey(after) : QString()));
     // Announced with its record kept, so the banner drawn with the change offers the undo.
-    return m_workbench.applied(stored, changedLines(QStringLiteral("guided_improvement_apply")));
+    return m_workbench.applied(stored, changedLines(QStringLiteral("guided_improvement_apply")),
+                                RecipeVersionField::Lines);
 }
 
 OperationStatus RecipeImprovements::restoreBeforeImprovement()
@@ -138,7 +139,8 @@ OperationStatus RecipeImprovements::restoreBeforeImprovement()
         return restored;
     m_workbench.cancelBindingAdviceJob();
     m_workbench.cancelSolHardAdviceJob();
-    return m_workbench.applied(restored, changedLines(QStringLiteral("guided_improvement_undo")));
+    return m_workbench.applied(restored, changedLines(QStringLiteral("guided_improvement_undo")),
+                                RecipeVersionField::Lines);
 }
 
 OptimizerDecisionExplanationReport RecipeImprovements::explainImprovement(const RecipeImprovementItem &suggestion,

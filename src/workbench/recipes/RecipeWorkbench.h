@@ -26,6 +26,7 @@
 #include "workbench/recipes/RecipeEditor.h"
 #include "workbench/recipes/RecipeRefreshContext.h"
 #include "workbench/recipes/RecipeSnapshots.h"
+#include "workbench/recipes/RecipeVersionFields.h"
 #include "workbench/recipes/RecipeWorkbenchCounters.h"
 #include "workbench/recipes/RecipeWorkspaceSelection.h"
 #include "workbench/recipes/RecipesRefreshFlags.h"
@@ -603,6 +604,14 @@ signals:
      * follows); sent once per accepted edit, after its store and stamps, never for a refusal.
      */
     void editApplied(const RecipeEditRefresh &refresh);
+    /**
+     * The version at `address` changed in `fields`, stored and announced by its list: sent
+     * once for every change a command of this workbench makes, whichever view asked for it
+     * (an edit of the shown version, with the address the editor shows; a change another
+     * view made by address), never for a refusal. The views that show versions decide
+     * from `fields` what they draw again.
+     */
+    void versionChanged(const RecipeVersionAddress &address, RecipeVersionFields fields);
     /** The session's last start-up step has run: its stores are filled and its rows built, the refreshes may run. */
     void sessionLoaded();
     /** An ingredient was renamed: the rows and the shown version's lines carry the new name, nothing else changed. */
@@ -625,8 +634,11 @@ private:
     // An applied or undone improvement is an edit of the shown version like the editor's.
     friend class RecipeImprovements;
 
-    /** `status`, after `editApplied` with `refresh` when it went through. */
-    OperationStatus applied(OperationStatus status, const RecipeEditRefresh &refresh);
+    /**
+     * `status`, after `editApplied` with `refresh` and `versionChanged` of the shown version
+     * with `fields` when it went through.
+     */
+    OperationStatus applied(OperationStatus status, const RecipeEditRefresh &refresh, RecipeVersionFields fields);
     /** Takes the session's catalog again and announces it with `stockFollowed`. */
     void followSessionStock();
     /** The stock's texts follow the settings; a switched showcase setting is followed too. */

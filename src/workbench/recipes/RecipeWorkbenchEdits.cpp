@@ -47,10 +47,13 @@ OperationStatus nothingToEdit(const char *code)
 
 } // namespace
 
-OperationStatus RecipeWorkbench::applied(OperationStatus status, const RecipeEditRefresh &refresh)
+OperationStatus RecipeWorkbench::applied(OperationStatus status, const RecipeEditRefresh &refresh,
+                                         RecipeVersionFields fields)
 {
-    if (status.ok)
+    if (status.ok) {
         emit editApplied(refresh);
+        emit versionChanged(selection().versionAddress(), fields);
+    }
     return status;
 }
 
@@ -64,6 +67,7 @@ TypedAmount RecipeWorkbench::typeAmount(int line, double typed, bool percentMode
         streamed(QStringLiteral("ingredient_amount"), QStringLiteral("ingredient_amount_immediate"));
     refresh.linesChanged = true;
     emit editApplied(refresh);
+    emit versionChanged(selection().versionAddress(), RecipeVersionField::Lines);
     if (amount.changed() && !amount.ingredientId.isEmpty())
         recordIngredientUses({amount.ingredientId}, workspace == RecipeWorkspace::RecipeLab
                                                         ? IngredientUsageSource::LabAmountSet
@@ -75,7 +79,7 @@ OperationStatus RecipeWorkbench::addLine(const RecipeLine &line, IngredientUsage
 {
     // Kept before the store: `line` may be one of the version's own.
     const QString addedId = line.ingredientId.trimmed();
-    const OperationStatus status = applied(m_stamps->addLine(line), anotherLineSet());
+    const OperationStatus status = applied(m_stamps->addLine(line), anotherLineSet(), RecipeVersionField::Lines);
     if (status.ok && !addedId.isEmpty())
         recordIngredientUses({addedId}, source);
     return status;
@@ -83,21 +87,21 @@ OperationStatus RecipeWorkbench::addLine(const RecipeLine &line, IngredientUsage
 
 OperationStatus RecipeWorkbench::removeLine(int line)
 {
-    return applied(m_stamps->removeLine(line), anotherLineSet());
+    return applied(m_stamps->removeLine(line), anotherLineSet(), RecipeVersionField::Lines);
 }
 
 OperationStatus RecipeWorkbench::setEggsPerKg(double eggsPerKg)
 {
     RecipeEditRefresh refresh = streamed(QStringLiteral("egg_settings"), QStringLiteral("egg_settings_immediate"));
     refresh.eggSystemChanged = true;
-    return applied(m_stamps->setEggsPerKg(eggsPerKg), refresh);
+    return applied(m_stamps->setEggsPerKg(eggsPerKg), refresh, RecipeVersionField::Eggs);
 }
 
 OperationStatus RecipeWorkbench::setEggSource(EggSourceMode mode, bool explicitSelection)
 {
     RecipeEditRefresh refresh = streamed(QStringLiteral("egg_mode"), QStringLiteral("egg_mode_immediate"));
     refresh.eggSystemChanged = true;
-    return applied(m_editor.setEggSource(mode, explicitSelection), refresh);
+    return applied(m_editor.setEggSource(mode, explicitSelection), refresh, RecipeVersionField::Eggs);
 }
 
 OperationStatus RecipeWorkbench::setExtraWater(double mlPerKg)
@@ -105,7 +109,7 @@ OperationStatus RecipeWorkbench::setExtraWater(double mlPerKg)
     RecipeEditRefresh refresh = streamed(QStringLiteral("extra_water"), QStringLiteral("extra_water_immediate"));
     refresh.waterChanged = true;
     refresh.eggSystemChanged = true;
-    return applied(m_editor.setExtraWater(mlPerKg), refresh);
+    return applied(m_editor.setExtraWater(mlPerKg), refresh, RecipeVersionField::Water);
 }
 
 OperationStatus RecipeWorkbench::setTargetHydration(double targetPercent)
@@ -122,7 +126,7 @@ OperationStatus RecipeWorkbench::setTargetHydration(double targetPercent)
     RecipeEditRefresh refresh = streamed(QStringLiteral("hydration_target"), QStringLiteral("hydration_immediate"));
     refresh.waterChanged = true;
     refresh.eggSystemChanged = true;
-    return applied(m_editor.setExtraWater(extra), refresh);
+    return applied(m_editor.setExtraWater(extra), refresh, RecipeVersionField::Water);
 }
 
 OperationStatus RecipeWorkbench::addRemainingWater()
@@ -135,12 +139,13 @@ OperationStatus RecipeWorkbench::addRemainingWater()
         return nothingToEdit("nothing_missing");
     // The remaining water is what is still missing on top of the water already
     // planned ("Add remaining …"), so it is added, not put in its place.
-    return applied(m_editor.setExtraWater(state.extraWaterMlPerKg + state.remainingWaterMl), eggClick(true));
+    return applied(m_editor.setExtraWater(state.extraWaterMlPerKg + state.remainingWaterMl), eggClick(true),
+                   RecipeVersionField::Water);
 }
 
 OperationStatus RecipeWorkbench::confirmMixedEggSource()
 {
-    return applied(m_editor.confirmMixedEggSource(), eggClick(false));
+    return applied(m_editor.confirmMixedEggSource(), eggClick(false), RecipeVersionField::Eggs);
 }
 
 OperationStatus RecipeWorkbench::setFreshEggsToZero()
@@ -150,7 +155,8 @@ OperationStatus RecipeWorkbench::setFreshEggsToZero()
         return nothingToEdit("no_version");
     // Straight to zero, as the button says: the whole dough with no eggs, so no egg source is
     // inferred again from the count; through the stamps, since the egg cost goes with the eggs.
-    return applied(m_stamps->setDough(version->items, 0.0, version->extraWaterMlPerKg), eggClick(false));
+    return applied(m_stamps->setDough(version->items, 0.0, version->extraWaterMlPerKg), eggClick(false),
+                   RecipeVersionField::Eggs);
 }
 
 OperationStatus RecipeWorkbench::setShownDough(const QList<RecipeLine> &lines, double eggsPerKg,
@@ -162,7 +168,7 @@ OperationStatus RecipeWorkbench::setShownDough(const QList<RecipeLine> &lines, d
     refresh.linesChanged = true;
     refresh.waterChanged = true;
     refresh.eggSystemChanged = true;
-    return applied(m_stamps->setDough(lines, eggsPerKg, extraWaterMlPerKg), refresh);
+    return applied(m_stamps->setDough(lines, eggsPerKg, extraWaterMlPerKg), refresh, kRecipeDoughFields);
 }
 
 void RecipeWorkbench::changeBatchWeight(double kilograms)
@@ -173,5 +179,6 @@ void RecipeWorkbench::changeBatchWeight(double kilograms)
     refresh.versionChanged = false;
     refresh.linesChanged = true;
     emit editApplied(refresh);
+    emit versionChanged(selection().versionAddress(), RecipeVersionField::BatchWeight);
     announceChanged(selection().workspace());
 }

@@ -41,8 +41,10 @@ OperationStatus RecipeWorkbench::setGoalProfileAt(const RecipeVersionAddress &ad
     if (version->goalProfileId.trimmed() == id)
         return OperationStatus::success();
     const OperationStatus status = m_editor.setGoalProfileAt(address, id);
-    if (status.ok)
+    if (status.ok) {
         emit versionEdited(address, false);
+        emit versionChanged(address, RecipeVersionField::Goal);
+    }
     return status;
 }
 
@@ -52,8 +54,10 @@ OperationStatus RecipeWorkbench::setReferenceProfileSelectionAt(const RecipeVers
     if (!this->selection().versionAt(address))
         return OperationStatus::failure(QStringLiteral("no_version"), QString());
     const OperationStatus status = m_editor.setReferenceProfileSelectionAt(address, selection);
-    if (status.ok)
+    if (status.ok) {
         emit versionEdited(address, false);
+        emit versionChanged(address, RecipeVersionField::Profile);
+    }
     return status;
 }
 
@@ -81,11 +85,20 @@ InsightsApplyOutcome RecipeWorkbench::applyOptimizedRecipeAt(const RecipeVersion
     }
     outcome.status = m_stamps->applyDoughAt(target, optimized.items, optimized.eggsPerKg,
                                             optimized.extraWaterMlPerKg);
+    // The view that shows recipes follows the version that took the result.
+    RecipeVersionFields changed = RecipeVersionField::Shown;
+    if (outcome.newVersion)
+        changed |= RecipeVersionField::Added;
+    if (outcome.status.ok)
+        changed |= kRecipeDoughFields;
     const QString goal = GoalProfile::canonicalId(optimized.goalProfileId.trimmed());
     const RecipeVersion *taking = selection().versionAt(target);
     // The goal the result was made for goes with it into the version that takes it.
-    if (outcome.status.ok && taking && !goal.isEmpty() && taking->goalProfileId.trimmed() != goal)
+    if (outcome.status.ok && taking && !goal.isEmpty() && taking->goalProfileId.trimmed() != goal) {
         outcome.status = m_editor.setGoalProfileAt(target, goal);
+        if (outcome.status.ok)
+            changed |= RecipeVersionField::Goal;
+    }
     // The copy and the result in it are one change: a copy without the result is not written.
     if (outcome.status.ok)
         outcome.written = writeConfirmedChange(action);
@@ -95,8 +108,10 @@ InsightsApplyOutcome RecipeWorkbench::applyOptimizedRecipeAt(const RecipeVersion
         outcome.versionNumber = taking->versionNumber;
     }
     // A copy stands even when the result did not go into it: the lists show it.
-    if (taking && (outcome.status.ok || outcome.newVersion))
+    if (taking && (outcome.status.ok || outcome.newVersion)) {
         emit versionEdited(target, true);
+        emit versionChanged(target, changed);
+    }
     if (!outcome.status.ok || !outcome.written.ok || !taking)
         return outcome;
     QStringList usedIds;
