@@ -28,7 +28,7 @@ public:
      * may be null: then there is no banner); questions go through `prompts` (the
      * tab's, which outlive the part), dialogs open over `view`, which owns the part.
      * An applied or undone improvement is an edit the workbench announces
-     * (`RecipeWorkbench::editApplied`); the tab draws it as every other edit.
+     * (`RecipeWorkbench::versionChanged`); the tab draws it as every other edit.
      */
     RecipeImprovementBar(RecipeWorkbench *workbench, GuidedImprovementBar *bar, const RecipesTabPrompts *prompts,
                          QWidget *view);

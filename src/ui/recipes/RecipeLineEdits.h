@@ -23,7 +23,7 @@ struct RecipesTabPrompts;
  * of a line and the batch weight. Each control's signal becomes one workbench
  * command (an amount through `RecipeLinesModel::setData`, which calls
  * `RecipeWorkbench::typeAmount`; the others directly); what the display does
- * after an accepted edit the tab draws from `RecipeWorkbench::editApplied`. Here
+ * after an accepted edit the tab draws from `RecipeWorkbench::versionChanged`. Here
  * are the gates of the controls (a read-only version, a loading editor), the
  * question before a removal, and what a refusal says: the toast, the refused
  * cell's tip. Object name "recipeLineEdits".

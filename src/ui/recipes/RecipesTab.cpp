@@ -99,10 +99,9 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     connect(m_workbench, &RecipeWorkbench::stockFollowed, this, &RecipesTab::followStock);
     connect(m_workbench, &RecipeWorkbench::catalogNamesChanged, this, &RecipesTab::refreshCatalogNames);
     connect(m_workbench, &RecipeWorkbench::showcaseSettingFollowed, this, &RecipesTab::followShowcaseSetting);
-    // Another view changed a version (a result, a goal or reference profile): the tab shows it.
-    connect(m_workbench, &RecipeWorkbench::versionEdited, this, &RecipesTab::followVersionEdit);
-    // An edit made here went through: the tab draws what the workbench says it changed.
-    connect(m_workbench, &RecipeWorkbench::editApplied, this, &RecipesTab::followEdit);
+    // A version changed, by an edit made here or by another view (a result, a goal or
+    // reference profile): the tab draws what the fields name.
+    connect(m_workbench, &RecipeWorkbench::versionChanged, this, &RecipesTab::followVersionChange);
     connect(m_workbench, &RecipeWorkbench::recipesFollowed, this, &RecipesTab::followSessionRecipes);
     // The table and the analysis views hold the colours of the theme they were drawn in.
     connect(StyleManager::instance(), &StyleManager::themeChanged, this, &RecipesTab::followTheme);

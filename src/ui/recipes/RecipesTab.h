@@ -15,6 +15,7 @@
 #include "ui/recipes/RecipesWorkspaceController.h"
 #include "workbench/recipes/RecipeDisplayState.h"
 #include "workbench/recipes/RecipeFamilyRows.h"
+#include "workbench/recipes/RecipeVersionFields.h"
 #include "workbench/recipes/RecipeWorkspace.h"
 #include "workbench/recipes/RecipesRefreshFlags.h"
 
@@ -306,11 +307,14 @@ private:
     /** Shows a state the workbench merged a background advice result into. */
     void showMergedAdvice(const RecipeDisplayState &state);
     /**
-     * Another view changed the version at `address` through the workbench: a new dough is
-     * shown (its workspace, family and version, unless the family has no row); a choice
-     * redraws the goal line.
+     * The version at `address` changed in `fields` (`RecipeWorkbench::versionChanged`): one
+     * to be shown is shown (its workspace, family and version, unless the family has no row);
+     * a goal or reference profile alone redraws the goal line; any other change is an edit
+     * of the shown version (`followEdit`).
      */
-    void followVersionEdit(const RecipeVersionAddress &address, bool doughChanged);
+    void followVersionChange(const RecipeVersionAddress &address, RecipeVersionFields fields);
+    /** Shows the version at `address`, which took a change another view made. */
+    void showChangedVersion(const RecipeVersionAddress &address);
     /** The session's families of `workspace` changed by another hand: shown, its list and recipe load again. */
     void followSessionRecipes(RecipeWorkspace workspace);
     void setImproveAvailabilityAfterJob();
@@ -324,8 +328,11 @@ private:
     void refreshAfterFamilyChange(std::optional<int> preferredRow, bool deferAnalysis);
 
     // Edits (RecipesTabRefresh.cpp)
-    /** An edit of the editor went through (`RecipeWorkbench::editApplied`): the table, texts and refreshes follow. */
-    void followEdit(const RecipeEditRefresh &refresh);
+    /**
+     * An edit of the shown version went through: the table, texts and cards `fields` name
+     * follow, and the refreshes at `refresh`'s pace.
+     */
+    void followEdit(RecipeVersionFields fields, const RecipeEditRefresh &refresh);
 
     // Loading, inventory and production sheet helpers
     /** The name cell text of `line` (`RecipeLinesModel::nameText`). */

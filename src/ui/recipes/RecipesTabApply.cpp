@@ -4,12 +4,8 @@
 
 #include "workbench/recipes/RecipeWorkbench.h"
 
-void RecipesTab::followVersionEdit(const RecipeVersionAddress &address, bool doughChanged)
+void RecipesTab::showChangedVersion(const RecipeVersionAddress &address)
 {
-    if (!doughChanged) {
-        sideCards->refreshGoalProfile();
-        return;
-    }
     // The recipe that took a result becomes the one shown, so the user sees it take it.
     if (address.workspace != m_selection.workspace())
         setMode(address.workspace);

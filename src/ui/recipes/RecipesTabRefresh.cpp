@@ -71,9 +71,24 @@ void RecipesTab::followSessionRecipes(RecipeWorkspace workspace)
     refreshAfterFamilyChange(std::nullopt, false);
 }
 
-void RecipesTab::followEdit(const RecipeEditRefresh &refresh)
+void RecipesTab::followVersionChange(const RecipeVersionAddress &address, RecipeVersionFields fields)
 {
-    if (refresh.linesChanged)
+    if (fields & RecipeVersionField::Shown) {
+        showChangedVersion(address);
+        return;
+    }
+    // A choice of another view leaves the dough, and so the analysis, as it was.
+    if (!(fields & ~RecipeVersionFields(RecipeVersionField::Goal | RecipeVersionField::Profile))) {
+        sideCards->refreshGoalProfile();
+        return;
+    }
+    followEdit(fields, m_workbench->editRefresh());
+}
+
+void RecipesTab::followEdit(RecipeVersionFields fields, const RecipeEditRefresh &refresh)
+{
+    // The batch weight scales every amount the table shows.
+    if (fields & (RecipeVersionField::Lines | RecipeVersionField::BatchWeight))
         refreshRecipeTable(false);
     if (refresh.now == RecipeEditRefresh::Now::Reload) {
         // Another set of lines: the editor loads the version again, its analysis deferred.
@@ -81,12 +96,12 @@ void RecipesTab::followEdit(const RecipeEditRefresh &refresh)
         loadRecipeToEditor(true);
         return;
     }
-    // The edit's command has moved the revision on already.
-    if (refresh.versionChanged)
+    // The edit's command has moved the revision on already; the batch weight leaves the version as stored.
+    if (fields & ~RecipeVersionFields(RecipeVersionField::BatchWeight))
         syncVersionStateTexts();
     if (!refresh.reason.isEmpty())
         clearAnalysisCache(refresh.reason);
-    if (refresh.waterChanged)
+    if (fields & RecipeVersionField::Water)
         statusLines->syncHydrationSlider();
     if (refresh.now == RecipeEditRefresh::Now::Everything)
         updateRecipeDisplay();
@@ -95,6 +110,7 @@ void RecipesTab::followEdit(const RecipeEditRefresh &refresh)
     // The whole display ran just now; only a stream of edits waits for its pause.
     if (refresh.now == RecipeEditRefresh::Now::BatchTotals && !refresh.reason.isEmpty())
         scheduleRecipeDisplayRefresh(RefreshScheduledEdit, refresh.reason);
-    if (refresh.eggSystemChanged)
+    // The egg card shows the water the egg powder needs beside the eggs.
+    if (fields & (RecipeVersionField::Eggs | RecipeVersionField::Water))
         sideCards->refreshEggSource();
 }

@@ -3,9 +3,11 @@
 #include <QString>
 
 /**
- * How the recipes display follows an edit the workbench accepted
- * (`RecipeWorkbench::editApplied`): what is drawn again and which refreshes
- * run, and why. The reasons name the edit in the refresh counters and traces.
+ * When the recipes display follows an edit of the shown version the workbench accepted:
+ * which refreshes run at once, which wait, and why (`RecipeWorkbench::editRefresh`, read
+ * while its `versionChanged` is sent). What is drawn again follows the change's fields;
+ * this says only how soon, since one control sends a stream of edits (typing, dragging)
+ * and another a single click. The reasons name the edit in the refresh counters and traces.
  */
 struct RecipeEditRefresh
 {
@@ -30,12 +32,4 @@ struct RecipeEditRefresh
     QString reason;
     /** Why the batch totals run at once ("ingredient_amount_immediate"), with `Now::BatchTotals`. */
     QString immediateReason;
-    /** The shown version changed (the batch weight changes none): its version texts follow. */
-    bool versionChanged = true;
-    /** The amounts the editor table shows changed (a line's, or all of them with the batch weight). */
-    bool linesChanged = false;
-    /** The water changed: the hydration slider follows. */
-    bool waterChanged = false;
-    /** The eggs, the egg source or the water changed: the egg card follows. */
-    bool eggSystemChanged = false;
 };

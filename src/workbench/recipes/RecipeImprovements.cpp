@@ -24,7 +24,6 @@ RecipeEditRefresh changedLines(const QString &reason)
     RecipeEditRefresh refresh;
     refresh.now = RecipeEditRefresh::Now::Everything;
     refresh.reason = reason;
-    refresh.linesChanged = true;
     return refresh;
 }
 

@@ -211,8 +211,9 @@ public:
     // The editor's edits of the shown version (RecipeWorkbenchEdits.cpp)
     //
     // Each is the editor's command with its stamps behind it, announced as the
-    // command announces. An accepted one then emits `editApplied` once, saying how
-    // the display follows; a refused one changes nothing and emits nothing.
+    // command announces. An accepted one then emits `versionChanged` once for the
+    // shown version, with `editRefresh` saying how soon the display follows; a
+    // refused one changes nothing and emits nothing.
 
     /**
      * The number `typed` into line `line`'s Amount cell (`RecipeCalculationStamps::typeAmount`);
@@ -273,13 +274,13 @@ public:
     /**
      * Sets the goal of the version at `address`. A locked version, or none
      * there, is refused without a word; the goal it has already changes nothing.
-     * A stored goal is announced by its list and with `versionEdited`, its dough unchanged.
+     * A stored goal is announced by its list and with `versionChanged` (`Goal`).
      */
     OperationStatus setGoalProfileAt(const RecipeVersionAddress &address, const QString &goalProfileId);
     /**
      * Sets the reference profile choice of the version at `address`; a locked
      * one is refused with the reason. A stored choice is announced by its list
-     * and with `versionEdited`; the caller confirms its write.
+     * and with `versionChanged` (`Profile`); the caller confirms its write.
      */
     OperationStatus setReferenceProfileSelectionAt(const RecipeVersionAddress &address,
                                                    const ReferenceProfileSelection &selection);
@@ -288,7 +289,8 @@ public:
      * the "My Recipes" version at `address`, stamped; into a new version carried on from
      * it when `asNewVersion` or when it is locked (a record of what was made). The change
      * is one confirmed write named `action`; its ingredients count as used and the version
-     * that took it is announced with `versionEdited`. The undoable improvement goes.
+     * that took it is announced with `versionChanged` (`Shown`, with what it took, and `Added`
+     * for a new version). The undoable improvement goes.
      */
     InsightsApplyOutcome applyOptimizedRecipeAt(const RecipeVersionAddress &address, const Recipe &optimized,
                                                 bool asNewVersion, const QString &action);
@@ -564,6 +566,13 @@ public:
     /** What the refreshes did since the workbench was made; the tab reads whether the last one was reused. */
     const RecipeWorkbenchCounters &counters() const { return m_counters; }
 
+    /**
+     * How soon the display follows the change `versionChanged` is announcing now: an edit of
+     * the shown version's own pace; outside an edit's announcement, and for any change the
+     * editor's edits above did not make, the default (`RecipeEditRefresh`).
+     */
+    const RecipeEditRefresh &editRefresh() const { return m_editRefresh; }
+
 signals:
     /** A refresh or a merged advice job built `state`; the kept state handed out again is not announced. */
     void displayStateChanged(const RecipeDisplayState &state);
@@ -595,21 +604,12 @@ signals:
     /** `recordIngredientUses` counted `ingredientIds` (trimmed) for `source`. */
     void ingredientsUsed(const QStringList &ingredientIds, IngredientUsageSource source);
     /**
-     * A change of another view reached the version at `address` (stored and announced):
-     * its lines, eggs or water with `doughChanged`, else only its goal or reference profile.
-     */
-    void versionEdited(const RecipeVersionAddress &address, bool doughChanged);
-    /**
-     * One of the editor's edits above went through (`RecipeEditRefresh` says how the display
-     * follows); sent once per accepted edit, after its store and stamps, never for a refusal.
-     */
-    void editApplied(const RecipeEditRefresh &refresh);
-    /**
      * The version at `address` changed in `fields`, stored and announced by its list: sent
      * once for every change a command of this workbench makes, whichever view asked for it
-     * (an edit of the shown version, with the address the editor shows; a change another
-     * view made by address), never for a refusal. The views that show versions decide
-     * from `fields` what they draw again.
+     * (an edit of the shown version, with the address the editor shows, after its stamps;
+     * a change another view made by address), never for a refusal. The views that show
+     * versions decide from `fields` what they draw again; an edit of the shown version
+     * says how soon through `editRefresh`.
      */
     void versionChanged(const RecipeVersionAddress &address, RecipeVersionFields fields);
     /** The session's last start-up step has run: its stores are filled and its rows built, the refreshes may run. */
@@ -634,11 +634,10 @@ private:
     // An applied or undone improvement is an edit of the shown version like the editor's.
     friend class RecipeImprovements;
 
-    /**
-     * `status`, after `editApplied` with `refresh` and `versionChanged` of the shown version
-     * with `fields` when it went through.
-     */
+    /** `status`, after `announceEdit` of `fields` at `refresh`'s pace when it went through. */
     OperationStatus applied(OperationStatus status, const RecipeEditRefresh &refresh, RecipeVersionFields fields);
+    /** Sends `versionChanged` of the shown version with `fields`, `editRefresh` being `refresh` meanwhile. */
+    void announceEdit(RecipeVersionFields fields, const RecipeEditRefresh &refresh);
     /** Takes the session's catalog again and announces it with `stockFollowed`. */
     void followSessionStock();
     /** The stock's texts follow the settings; a switched showcase setting is followed too. */
@@ -745,4 +744,6 @@ private:
     quint64 m_warmedSnapshotGeneration = 0;
 
     RecipeWorkbenchCounters m_counters;
+    /** The pace of the edit whose `versionChanged` is being sent; the default otherwise. */
+    RecipeEditRefresh m_editRefresh;
 };

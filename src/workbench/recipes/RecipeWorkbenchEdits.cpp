@@ -20,13 +20,11 @@ RecipeEditRefresh streamed(const QString &reason, const QString &immediateReason
     return refresh;
 }
 
-/** A click of the egg card: the whole display at once. */
-RecipeEditRefresh eggClick(bool waterChanged)
+/** A click (the egg card, a whole dough): the whole display at once. */
+RecipeEditRefresh click()
 {
     RecipeEditRefresh refresh;
     refresh.now = RecipeEditRefresh::Now::Everything;
-    refresh.waterChanged = waterChanged;
-    refresh.eggSystemChanged = true;
     return refresh;
 }
 
@@ -35,7 +33,6 @@ RecipeEditRefresh anotherLineSet()
 {
     RecipeEditRefresh refresh;
     refresh.now = RecipeEditRefresh::Now::Reload;
-    refresh.linesChanged = true;
     return refresh;
 }
 
@@ -50,11 +47,16 @@ OperationStatus nothingToEdit(const char *code)
 OperationStatus RecipeWorkbench::applied(OperationStatus status, const RecipeEditRefresh &refresh,
                                          RecipeVersionFields fields)
 {
-    if (status.ok) {
-        emit editApplied(refresh);
-        emit versionChanged(selection().versionAddress(), fields);
-    }
+    if (status.ok)
+        announceEdit(fields, refresh);
     return status;
+}
+
+void RecipeWorkbench::announceEdit(RecipeVersionFields fields, const RecipeEditRefresh &refresh)
+{
+    m_editRefresh = refresh;
+    emit versionChanged(selection().versionAddress(), fields);
+    m_editRefresh = RecipeEditRefresh();
 }
 
 TypedAmount RecipeWorkbench::typeAmount(int line, double typed, bool percentMode)
@@ -63,11 +65,8 @@ TypedAmount RecipeWorkbench::typeAmount(int line, double typed, bool percentMode
     const TypedAmount amount = m_stamps->typeAmount(line, typed, percentMode);
     if (!amount.stored())
         return amount;
-    RecipeEditRefresh refresh =
-        streamed(QStringLiteral("ingredient_amount"), QStringLiteral("ingredient_amount_immediate"));
-    refresh.linesChanged = true;
-    emit editApplied(refresh);
-    emit versionChanged(selection().versionAddress(), RecipeVersionField::Lines);
+    announceEdit(RecipeVersionField::Lines,
+                 streamed(QStringLiteral("ingredient_amount"), QStringLiteral("ingredient_amount_immediate")));
     if (amount.changed() && !amount.ingredientId.isEmpty())
         recordIngredientUses({amount.ingredientId}, workspace == RecipeWorkspace::RecipeLab
                                                         ? IngredientUsageSource::LabAmountSet
@@ -92,24 +91,22 @@ OperationStatus RecipeWorkbench::removeLine(int line)
 
 OperationStatus RecipeWorkbench::setEggsPerKg(double eggsPerKg)
 {
-    RecipeEditRefresh refresh = streamed(QStringLiteral("egg_settings"), QStringLiteral("egg_settings_immediate"));
-    refresh.eggSystemChanged = true;
-    return applied(m_stamps->setEggsPerKg(eggsPerKg), refresh, RecipeVersionField::Eggs);
+    return applied(m_stamps->setEggsPerKg(eggsPerKg),
+                   streamed(QStringLiteral("egg_settings"), QStringLiteral("egg_settings_immediate")),
+                   RecipeVersionField::Eggs);
 }
 
 OperationStatus RecipeWorkbench::setEggSource(EggSourceMode mode, bool explicitSelection)
 {
-    RecipeEditRefresh refresh = streamed(QStringLiteral("egg_mode"), QStringLiteral("egg_mode_immediate"));
-    refresh.eggSystemChanged = true;
-    return applied(m_editor.setEggSource(mode, explicitSelection), refresh, RecipeVersionField::Eggs);
+    return applied(m_editor.setEggSource(mode, explicitSelection),
+                   streamed(QStringLiteral("egg_mode"), QStringLiteral("egg_mode_immediate")), RecipeVersionField::Eggs);
 }
 
 OperationStatus RecipeWorkbench::setExtraWater(double mlPerKg)
 {
-    RecipeEditRefresh refresh = streamed(QStringLiteral("extra_water"), QStringLiteral("extra_water_immediate"));
-    refresh.waterChanged = true;
-    refresh.eggSystemChanged = true;
-    return applied(m_editor.setExtraWater(mlPerKg), refresh, RecipeVersionField::Water);
+    return applied(m_editor.setExtraWater(mlPerKg),
+                   streamed(QStringLiteral("extra_water"), QStringLiteral("extra_water_immediate")),
+                   RecipeVersionField::Water);
 }
 
 OperationStatus RecipeWorkbench::setTargetHydration(double targetPercent)
@@ -123,10 +120,9 @@ OperationStatus RecipeWorkbench::setTargetHydration(double targetPercent)
     // The liquid the recipe brings without any extra water; the water makes up the rest.
     const WorkabilityState withoutExtra = m_figures->workability(*recipe, 0.0);
     const double extra = std::max(dry * targetPercent / 100.0 - withoutExtra.effectiveLiquidGrams, 0.0);
-    RecipeEditRefresh refresh = streamed(QStringLiteral("hydration_target"), QStringLiteral("hydration_immediate"));
-    refresh.waterChanged = true;
-    refresh.eggSystemChanged = true;
-    return applied(m_editor.setExtraWater(extra), refresh, RecipeVersionField::Water);
+    return applied(m_editor.setExtraWater(extra),
+                   streamed(QStringLiteral("hydration_target"), QStringLiteral("hydration_immediate")),
+                   RecipeVersionField::Water);
 }
 
 OperationStatus RecipeWorkbench::addRemainingWater()
@@ -139,13 +135,13 @@ OperationStatus RecipeWorkbench::addRemainingWater()
         return nothingToEdit("nothing_missing");
     // The remaining water is what is still missing on top of the water already
     // planned ("Add remaining …"), so it is added, not put in its place.
-    return applied(m_editor.setExtraWater(state.extraWaterMlPerKg + state.remainingWaterMl), eggClick(true),
+    return applied(m_editor.setExtraWater(state.extraWaterMlPerKg + state.remainingWaterMl), click(),
                    RecipeVersionField::Water);
 }
 
 OperationStatus RecipeWorkbench::confirmMixedEggSource()
 {
-    return applied(m_editor.confirmMixedEggSource(), eggClick(false), RecipeVersionField::Eggs);
+    return applied(m_editor.confirmMixedEggSource(), click(), RecipeVersionField::Eggs);
 }
 
 OperationStatus RecipeWorkbench::setFreshEggsToZero()
@@ -155,7 +151,7 @@ OperationStatus RecipeWorkbench::setFreshEggsToZero()
         return nothingToEdit("no_version");
     // Straight to zero, as the button says: the whole dough with no eggs, so no egg source is
     // inferred again from the count; through the stamps, since the egg cost goes with the eggs.
-    return applied(m_stamps->setDough(version->items, 0.0, version->extraWaterMlPerKg), eggClick(false),
+    return applied(m_stamps->setDough(version->items, 0.0, version->extraWaterMlPerKg), click(),
                    RecipeVersionField::Eggs);
 }
 
@@ -163,22 +159,15 @@ OperationStatus RecipeWorkbench::setShownDough(const QList<RecipeLine> &lines, d
                                                double extraWaterMlPerKg)
 {
     // Lines, eggs and water at once: everything the editor shows of the dough follows.
-    RecipeEditRefresh refresh;
-    refresh.now = RecipeEditRefresh::Now::Everything;
-    refresh.linesChanged = true;
-    refresh.waterChanged = true;
-    refresh.eggSystemChanged = true;
-    return applied(m_stamps->setDough(lines, eggsPerKg, extraWaterMlPerKg), refresh, kRecipeDoughFields);
+    return applied(m_stamps->setDough(lines, eggsPerKg, extraWaterMlPerKg), click(), kRecipeDoughFields);
 }
 
 void RecipeWorkbench::changeBatchWeight(double kilograms)
 {
     setBatchWeight(kilograms);
+    // The version stays as stored: nothing for the analysis, only the batch totals at once.
     RecipeEditRefresh refresh;
     refresh.immediateReason = QStringLiteral("batch_weight");
-    refresh.versionChanged = false;
-    refresh.linesChanged = true;
-    emit editApplied(refresh);
-    emit versionChanged(selection().versionAddress(), RecipeVersionField::BatchWeight);
+    announceEdit(RecipeVersionField::BatchWeight, refresh);
     announceChanged(selection().workspace());
 }

@@ -41,10 +41,8 @@ OperationStatus RecipeWorkbench::setGoalProfileAt(const RecipeVersionAddress &ad
     if (version->goalProfileId.trimmed() == id)
         return OperationStatus::success();
     const OperationStatus status = m_editor.setGoalProfileAt(address, id);
-    if (status.ok) {
-        emit versionEdited(address, false);
+    if (status.ok)
         emit versionChanged(address, RecipeVersionField::Goal);
-    }
     return status;
 }
 
@@ -54,10 +52,8 @@ OperationStatus RecipeWorkbench::setReferenceProfileSelectionAt(const RecipeVers
     if (!this->selection().versionAt(address))
         return OperationStatus::failure(QStringLiteral("no_version"), QString());
     const OperationStatus status = m_editor.setReferenceProfileSelectionAt(address, selection);
-    if (status.ok) {
-        emit versionEdited(address, false);
+    if (status.ok)
         emit versionChanged(address, RecipeVersionField::Profile);
-    }
     return status;
 }
 
@@ -108,10 +104,8 @@ InsightsApplyOutcome RecipeWorkbench::applyOptimizedRecipeAt(const RecipeVersion
         outcome.versionNumber = taking->versionNumber;
     }
     // A copy stands even when the result did not go into it: the lists show it.
-    if (taking && (outcome.status.ok || outcome.newVersion)) {
-        emit versionEdited(target, true);
+    if (taking && (outcome.status.ok || outcome.newVersion))
         emit versionChanged(target, changed);
-    }
     if (!outcome.status.ok || !outcome.written.ok || !taking)
         return outcome;
     QStringList usedIds;

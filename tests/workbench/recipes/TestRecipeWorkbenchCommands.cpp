@@ -293,7 +293,7 @@ void TestRecipeWorkbenchCommands::optimizedResultsAreAddressed()
     result.eggsPerKg = 6.0;
     result.extraWaterMlPerKg = 35.0;
     result.goalProfileId = QStringLiteral("digestibility");
-    QSignalSpy edited(m_workbench.get(), &RecipeWorkbench::versionEdited);
+    QSignalSpy edited(m_workbench.get(), &RecipeWorkbench::versionChanged);
     QSignalSpy used(m_workbench.get(), &RecipeWorkbench::ingredientsUsed);
 
     const InsightsApplyOutcome outcome = m_workbench->applyOptimizedRecipeAt(
@@ -321,7 +321,8 @@ void TestRecipeWorkbenchCommands::optimizedResultsAreAddressed()
     }
     QCOMPARE(edited.size(), 1);
     QCOMPARE(edited.first().at(0).value<RecipeVersionAddress>().version, takenBy);
-    QVERIFY(edited.first().at(1).toBool());
+    // The view that shows recipes is to follow the version that took the result.
+    QVERIFY(edited.first().at(1).value<RecipeVersionFields>().testFlag(RecipeVersionField::Shown));
     QCOMPARE(used.size(), 1);
     QCOMPARE(used.first().at(0).toStringList(), (QStringList{QStringLiteral("tiger nut"), QStringLiteral("semolina")}));
     QVERIFY(!m_workbench->editor().improvementUndo().active);
@@ -359,9 +360,7 @@ void TestRecipeWorkbenchCommands::editsTellTheDisplayOnce_data()
     QTest::addColumn<RecipeEditRefresh::Now>("now");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("immediateReason");
-    QTest::addColumn<bool>("linesChanged");
-    QTest::addColumn<bool>("waterChanged");
-    QTest::addColumn<bool>("eggSystemChanged");
+    QTest::addColumn<RecipeVersionFields>("fields");
 
     using Now = RecipeEditRefresh::Now;
     struct Edit
@@ -371,52 +370,54 @@ void TestRecipeWorkbenchCommands::editsTellTheDisplayOnce_data()
         Now now;
         const char *reason;
         const char *immediateReason;
-        bool lines;
-        bool water;
-        bool eggs;
+        RecipeVersionFields fields;
     };
+    using F = RecipeVersionField;
     // 900 g of dry lines, 4 eggs and 20 ml of water: every edit below changes something.
     const QList<Edit> edits{
         {"typed amount", [](RecipeWorkbench &w) { return w.typeAmount(1, 250.0, false).status; }, Now::BatchTotals,
-         "ingredient_amount", "ingredient_amount_immediate", true, false, false},
+         "ingredient_amount", "ingredient_amount_immediate", F::Lines},
         {"added line",
          [](RecipeWorkbench &w) {
              return w.addLine(line(QStringLiteral("Salt"), 10.0), IngredientUsageSource::MyRecipesPickerAdd);
          },
-         Now::Reload, "", "", true, false, false},
-        {"removed line", [](RecipeWorkbench &w) { return w.removeLine(0); }, Now::Reload, "", "", true, false, false},
+         Now::Reload, "", "", F::Lines},
+        {"removed line", [](RecipeWorkbench &w) { return w.removeLine(0); }, Now::Reload, "", "", F::Lines},
         {"eggs", [](RecipeWorkbench &w) { return w.setEggsPerKg(3.0); }, Now::BatchTotals, "egg_settings",
-         "egg_settings_immediate", false, false, true},
+         "egg_settings_immediate", F::Eggs},
         {"egg source", [](RecipeWorkbench &w) { return w.setEggSource(EggSourceMode::FreshEggs, true); },
-         Now::BatchTotals, "egg_mode", "egg_mode_immediate", false, false, true},
+         Now::BatchTotals, "egg_mode", "egg_mode_immediate", F::Eggs},
         {"extra water", [](RecipeWorkbench &w) { return w.setExtraWater(50.0); }, Now::BatchTotals, "extra_water",
-         "extra_water_immediate", false, true, true},
+         "extra_water_immediate", F::Water},
         {"target hydration", [](RecipeWorkbench &w) { return w.setTargetHydration(60.0); }, Now::BatchTotals,
-         "hydration_target", "hydration_immediate", false, true, true},
+         "hydration_target", "hydration_immediate", F::Water},
         {"mixed eggs confirmed", [](RecipeWorkbench &w) { return w.confirmMixedEggSource(); }, Now::Everything, "", "",
-         false, false, true},
+         F::Eggs},
         {"fresh eggs to zero", [](RecipeWorkbench &w) { return w.setFreshEggsToZero(); }, Now::Everything, "", "",
-         false, false, true},
+         F::Eggs},
+        {"whole dough",
+         [](RecipeWorkbench &w) { return w.setShownDough({line(QStringLiteral("Semolina"), 1000.0)}, 2.0, 10.0); },
+         Now::Everything, "", "", F::Lines | F::Eggs | F::Water},
     };
     for (const Edit &e : edits) {
         QTest::addRow("%s", e.name) << Shown::Active << e.edit << true << e.now << QString::fromLatin1(e.reason)
-                                    << QString::fromLatin1(e.immediateReason) << e.lines << e.water << e.eggs;
+                                    << QString::fromLatin1(e.immediateReason) << e.fields;
         // A refused edit changed nothing, so there is nothing to draw again.
         QTest::addRow("locked: %s", e.name) << Shown::Locked << e.edit << false << e.now << QString() << QString()
-                                            << false << false << false;
+                                            << RecipeVersionFields();
         QTest::addRow("earlier version: %s", e.name) << Shown::Historical << e.edit << false << e.now << QString()
-                                                     << QString() << false << false << false;
+                                                     << QString() << RecipeVersionFields();
     }
     QTest::addRow("an amount below zero")
         << Shown::Active << WorkbenchEdit([](RecipeWorkbench &w) { return w.typeAmount(1, -5.0, false).status; })
-        << false << Now::BatchTotals << QString() << QString() << false << false << false;
+        << false << Now::BatchTotals << QString() << QString() << RecipeVersionFields();
     // Without egg powder no water is missing: the button has nothing to add.
     QTest::addRow("no remaining water")
         << Shown::Active << WorkbenchEdit([](RecipeWorkbench &w) { return w.addRemainingWater(); }) << false
-        << Now::Everything << QString() << QString() << false << false << false;
+        << Now::Everything << QString() << QString() << RecipeVersionFields();
     QTest::addRow("a target without a recipe")
         << Shown::Nothing << WorkbenchEdit([](RecipeWorkbench &w) { return w.setTargetHydration(60.0); }) << false
-        << Now::BatchTotals << QString() << QString() << false << false << false;
+        << Now::BatchTotals << QString() << QString() << RecipeVersionFields();
 }
 
 void TestRecipeWorkbenchCommands::editsTellTheDisplayOnce()
@@ -427,18 +428,19 @@ void TestRecipeWorkbenchCommands::editsTellTheDisplayOnce()
     QFETCH(RecipeEditRefresh::Now, now);
     QFETCH(QString, reason);
     QFETCH(QString, immediateReason);
-    QFETCH(bool, linesChanged);
-    QFETCH(bool, waterChanged);
-    QFETCH(bool, eggSystemChanged);
+    QFETCH(RecipeVersionFields, fields);
     show(shown);
     const quint64 revision = m_workbench->revision();
     QList<RecipeEditRefresh> told;
+    QList<RecipeVersionFields> toldFields;
     // What a listener finds when it is told: the edit stored, at its new revision.
     QList<quint64> revisionWhenTold;
-    connect(m_workbench.get(), &RecipeWorkbench::editApplied, this, [&](const RecipeEditRefresh &refresh) {
-        told << refresh;
-        revisionWhenTold << m_workbench->revision();
-    });
+    connect(m_workbench.get(), &RecipeWorkbench::versionChanged, this,
+            [&](const RecipeVersionAddress &, RecipeVersionFields changed) {
+                told << m_workbench->editRefresh();
+                toldFields << changed;
+                revisionWhenTold << m_workbench->revision();
+            });
     QSignalSpy announced(m_session.get(), &AppSession::recipesChanged);
 
     const OperationStatus status = edit(*m_workbench);
@@ -458,10 +460,10 @@ void TestRecipeWorkbenchCommands::editsTellTheDisplayOnce()
     QCOMPARE(refresh.now, now);
     QCOMPARE(refresh.reason, reason);
     QCOMPARE(refresh.immediateReason, immediateReason);
-    QVERIFY(refresh.versionChanged);
-    QCOMPARE(refresh.linesChanged, linesChanged);
-    QCOMPARE(refresh.waterChanged, waterChanged);
-    QCOMPARE(refresh.eggSystemChanged, eggSystemChanged);
+    QCOMPARE(uint(toldFields.first()), uint(fields));
+    // The pace belongs to the announcement: read after it, it is the default again.
+    QVERIFY(m_workbench->editRefresh().reason.isEmpty());
+    QVERIFY(m_workbench->editRefresh().immediateReason.isEmpty());
 }
 
 void TestRecipeWorkbenchCommands::batchWeightTellsTheDisplay()
@@ -469,8 +471,12 @@ void TestRecipeWorkbenchCommands::batchWeightTellsTheDisplay()
     show(Shown::Locked);
     const quint64 revision = m_workbench->revision();
     QList<RecipeEditRefresh> told;
-    connect(m_workbench.get(), &RecipeWorkbench::editApplied, this,
-            [&](const RecipeEditRefresh &refresh) { told << refresh; });
+    QList<RecipeVersionFields> toldFields;
+    connect(m_workbench.get(), &RecipeWorkbench::versionChanged, this,
+            [&](const RecipeVersionAddress &, RecipeVersionFields changed) {
+                told << m_workbench->editRefresh();
+                toldFields << changed;
+            });
     QSignalSpy announced(m_session.get(), &AppSession::recipesChanged);
 
     // A preview of the batch, so a locked version is scaled too.
@@ -482,8 +488,7 @@ void TestRecipeWorkbenchCommands::batchWeightTellsTheDisplay()
     QCOMPARE(told.first().immediateReason, QStringLiteral("batch_weight"));
     // The version did not change: nothing for the analysis, nor for its texts.
     QVERIFY(told.first().reason.isEmpty());
-    QVERIFY(!told.first().versionChanged);
-    QVERIFY(told.first().linesChanged);
+    QCOMPARE(uint(toldFields.first()), uint(RecipeVersionFields(RecipeVersionField::BatchWeight)));
     QCOMPARE(m_workbench->revision(), revision);
     // The batch snapshots other views read carry the weight.
     QCOMPARE(announced.count(), 1);
