@@ -111,13 +111,8 @@ void RecipeFamilyLifecycle::toggleActiveVersionLock()
                 return;
         }
     }
-    const OperationStatus locked = m_workbench.editor().setVersionLocked(lock);
-    if (!m_prompts.accepted(locked))
-        return;
-
-    emit listChanged(-1);
-    emit lockStateChanged();
-    emit editorReloadRequested(true);
+    // The list, the lock state and the editor follow the workbench's `versionChanged`.
+    (void)m_prompts.accepted(m_workbench.setActiveVersionLocked(lock));
 }
 
 void RecipeFamilyLifecycle::deleteSelectedVersion()
@@ -150,18 +145,9 @@ void RecipeFamilyLifecycle::deleteSelectedVersion()
                                   LifecycleText::tr("Delete Version"))))
         return;
 
-    // The version that moves into the deleted place takes over, or the new last one.
-    m_selection.removeVersion(index);
-
-    if (const RecipeVersion *shown = m_selection.version()) {
-        RecipeVersion version = *shown;
-        m_workbench.inventoryLink().rebase(version);
-        m_workbench.editor().storeVersion(m_selection.versionAddress(), version, RecipeStoreMode::Quiet);
-    }
-
-    emit listChanged(-1);
-    emit editorReloadRequested(false);
-    emit displayRefreshRequested();
+    // The list, the editor and the display follow the workbench's `versionChanged`.
+    if (!m_workbench.removePickedVersion(index))
+        return;
     if (writeConfirmed(LifecycleText::tr("Delete Version")))
         m_prompts.toast(LifecycleText::tr("Version deleted"), ToastWidget::Info);
 }
@@ -308,7 +294,7 @@ bool RecipeFamilyLifecycle::restoreVersion(int versionIndex)
     const int number = family->versions.at(versionIndex).versionNumber;
     // The note keeps the program's own words, shown in the interface language (`versionNoteText`): a note
     // stored translated read raw in any other language.
-    return carryVersionOn(versionIndex, QStringLiteral("Restored from version %1").arg(number), QStringLiteral("restore_version"),
+    return carryVersionOn(versionIndex, QStringLiteral("Restored from version %1").arg(number),
                           LifecycleText::tr("Restore Version"), LifecycleText::tr("Restored as v%1"))
         >= 0;
 }
@@ -330,7 +316,7 @@ int RecipeFamilyLifecycle::createNewVersionFrom(int versionIndex, const std::fun
     if (!family || versionIndex < 0 || versionIndex >= family->versions.size())
         return -1;
     const int number = family->versions.at(versionIndex).versionNumber;
-    return carryVersionOn(versionIndex, RecipeWorkbench::createdFromNote(number), QStringLiteral("create_version"),
+    return carryVersionOn(versionIndex, RecipeWorkbench::createdFromNote(number),
                           LifecycleText::tr("Create New Version"), LifecycleText::tr("Created as v%1"), fill);
 }
 
@@ -352,22 +338,17 @@ QString RecipeFamilyLifecycle::lockedVersionMessage()
     return LifecycleText::tr("This version is locked. Unlock it or create a new version to apply changes.");
 }
 
-int RecipeFamilyLifecycle::carryVersionOn(int sourceIndex, const QString &note, const QString &reason, const QString &action,
+int RecipeFamilyLifecycle::carryVersionOn(int sourceIndex, const QString &note, const QString &action,
                                const QString &toastFormat, const std::function<bool(int)> &fill)
 {
-    emit versionCarryingOn(reason);
-
-    const int index = m_workbench.carryVersionOn(
-        {m_selection.workspace(), m_selection.familyIndex(), sourceIndex}, note);
+    // The tab shows the copy as the workbench tells it (`versionChanged`, `Added` and `Shown`);
+    // the undoable improvement and the analysis of the version shown before go with it.
+    const int index = m_workbench.carryPickedVersionOn(sourceIndex, note);
     if (index < 0)
         return -1;
     const int number = m_selection.family()->versions.at(index).versionNumber;
-    emit analysisOutdated(reason);
-    // What fills the copy is part of the same change: the copy alone is never written or announced.
+    // What fills the copy is part of the same change: the copy alone is never written.
     const bool filled = !fill || fill(index);
-
-    emit familyChanged();
-    emit lockStateChanged();
     if (!filled)
         return -1;
     if (writeConfirmed(action))

@@ -17,9 +17,11 @@ struct RecipesTabPrompts;
  * unlocking, deleting a version or a recipe, the version history, restoring
  * and creating versions, and the confirmed write that ends each of them.
  *
- * It asks the user through the tab's prompts, changes the families through the
- * workbench's commands and says through its signals what the tab has to show
- * afterwards; it draws nothing itself. It reads the navigation panel's lists
+ * It asks the user through the tab's prompts and changes the families through the
+ * workbench's commands, which tell the change as `RecipeWorkbench::versionChanged`
+ * (a lock, a version deleted or carried on); what a family's removal and a produced
+ * version's lock leave the list showing it says through its own signals. It draws
+ * nothing itself. It reads the navigation panel's lists
  * for what the user picked there. Object name "recipeFamilyLifecycle". GUI thread only.
  */
 class RecipeFamilyLifecycle : public QObject
@@ -85,15 +87,10 @@ signals:
     void editorReloadRequested(bool deferAnalysis);
     /** The analysis views are refreshed in full. */
     void displayRefreshRequested();
-    /** The read-only rule of the editing controls is applied again (a lock or the shown version changed). */
-    void lockStateChanged();
     /** The list shows `row` as picked, quietly (`RecipesTab::selectRecipeRow`). */
     void rowPickRequested(int row);
     /** The version history shows version `versionIndex` of the current family for inspection. */
     void versionInspected(int versionIndex);
-    /** A version is carried on into a new one: the undoable improvement and the shown analysis go (`reason`). */
-    void versionCarryingOn(const QString &reason);
-    void analysisOutdated(const QString &reason);
     /** Compare two versions of `recipeName`, by version number, left and right. */
     void compareRequested(const QString &recipeName, int leftVersionNumber, int rightVersionNumber);
 
@@ -109,11 +106,11 @@ private:
     void showProducedVersionLock(int familyIndex, bool pickMoved);
     /**
      * Restore and create: an editable copy of `sourceIndex` noted `note` becomes active and
-     * shown, the old advice goes (`reason`), `fill` (when given) changes it, the change is
-     * written as the user's `action` and a toast tells the number. The new index; -1 for
-     * none or when `fill` refused.
+     * shown (`RecipeWorkbench::carryPickedVersionOn`), `fill` (when given) changes it, the
+     * change is written as the user's `action` and a toast tells the number. The new index;
+     * -1 for none or when `fill` refused.
      */
-    int carryVersionOn(int sourceIndex, const QString &note, const QString &reason, const QString &action,
+    int carryVersionOn(int sourceIndex, const QString &note, const QString &action,
                        const QString &toastFormat, const std::function<bool(int versionIndex)> &fill = {});
     /** Asks the main window to compare two versions of the current family. */
     void compareVersions(int versionIndexA, int versionIndexB);

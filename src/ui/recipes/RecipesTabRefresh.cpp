@@ -1,6 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "ui/recipes/RecipeEffectColumn.h"
+#include "ui/recipes/RecipeImprovementBar.h"
 #include "ui/recipes/RecipeSideCards.h"
 #include "ui/recipes/RecipeStatusLines.h"
 #include "ui/recipes/RecipesAnalysisPane.h"
@@ -74,7 +75,26 @@ void RecipesTab::followSessionRecipes(RecipeWorkspace workspace)
 void RecipesTab::followVersionChange(const RecipeVersionAddress &address, RecipeVersionFields fields)
 {
     if (fields & RecipeVersionField::Shown) {
+        if (fields & RecipeVersionField::Added) {
+            // A new version: the undoable improvement and the analysis of the one shown before go.
+            improvementBar->clear(QStringLiteral("version_added"));
+            clearAnalysisCache(QStringLiteral("version_added"));
+        }
         showChangedVersion(address);
+        return;
+    }
+    // The version that moved into the deleted place, or the new last one, is shown.
+    if (fields & RecipeVersionField::Removed) {
+        refreshRecipeList(std::nullopt);
+        loadRecipeToEditor(false);
+        updateRecipeDisplay();
+        return;
+    }
+    // The list marks the lock, the controls follow it, and the editor loads the version again.
+    if (fields & RecipeVersionField::Lock) {
+        refreshRecipeList(std::nullopt);
+        updateLockState();
+        loadRecipeToEditor(true);
         return;
     }
     // A choice of another view leaves the dough, and so the analysis, as it was.

@@ -1,7 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "ui/recipes/RecipeFamilyLifecycle.h"
-#include "ui/recipes/RecipeImprovementBar.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 
@@ -20,12 +19,9 @@ void RecipesTab::connectLifecycleButtons()
             [this] { refreshAfterFamilyChange(std::nullopt, false); });
     connect(lifecycle, &RecipeFamilyLifecycle::editorReloadRequested, this, &RecipesTab::loadRecipeToEditor);
     connect(lifecycle, &RecipeFamilyLifecycle::displayRefreshRequested, this, &RecipesTab::updateRecipeDisplay);
-    connect(lifecycle, &RecipeFamilyLifecycle::lockStateChanged, this, &RecipesTab::updateLockState);
     connect(lifecycle, &RecipeFamilyLifecycle::rowPickRequested, this, &RecipesTab::selectRecipeRow);
     connect(lifecycle, &RecipeFamilyLifecycle::versionInspected, this,
             [this](int versionIndex) { inspectVersion(versionIndex, true); });
-    connect(lifecycle, &RecipeFamilyLifecycle::versionCarryingOn, improvementBar, &RecipeImprovementBar::clear);
-    connect(lifecycle, &RecipeFamilyLifecycle::analysisOutdated, this, &RecipesTab::clearAnalysisCache);
     connect(lifecycle, &RecipeFamilyLifecycle::compareRequested, this, &RecipesTab::compareRecipeVersionsRequested);
     connect(navigation, &RecipesNavigationPanel::lockRequested, lifecycle,
             &RecipeFamilyLifecycle::toggleActiveVersionLock, unique);

@@ -267,6 +267,30 @@ public:
     void changeBatchWeight(double kilograms);
 
     // ---------------------------------------------------------------------
+    // The life cycle's changes of the picked family (RecipeWorkbenchEdits.cpp)
+    //
+    // Each is told as `versionChanged` when it changed the family, like the edits above.
+
+    /**
+     * Locks or unlocks the active version (`RecipeEditor::setVersionLocked`); a change is told
+     * with `Lock` at the active version's address.
+     */
+    OperationStatus setActiveVersionLocked(bool locked);
+    /**
+     * Removes version `index` of the picked family (`RecipeWorkspaceSelection::removeVersion`);
+     * the version that takes the pick is rebased on the stock and stored quietly. Told with
+     * `Removed` at the removed version's address. False, and nothing told, for no family,
+     * an index out of range or the family's only version.
+     */
+    bool removePickedVersion(int index);
+    /**
+     * Carries version `sourceIndex` of the picked family on as its new, active, shown version
+     * (`carryVersionOn`, noted `note`), told with `Added` and `Shown` at the new version's
+     * address. Its index; -1, and nothing told, when the address points nowhere.
+     */
+    int carryPickedVersionOn(int sourceIndex, const QString &note);
+
+    // ---------------------------------------------------------------------
     // The changes other views make, by version address (RecipeWorkbenchInsights.cpp)
 
     /** Where a result for the `recipeIndex`-th recipe of the insights list would go (`RecipeSnapshots::insightsAddress`). */

@@ -3,6 +3,7 @@
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "workbench/recipes/RecipeCalculationStamps.h"
 #include "workbench/recipes/RecipeFigures.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 
 #include <algorithm>
 
@@ -170,4 +171,41 @@ void RecipeWorkbench::changeBatchWeight(double kilograms)
     refresh.immediateReason = QStringLiteral("batch_weight");
     announceEdit(RecipeVersionField::BatchWeight, refresh);
     announceChanged(selection().workspace());
+}
+
+OperationStatus RecipeWorkbench::setActiveVersionLocked(bool locked)
+{
+    const RecipeVersion *active = selection().activeVersion();
+    // The lock it has already: nothing changed, nothing to tell.
+    const bool changes = active && active->isLocked != locked;
+    const RecipeVersionAddress address = selection().activeVersionAddress();
+    const OperationStatus status = m_editor.setVersionLocked(locked);
+    if (status.ok && changes)
+        emit versionChanged(address, RecipeVersionField::Lock);
+    return status;
+}
+
+bool RecipeWorkbench::removePickedVersion(int index)
+{
+    const RecipeVersionAddress removed{selection().workspace(), selection().familyIndex(), index};
+    // The version that moves into the deleted place takes over, or the new last one.
+    if (!selection().removeVersion(index))
+        return false;
+    if (const RecipeVersion *shown = selection().version()) {
+        RecipeVersion version = *shown;
+        m_inventoryLink->rebase(version);
+        m_editor.storeVersion(selection().versionAddress(), version, RecipeStoreMode::Quiet);
+    }
+    emit versionChanged(removed, RecipeVersionField::Removed);
+    return true;
+}
+
+int RecipeWorkbench::carryPickedVersionOn(int sourceIndex, const QString &note)
+{
+    const RecipeVersionAddress source{selection().workspace(), selection().familyIndex(), sourceIndex};
+    const int index = carryVersionOn(source, note);
+    if (index >= 0)
+        emit versionChanged({source.workspace, source.family, index},
+                            RecipeVersionFields(RecipeVersionField::Added) | RecipeVersionField::Shown);
+    return index;
 }

@@ -592,7 +592,7 @@ void TestRecipesTabLifecycle::restoreAppendsTheNextNumber()
     RecipeFamily f = family(QStringLiteral("Carp"), QStringLiteral("llla"), {1, 2, 5, 3});
     f.versions[1].items[0].gramsPerKg = 222.0;
     show(RecipeWorkspace::MyRecipes, {f}, 0);
-    QSignalSpy cleared(m_tab->familyLifecycle(), &RecipeFamilyLifecycle::versionCarryingOn);
+    QSignalSpy told(m_tab->workbench(), &RecipeWorkbench::versionChanged);
     QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     QVERIFY(!m_tab->familyLifecycle()->restoreVersion(4));
@@ -611,8 +611,11 @@ void TestRecipesTabLifecycle::restoreAppendsTheNextNumber()
     // The chosen version is left as it was.
     QVERIFY(after.versions.at(1).isLocked);
     QCOMPARE(m_toasts, QStringList{QStringLiteral("Restored as v6")});
-    QCOMPARE(cleared.count(), 1);
-    QCOMPARE(cleared.first().first().toString(), QStringLiteral("restore_version"));
+    // The copy is told once, as a version added and shown; the refused restore told nothing.
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().at(0).value<RecipeVersionAddress>().version, 4);
+    QCOMPARE(uint(told.first().at(1).value<RecipeVersionFields>()),
+             uint(RecipeVersionFields(RecipeVersionField::Added) | RecipeVersionField::Shown));
     QCOMPARE(changed.count(), 1);
 }
 

@@ -168,7 +168,35 @@ void TestRecipeVersionChanges::eachChangeTellsItsVersionOnce_data()
             .status;
     }) << true << 2 << (dough | F::Goal | F::Added | F::Shown);
 
+    // The life cycle's changes of the picked family.
+    QTest::addRow("locked") << false << Change([](RecipeWorkbench &w) { return w.setActiveVersionLocked(true); })
+                            << true << 1 << RecipeVersionFields(F::Lock);
+    QTest::addRow("unlocked") << true << Change([](RecipeWorkbench &w) { return w.setActiveVersionLocked(false); })
+                              << true << 1 << RecipeVersionFields(F::Lock);
+    QTest::addRow("a version deleted") << false << Change([](RecipeWorkbench &w) {
+        return w.removePickedVersion(0) ? OperationStatus::success()
+                                        : OperationStatus::failure(QStringLiteral("not_removed"), QString());
+    }) << true << 0 << RecipeVersionFields(F::Removed);
+    // A locked version is carried on too: the copy is the editable one.
+    QTest::addRow("a version carried on") << true << Change([](RecipeWorkbench &w) {
+        return w.carryPickedVersionOn(1, RecipeWorkbench::createdFromNote(2)) == 2
+            ? OperationStatus::success()
+            : OperationStatus::failure(QStringLiteral("not_carried_on"), QString());
+    }) << true << 2 << (F::Added | F::Shown);
+
     // Refused, or nothing to change: nothing is told.
+    QTest::addRow("the lock it has") << false
+                                     << Change([](RecipeWorkbench &w) { return w.setActiveVersionLocked(false); })
+                                     << false << -1 << RecipeVersionFields();
+    QTest::addRow("a version past the end deleted") << false << Change([](RecipeWorkbench &w) {
+        return w.removePickedVersion(2) ? OperationStatus::success()
+                                        : OperationStatus::failure(QStringLiteral("not_removed"), QString());
+    }) << false << -1 << RecipeVersionFields();
+    QTest::addRow("a version past the end carried on") << false << Change([](RecipeWorkbench &w) {
+        return w.carryPickedVersionOn(2, RecipeWorkbench::createdFromNote(3)) >= 0
+            ? OperationStatus::success()
+            : OperationStatus::failure(QStringLiteral("not_carried_on"), QString());
+    }) << false << -1 << RecipeVersionFields();
     QTest::addRow("amount of a locked version")
         << true << Change([](RecipeWorkbench &w) { return w.typeAmount(1, 250.0, false).status; }) << false << -1
         << RecipeVersionFields();
