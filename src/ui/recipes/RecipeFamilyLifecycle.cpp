@@ -21,7 +21,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -199,33 +198,9 @@ void RecipeFamilyLifecycle::removeFamilyAt(int familyIndex)
     qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_BEGIN] " << "mode=" + mode << " familyIndex=" << familyIndex
                             << " visibleRow=" << row << " familyCountBefore=" << families.size();
 
-    // The session holds the lists; the pick moves off the removed family.
-    m_selection.removeFamily(familyIndex);
-
-    std::optional<int> preferredRow;
-    if (!families.isEmpty() && qMin(int(families.size()) - 1, row) >= 0)
-        preferredRow = qMin(int(families.size()) - 1, row);
-    emit listChanged(preferredRow.value_or(-1));
-
-    const int rows = m_navigation->recipeList() ? m_navigation->recipeList()->rowCount() : 0;
-    if (rows > 0) {
-        const int current = RecipeFamilyRows(m_workbench).pickedRow();
-        if (current < 0 || current >= rows)
-            emit rowPickRequested(preferredRow ? qBound(0, *preferredRow, rows - 1) : 0);
-        if (m_selection.family())
-            m_selection.selectActiveVersion();
-        emit editorReloadRequested(false);
-        emit displayRefreshRequested();
-        qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_REFRESH]" << " familyCountAfter=" << families.size()
-                                << " recipeListRows=" << rows << " selectedRow=" << RecipeFamilyRows(m_workbench).pickedRow()
-                                << " action=loaded_selected";
-        return;
-    }
-
-    emit editorReloadRequested(false);
-    emit displayRefreshRequested();
-    qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_REFRESH]" << " familyCountAfter=" << families.size()
-                            << " recipeListRows=" << rows << " selectedRow=" << -1 << " action=cleared";
+    // The session holds the lists; the pick moves off the removed family. The list, the
+    // editor and the display follow the workbench's `versionChanged`.
+    m_workbench.removeFamily(familyIndex);
 }
 
 void RecipeFamilyLifecycle::showProducedVersionLock(int familyIndex, bool pickMoved)

@@ -83,12 +83,6 @@ signals:
     void listChanged(int preferredRow);
     /** The picked family changed: list, editor and display follow, the editor's analysis not deferred. */
     void familyChanged();
-    /** The editor loads the picked version again; `deferAnalysis` as `RecipesTab::loadRecipeToEditor`. */
-    void editorReloadRequested(bool deferAnalysis);
-    /** The analysis views are refreshed in full. */
-    void displayRefreshRequested();
-    /** The list shows `row` as picked, quietly (`RecipesTab::selectRecipeRow`). */
-    void rowPickRequested(int row);
     /** The version history shows version `versionIndex` of the current family for inspection. */
     void versionInspected(int versionIndex);
     /** Compare two versions of `recipeName`, by version number, left and right. */
@@ -100,7 +94,7 @@ private:
      * goes), then removes it and writes the change; false when the user said no.
      */
     bool removeFamilyOnConfirmation(int familyIndex, const QString &description);
-    /** Removes family `familyIndex` of the current workspace and shows what is left; announces nothing. */
+    /** Removes family `familyIndex` of the current workspace (`RecipeWorkbench::removeFamily`); writes nothing. */
     void removeFamilyAt(int familyIndex);
     /** After a batch commit's lock of "My Recipes" family `familyIndex`: the family shown as it now stands. */
     void showProducedVersionLock(int familyIndex, bool pickMoved);

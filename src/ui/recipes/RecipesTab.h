@@ -315,6 +315,8 @@ private:
     void followVersionChange(const RecipeVersionAddress &address, RecipeVersionFields fields);
     /** Shows the version at `address`, which took a change another view made. */
     void showChangedVersion(const RecipeVersionAddress &address);
+    /** The family at `removed` went: the list keeps its row, the family that takes it is loaded. */
+    void showFamilyLeft(const RecipeVersionAddress &removed);
     /** The session's families of `workspace` changed by another hand: shown, its list and recipe load again. */
     void followSessionRecipes(RecipeWorkspace workspace);
     void setImproveAvailabilityAfterJob();

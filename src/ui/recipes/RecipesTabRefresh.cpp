@@ -11,8 +11,11 @@
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
+#include "ui/UiLog.h"
 #include "workbench/recipes/RecipeEditRefresh.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+
+#include <QTableWidget>
 
 void RecipesTab::scheduleRecipeDisplayRefresh(RecipesRefreshFlags flags, const QString &reason)
 {
@@ -83,6 +86,10 @@ void RecipesTab::followVersionChange(const RecipeVersionAddress &address, Recipe
         showChangedVersion(address);
         return;
     }
+    if ((fields & RecipeVersionField::Removed) && address.version < 0) {
+        showFamilyLeft(address);
+        return;
+    }
     // The version that moved into the deleted place, or the new last one, is shown.
     if (fields & RecipeVersionField::Removed) {
         refreshRecipeList(std::nullopt);
@@ -103,6 +110,32 @@ void RecipesTab::followVersionChange(const RecipeVersionAddress &address, Recipe
         return;
     }
     followEdit(fields, m_workbench->editRefresh());
+}
+
+void RecipesTab::showFamilyLeft(const RecipeVersionAddress &removed)
+{
+    // The list keeps the row the family stood in, so the one that moved up into it is picked.
+    const QList<RecipeFamily> &families = m_selection.familiesOf(removed.workspace);
+    const int row = familyRows.rowsBefore(removed.workspace, removed.family);
+    std::optional<int> preferredRow;
+    if (!families.isEmpty() && qMin(int(families.size()) - 1, row) >= 0)
+        preferredRow = qMin(int(families.size()) - 1, row);
+    refreshRecipeList(preferredRow);
+
+    const int rows = navigation->recipeList() ? navigation->recipeList()->rowCount() : 0;
+    if (rows > 0) {
+        const int current = familyRows.pickedRow();
+        if (current < 0 || current >= rows)
+            selectRecipeRow(preferredRow ? qBound(0, *preferredRow, rows - 1) : 0);
+        if (m_selection.family())
+            m_selection.selectActiveVersion();
+    }
+    loadRecipeToEditor(false);
+    updateRecipeDisplay();
+    qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_REFRESH]" << " familyCountAfter=" << families.size()
+                                      << " recipeListRows=" << rows << " selectedRow="
+                                      << (rows > 0 ? familyRows.pickedRow() : -1)
+                                      << " action=" << (rows > 0 ? "loaded_selected" : "cleared");
 }
 
 void RecipesTab::followEdit(RecipeVersionFields fields, const RecipeEditRefresh &refresh)

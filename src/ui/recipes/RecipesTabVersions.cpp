@@ -17,9 +17,6 @@ void RecipesTab::connectLifecycleButtons()
     });
     connect(lifecycle, &RecipeFamilyLifecycle::familyChanged, this,
             [this] { refreshAfterFamilyChange(std::nullopt, false); });
-    connect(lifecycle, &RecipeFamilyLifecycle::editorReloadRequested, this, &RecipesTab::loadRecipeToEditor);
-    connect(lifecycle, &RecipeFamilyLifecycle::displayRefreshRequested, this, &RecipesTab::updateRecipeDisplay);
-    connect(lifecycle, &RecipeFamilyLifecycle::rowPickRequested, this, &RecipesTab::selectRecipeRow);
     connect(lifecycle, &RecipeFamilyLifecycle::versionInspected, this,
             [this](int versionIndex) { inspectVersion(versionIndex, true); });
     connect(lifecycle, &RecipeFamilyLifecycle::compareRequested, this, &RecipesTab::compareRecipeVersionsRequested);

@@ -36,7 +36,13 @@ int RecipeFamilyRows::rowOf(RecipeWorkspace workspace, int familyIndex) const
     const QList<RecipeFamily> &families = m_workbench.selection().familiesOf(workspace);
     if (familyIndex < 0 || familyIndex >= families.size() || !listed(families.at(familyIndex), workspace))
         return -1;
-    const auto before = families.cbegin() + familyIndex;
+    return rowsBefore(workspace, familyIndex);
+}
+
+int RecipeFamilyRows::rowsBefore(RecipeWorkspace workspace, int familyIndex) const
+{
+    const QList<RecipeFamily> &families = m_workbench.selection().familiesOf(workspace);
+    const auto before = families.cbegin() + qBound(0, familyIndex, int(families.size()));
     return int(std::count_if(families.cbegin(), before,
                              [&](const RecipeFamily &family) { return listed(family, workspace); }));
 }

@@ -29,6 +29,12 @@ public:
     int familyIndexAt(RecipeWorkspace workspace, int row) const;
     /** The row of family `familyIndex` of `workspace`; -1 for an index out of range or a family without a row. */
     int rowOf(RecipeWorkspace workspace, int familyIndex) const;
+    /**
+     * The rows of `workspace`'s families before index `familyIndex` (of all of them for an
+     * index past the end, none for a negative one): the row a family at that index has, or
+     * had before it was removed, since the families before it stay where they are.
+     */
+    int rowsBefore(RecipeWorkspace workspace, int familyIndex) const;
     /** The row of the family picked in the shown workspace; -1 when none is picked or it has no row. */
     int pickedRow() const;
     /**

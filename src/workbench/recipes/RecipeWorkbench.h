@@ -284,6 +284,13 @@ public:
      */
     bool removePickedVersion(int index);
     /**
+     * Removes family `familyIndex` of the shown workspace (`RecipeWorkspaceSelection::removeFamily`:
+     * the pick goes to the family that takes its place, or the new last one), told with
+     * `Removed` at the family's address, the version index -1. False, and nothing told, for
+     * an index out of range.
+     */
+    bool removeFamily(int familyIndex);
+    /**
      * Carries version `sourceIndex` of the picked family on as its new, active, shown version
      * (`carryVersionOn`, noted `note`), told with `Added` and `Shown` at the new version's
      * address. Its index; -1, and nothing told, when the address points nowhere.

@@ -200,6 +200,15 @@ bool RecipeWorkbench::removePickedVersion(int index)
     return true;
 }
 
+bool RecipeWorkbench::removeFamily(int familyIndex)
+{
+    const RecipeWorkspace workspace = selection().workspace();
+    if (!selection().removeFamily(familyIndex))
+        return false;
+    emit versionChanged({workspace, familyIndex, -1}, RecipeVersionField::Removed);
+    return true;
+}
+
 int RecipeWorkbench::carryPickedVersionOn(int sourceIndex, const QString &note)
 {
     const RecipeVersionAddress source{selection().workspace(), selection().familyIndex(), sourceIndex};

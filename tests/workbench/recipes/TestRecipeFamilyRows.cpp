@@ -111,6 +111,8 @@ void TestRecipeFamilyRows::rowMapsToFamily()
         return;
     // Both ways agree, and the row of the picked family is the row it was picked at.
     QCOMPARE(rows.rowOf(shown, expected), row);
+    // The rows before a listed family are its row: the one a removed family leaves behind.
+    QCOMPARE(rows.rowsBefore(shown, expected), row);
     m_workbench->selection().selectFamily(expected);
     QCOMPARE(rows.pickedRow(), row);
     // The other workspace's list holds nothing, so it has no row there.

@@ -177,6 +177,10 @@ void TestRecipeVersionChanges::eachChangeTellsItsVersionOnce_data()
         return w.removePickedVersion(0) ? OperationStatus::success()
                                         : OperationStatus::failure(QStringLiteral("not_removed"), QString());
     }) << true << 0 << RecipeVersionFields(F::Removed);
+    QTest::addRow("a family deleted") << false << Change([](RecipeWorkbench &w) {
+        return w.removeFamily(0) ? OperationStatus::success()
+                                 : OperationStatus::failure(QStringLiteral("not_removed"), QString());
+    }) << true << -1 << RecipeVersionFields(F::Removed);
     // A locked version is carried on too: the copy is the editable one.
     QTest::addRow("a version carried on") << true << Change([](RecipeWorkbench &w) {
         return w.carryPickedVersionOn(1, RecipeWorkbench::createdFromNote(2)) == 2
@@ -191,6 +195,10 @@ void TestRecipeVersionChanges::eachChangeTellsItsVersionOnce_data()
     QTest::addRow("a version past the end deleted") << false << Change([](RecipeWorkbench &w) {
         return w.removePickedVersion(2) ? OperationStatus::success()
                                         : OperationStatus::failure(QStringLiteral("not_removed"), QString());
+    }) << false << -1 << RecipeVersionFields();
+    QTest::addRow("a family past the end deleted") << false << Change([](RecipeWorkbench &w) {
+        return w.removeFamily(1) ? OperationStatus::success()
+                                 : OperationStatus::failure(QStringLiteral("not_removed"), QString());
     }) << false << -1 << RecipeVersionFields();
     QTest::addRow("a version past the end carried on") << false << Change([](RecipeWorkbench &w) {
         return w.carryPickedVersionOn(2, RecipeWorkbench::createdFromNote(3)) >= 0
@@ -248,8 +256,12 @@ void TestRecipeVersionChanges::eachChangeTellsItsVersionOnce()
     const auto toldFields = changed.first().at(1).value<RecipeVersionFields>();
     QVERIFY2(toldFields == fields,
              qPrintable(QStringLiteral("told 0x%1, expected 0x%2").arg(uint(toldFields), 0, 16).arg(uint(fields), 0, 16)));
-    // What a listener reads when it is told is the change, stored.
-    QVERIFY(m_workbench->selection().versionAt(address));
+    // What a listener reads when it is told is the change, stored: the version changed, or the
+    // list without the family removed.
+    if (version >= 0 && !fields.testFlag(RecipeVersionField::Removed))
+        QVERIFY(m_workbench->selection().versionAt(address));
+    if (version < 0)
+        QCOMPARE(m_session->myRecipeFamilies().size(), qsizetype(0));
 }
 
 QTEST_GUILESS_MAIN(TestRecipeVersionChanges)
