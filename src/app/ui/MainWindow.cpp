@@ -274,17 +274,26 @@ void MainWindow::onRecipesDownstreamDebounceTimeout()
     if (startupHydrationInProgress())
         return;
     GuiFreezeAuditScope outer(QStringLiteral("MainWindow recipesDownstreamDebounce"));
-    GuiFreezeAuditScope inner(QStringLiteral("debounce updateBatchesRecipes"));
-    updateBatchesRecipes();
+    GuiFreezeAuditScope inner(QStringLiteral("debounce pushRecipesToBatches"));
+    // Compare and Insights follow the recipe lists themselves (`RecipeListsFollower`).
+    pushRecipesToBatches();
 }
 
 void MainWindow::updateBatchesRecipes()
 {
+    pushRecipesToBatches();
+    // What the lists are costed and analysed with changed, or they are shown for the first
+    // time: the pages that follow the lists by themselves take them again too.
+    pushRecipesToInsights();
+    pushRecipesToCompareTab();
+}
+
+void MainWindow::pushRecipesToBatches()
+{
     ++m_downstreamPushCount;
-    GuiFreezeAuditScope scope(QStringLiteral("MainWindow::updateBatchesRecipes"),
+    GuiFreezeAuditScope scope(QStringLiteral("MainWindow::pushRecipesToBatches"),
                               {{QStringLiteral("callIndex"), m_downstreamPushCount}});
-    // The batches, insights and compare tabs take their snapshots here, in that
-    // order, once they exist; until then there is nobody to hand them to.
+    // The batches tab takes its snapshots here once it exists; until then there is nobody to hand them to.
     if (m_batchesTab && m_recipesTab)
         m_batchesTab->setRecipesSnapshot(recipeSnapshots().batches());
     emit recipesPushedDownstream(m_downstreamPushCount);

@@ -285,7 +285,12 @@ public:
     const QList<InventoryIngredientRow> &inventoryRows() const;
     /** Hands the session's inventory rows to the tabs and, once start-up is over, pushes the recipes downstream. */
     void rebuildInventoryRows();
-    /** Hands fresh recipe snapshots to the tabs that work on copies. */
+    /**
+     * Hands fresh recipe snapshots to the tabs that work on copies: what they are costed and
+     * analysed with changed (settings, stock), or the window shows for the first time. A
+     * change of the recipes themselves reaches Compare and Insights without it: they follow
+     * the session's lists (`RecipeListsFollower`); only the batches page is handed it.
+     */
     void updateBatchesRecipes();
     /** Downstream pushes so far in this run. */
     int downstreamPushCount() const { return m_downstreamPushCount; }
@@ -346,7 +351,7 @@ signals:
     void tabFadeStarted(QWidget *target);
     /** The page of a tab switched to took its place turns after the switch, its build taken across them. */
     void pagePlacedAfterSwitch(QWidget *page);
-    /** Fresh recipe snapshots went downstream; `callIndex` counts the pushes of this run from 1. */
+    /** Fresh recipe snapshots went to the batches page; `callIndex` counts the pushes of this run from 1. */
     void recipesPushedDownstream(int callIndex);
 
 protected:
@@ -444,6 +449,8 @@ private:
     void retintCompareTab(const QColor &colour);
     /** Hands the compare workbench the recipes tab's versions (it reads the rest from the session). */
     void pushRecipesToCompareTab();
+    /** Hands the batches page the recipes tab's versions, once it exists; counted and sent as `recipesPushedDownstream`. */
+    void pushRecipesToBatches();
     /** Creates the insights tab, held back until start-up ends, and wires it to the recipes tab (MainWindowInsights.cpp). */
     ::InsightsTab *createInsightsTab(QWidget *pageParent);
     /** Hands the insights tab the analysis inputs and the recipes of both workspaces. */

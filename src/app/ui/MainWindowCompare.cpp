@@ -35,7 +35,10 @@ QWidget *MainWindow::createCompareTab(QWidget *pageParent)
                 m_compareRightVersion = right.valid ? right.versionNumber : -1;
                 scheduleViewStateSave();
             });
-    connect(this, &MainWindow::recipesPushedDownstream, this, [this] { pushRecipesToCompareTab(); });
+    // The versions follow the recipe lists by themselves; the window hands them on at its first
+    // show and when the settings or the stock they are costed with change.
+    if (m_recipeWorkbench)
+        m_compareWorkbench->followRecipes([this] { return recipeSnapshots().compares(); });
     connect(m_compareTab, &RecipeCompareTab::compareInfoAcknowledged, this, [this] {
         if (!m_settingsWorkbench.setSetting(SettingKey::CompareInfoSeen, true).ok)
             return;

@@ -460,7 +460,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_recipeWorkbench->flushPending();
     if (m_recipesDownstreamDebounce->isActive()) {
         m_recipesDownstreamDebounce->stop();
-        updateBatchesRecipes();
+        pushRecipesToBatches();
     }
     if (!dataSealed()) {
         saveUiState();

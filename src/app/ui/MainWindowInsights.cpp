@@ -1,7 +1,7 @@
 // The insights tab's place in the window: what it is handed and where its
 // changes go. It analyses the recipe snapshots the session gives; every change
 // it makes reaches the recipe workbench by version address, which writes the
-// session; the list is pushed again from there.
+// session; the list follows the session's lists from there.
 
 #include "MainWindow.h"
 
@@ -30,7 +30,10 @@
     m_insightsTab->setObjectName(QStringLiteral("insightsTab"));
     // Start-up still fills the stores: the workbench keeps what arrives and refreshes once shown.
 
-    connect(this, &MainWindow::recipesPushedDownstream, m_insightsTab, [this] { pushRecipesToInsights(); });
+    // The list follows the recipe lists by itself; the window hands it on at its first show and
+    // when the settings or the stock it is analysed with change.
+    if (m_recipeWorkbench)
+        m_insightsWorkbench->followRecipes([this] { return recipeSnapshots().insightsRecipes(); });
     connect(m_session, &AppSession::inventoryChanged, m_insightsTab, &::InsightsTab::refreshRecipeCharacterSource);
     connect(m_session, &AppSession::catalogChanged, m_insightsTab, &::InsightsTab::refreshRecipeCharacterSource);
     connect(m_insightsTab, &::InsightsTab::addMissingIngredientsRequested, this, &MainWindow::onAddMissingIngredients);

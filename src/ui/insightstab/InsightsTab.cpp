@@ -84,6 +84,8 @@ InsightsTab::InsightsTab(InsightsWorkbench *workbench, QWidget *parent)
 {
     buildFrame();
     connect(m_workbench, &InsightsWorkbench::recipeListChanged, this, &InsightsTab::applyRecipeList);
+    // The list the workbench took by itself moves the soak preview as a list handed in does.
+    connect(m_workbench, &InsightsWorkbench::recipesFollowed, this, &InsightsTab::refreshPhysicsTimePreview);
     connect(m_workbench, &InsightsWorkbench::selectionChanged, this, [this](int index) {
         const QSignalBlocker blocker(m_recipeSelector);
         m_recipeSelector->setCurrentIndex(index);

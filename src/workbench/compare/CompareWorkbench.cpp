@@ -6,6 +6,7 @@
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "session/AppSession.h"
+#include "workbench/recipes/RecipeListsFollower.h"
 
 #include <QHash>
 #include <QMap>
@@ -33,6 +34,13 @@ CompareWorkbench::CompareWorkbench(const AppSession *session, QObject *parent)
 }
 
 CompareWorkbench::~CompareWorkbench() = default;
+
+void CompareWorkbench::followRecipes(RecipeSnapshotsReader read)
+{
+    m_recipesFollower = new RecipeListsFollower(m_session, this);
+    connect(m_recipesFollower, &RecipeListsFollower::listsSettled, this,
+            [this, read = std::move(read)] { setRecipes(read()); });
+}
 
 void CompareWorkbench::setRecipes(const QList<RecipeVersionSnapshot> &snapshots)
 {

@@ -13,10 +13,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class AppSession;
+class RecipeListsFollower;
 
 /** One side of the comparison. */
 enum class CompareSide { Left, Right };
@@ -100,6 +102,15 @@ public:
      */
     void setRecipes(const QList<RecipeVersionSnapshot> &snapshots);
     const QList<RecipeVersionSnapshot> &recipes() const { return m_recipes; }
+    /** What `followRecipes` reads: the versions that can be compared as the session holds them now. */
+    using RecipeSnapshotsReader = std::function<QList<RecipeVersionSnapshot>()>;
+    /**
+     * From now on the versions follow the session's recipe lists by themselves: once a change
+     * of them settles (`RecipeListsFollower`), `read` is taken as `setRecipes`. Called once.
+     */
+    void followRecipes(RecipeSnapshotsReader read);
+    /** The follower of the session's lists; null before `followRecipes`. */
+    const RecipeListsFollower *recipesFollower() const { return m_recipesFollower; }
     /** Versions were pushed at least once (before that nothing is compared). */
     bool hasRecipes() const { return m_hasRecipes; }
     /**
@@ -201,6 +212,7 @@ private:
     CompareSelection withVersion(const CompareSelection &chosen) const;
 
     const AppSession *m_session = nullptr;
+    RecipeListsFollower *m_recipesFollower = nullptr;
     QList<RecipeVersionSnapshot> m_recipes;
     bool m_hasRecipes = false;
     bool m_viewVisible = false;

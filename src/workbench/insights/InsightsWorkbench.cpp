@@ -7,6 +7,7 @@
 #include "analysis/results/CatalogLineIdentity.h"
 #include "core/AppSettings.h"
 #include "session/AppSession.h"
+#include "workbench/recipes/RecipeListsFollower.h"
 #include "core/BaitType.h"
 #include "core/Vocabulary.h"
 #include "platform/GuiFreezeAudit.h"
@@ -119,6 +120,15 @@ void InsightsWorkbench::readSessionInputs()
     m_language = m_session->displayLanguage();
     setEggLiquidMl(m_session->settings().effectiveEggLiquidMl());
     setEggCostPerUnit(m_session->settings().eggCostPerUnit);
+}
+
+void InsightsWorkbench::followRecipes(RecipesReader read)
+{
+    m_recipesFollower = new RecipeListsFollower(m_session, this);
+    connect(m_recipesFollower, &RecipeListsFollower::listsSettled, this, [this, read = std::move(read)] {
+        setRecipes(read());
+        emit recipesFollowed();
+    });
 }
 
 void InsightsWorkbench::setRecipes(const QList<Recipe> &recipes)

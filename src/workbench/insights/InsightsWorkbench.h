@@ -28,6 +28,8 @@
 #include <functional>
 #include <optional>
 
+class RecipeListsFollower;
+
 /** What the controlled ingredient analysis of the selected recipe is opened with. */
 struct InsightsControlledLaunch
 {
@@ -97,6 +99,16 @@ public:
     /** Replaces the list, keeps the selection, then refreshes at once or defers (see the class comment). */
     void setRecipes(const QList<Recipe> &recipes);
     const QList<Recipe> &recipes() const { return m_recipes; }
+    /** What `followRecipes` reads: the recipes to list as the session holds them now. */
+    using RecipesReader = std::function<QList<Recipe>()>;
+    /**
+     * From now on the list follows the session's recipe lists by itself: once a change of
+     * them settles (`RecipeListsFollower`), `read` is taken as `setRecipes` and
+     * `recipesFollowed` is sent. Called once.
+     */
+    void followRecipes(RecipesReader read);
+    /** The follower of the session's lists; null before `followRecipes`. */
+    const RecipeListsFollower *recipesFollower() const { return m_recipesFollower; }
     /** The catalog ingredients in stock (not owned, may be null: no refresh analyses without them). */
     void setInventoryRows(const QList<InventoryIngredientRow> *rows);
     const QList<InventoryIngredientRow> *inventoryRows() const { return m_inventoryRows; }
@@ -344,6 +356,8 @@ public:
 signals:
     /** The list changed: the selector shows `names` with `selectedIndex` (-1 when empty). */
     void recipeListChanged(const QStringList &names, int selectedIndex);
+    /** `followRecipes` took the session's recipes as they are now (`setRecipes` has run). */
+    void recipesFollowed();
     /** The selection moved without the user (a key lookup). */
     void selectionChanged(int index);
     /** A refresh analysed and built `state`. */
@@ -387,6 +401,7 @@ private:
     InsightsCoach m_coach;
     const QList<InventoryIngredientRow> *m_inventoryRows = nullptr;
     const AppSession *m_session = nullptr;
+    RecipeListsFollower *m_recipesFollower = nullptr;
     const IngredientCatalog *m_catalog = nullptr;
     quint64 m_catalogRevision = 0;
     quint64 m_inventoryRevision = 0;
