@@ -11,7 +11,6 @@
 #include "ui/recipes/RecipesTabPrompts.h"
 #include "workbench/recipes/DryLineTotal.h"
 #include "workbench/recipes/RecipeFamilyRows.h"
-#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
@@ -66,8 +65,6 @@ RecipeFamilyLifecycle::RecipeFamilyLifecycle(RecipeWorkbench &workbench, const R
     , m_dialogParent(dialogParent)
 {
     setObjectName(QStringLiteral("recipeFamilyLifecycle"));
-    connect(&m_workbench, &RecipeWorkbench::producedVersionFollowed, this,
-            &RecipeFamilyLifecycle::showProducedVersionLock);
 }
 
 void RecipeFamilyLifecycle::toggleActiveVersionLock()
@@ -201,20 +198,6 @@ void RecipeFamilyLifecycle::removeFamilyAt(int familyIndex)
     // The session holds the lists; the pick moves off the removed family. The list, the
     // editor and the display follow the workbench's `versionChanged`.
     m_workbench.removeFamily(familyIndex);
-}
-
-void RecipeFamilyLifecycle::showProducedVersionLock(int familyIndex, bool pickMoved)
-{
-    // The commit locked the produced version in its own change. The tab shows the family as it now
-    // stands: the recipe open moved to the family's current version only when it is that family, and a
-    // recipe of another family (or of the Lab) stays as it was shown.
-    if (familyIndex < 0 || familyIndex >= m_selection.familiesOf(RecipeWorkspace::MyRecipes).size()
-        || m_selection.workspace() != RecipeWorkspace::MyRecipes)
-        return;
-    if (pickMoved)
-        emit familyChanged();
-    else
-        emit listChanged(-1);
 }
 
 void RecipeFamilyLifecycle::openVersionHistory()

@@ -19,9 +19,9 @@ struct RecipesTabPrompts;
  *
  * It asks the user through the tab's prompts and changes the families through the
  * workbench's commands, which tell the change as `RecipeWorkbench::versionChanged`
- * (a lock, a version deleted or carried on); what a family's removal and a produced
- * version's lock leave the list showing it says through its own signals. It draws
- * nothing itself. It reads the navigation panel's lists
+ * (a lock, a version or a recipe deleted, a version carried on). Its own signals
+ * say only what the user asked to see: a version inspected, two versions to compare.
+ * It draws nothing itself. It reads the navigation panel's lists
  * for what the user picked there. Object name "recipeFamilyLifecycle". GUI thread only.
  */
 class RecipeFamilyLifecycle : public QObject
@@ -79,10 +79,6 @@ public:
     bool writeConfirmed(const QString &action);
 
 signals:
-    /** The list changed: it is rebuilt at `preferredRow` (clamped), or for a negative one at the picked family's row. */
-    void listChanged(int preferredRow);
-    /** The picked family changed: list, editor and display follow, the editor's analysis not deferred. */
-    void familyChanged();
     /** The version history shows version `versionIndex` of the current family for inspection. */
     void versionInspected(int versionIndex);
     /** Compare two versions of `recipeName`, by version number, left and right. */
@@ -96,8 +92,6 @@ private:
     bool removeFamilyOnConfirmation(int familyIndex, const QString &description);
     /** Removes family `familyIndex` of the current workspace (`RecipeWorkbench::removeFamily`); writes nothing. */
     void removeFamilyAt(int familyIndex);
-    /** After a batch commit's lock of "My Recipes" family `familyIndex`: the family shown as it now stands. */
-    void showProducedVersionLock(int familyIndex, bool pickMoved);
     /**
      * Restore and create: an editable copy of `sourceIndex` noted `note` becomes active and
      * shown (`RecipeWorkbench::carryPickedVersionOn`), `fill` (when given) changes it, the

@@ -315,6 +315,8 @@ private:
     void followVersionChange(const RecipeVersionAddress &address, RecipeVersionFields fields);
     /** Shows the version at `address`, which took a change another view made. */
     void showChangedVersion(const RecipeVersionAddress &address);
+    /** A version at `address` was locked or unlocked (`fields` as told): the list, and the editor when it shows it. */
+    void followLock(const RecipeVersionAddress &address, RecipeVersionFields fields);
     /** The family at `removed` went: the list keeps its row, the family that takes it is loaded. */
     void showFamilyLeft(const RecipeVersionAddress &removed);
     /** The session's families of `workspace` changed by another hand: shown, its list and recipe load again. */

@@ -77,6 +77,10 @@ void RecipesTab::followSessionRecipes(RecipeWorkspace workspace)
 
 void RecipesTab::followVersionChange(const RecipeVersionAddress &address, RecipeVersionFields fields)
 {
+    if (fields & RecipeVersionField::Lock) {
+        followLock(address, fields);
+        return;
+    }
     if (fields & RecipeVersionField::Shown) {
         if (fields & RecipeVersionField::Added) {
             // A new version: the undoable improvement and the analysis of the one shown before go.
@@ -97,19 +101,34 @@ void RecipesTab::followVersionChange(const RecipeVersionAddress &address, Recipe
         updateRecipeDisplay();
         return;
     }
-    // The list marks the lock, the controls follow it, and the editor loads the version again.
-    if (fields & RecipeVersionField::Lock) {
-        refreshRecipeList(std::nullopt);
-        updateLockState();
-        loadRecipeToEditor(true);
-        return;
-    }
     // A choice of another view leaves the dough, and so the analysis, as it was.
     if (!(fields & ~RecipeVersionFields(RecipeVersionField::Goal | RecipeVersionField::Profile))) {
         sideCards->refreshGoalProfile();
         return;
     }
     followEdit(fields, m_workbench->editRefresh());
+}
+
+void RecipesTab::followLock(const RecipeVersionAddress &address, RecipeVersionFields fields)
+{
+    // The other workspace's list is built when it is shown.
+    if (address.workspace != m_selection.workspace())
+        return;
+    // A batch commit locked a version of the family picked here: it is shown as it now stands.
+    if (fields & RecipeVersionField::Shown) {
+        refreshAfterFamilyChange(std::nullopt, false);
+        return;
+    }
+    // A batch commit locked a version of another family: its row marks it, the recipe open stays.
+    if (address.family != m_selection.familyIndex()) {
+        refreshRecipeList(std::nullopt);
+        return;
+    }
+    // The user locked or unlocked the version shown: the list marks it, the controls follow
+    // it, and the editor loads the version again.
+    refreshRecipeList(std::nullopt);
+    updateLockState();
+    loadRecipeToEditor(true);
 }
 
 void RecipesTab::showFamilyLeft(const RecipeVersionAddress &removed)

@@ -12,11 +12,6 @@ void RecipesTab::connectLifecycleButtons()
     const auto unique = Qt::UniqueConnection;
     lifecycle = new RecipeFamilyLifecycle(*m_workbench, prompts, navigation, [this] { return m_selection.recipe(); },
                                           this);
-    connect(lifecycle, &RecipeFamilyLifecycle::listChanged, this, [this](int preferredRow) {
-        refreshRecipeList(preferredRow >= 0 ? std::optional<int>(preferredRow) : std::nullopt);
-    });
-    connect(lifecycle, &RecipeFamilyLifecycle::familyChanged, this,
-            [this] { refreshAfterFamilyChange(std::nullopt, false); });
     connect(lifecycle, &RecipeFamilyLifecycle::versionInspected, this,
             [this](int versionIndex) { inspectVersion(versionIndex, true); });
     connect(lifecycle, &RecipeFamilyLifecycle::compareRequested, this, &RecipesTab::compareRecipeVersionsRequested);

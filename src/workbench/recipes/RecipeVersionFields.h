@@ -25,7 +25,10 @@ enum class RecipeVersionField : unsigned {
     Goal = 0x010,
     /** The reference profile choice. */
     Profile = 0x020,
-    /** The lock (production approval). */
+    /**
+     * The lock (production approval). With the version index -1: a version of the family (a
+     * batch commit locked the one it made).
+     */
     Lock = 0x040,
     /** The family's name. */
     Name = 0x080,
@@ -38,8 +41,9 @@ enum class RecipeVersionField : unsigned {
     Removed = 0x200,
     /**
      * The version at the address is to be the one shown: the pick moved there (a version
-     * carried on, a produced version made current), or the change came from another view
-     * and the view that shows recipes follows it there (a result applied from Insights).
+     * carried on, the current version of a family a batch commit locked a version of), or
+     * the change came from another view and the view that shows recipes follows it there
+     * (a result applied from Insights).
      */
     Shown = 0x400,
 };

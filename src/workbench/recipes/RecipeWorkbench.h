@@ -620,12 +620,6 @@ signals:
     /** Coalesced requests are due: the owner runs them (batch totals and `refresh`). */
     void refreshDue(RecipesRefreshFlags flags, const QString &reason);
     /**
-     * A batch commit locked a version of "My Recipes" family `familyIndex` in the session;
-     * `pickMoved`: it is the family picked there, and its pick went to the family's new
-     * current version (`RecipeWorkspaceSelection::followActiveVersion`).
-     */
-    void producedVersionFollowed(int familyIndex, bool pickMoved);
-    /**
      * The session's stock, catalog or settings changed (or an ingredient edit
      * that reaches the rows) and the catalog was taken again; `anotherCatalog`
      * when its revision moved on. The rows, prices and profiles the recipes
@@ -638,7 +632,10 @@ signals:
      * The version at `address` changed in `fields`, stored and announced by its list: sent
      * once for every change a command of this workbench makes, whichever view asked for it
      * (an edit of the shown version, with the address the editor shows, after its stamps;
-     * a change another view made by address), never for a refusal. The views that show
+     * a change another view made by address; a batch commit's lock, `Lock` at "My Recipes"
+     * family's address with the version index -1, and with `Shown` at its current version
+     * when it is the family picked there, whose pick went to that version), never for a
+     * refusal. The views that show
      * versions decide from `fields` what they draw again; an edit of the shown version
      * says how soon through `editRefresh`.
      */
@@ -651,7 +648,7 @@ signals:
      * Another hand than this workbench's commands changed the session's families of
      * `workspace` (a save's repaired lines, a catalog restore, a list read again): the kept
      * state is forgotten. Sent on the next turn of the event loop, once per list; not for a
-     * produced version's lock (`producedVersionFollowed`), nor while the session loads.
+     * produced version's lock (`versionChanged` with `Lock`), nor while the session loads.
      */
     void recipesFollowed(RecipeWorkspace workspace);
     /**
@@ -684,7 +681,10 @@ private:
     /** Sends the `recipesFollowed` that are due. */
     void announceRecipesFollowed();
     bool keptStateAnswers(const QString &key, RecipesRefreshFlags flags, const RecipeRefreshContext &context) const;
-    /** The session locked a produced version of family `familyIndex`: the pick follows it (RecipeWorkbenchSnapshots.cpp). */
+    /**
+     * The session locked a produced version of family `familyIndex`: the pick follows it, and
+     * the lock is told (RecipeWorkbenchSnapshots.cpp).
+     */
     void followProducedVersionLock(int familyIndex);
     void onRefreshTimeout();
     /** Cancels the advice jobs when the settings differ from those the workbench last saw. */

@@ -41,5 +41,13 @@ void RecipeWorkbench::followProducedVersionLock(int familyIndex)
     const bool moved = selection().followActiveVersion(RecipeWorkspace::MyRecipes, familyIndex);
     if (moved)
         m_editor.bumpRevision();
-    emit producedVersionFollowed(familyIndex, moved);
+    const QList<RecipeFamily> &families = selection().familiesOf(RecipeWorkspace::MyRecipes);
+    if (familyIndex < 0 || familyIndex >= families.size())
+        return;
+    // The session names the family only: the address names the version shown when the pick moved.
+    if (moved)
+        emit versionChanged({RecipeWorkspace::MyRecipes, familyIndex, families.at(familyIndex).activeFlagIndex()},
+                            RecipeVersionFields(RecipeVersionField::Lock) | RecipeVersionField::Shown);
+    else
+        emit versionChanged({RecipeWorkspace::MyRecipes, familyIndex, -1}, RecipeVersionField::Lock);
 }

@@ -260,7 +260,7 @@ void TestRecipeWorkbenchSession::listsChangedElsewhereAreFollowed()
     m_session->installMyRecipeFamilies({ownFamily()});
     m_session->installRecipeLabFamilies({ownFamily()});
     QSignalSpy followed(m_workbench.get(), &RecipeWorkbench::recipesFollowed);
-    QSignalSpy locked(m_workbench.get(), &RecipeWorkbench::producedVersionFollowed);
+    QSignalSpy told(m_workbench.get(), &RecipeWorkbench::versionChanged);
 
     change(*m_session, *m_workbench);
     QCoreApplication::processEvents();
@@ -271,7 +271,12 @@ void TestRecipeWorkbenchSession::listsChangedElsewhereAreFollowed()
         ++(signal.first().value<RecipeWorkspace>() == RecipeWorkspace::RecipeLab ? labs : mine);
     QCOMPARE(mine, myRecipes);
     QCOMPARE(labs, lab);
-    QCOMPARE(locked.count(), locks);
+    // A batch commit's lock is told as a lock of its family; nothing else here is a command's change.
+    QCOMPARE(told.count(), locks);
+    for (const QList<QVariant> &signal : std::as_const(told)) {
+        QCOMPARE(signal.at(0).value<RecipeVersionAddress>().family, 0);
+        QVERIFY(signal.at(1).value<RecipeVersionFields>().testFlag(RecipeVersionField::Lock));
+    }
 }
 
 void TestRecipeWorkbenchSession::aLayoutChangeIsWrittenWithoutTheTab_data()
