@@ -15,7 +15,6 @@
 #include "ui/production/BatchesTab.h"
 #include "ui/production/OverviewTab.h"
 #include "session/SessionBatchInventory.h"
-#include "platform/DebounceTimer.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "session/AppSession.h"
@@ -65,7 +64,6 @@
 
 namespace {
 
-constexpr int kDownstreamDebounceMs = 200;
 
 } // namespace
 
@@ -161,12 +159,6 @@ void MainWindow::buildWindow()
     });
 
     // A burst of recipe edits reaches the tabs that work on copies once, after the last.
-    m_recipesDownstreamDebounce = new DebounceTimer(this);
-    m_recipesDownstreamDebounce->setObjectName(QStringLiteral("m_recipesDownstreamDebounce"));
-    m_recipesDownstreamDebounce->setInterval(std::chrono::milliseconds(kDownstreamDebounceMs));
-    connect(m_recipesDownstreamDebounce, &DebounceTimer::timeout, this, &MainWindow::onRecipesDownstreamDebounceTimeout);
-    connect(m_session, &AppSession::recipesChanged, m_recipesDownstreamDebounce, &DebounceTimer::start);
-    connect(m_session, &AppSession::labRecipesChanged, m_recipesDownstreamDebounce, &DebounceTimer::start);
 
     connect(m_session, &AppSession::inventoryChanged, this, &MainWindow::rebuildInventoryRows);
     connect(m_session, &AppSession::catalogChanged, this, &MainWindow::rebuildInventoryRows);
@@ -268,34 +260,18 @@ void MainWindow::loadIngredients()
 // ---------------------------------------------------------------------------
 // Downstream push and inventory rows
 
-void MainWindow::onRecipesDownstreamDebounceTimeout()
-{
-    // The first show pushes once start-up has filled every store.
-    if (startupHydrationInProgress())
-        return;
-    GuiFreezeAuditScope outer(QStringLiteral("MainWindow recipesDownstreamDebounce"));
-    GuiFreezeAuditScope inner(QStringLiteral("debounce pushRecipesToBatches"));
-    // Compare and Insights follow the recipe lists themselves (`RecipeListsFollower`).
-    pushRecipesToBatches();
-}
-
 void MainWindow::updateBatchesRecipes()
 {
-    pushRecipesToBatches();
-    // What the lists are costed and analysed with changed, or they are shown for the first
-    // time: the pages that follow the lists by themselves take them again too.
-    pushRecipesToInsights();
-    pushRecipesToCompareTab();
-}
-
-void MainWindow::pushRecipesToBatches()
-{
     ++m_downstreamPushCount;
-    GuiFreezeAuditScope scope(QStringLiteral("MainWindow::pushRecipesToBatches"),
+    GuiFreezeAuditScope scope(QStringLiteral("MainWindow::updateBatchesRecipes"),
                               {{QStringLiteral("callIndex"), m_downstreamPushCount}});
-    // The batches tab takes its snapshots here once it exists; until then there is nobody to hand them to.
+    // What the snapshots are costed and analysed with changed, or they are shown for the first
+    // time: the pages that follow the recipe lists by themselves (`RecipeListsFollower`) take
+    // them again, once they exist; until then there is nobody to hand them to.
     if (m_batchesTab && m_recipesTab)
         m_batchesTab->setRecipesSnapshot(recipeSnapshots().batches());
+    pushRecipesToInsights();
+    pushRecipesToCompareTab();
     emit recipesPushedDownstream(m_downstreamPushCount);
 }
 

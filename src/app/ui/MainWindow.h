@@ -32,7 +32,6 @@ class CatalogTab;
 class DataHealthChecker;
 class DataSafetyServices;
 class DiagnosticLog;
-class DebounceTimer;
 class IdleHeapRelease;
 class QTimer;
 template<typename T>
@@ -288,8 +287,8 @@ public:
     /**
      * Hands fresh recipe snapshots to the tabs that work on copies: what they are costed and
      * analysed with changed (settings, stock), or the window shows for the first time. A
-     * change of the recipes themselves reaches Compare and Insights without it: they follow
-     * the session's lists (`RecipeListsFollower`); only the batches page is handed it.
+     * change of the recipes themselves reaches them without it: Batches, Compare and
+     * Insights follow the session's lists (`RecipeListsFollower`).
      */
     void updateBatchesRecipes();
     /** Downstream pushes so far in this run. */
@@ -351,7 +350,7 @@ signals:
     void tabFadeStarted(QWidget *target);
     /** The page of a tab switched to took its place turns after the switch, its build taken across them. */
     void pagePlacedAfterSwitch(QWidget *page);
-    /** Fresh recipe snapshots went to the batches page; `callIndex` counts the pushes of this run from 1. */
+    /** Fresh recipe snapshots went downstream (`updateBatchesRecipes`); `callIndex` counts the pushes of this run from 1. */
     void recipesPushedDownstream(int callIndex);
 
 protected:
@@ -449,8 +448,6 @@ private:
     void retintCompareTab(const QColor &colour);
     /** Hands the compare workbench the recipes tab's versions (it reads the rest from the session). */
     void pushRecipesToCompareTab();
-    /** Hands the batches page the recipes tab's versions, once it exists; counted and sent as `recipesPushedDownstream`. */
-    void pushRecipesToBatches();
     /** Creates the insights tab, held back until start-up ends, and wires it to the recipes tab (MainWindowInsights.cpp). */
     ::InsightsTab *createInsightsTab(QWidget *pageParent);
     /** Hands the insights tab the analysis inputs and the recipes of both workspaces. */
@@ -465,7 +462,6 @@ private:
     void scheduleTabFade(int index, int generation, const QImage &snapshot);
     void setupGeometryTrace();
     void retranslateUi();
-    void onRecipesDownstreamDebounceTimeout();
     /** Writes everything through the data-safety service before archive work; reports what was not written. */
     /** Hands every save to the writer thread; a file that could not be written is reported when known. */
     void flushData();
@@ -569,7 +565,6 @@ private:
     QPropertyAnimation *m_tabFadeAnimation = nullptr;
     QWidget *m_tabFadeOverlay = nullptr;
     QLabel *m_saveFailureBanner = nullptr;
-    DebounceTimer *m_recipesDownstreamDebounce = nullptr;
     IdleHeapRelease *m_idleHeapRelease = nullptr;
     std::unique_ptr<MainWindowPrompts> m_prompts;
     std::unique_ptr<SupplierPriceServiceTestHooks> m_priceCheckHooks;

@@ -15,6 +15,7 @@
 #include "ui/UiLog.h"
 #include "ui/recipes/RecipesTab.h"
 #include "ui/support/AboutTab.h"
+#include "workbench/batches/BatchesWorkbench.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QApplication>
@@ -458,10 +459,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // and a layout change of the last 400 ms is handed to the writer before the session's flush.
     if (m_recipeWorkbench)
         m_recipeWorkbench->flushPending();
-    if (m_recipesDownstreamDebounce->isActive()) {
-        m_recipesDownstreamDebounce->stop();
-        pushRecipesToBatches();
-    }
+    // A recipe change still waiting reaches the batches page, whose plan the window's state keeps.
+    if (m_batchesWorkbench)
+        m_batchesWorkbench->flushRecipesFollow();
     if (!dataSealed()) {
         saveUiState();
         m_session->flushPending();
@@ -478,12 +478,6 @@ void MainWindow::shutdown()
 {
     if (m_aboutTab)
         m_aboutTab->abortUpdateNetwork();
-    if (m_recipesDownstreamDebounce) {
-        const bool active = m_recipesDownstreamDebounce->isActive();
-        qCDebug(lcUi).noquote().nospace() << "[APP_SHUTDOWN_STOP_TIMER] name=m_recipesDownstreamDebounce activeBefore="
-                                << (active ? "true" : "false");
-        m_recipesDownstreamDebounce->stop();
-    }
     const auto stopRunning = [](auto *timer) {
         if (!timer->isActive())
             return;

@@ -137,9 +137,13 @@ void MainWindow::connectProductionLogTab()
 
 void MainWindow::connectBatchesTab()
 {
-    // The versions are read from the session through the recipe workbench, never the recipes tab.
-    if (m_recipeWorkbench)
+    // The versions are read from the session through the recipe workbench, never the recipes tab;
+    // they follow the recipe lists by themselves, the window hands them on at its first show and
+    // when the settings or the stock they are costed with change.
+    if (m_recipeWorkbench) {
         batchesWorkbench()->setRecipeWorkbench(m_recipeWorkbench);
+        batchesWorkbench()->followRecipes([this] { return recipeSnapshots().batches(); });
+    }
     m_batchesTab->suggestLotId(batchesWorkbench()->nextLotId());
     connect(m_batchesTab, &::BatchesTab::commitBatchRequested, this, &MainWindow::handleBatchCommit);
     connect(m_batchesTab, &::BatchesTab::deleteBatchRequested, this, &MainWindow::deleteCommittedBatch);

@@ -57,6 +57,8 @@ BatchesTab::BatchesTab(BatchesWorkbench *workbench, QWidget *parent) : QWidget(p
     setObjectName(QStringLiteral("batchesTab"));
     buildUi();
     connect(m_workbench, &BatchesWorkbench::historyChanged, this, &BatchesTab::refreshHistory);
+    // The recipes the workbench followed are taken as the ones the window hands over.
+    connect(m_workbench, &BatchesWorkbench::recipesFollowed, this, &BatchesTab::setRecipesSnapshot);
     refreshHistory();
     updateCommitState();
 }

@@ -9,6 +9,7 @@
 #include "production/BatchInventory.h"
 #include "production/EggSystemTexts.h"
 #include "production/ProductionOutcome.h"
+#include "workbench/recipes/RecipeListsFollower.h"
 #include "session/AppSession.h"
 #include "storage/ProductionKnowledgeEvidence.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
@@ -110,6 +111,19 @@ void BatchesWorkbench::prepareWeighedMasses()
 void BatchesWorkbench::setRecipeWorkbench(RecipeWorkbench *recipes)
 {
     m_recipes = recipes;
+}
+
+void BatchesWorkbench::followRecipes(RecipeSnapshotsReader read)
+{
+    m_recipesFollower = new RecipeListsFollower(m_session, this);
+    connect(m_recipesFollower, &RecipeListsFollower::listsSettled, this,
+            [this, read = std::move(read)] { emit recipesFollowed(read()); });
+}
+
+void BatchesWorkbench::flushRecipesFollow()
+{
+    if (m_recipesFollower)
+        m_recipesFollower->flush();
 }
 
 const RecipeFamily *BatchesWorkbench::myFamily(int familyIndex) const

@@ -14,9 +14,11 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class AppSession;
+class RecipeListsFollower;
 class BatchInventory;
 class RecipeWorkbench;
 struct RecipeFamily;
@@ -92,6 +94,16 @@ public:
     /** The "My Recipes" snapshots, one per family, in list order. */
     void setStoredSnapshots(const QList<RecipeVersionSnapshot> &snapshots) { m_storedSnapshots = snapshots; }
     const QList<RecipeVersionSnapshot> &storedSnapshots() const { return m_storedSnapshots; }
+    /** What `followRecipes` reads: the "My Recipes" snapshots as the session holds them now. */
+    using RecipeSnapshotsReader = std::function<QList<RecipeVersionSnapshot>()>;
+    /**
+     * From now on the snapshots follow the session's recipe lists: once a change of them
+     * settles (`RecipeListsFollower`), `read` is taken and sent as `recipesFollowed`, which
+     * the view stores (`setStoredSnapshots`) as it keeps its pick. Called once.
+     */
+    void followRecipes(RecipeSnapshotsReader read);
+    /** A change of the lists still waiting is followed now (the window closes before it writes its state). */
+    void flushRecipesFollow();
     /**
      * The recipe (its stored name) and version number the plan shows. The tab sets it at
      * every choice; the window keeps it across a restart and sets it back before the page
@@ -246,12 +258,15 @@ signals:
     void historyChanged();
     /** The plan's recipe or version, or the history's filter, changed: what a restart opens on. */
     void viewStateChanged();
+    /** The session's recipe lists changed and settled: `snapshots` are the rows as they are now (`followRecipes`). */
+    void recipesFollowed(const QList<RecipeVersionSnapshot> &snapshots);
 
 private:
     /** What the plan of `snapshot` is computed from: the session's stock and settings, the inventory's planned draw. */
     BatchPlanning::PlanRequest planRequest(const RecipeVersionSnapshot &snapshot, double batchKg, int dryingIndex) const;
 
     AppSession *m_session = nullptr;
+    RecipeListsFollower *m_recipesFollower = nullptr;
     BatchInventory *m_inventory = nullptr;
     QString m_applicationVersion;
     /**

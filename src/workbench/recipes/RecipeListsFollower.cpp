@@ -24,6 +24,14 @@ bool RecipeListsFollower::pending() const
     return m_wait->isActive();
 }
 
+void RecipeListsFollower::flush()
+{
+    if (!m_wait->isActive())
+        return;
+    m_wait->stop();
+    onWaitOver();
+}
+
 void RecipeListsFollower::onWaitOver()
 {
     // The load's own fills are handed on once, at the window's first show, with every store read.

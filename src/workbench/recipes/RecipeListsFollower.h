@@ -6,8 +6,8 @@ class AppSession;
 class DebounceTimer;
 
 /**
- * Follows the session's recipe lists for a view that shows them second hand (Compare,
- * Insights). Every change of either list starts a wait of `kDelayMs`, after which
+ * Follows the session's recipe lists for a view that shows them second hand (Batches,
+ * Compare, Insights). Every change of either list starts a wait of `kDelayMs`, after which
  * `listsSettled` is sent once: an edit the Recipes tab made, a change another view made
  * by address (both also sent as `RecipeWorkbench::versionChanged`), a list another hand
  * wrote (a restore, an import, a list read again). A stream of edits (typing, dragging)
@@ -22,7 +22,11 @@ class RecipeListsFollower : public QObject
 {
     Q_OBJECT
 public:
-    /** How long a change waits for the next one, in milliseconds: as long as the batches page's. */
+    /**
+     * How long a change waits for the next one, in milliseconds. 200: longer than the pause
+     * between keystrokes or spin box steps, short enough that a page opened after an edit
+     * already shows it.
+     */
     static constexpr int kDelayMs = 200;
 
     /** Follows `session`'s "My Recipes" and Recipe Lab lists (not owned, never null, outlives the follower). */
@@ -31,6 +35,8 @@ public:
 
     /** A change waits for `listsSettled`. */
     bool pending() const;
+    /** A change still waiting is settled now (the window closes): `listsSettled` at once; nothing when none waits. */
+    void flush();
 
 signals:
     /** The lists changed and stayed unchanged for `kDelayMs` since, the session being loaded. */

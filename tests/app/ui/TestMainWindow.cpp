@@ -11,6 +11,7 @@
 #include "workbench/compare/CompareWorkbench.h"
 #include "workbench/insights/InsightsWorkbench.h"
 #include "ui/production/BatchesTab.h"
+#include "workbench/batches/BatchesWorkbench.h"
 #include "core/BatchRecord.h"
 #include "production/BatchCommitService.h"
 #include "core/RecipeFamily.h"
@@ -1375,21 +1376,29 @@ void TestMainWindow::recipeEditsArePushedOnceAfterTheLast()
     Clock::setInstance(&clock);
     auto session = loadedSession();
     std::unique_ptr<MainWindow> w(window(*session));
+    // The batches page follows the recipe lists; its workbench tells each list it took.
+    QVERIFY(w->batchesTab());
+    auto *batches = w->findChild<BatchesWorkbench *>();
+    QVERIFY(batches);
+    QSignalSpy followed(batches, &BatchesWorkbench::recipesFollowed);
     const int before = w->downstreamPushCount();
     session->setRecipeFamilies({family("One")});
     clock.advanceMs(100);
     session->setRecipeFamilies({family("One"), family("Two")});
     clock.advanceMs(150);
     QCoreApplication::processEvents();
-    QCOMPARE(w->downstreamPushCount(), before);
+    QCOMPARE(followed.count(), 0);
     clock.advanceMs(49);
     QCoreApplication::processEvents();
-    QCOMPARE(w->downstreamPushCount(), before);
+    QCOMPARE(followed.count(), 0);
     clock.advanceMs(1);
-    QCOMPARE(w->downstreamPushCount(), before + 1);
+    QCOMPARE(followed.count(), 1);
+    QCOMPARE(followed.first().first().value<QList<RecipeVersionSnapshot>>().size(), qsizetype(2));
     clock.advanceMs(300);
     QCoreApplication::processEvents();
-    QCOMPARE(w->downstreamPushCount(), before + 1);
+    QCOMPARE(followed.count(), 1);
+    // The window handed nothing on for a change of the recipes.
+    QCOMPARE(w->downstreamPushCount(), before);
 }
 
 void TestMainWindow::closeWritesWhatThisRunChanged_data()
@@ -1546,9 +1555,13 @@ void TestMainWindow::closePushesAPendingEditBeforeSaving()
     QFETCH(bool, editPending);
     auto session = loadedSession();
     QPointer<MainWindow> w = window(*session);
+    // The batches page, whose plan the window's state keeps, follows the recipe lists.
+    QVERIFY(w->batchesTab());
+    auto *batches = w->findChild<BatchesWorkbench *>();
+    QVERIFY(batches);
     int pushes = 0;
     bool filesBeforePush = false;
-    connect(w, &MainWindow::recipesPushedDownstream, this, [&] {
+    connect(batches, &BatchesWorkbench::recipesFollowed, this, [&] {
         ++pushes;
         filesBeforePush |= QFileInfo::exists(m_data->filePath(QStringLiteral("ui_state.bin")));
     });

@@ -38,6 +38,7 @@ private slots:
     void aStreamOfChangesSettlesOnce_data();
     void aStreamOfChangesSettlesOnce();
     void nothingSettlesWhileTheSessionLoads();
+    void aFlushSettlesWhatWaitsOnly();
 
 private:
     ManualClock m_clock;
@@ -113,6 +114,25 @@ void TestRecipeListsFollower::nothingSettlesWhileTheSessionLoads()
     QCoreApplication::processEvents();
 
     QCOMPARE(settled.count(), 0);
+}
+
+void TestRecipeListsFollower::aFlushSettlesWhatWaitsOnly()
+{
+    m_session->loadAll();
+    RecipeListsFollower follower(m_session.get());
+    QSignalSpy settled(&follower, &RecipeListsFollower::listsSettled);
+
+    // Nothing waits: a flush has nothing to settle.
+    follower.flush();
+    QCOMPARE(settled.count(), 0);
+    // A change waits: the flush settles it at once, and the wait it stopped sends nothing later.
+    m_session->setRecipeFamilies({family(QStringLiteral("Closing"))});
+    m_clock.advanceMs(50);
+    follower.flush();
+    QCOMPARE(settled.count(), 1);
+    m_clock.advanceMs(RecipeListsFollower::kDelayMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(settled.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestRecipeListsFollower)

@@ -1,5 +1,4 @@
 #include "app/ui/MainWindow.h"
-#include "platform/DebounceTimer.h"
 #include "session/AppSession.h"
 #include "support/ui/JourneyRecipes.h"
 #include "support/ui/JourneyWindow.h"
@@ -98,8 +97,8 @@ QString onInsights(InsightsTab *insights)
 
 /**
  * An amount typed on Recipes reaches Compare and Insights, both opened before the edit,
- * by the recipe lists they follow: the window's own hand-over to the pages is held
- * back the whole time, and both show the hydration Recipes shows after the edit.
+ * by the recipe lists they follow: the window hands nothing to the pages the whole
+ * time, and both show the hydration Recipes shows after the edit.
  */
 class TestJourneyEditReachesViews : public QObject
 {
@@ -134,10 +133,7 @@ void TestJourneyEditReachesViews::anAmountTypedOnRecipesReachesCompareAndInsight
     QVERIFY2(!compareBefore.isEmpty() && compareBefore == insightsBefore,
              qPrintable(compareBefore + QLatin1String(" / ") + insightsBefore));
 
-    // From here on the window hands nothing to the pages.
-    auto *handOver = window->findChild<DebounceTimer *>(QStringLiteral("m_recipesDownstreamDebounce"));
-    QVERIFY(handOver);
-    handOver->blockSignals(true);
+    // From here on the window hands nothing to the pages: they follow the recipe lists.
     QSignalSpy pushed(window, &MainWindow::recipesPushedDownstream);
 
     // 100 g more fishmeal: 1080 g of dry lines take the same liquid, the dough is drier.
@@ -163,7 +159,6 @@ void TestJourneyEditReachesViews::anAmountTypedOnRecipesReachesCompareAndInsight
     QVERIFY2(compareAfter == recipesAfter, qPrintable(seen));
     QVERIFY2(insightsAfter == recipesAfter, qPrintable(seen));
     QCOMPARE(pushed.count(), 0);
-    handOver->blockSignals(false);
 }
 
 QTEST_MAIN(TestJourneyEditReachesViews)
