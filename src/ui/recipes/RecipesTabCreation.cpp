@@ -101,10 +101,9 @@ void RecipesTab::renameRecipe()
         return;
     if (entered.trimmed().isEmpty())
         return;
-    if (!prompts.accepted(m_workbench->editor().renameRecipe(entered)))
+    // The list shows the new name as the workbench tells it (`versionChanged`).
+    if (!prompts.accepted(m_workbench->renameShownRecipe(entered)))
         return;
-
-    refreshRecipeList();
     if (lifecycle->writeConfirmed(tr("Rename Recipe")))
         prompts.toast(tr("Recipe renamed"), ToastWidget::Success);
 }

@@ -101,6 +101,11 @@ void RecipesTab::followVersionChange(const RecipeVersionAddress &address, Recipe
         updateRecipeDisplay();
         return;
     }
+    // The list names the family; the editor shows the version's lines as they were.
+    if (fields == RecipeVersionFields(RecipeVersionField::Name)) {
+        refreshRecipeList();
+        return;
+    }
     // A choice of another view leaves the dough, and so the analysis, as it was.
     if (!(fields & ~RecipeVersionFields(RecipeVersionField::Goal | RecipeVersionField::Profile))) {
         sideCards->refreshGoalProfile();

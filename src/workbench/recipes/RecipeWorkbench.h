@@ -277,6 +277,11 @@ public:
      */
     OperationStatus setActiveVersionLocked(bool locked);
     /**
+     * Names the picked family and its shown version `name` (`RecipeEditor::renameRecipe`),
+     * told with `Name` at the shown version's address; a blank name is refused.
+     */
+    OperationStatus renameShownRecipe(const QString &name);
+    /**
      * Removes version `index` of the picked family (`RecipeWorkspaceSelection::removeVersion`);
      * the version that takes the pick is rebased on the stock and stored quietly. Told with
      * `Removed` at the removed version's address. False, and nothing told, for no family,

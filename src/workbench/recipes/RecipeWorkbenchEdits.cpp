@@ -185,6 +185,14 @@ OperationStatus RecipeWorkbench::setActiveVersionLocked(bool locked)
     return status;
 }
 
+OperationStatus RecipeWorkbench::renameShownRecipe(const QString &name)
+{
+    const OperationStatus status = m_editor.renameRecipe(name);
+    if (status.ok)
+        emit versionChanged(selection().versionAddress(), RecipeVersionField::Name);
+    return status;
+}
+
 bool RecipeWorkbench::removePickedVersion(int index)
 {
     const RecipeVersionAddress removed{selection().workspace(), selection().familyIndex(), index};

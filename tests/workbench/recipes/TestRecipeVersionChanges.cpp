@@ -173,6 +173,9 @@ void TestRecipeVersionChanges::eachChangeTellsItsVersionOnce_data()
                             << true << 1 << RecipeVersionFields(F::Lock);
     QTest::addRow("unlocked") << true << Change([](RecipeWorkbench &w) { return w.setActiveVersionLocked(false); })
                               << true << 1 << RecipeVersionFields(F::Lock);
+    QTest::addRow("renamed") << false
+                             << Change([](RecipeWorkbench &w) { return w.renameShownRecipe(QStringLiteral("Pike mix")); })
+                             << true << 1 << RecipeVersionFields(F::Name);
     QTest::addRow("a version deleted") << false << Change([](RecipeWorkbench &w) {
         return w.removePickedVersion(0) ? OperationStatus::success()
                                         : OperationStatus::failure(QStringLiteral("not_removed"), QString());
@@ -189,6 +192,9 @@ void TestRecipeVersionChanges::eachChangeTellsItsVersionOnce_data()
     }) << true << 2 << (F::Added | F::Shown);
 
     // Refused, or nothing to change: nothing is told.
+    QTest::addRow("a blank name") << false
+                                  << Change([](RecipeWorkbench &w) { return w.renameShownRecipe(QStringLiteral(" ")); })
+                                  << false << -1 << RecipeVersionFields();
     QTest::addRow("the lock it has") << false
                                      << Change([](RecipeWorkbench &w) { return w.setActiveVersionLocked(false); })
                                      << false << -1 << RecipeVersionFields();
