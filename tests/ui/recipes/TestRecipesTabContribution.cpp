@@ -236,7 +236,7 @@ void TestRecipesTabContribution::nameStandsInForAMissingId()
     IngredientEffectMap effects;
     effects.insert(QStringLiteral("Casein"), cell("By name", InfluenceDirection::Up, 1, false));
     // Writing the column is no edit of the version: nothing reaches the amount road.
-    QSignalSpy changed(m_tab->workbench(), &RecipeWorkbench::editApplied);
+    QSignalSpy changed(m_tab->workbench(), &RecipeWorkbench::versionChanged);
     column()->setEffects(effects, 0);
     column()->applyShown();
     QCOMPARE(effectTexts(), QStringList({kNoEffect, kNoEffect, "By name"}));
