@@ -32130,6 +32130,186 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         <source>Suitability is separate from the measured intensity.</source>
         <translation>Die Eignung ist getrennt von der gemessenen Intensität.</translation>
     </message>
+    <message>
+        <source>Very Soft</source>
+        <comment>hardness band</comment>
+        <translation>Sehr weich</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <comment>hardness band</comment>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>hardness band</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Firm</source>
+        <comment>hardness band</comment>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>hardness band</comment>
+        <translation>Hart</translation>
+    </message>
+    <message>
+        <source>Very Hard</source>
+        <comment>hardness band</comment>
+        <translation>Sehr hart</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>binding band</comment>
+        <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>binding band</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>binding band</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>binding band</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>binding band</comment>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>structure band</comment>
+        <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>structure band</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>structure band</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>structure band</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>structure band</comment>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>solubility band</comment>
+        <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>solubility band</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>solubility band</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>solubility band</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>solubility band</comment>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>leakage band</comment>
+        <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>leakage band</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>leakage band</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>leakage band</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>leakage band</comment>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>fat and oil band</comment>
+        <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>fat and oil band</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>fat and oil band</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>fat and oil band</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>fat and oil band</comment>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>digestibility band</comment>
+        <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>digestibility band</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>digestibility band</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>digestibility band</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>digestibility band</comment>
+        <translation>Sehr hoch</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -42172,6 +42352,161 @@ Analysieren Sie neu, um einen aktualisierten Vorschlag zu erhalten.</translation
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="142"/>
         <source>Binder base: light</source>
         <translation>Bindemittelbasis: leicht</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>binding band</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>binding band</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>binding band</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>binding band</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>binding band</comment>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>solubility band</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>solubility band</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>solubility band</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>solubility band</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>solubility band</comment>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>digestibility band</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>digestibility band</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>digestibility band</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>digestibility band</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>digestibility band</comment>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>leakage band</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>leakage band</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>leakage band</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>leakage band</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>leakage band</comment>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>Very Soft</source>
+        <comment>hardness band</comment>
+        <translation>Sehr weich</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <comment>hardness band</comment>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>hardness band</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Firm</source>
+        <comment>hardness band</comment>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>hardness band</comment>
+        <translation>Hart</translation>
+    </message>
+    <message>
+        <source>Very Hard</source>
+        <comment>hardness band</comment>
+        <translation>Sehr hart</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>matrix openness band</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>matrix openness band</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>matrix openness band</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>matrix openness band</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>matrix openness band</comment>
+        <translation>Sehr hoch</translation>
     </message>
 </context>
 <context>

@@ -32130,6 +32130,186 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
         <source>Suitability is separate from the measured intensity.</source>
         <translation>L&apos;adéquation est distincte de l&apos;intensité mesurée.</translation>
     </message>
+    <message>
+        <source>Very Soft</source>
+        <comment>hardness band</comment>
+        <translation>Très tendre</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <comment>hardness band</comment>
+        <translation>Tendre</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>hardness band</comment>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Firm</source>
+        <comment>hardness band</comment>
+        <translation>Ferme</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>hardness band</comment>
+        <translation>Dure</translation>
+    </message>
+    <message>
+        <source>Very Hard</source>
+        <comment>hardness band</comment>
+        <translation>Très dure</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>binding band</comment>
+        <translation>Très faible</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>binding band</comment>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>binding band</comment>
+        <translation>Modérée</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>binding band</comment>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>binding band</comment>
+        <translation>Très élevée</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>structure band</comment>
+        <translation>Très faible</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>structure band</comment>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>structure band</comment>
+        <translation>Modérée</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>structure band</comment>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>structure band</comment>
+        <translation>Très élevée</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>solubility band</comment>
+        <translation>Très faible</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>solubility band</comment>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>solubility band</comment>
+        <translation>Modérée</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>solubility band</comment>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>solubility band</comment>
+        <translation>Très élevée</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>leakage band</comment>
+        <translation>Très faible</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>leakage band</comment>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>leakage band</comment>
+        <translation>Modérée</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>leakage band</comment>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>leakage band</comment>
+        <translation>Très élevée</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>fat and oil band</comment>
+        <translation>Très faible</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>fat and oil band</comment>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>fat and oil band</comment>
+        <translation>Modérée</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>fat and oil band</comment>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>fat and oil band</comment>
+        <translation>Très élevée</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>digestibility band</comment>
+        <translation>Très faible</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>digestibility band</comment>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>digestibility band</comment>
+        <translation>Modéré</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>digestibility band</comment>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>digestibility band</comment>
+        <translation>Très élevé</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -42172,6 +42352,161 @@ Relancez l&apos;analyse pour obtenir une suggestion actualisée.</translation>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="142"/>
         <source>Binder base: light</source>
         <translation>Base de liants : légère</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>binding band</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>binding band</comment>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>binding band</comment>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>binding band</comment>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>binding band</comment>
+        <translation>Très élevée</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>solubility band</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>solubility band</comment>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>solubility band</comment>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>solubility band</comment>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>solubility band</comment>
+        <translation>Très élevée</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>digestibility band</comment>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>digestibility band</comment>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>digestibility band</comment>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>digestibility band</comment>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>digestibility band</comment>
+        <translation>Très élevé</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>leakage band</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>leakage band</comment>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>leakage band</comment>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>leakage band</comment>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>leakage band</comment>
+        <translation>Très élevée</translation>
+    </message>
+    <message>
+        <source>Very Soft</source>
+        <comment>hardness band</comment>
+        <translation>Très tendre</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <comment>hardness band</comment>
+        <translation>Tendre</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>hardness band</comment>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Firm</source>
+        <comment>hardness band</comment>
+        <translation>Ferme</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>hardness band</comment>
+        <translation>Dure</translation>
+    </message>
+    <message>
+        <source>Very Hard</source>
+        <comment>hardness band</comment>
+        <translation>Très dure</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>matrix openness band</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>matrix openness band</comment>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>matrix openness band</comment>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>matrix openness band</comment>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>matrix openness band</comment>
+        <translation>Très élevée</translation>
     </message>
 </context>
 <context>

@@ -32194,6 +32194,186 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
         <source>Suitability is separate from the measured intensity.</source>
         <translation>Prikladnost je odvojena od izmjerenog intenziteta.</translation>
     </message>
+    <message>
+        <source>Very Soft</source>
+        <comment>hardness band</comment>
+        <translation>Vrlo mekano</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <comment>hardness band</comment>
+        <translation>Mekano</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>hardness band</comment>
+        <translation>Srednje</translation>
+    </message>
+    <message>
+        <source>Firm</source>
+        <comment>hardness band</comment>
+        <translation>Čvrsto</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>hardness band</comment>
+        <translation>Tvrdo</translation>
+    </message>
+    <message>
+        <source>Very Hard</source>
+        <comment>hardness band</comment>
+        <translation>Vrlo tvrdo</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>binding band</comment>
+        <translation>Vrlo nisko</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>binding band</comment>
+        <translation>Nisko</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>binding band</comment>
+        <translation>Umjereno</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>binding band</comment>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>binding band</comment>
+        <translation>Vrlo visoko</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>structure band</comment>
+        <translation>Vrlo nisko</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>structure band</comment>
+        <translation>Nisko</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>structure band</comment>
+        <translation>Umjereno</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>structure band</comment>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>structure band</comment>
+        <translation>Vrlo visoko</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>solubility band</comment>
+        <translation>Vrlo nisko</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>solubility band</comment>
+        <translation>Nisko</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>solubility band</comment>
+        <translation>Umjereno</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>solubility band</comment>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>solubility band</comment>
+        <translation>Vrlo visoko</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>leakage band</comment>
+        <translation>Vrlo nisko</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>leakage band</comment>
+        <translation>Nisko</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>leakage band</comment>
+        <translation>Umjereno</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>leakage band</comment>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>leakage band</comment>
+        <translation>Vrlo visoko</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>fat and oil band</comment>
+        <translation>Vrlo nisko</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>fat and oil band</comment>
+        <translation>Nisko</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>fat and oil band</comment>
+        <translation>Umjereno</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>fat and oil band</comment>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>fat and oil band</comment>
+        <translation>Vrlo visoko</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>digestibility band</comment>
+        <translation>Vrlo nisko</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>digestibility band</comment>
+        <translation>Nisko</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>digestibility band</comment>
+        <translation>Umjereno</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>digestibility band</comment>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>digestibility band</comment>
+        <translation>Vrlo visoko</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -42249,6 +42429,161 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="142"/>
         <source>Binder base: light</source>
         <translation>Baza veziva: lagana</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>binding band</comment>
+        <translation>Ništa</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>binding band</comment>
+        <translation>Nisko</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>binding band</comment>
+        <translation>Srednje</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>binding band</comment>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>binding band</comment>
+        <translation>Vrlo visoko</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>solubility band</comment>
+        <translation>Ništa</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>solubility band</comment>
+        <translation>Nisko</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>solubility band</comment>
+        <translation>Srednje</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>solubility band</comment>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>solubility band</comment>
+        <translation>Vrlo visoko</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>digestibility band</comment>
+        <translation>Ništa</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>digestibility band</comment>
+        <translation>Nisko</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>digestibility band</comment>
+        <translation>Srednje</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>digestibility band</comment>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>digestibility band</comment>
+        <translation>Vrlo visoko</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>leakage band</comment>
+        <translation>Ništa</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>leakage band</comment>
+        <translation>Nisko</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>leakage band</comment>
+        <translation>Srednje</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>leakage band</comment>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>leakage band</comment>
+        <translation>Vrlo visoko</translation>
+    </message>
+    <message>
+        <source>Very Soft</source>
+        <comment>hardness band</comment>
+        <translation>Vrlo mekano</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <comment>hardness band</comment>
+        <translation>Mekano</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>hardness band</comment>
+        <translation>Srednje</translation>
+    </message>
+    <message>
+        <source>Firm</source>
+        <comment>hardness band</comment>
+        <translation>Čvrsto</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>hardness band</comment>
+        <translation>Tvrdo</translation>
+    </message>
+    <message>
+        <source>Very Hard</source>
+        <comment>hardness band</comment>
+        <translation>Vrlo tvrdo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>matrix openness band</comment>
+        <translation>Ništa</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>matrix openness band</comment>
+        <translation>Nisko</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>matrix openness band</comment>
+        <translation>Srednje</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>matrix openness band</comment>
+        <translation>Visoko</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>matrix openness band</comment>
+        <translation>Vrlo visoko</translation>
     </message>
 </context>
 <context>

@@ -32130,6 +32130,186 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
         <source>Suitability is separate from the measured intensity.</source>
         <translation>Geschiktheid staat los van de gemeten intensiteit.</translation>
     </message>
+    <message>
+        <source>Very Soft</source>
+        <comment>hardness band</comment>
+        <translation>Zeer zacht</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <comment>hardness band</comment>
+        <translation>Zacht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>hardness band</comment>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Firm</source>
+        <comment>hardness band</comment>
+        <translation>Stevig</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>hardness band</comment>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Very Hard</source>
+        <comment>hardness band</comment>
+        <translation>Zeer hard</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>binding band</comment>
+        <translation>Zeer laag</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>binding band</comment>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>binding band</comment>
+        <translation>Matig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>binding band</comment>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>binding band</comment>
+        <translation>Zeer hoog</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>structure band</comment>
+        <translation>Zeer laag</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>structure band</comment>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>structure band</comment>
+        <translation>Matig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>structure band</comment>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>structure band</comment>
+        <translation>Zeer hoog</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>solubility band</comment>
+        <translation>Zeer laag</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>solubility band</comment>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>solubility band</comment>
+        <translation>Matig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>solubility band</comment>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>solubility band</comment>
+        <translation>Zeer hoog</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>leakage band</comment>
+        <translation>Zeer laag</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>leakage band</comment>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>leakage band</comment>
+        <translation>Matig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>leakage band</comment>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>leakage band</comment>
+        <translation>Zeer hoog</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>fat and oil band</comment>
+        <translation>Zeer laag</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>fat and oil band</comment>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>fat and oil band</comment>
+        <translation>Matig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>fat and oil band</comment>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>fat and oil band</comment>
+        <translation>Zeer hoog</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>digestibility band</comment>
+        <translation>Zeer laag</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>digestibility band</comment>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>digestibility band</comment>
+        <translation>Matig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>digestibility band</comment>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>digestibility band</comment>
+        <translation>Zeer hoog</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -42172,6 +42352,161 @@ Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="142"/>
         <source>Binder base: light</source>
         <translation>Basis van bindmiddelen: licht</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>binding band</comment>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>binding band</comment>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>binding band</comment>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>binding band</comment>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>binding band</comment>
+        <translation>Zeer hoog</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>solubility band</comment>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>solubility band</comment>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>solubility band</comment>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>solubility band</comment>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>solubility band</comment>
+        <translation>Zeer hoog</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>digestibility band</comment>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>digestibility band</comment>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>digestibility band</comment>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>digestibility band</comment>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>digestibility band</comment>
+        <translation>Zeer hoog</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>leakage band</comment>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>leakage band</comment>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>leakage band</comment>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>leakage band</comment>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>leakage band</comment>
+        <translation>Zeer hoog</translation>
+    </message>
+    <message>
+        <source>Very Soft</source>
+        <comment>hardness band</comment>
+        <translation>Zeer zacht</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <comment>hardness band</comment>
+        <translation>Zacht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>hardness band</comment>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Firm</source>
+        <comment>hardness band</comment>
+        <translation>Stevig</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>hardness band</comment>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Very Hard</source>
+        <comment>hardness band</comment>
+        <translation>Zeer hard</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>matrix openness band</comment>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>matrix openness band</comment>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>matrix openness band</comment>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>matrix openness band</comment>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>matrix openness band</comment>
+        <translation>Zeer hoog</translation>
     </message>
 </context>
 <context>

@@ -32194,6 +32194,186 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
         <source>Suitability is separate from the measured intensity.</source>
         <translation>Przydatność jest niezależna od zmierzonej intensywności.</translation>
     </message>
+    <message>
+        <source>Very Soft</source>
+        <comment>hardness band</comment>
+        <translation>Bardzo miękka</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <comment>hardness band</comment>
+        <translation>Miękka</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>hardness band</comment>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Firm</source>
+        <comment>hardness band</comment>
+        <translation>Zwarta</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>hardness band</comment>
+        <translation>Twarda</translation>
+    </message>
+    <message>
+        <source>Very Hard</source>
+        <comment>hardness band</comment>
+        <translation>Bardzo twarda</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>binding band</comment>
+        <translation>Bardzo niskie</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>binding band</comment>
+        <translation>Niskie</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>binding band</comment>
+        <translation>Umiarkowane</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>binding band</comment>
+        <translation>Wysokie</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>binding band</comment>
+        <translation>Bardzo wysokie</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>structure band</comment>
+        <translation>Bardzo niska</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>structure band</comment>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>structure band</comment>
+        <translation>Umiarkowana</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>structure band</comment>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>structure band</comment>
+        <translation>Bardzo wysoka</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>solubility band</comment>
+        <translation>Bardzo niska</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>solubility band</comment>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>solubility band</comment>
+        <translation>Umiarkowana</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>solubility band</comment>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>solubility band</comment>
+        <translation>Bardzo wysoka</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>leakage band</comment>
+        <translation>Bardzo niskie</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>leakage band</comment>
+        <translation>Niskie</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>leakage band</comment>
+        <translation>Umiarkowane</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>leakage band</comment>
+        <translation>Wysokie</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>leakage band</comment>
+        <translation>Bardzo wysokie</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>fat and oil band</comment>
+        <translation>Bardzo niskie</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>fat and oil band</comment>
+        <translation>Niskie</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>fat and oil band</comment>
+        <translation>Umiarkowane</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>fat and oil band</comment>
+        <translation>Wysokie</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>fat and oil band</comment>
+        <translation>Bardzo wysokie</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <comment>digestibility band</comment>
+        <translation>Bardzo niski</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>digestibility band</comment>
+        <translation>Niski</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <comment>digestibility band</comment>
+        <translation>Umiarkowany</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>digestibility band</comment>
+        <translation>Wysoki</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>digestibility band</comment>
+        <translation>Bardzo wysoki</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -42249,6 +42429,161 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="142"/>
         <source>Binder base: light</source>
         <translation>Baza spoiw: lekka</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>binding band</comment>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>binding band</comment>
+        <translation>Niskie</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>binding band</comment>
+        <translation>Średnie</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>binding band</comment>
+        <translation>Wysokie</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>binding band</comment>
+        <translation>Bardzo wysokie</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>solubility band</comment>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>solubility band</comment>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>solubility band</comment>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>solubility band</comment>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>solubility band</comment>
+        <translation>Bardzo wysoka</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>digestibility band</comment>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>digestibility band</comment>
+        <translation>Niski</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>digestibility band</comment>
+        <translation>Średni</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>digestibility band</comment>
+        <translation>Wysoki</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>digestibility band</comment>
+        <translation>Bardzo wysoki</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>leakage band</comment>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>leakage band</comment>
+        <translation>Niskie</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>leakage band</comment>
+        <translation>Średnie</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>leakage band</comment>
+        <translation>Wysokie</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>leakage band</comment>
+        <translation>Bardzo wysokie</translation>
+    </message>
+    <message>
+        <source>Very Soft</source>
+        <comment>hardness band</comment>
+        <translation>Bardzo miękka</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <comment>hardness band</comment>
+        <translation>Miękka</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>hardness band</comment>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Firm</source>
+        <comment>hardness band</comment>
+        <translation>Zwarta</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>hardness band</comment>
+        <translation>Twarda</translation>
+    </message>
+    <message>
+        <source>Very Hard</source>
+        <comment>hardness band</comment>
+        <translation>Bardzo twarda</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>matrix openness band</comment>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>matrix openness band</comment>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>matrix openness band</comment>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>matrix openness band</comment>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <comment>matrix openness band</comment>
+        <translation>Bardzo wysoka</translation>
     </message>
 </context>
 <context>

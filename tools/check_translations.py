@@ -12,7 +12,10 @@ translation; neither the source nor
 the translation holds a word of unfinished work ("pending", "TODO", "TBD", ...)
 or a developer's word for data ("metadata", "macros"), which a user would read on
 screen; a name (a showcase recipe's, a filter entry, a drying choice) keeps no English word
-of its source, and every display key of the category registry has a translation. Exit status 0 when all holds, 1 otherwise.
+of its source, and every display key of the category registry has a translation. A band word
+translated for one metric ("High" with the disambiguation "solubility band") agrees in gender
+with that metric's label as the glossary's "band_agreement" records it, and every band
+disambiguation has its label recorded there. Exit status 0 when all holds, 1 otherwise.
 Standard library only.
 """
 
@@ -78,6 +81,40 @@ ENGLISH_NAME_WORDS = {"birdfood", "birdfoods", "flavour", "flavours", "flavor", 
 ENGLISH_NAME_WORDS_BY_LANGUAGE = {"es": {"elite"}, "fr": {"elite"}, "it": {"elite"}, "pl": {"elite", "krill"},
                                   "hr": {"elite", "krill"}, "sl": {"elite", "krill"}}
 WORD = re.compile(r"[^\W\d_]+")
+# The disambiguation a band word is translated with: the metric whose label it stands after.
+BAND_COMMENT = re.compile(r"\bband$")
+
+
+def load_band_agreement(path):
+    """({disambiguation: (label, {lang: gender})}, {lang: {gender: ending pattern}}) of the glossary."""
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f).get("band_agreement", {})
+    forms = {lang: {gender: re.compile(p) for gender, p in by_gender.items()}
+             for lang, by_gender in data.get("forms", {}).items()}
+    labels = {comment: (entry["label"], entry.get("gender", {})) for comment, entry in data.get("labels", {}).items()}
+    for comment, (label, genders) in labels.items():
+        for lang, gender in genders.items():
+            if gender not in forms.get(lang, {}):
+                raise ValueError(f"band label '{comment}' has gender '{gender}' in {lang}, which has no form")
+    return labels, forms
+
+
+def band_problems(lang, comment, text, bands):
+    """Why a band word's translation does not agree with its metric's label; empty when it does."""
+    if not bands or not BAND_COMMENT.search(comment):
+        return []
+    labels, forms = bands
+    if comment not in labels:
+        return [f"the band disambiguation '{comment}' has no label gender in the glossary's band_agreement"]
+    label, genders = labels[comment]
+    gender = genders.get(lang)
+    if gender is None:
+        return []
+    pattern = forms[lang][gender]
+    if pattern.search(text.strip()):
+        return []
+    return [f"the band word '{text}' does not agree with the label \"{label}\" ({gender}) of '{comment}' "
+            f"(wants /{pattern.pattern}/)"]
 
 
 def english_in_name(lang, source, text):
@@ -162,7 +199,7 @@ def registry_keys(path):
     return keys
 
 
-def check_file(path, lang, terms=(), filter_keys=()):
+def check_file(path, lang, terms=(), filter_keys=(), bands=None):
     problems = []
     try:
         tree = ET.parse(path)
@@ -199,6 +236,8 @@ def check_file(path, lang, terms=(), filter_keys=()):
             else:
                 check_text(where, source, translation.text or "", problems, lang, terms,
                            name=context_name in NAME_CONTEXTS or bool(NAME_SOURCE.search(source)))
+                for problem in band_problems(lang, message.findtext("comment") or "", translation.text or "", bands):
+                    problems.append(f"{where}: {problem}")
                 shown.append((source, translation.text or ""))
         for problem in shared_translations(terms, shown):
             problems.append(f"{os.path.basename(path)} [{context_name}]: {problem}")
@@ -221,6 +260,7 @@ def main(argv=None):
     args = parser.parse_args(argv)
     try:
         terms = load_glossary(args.glossary)
+        bands = load_band_agreement(args.glossary)
     except (OSError, ValueError, KeyError) as error:
         print(f"glossary cannot be read: {error}", file=sys.stderr)
         return 1
@@ -236,7 +276,7 @@ def main(argv=None):
         return 1
     failed = False
     for lang in languages:
-        problems, count = check_file(os.path.join(args.dir, f"qvn_{lang}.ts"), lang, terms, filter_keys)
+        problems, count = check_file(os.path.join(args.dir, f"qvn_{lang}.ts"), lang, terms, filter_keys, bands)
         if count == 0 and not problems:
             problems.append(f"qvn_{lang}.ts: no messages")
         for problem in problems[:50]:

@@ -26,6 +26,11 @@ def message(source, translation, unfinished=False):
             f"        <translation{mark}>{translation}</translation>\n    </message>\n")
 
 
+def band(source, comment, translation):
+    return (f"    <message>\n        <source>{source}</source>\n        <comment>{comment}</comment>\n"
+            f"        <translation>{translation}</translation>\n    </message>\n")
+
+
 def plural(source, forms, mark=""):
     inner = "".join(f"\n            <numerusform>{form}</numerusform>" for form in forms)
     return (f'    <message numerus="yes">\n        <source>{source}</source>\n'
@@ -70,6 +75,23 @@ GLOSSARY_MESSAGES = {
            ("Release Speed", "Velocità di rilascio"), ("Leakage Speed", "Velocità di dilavamento")],
 }
 
+# Band words in the form of the label they follow (the shipped glossary's band_agreement):
+# Italian Solubilità and Polish Rozpuszczalność are feminine, Indice and Wskaźnik masculine,
+# Wiązanie neuter; the Romance feminine form of a masculine label is a fault too.
+BAND_MESSAGES = {
+    "it": [("High", "solubility band", "Alta"), ("Very High", "digestibility band", "Molto alto"),
+           ("Hard", "hardness band", "Dura")],
+    "pl": [("Very High", "solubility band", "Bardzo wysoka"), ("High", "binding band", "Wysokie"),
+           ("High", "digestibility band", "Wysoki"), ("None", "binding band", "Brak")],
+    "es": [("High", "digestibility band", "Alto"), ("Hard", "hardness band", "Dura"), ("Firm", "hardness band", "Firme")],
+    "fr": [("High", "digestibility band", "Élevé"), ("Hard", "hardness band", "Dure"), ("Low", "digestibility band", "Faible")],
+    "hr": [("High", "solubility band", "Visoko")],
+}
+
+
+def band_messages(lang):
+    return [band(*entry) for entry in BAND_MESSAGES.get(lang, [])]
+
 
 def clean_messages(lang):
     return [
@@ -79,7 +101,7 @@ def clean_messages(lang):
         message("Fat &amp; oil", "Fett &amp; Öl"),
         message("&lt;b&gt;Note&lt;/b&gt;&lt;br/&gt;%1", "&lt;b&gt;Hinweis&lt;/b&gt;&lt;br/&gt;%1"),
         plural("%n row(s)", FORMS[lang]),
-    ] + [message(source, text) for source, text in GLOSSARY_MESSAGES[lang]]
+    ] + [message(source, text) for source, text in GLOSSARY_MESSAGES[lang]] + band_messages(lang)
 
 
 def write(folder, lang, messages):
@@ -242,6 +264,41 @@ CASES = [
     ("a work phase in a message", "it", replaced(0, message(
         "No approved Phase 2B quality policy for this metric.", "Nessuna politica di qualità di fase 2B.")),
      "the source holds the draft word 'Phase 2B'"),
+]
+
+
+def band_fault(lang, index, entry):
+    def change(messages):
+        messages[len(messages) - len(BAND_MESSAGES[lang]) + index] = band(*entry)
+        return messages
+    return change
+
+
+CASES += [
+    # The fault as it was shown: one word per context, masculine beside a feminine label.
+    ("a masculine band word after a feminine label in Italian", "it", band_fault("it", 0, ("High", "solubility band", "Alto")),
+     "the band word 'Alto' does not agree with the label \"Solubility\" (f)"),
+    ("a feminine band word after a masculine label in Italian", "it",
+     band_fault("it", 1, ("Very High", "digestibility band", "Molto alta")), "\"Digestibility Index\" (m)"),
+    ("a masculine hardness word in Italian", "it", band_fault("it", 2, ("Hard", "hardness band", "Duro")),
+     "the band word 'Duro' does not agree"),
+    ("a masculine band word after a feminine label in Polish", "pl",
+     band_fault("pl", 0, ("Very High", "solubility band", "Bardzo wysoki")), "the band word 'Bardzo wysoki' does not agree"),
+    ("a feminine band word after a neuter label in Polish", "pl", band_fault("pl", 1, ("High", "binding band", "Wysoka")),
+     "\"Binding\" (n)"),
+    ("a feminine band word after a masculine label in Spanish", "es",
+     band_fault("es", 0, ("High", "digestibility band", "Alta")), "the band word 'Alta' does not agree"),
+    ("a masculine hardness word in Spanish", "es", band_fault("es", 1, ("Hard", "hardness band", "Duro")),
+     "the band word 'Duro' does not agree"),
+    ("a feminine band word after a masculine label in French", "fr",
+     band_fault("fr", 0, ("High", "digestibility band", "Élevée")), "the band word 'Élevée' does not agree"),
+    ("a masculine hardness word in French", "fr", band_fault("fr", 1, ("Hard", "hardness band", "Dur")),
+     "the band word 'Dur' does not agree"),
+    ("an adjective among the neuter adverbs in Croatian", "hr", band_fault("hr", 0, ("High", "solubility band", "Visoka")),
+     "the band word 'Visoka' does not agree"),
+    ("a band of a metric whose label gender is not recorded", "de",
+     lambda messages: messages + [band("High", "colour band", "Hoch")],
+     "the band disambiguation 'colour band' has no label gender"),
 ]
 
 

@@ -1,7 +1,11 @@
 #include "analysis/insights/InsightLabels.h"
+#include "analysis/insights/PorosityEstimate.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 
 #include <QTest>
+#include <QTranslator>
+
+Q_DECLARE_METATYPE(PropertyMetric)
 
 class TestInsightLabels : public QObject
 {
@@ -12,6 +16,8 @@ private slots:
     void fiveLevel();
     void hardness_data();
     void hardness();
+    void bandWordAgreesWithLabel_data();
+    void bandWordAgreesWithLabel();
     void confidence_data();
     void confidence();
     void hookbaitQuality_data();
@@ -22,21 +28,25 @@ private slots:
 
 void TestInsightLabels::fiveLevel_data()
 {
+    QTest::addColumn<PropertyMetric>("metric");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("label");
-    QTest::addRow("negative") << -0.1 << QStringLiteral("None");
-    QTest::addRow("just below 0.15") << 0.1499 << QStringLiteral("None");
-    QTest::addRow("0.15") << 0.15 << QStringLiteral("Low");
-    QTest::addRow("0.3") << 0.3 << QStringLiteral("Medium");
-    QTest::addRow("0.5") << 0.5 << QStringLiteral("High");
-    QTest::addRow("0.75") << 0.75 << QStringLiteral("Very High");
+    QTest::addRow("negative") << PropertyMetric::Leakage << -0.1 << QStringLiteral("None");
+    QTest::addRow("just below 0.15") << PropertyMetric::Binding << 0.1499 << QStringLiteral("None");
+    QTest::addRow("0.15") << PropertyMetric::Solubility << 0.15 << QStringLiteral("Low");
+    QTest::addRow("0.3") << PropertyMetric::Digestibility << 0.3 << QStringLiteral("Medium");
+    QTest::addRow("0.5") << PropertyMetric::Leakage << 0.5 << QStringLiteral("High");
+    QTest::addRow("0.75") << PropertyMetric::Solubility << 0.75 << QStringLiteral("Very High");
+    // Only the four metrics the analysis labels with these words have a table.
+    QTest::addRow("no table for hardness") << PropertyMetric::Hardness << 0.5 << QString();
 }
 
 void TestInsightLabels::fiveLevel()
 {
+    QFETCH(PropertyMetric, metric);
     QFETCH(double, value);
     QFETCH(QString, label);
-    QCOMPARE(fiveLevelLabel(value), label);
+    QCOMPARE(fiveLevelLabel(metric, value), label);
 }
 
 void TestInsightLabels::hardness_data()
@@ -57,6 +67,80 @@ void TestInsightLabels::hardness()
     QFETCH(double, value);
     QFETCH(QString, label);
     QCOMPARE(hardnessLabel(value), label);
+}
+
+/** Which producer of band words a row reads. */
+enum class BandProducer { FiveLevel, Hardness, MatrixOpenness, Semantics };
+
+void TestInsightLabels::bandWordAgreesWithLabel_data()
+{
+    // The word shown beside a metric's label takes the label's gender: feminine "Solubilità",
+    // "Durezza", "Coesione", "Apertura della matrice", "Rozpuszczalność", "Twardość"; masculine
+    // "Indice di digeribilità", "Dilavamento", "Wskaźnik strawności", "Índice", "Indice"; neuter
+    // "Wiązanie". One English word ("High") needs all of these forms.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("producer");
+    QTest::addColumn<PropertyMetric>("metric");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, const char *language, BandProducer producer, PropertyMetric metric,
+                        double value, const char *expected) {
+        QTest::addRow("%s", name) << QString::fromLatin1(language) << int(producer) << metric << value
+                                  << QString::fromUtf8(expected);
+    };
+    using P = BandProducer;
+    using M = PropertyMetric;
+    row("it solubility high", "it", P::FiveLevel, M::Solubility, 0.6, "Alta");
+    row("it binding medium", "it", P::FiveLevel, M::Binding, 0.4, "Media");
+    row("it digestibility very high", "it", P::FiveLevel, M::Digestibility, 0.9, "Molto alto");
+    row("it leakage high", "it", P::FiveLevel, M::Leakage, 0.6, "Alto");
+    row("it hardness hard", "it", P::Hardness, M::Hardness, 0.7, "Dura");
+    row("it matrix openness medium", "it", P::MatrixOpenness, M::Leakage, 0.4, "Media");
+    row("it diagnosis hardness hard", "it", P::Semantics, M::Hardness, 70.0, "Dura");
+    row("it diagnosis solubility high", "it", P::Semantics, M::Solubility, 60.0, "Alta");
+    row("it diagnosis digestibility very high", "it", P::Semantics, M::Digestibility, 90.0, "Molto alto");
+    row("pl solubility high", "pl", P::FiveLevel, M::Solubility, 0.6, "Wysoka");
+    row("pl solubility very high", "pl", P::FiveLevel, M::Solubility, 0.9, "Bardzo wysoka");
+    row("pl binding high", "pl", P::FiveLevel, M::Binding, 0.6, "Wysokie");
+    row("pl digestibility very high", "pl", P::FiveLevel, M::Digestibility, 0.9, "Bardzo wysoki");
+    row("pl hardness hard", "pl", P::Hardness, M::Hardness, 0.7, "Twarda");
+    row("pl matrix openness very high", "pl", P::MatrixOpenness, M::Leakage, 0.9, "Bardzo wysoka");
+    row("pl diagnosis structure very high", "pl", P::Semantics, M::Structure, 70.0, "Bardzo wysoka");
+    row("pl diagnosis solubility very low", "pl", P::Semantics, M::Solubility, 5.0, "Bardzo niska");
+    row("es digestibility high", "es", P::FiveLevel, M::Digestibility, 0.6, "Alto");
+    row("es hardness hard", "es", P::Hardness, M::Hardness, 0.7, "Dura");
+    row("fr digestibility high", "fr", P::FiveLevel, M::Digestibility, 0.6, "Élevé");
+    row("fr diagnosis hardness hard", "fr", P::Semantics, M::Hardness, 70.0, "Dure");
+}
+
+void TestInsightLabels::bandWordAgreesWithLabel()
+{
+    QFETCH(QString, language);
+    QFETCH(int, producer);
+    QFETCH(PropertyMetric, metric);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/qvn_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    QString shown;
+    switch (BandProducer(producer)) {
+    case BandProducer::FiveLevel:
+        shown = fiveLevelLabel(metric, value);
+        break;
+    case BandProducer::Hardness:
+        shown = hardnessLabel(value);
+        break;
+    case BandProducer::MatrixOpenness:
+        shown = RecipeInsightsService::porosityRating(value);
+        break;
+    case BandProducer::Semantics:
+        shown = PropertyMetricSemantics::describe(metric, value, BaitType::Boilie, PropertyTarget::Unspecified, QString())
+                    .bandWord;
+        break;
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, expected);
 }
 
 void TestInsightLabels::confidence_data()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/metrics/PropertyMetricSemantics.h"
 #include "core/BaitType.h"
 
 #include <QString>
@@ -12,10 +13,15 @@ struct RecipeCompositionInsight;
  * rows of the behaviour card. Context "RecipeInsights"; pure functions.
  */
 
-/** "None" below 0.15, "Low" below 0.3, "Medium" below 0.5, "High" below 0.75, else "Very High". */
-QString fiveLevelLabel(double value);
+/**
+ * The band word of a binding, solubility, digestibility or leakage fraction: "None" below 0.15,
+ * "Low" below 0.3, "Medium" below 0.5, "High" below 0.75, else "Very High". Translated with the
+ * metric as disambiguation ("solubility band"), so the word agrees with the metric's label; any
+ * other metric reads empty.
+ */
+QString fiveLevelLabel(PropertyMetric metric, double value);
 
-/** Six levels from "Very Soft" (below 0.2) to "Very Hard" (0.8 and above). */
+/** Six levels from "Very Soft" (below 0.2) to "Very Hard" (0.8 and above), as hardness's words ("hardness band"). */
 QString hardnessLabel(double value);
 
 /** "High" from 0.7, "Medium" from 0.4, else "Low". */

@@ -79,15 +79,20 @@ double porosityValue(const PorosityInputs &in)
 
 QString porosityRating(double porosity)
 {
-    if (porosity < 0.15)
-        return RecipeInsightsText::tr("None");
-    if (porosity < 0.3)
-        return RecipeInsightsText::tr("Low");
-    if (porosity < 0.5)
-        return RecipeInsightsText::tr("Medium");
-    if (porosity < 0.75)
-        return RecipeInsightsText::tr("High");
-    return RecipeInsightsText::tr("Very High");
+    // Translated as the matrix openness's words: they agree with its label in gender ("Apertura della
+    // matrice: Alta"), which the same English word beside another metric may not.
+    static const struct
+    {
+        const char *source;
+        const char *comment;
+    } words[] = {
+        QT_TRANSLATE_NOOP3("RecipeInsights", "None", "matrix openness band"),
+        QT_TRANSLATE_NOOP3("RecipeInsights", "Low", "matrix openness band"),
+        QT_TRANSLATE_NOOP3("RecipeInsights", "Medium", "matrix openness band"),
+        QT_TRANSLATE_NOOP3("RecipeInsights", "High", "matrix openness band"),
+        QT_TRANSLATE_NOOP3("RecipeInsights", "Very High", "matrix openness band")};
+    const int band = porosity < 0.15 ? 0 : porosity < 0.3 ? 1 : porosity < 0.5 ? 2 : porosity < 0.75 ? 3 : 4;
+    return RecipeInsightsText::tr(words[band].source, words[band].comment);
 }
 
 PorosityEstimate estimatePorosity(const PorosityInputs &inputs, const QString &recipeName, BaitType baitType)

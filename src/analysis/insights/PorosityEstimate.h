@@ -40,7 +40,10 @@ namespace RecipeInsightsService {
  */
 double porosityValue(const PorosityInputs &inputs);
 
-/** "None" below 0.15, "Low" below 0.3, "Medium" below 0.5, "High" below 0.75, else "Very High". */
+/**
+ * "None" below 0.15, "Low" below 0.3, "Medium" below 0.5, "High" below 0.75, else "Very High",
+ * translated as the matrix openness's words ("matrix openness band").
+ */
 QString porosityRating(double porosity);
 
 /**

@@ -335,9 +335,9 @@ void computeBaseScores(CompositionCoreState &state)
     if (!state.structureScoresOnly)
         insight.hydrationDemand =
             RecipeStyle::computeCompositionShares(state.recipe, state.inventoryRows, state.intelligence);
-    insight.bindingText = fiveLevelLabel(insight.bindingScore);
-    insight.solubilityText = fiveLevelLabel(insight.solubilityScore);
-    insight.digestibilityText = fiveLevelLabel(insight.digestibilityScore);
+    insight.bindingText = fiveLevelLabel(PropertyMetric::Binding, insight.bindingScore);
+    insight.solubilityText = fiveLevelLabel(PropertyMetric::Solubility, insight.solubilityScore);
+    insight.digestibilityText = fiveLevelLabel(PropertyMetric::Digestibility, insight.digestibilityScore);
     insight.oilScore = clamp01(state.oilLevel / 15.0);
     if (state.oilLevel < 3.5)
         insight.oilText = RecipeInsightsText::tr("Very Low");
@@ -350,7 +350,7 @@ void computeBaseScores(CompositionCoreState &state)
     else
         insight.oilText = RecipeInsightsText::tr("Very High");
     insight.hardnessText = hardnessLabel(insight.hardnessScore);
-    insight.leakageText = fiveLevelLabel(insight.leakageScore);
+    insight.leakageText = fiveLevelLabel(PropertyMetric::Leakage, insight.leakageScore);
 }
 
 RecipeCompositionInsight structureOnlyInsight(CompositionCoreState &state)

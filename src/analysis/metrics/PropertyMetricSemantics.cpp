@@ -17,23 +17,90 @@ bool hasRangeStatusText(PropertyMetric metric)
            || metric == PropertyMetric::Structure;
 }
 
+/** A band word and the metric it names, which picks the form agreeing with the metric's label. */
+struct BandWord
+{
+    const char *source;
+    const char *comment;
+};
+
 QString bandWord(PropertyMetric metric, double value)
 {
     if (!std::isfinite(value))
         return QString();
-    const int band = PropertyMetricSemantics::bandIndex(metric, value);
-    if (metric == PropertyMetric::Hardness) {
-        static const char *const hardness[] = {
-            QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Very Soft"), QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Soft"),
-            QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Medium"),    QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Firm"),
-            QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Hard"),      QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Very Hard")};
-        return Semantics::tr(hardness[band]);
+    // One table per metric: a language whose adjectives agree with their noun gives the word the
+    // form of the label it stands beside ("Durezza: Dura", "Indice di digeribilità: Alto").
+    static const BandWord hardness[] = {
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Very Soft", "hardness band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Soft", "hardness band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Medium", "hardness band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Firm", "hardness band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Hard", "hardness band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Very Hard", "hardness band")};
+    static const BandWord binding[] = {
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Very Low", "binding band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Low", "binding band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Moderate", "binding band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "High", "binding band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Very High", "binding band")};
+    static const BandWord structure[] = {
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Very Low", "structure band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Low", "structure band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Moderate", "structure band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "High", "structure band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Very High", "structure band")};
+    static const BandWord solubility[] = {
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Very Low", "solubility band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Low", "solubility band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Moderate", "solubility band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "High", "solubility band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Very High", "solubility band")};
+    static const BandWord leakage[] = {
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Very Low", "leakage band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Low", "leakage band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Moderate", "leakage band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "High", "leakage band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Very High", "leakage band")};
+    static const BandWord fatOil[] = {
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Very Low", "fat and oil band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Low", "fat and oil band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Moderate", "fat and oil band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "High", "fat and oil band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Very High", "fat and oil band")};
+    static const BandWord digestibility[] = {
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Very Low", "digestibility band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Low", "digestibility band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Moderate", "digestibility band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "High", "digestibility band"),
+        QT_TRANSLATE_NOOP3("PropertyMetricSemantics", "Very High", "digestibility band")};
+    const BandWord *words = nullptr;
+    switch (metric) {
+    case PropertyMetric::Hardness:
+        words = hardness;
+        break;
+    case PropertyMetric::Binding:
+        words = binding;
+        break;
+    case PropertyMetric::Structure:
+        words = structure;
+        break;
+    case PropertyMetric::Solubility:
+        words = solubility;
+        break;
+    case PropertyMetric::Leakage:
+        words = leakage;
+        break;
+    case PropertyMetric::FatOil:
+        words = fatOil;
+        break;
+    case PropertyMetric::Digestibility:
+        words = digestibility;
+        break;
     }
-    static const char *const levels[] = {
-        QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Very Low"), QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Low"),
-        QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Moderate"), QT_TRANSLATE_NOOP("PropertyMetricSemantics", "High"),
-        QT_TRANSLATE_NOOP("PropertyMetricSemantics", "Very High")};
-    return Semantics::tr(levels[band]);
+    if (!words)
+        return QString();
+    const BandWord &word = words[PropertyMetricSemantics::bandIndex(metric, value)];
+    return Semantics::tr(word.source, word.comment);
 }
 
 QString rangeCode(const std::optional<PreferredRange> &range, PreferredRangeStatus status)
