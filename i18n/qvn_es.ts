@@ -31931,61 +31931,6 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
 <context>
     <name>PropertyMetricSemantics</name>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
-        <source>Very Low</source>
-        <translation>Muy baja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
-        <source>Low</source>
-        <translation>Baja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
-        <source>Moderate</source>
-        <translation>Moderado</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
-        <source>High</source>
-        <translation>Alta</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
-        <source>Very High</source>
-        <translation>Muy alta</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
-        <source>Very Soft</source>
-        <translation>Muy blando</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
-        <source>Soft</source>
-        <translation>Blando</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
-        <source>Medium</source>
-        <translation>Media</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
-        <source>Firm</source>
-        <translation>Firme</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
-        <source>Hard</source>
-        <translation>Duro</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
-        <source>Very Hard</source>
-        <translation>Muy duro</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="115"/>
         <source>Normal Food Boilie</source>
         <translation>Boilie de cebado normal</translation>
@@ -41850,12 +41795,6 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <translation>%1 aporta aceite</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="14"/>
-        <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="83"/>
-        <source>None</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="34"/>
@@ -41877,31 +41816,6 @@ Vuelva a analizar para obtener una sugerencia actualizada.</translation>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="351"/>
         <source>Very High</source>
         <translation>Muy alta</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
-        <source>Very Soft</source>
-        <translation>Muy blando</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
-        <source>Soft</source>
-        <translation>Blando</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
-        <source>Firm</source>
-        <translation>Firme</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
-        <source>Hard</source>
-        <translation>Duro</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
-        <source>Very Hard</source>
-        <translation>Muy duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>

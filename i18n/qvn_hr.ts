@@ -31995,61 +31995,6 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
 <context>
     <name>PropertyMetricSemantics</name>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
-        <source>Very Low</source>
-        <translation>Vrlo nisko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
-        <source>Low</source>
-        <translation>Nisko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
-        <source>Moderate</source>
-        <translation>Umjereno</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
-        <source>High</source>
-        <translation>Visoko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
-        <source>Very High</source>
-        <translation>Vrlo visoko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
-        <source>Very Soft</source>
-        <translation>Vrlo mekano</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
-        <source>Soft</source>
-        <translation>Mekano</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
-        <source>Medium</source>
-        <translation>Srednje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
-        <source>Firm</source>
-        <translation>Čvrsto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
-        <source>Hard</source>
-        <translation>Tvrdo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
-        <source>Very Hard</source>
-        <translation>Vrlo tvrdo</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="115"/>
         <source>Normal Food Boilie</source>
         <translation>Uobičajeni hranidbeni boili</translation>
@@ -41927,12 +41872,6 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <translation>%1 dodaje doprinos ulja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="14"/>
-        <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="83"/>
-        <source>None</source>
-        <translation>Ništa</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="34"/>
@@ -41954,31 +41893,6 @@ Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="351"/>
         <source>Very High</source>
         <translation>Vrlo visoko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
-        <source>Very Soft</source>
-        <translation>Vrlo mekano</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
-        <source>Soft</source>
-        <translation>Mekano</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
-        <source>Firm</source>
-        <translation>Čvrsto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
-        <source>Hard</source>
-        <translation>Tvrdo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
-        <source>Very Hard</source>
-        <translation>Vrlo tvrdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>

@@ -31931,61 +31931,6 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
 <context>
     <name>PropertyMetricSemantics</name>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
-        <source>Very Low</source>
-        <translation>Molto basso</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
-        <source>Low</source>
-        <translation>Basso</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
-        <source>Moderate</source>
-        <translation>Moderato</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
-        <source>High</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
-        <source>Very High</source>
-        <translation>Molto alto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
-        <source>Very Soft</source>
-        <translation>Molto morbido</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
-        <source>Soft</source>
-        <translation>Morbido</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
-        <source>Medium</source>
-        <translation>Medio</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
-        <source>Firm</source>
-        <translation>Compatto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
-        <source>Hard</source>
-        <translation>Duro</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
-        <source>Very Hard</source>
-        <translation>Molto duro</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="115"/>
         <source>Normal Food Boilie</source>
         <translation>Boilie alimentare normale</translation>
@@ -41850,12 +41795,6 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <translation>%1 aggiunge un contributo di olio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="14"/>
-        <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="83"/>
-        <source>None</source>
-        <translation>Nessuna</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="34"/>
@@ -41877,31 +41816,6 @@ Analizza di nuovo per generare un suggerimento aggiornato.</translation>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="351"/>
         <source>Very High</source>
         <translation>Molto alto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
-        <source>Very Soft</source>
-        <translation>Molto morbido</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
-        <source>Soft</source>
-        <translation>Morbido</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
-        <source>Firm</source>
-        <translation>Compatto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
-        <source>Hard</source>
-        <translation>Duro</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
-        <source>Very Hard</source>
-        <translation>Molto duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>

@@ -31995,61 +31995,6 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
 <context>
     <name>PropertyMetricSemantics</name>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
-        <source>Very Low</source>
-        <translation>Bardzo niski</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
-        <source>Low</source>
-        <translation>Niska</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
-        <source>Moderate</source>
-        <translation>Umiarkowany</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
-        <source>High</source>
-        <translation>Wysoka</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
-        <source>Very High</source>
-        <translation>Bardzo wysoki</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
-        <source>Very Soft</source>
-        <translation>Bardzo miękka</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
-        <source>Soft</source>
-        <translation>Miękka</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
-        <source>Medium</source>
-        <translation>Średnia</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
-        <source>Firm</source>
-        <translation>Zwarta</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
-        <source>Hard</source>
-        <translation>Twarda</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
-        <source>Very Hard</source>
-        <translation>Bardzo twarda</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="115"/>
         <source>Normal Food Boilie</source>
         <translation>Zwykła kulka zanętowa</translation>
@@ -41927,12 +41872,6 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <translation>%1 dodaje udział oleju</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="14"/>
-        <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="83"/>
-        <source>None</source>
-        <translation>Brak</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="34"/>
@@ -41954,31 +41893,6 @@ Przeanalizuj ponownie, aby uzyskać zaktualizowaną sugestię.</translation>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="351"/>
         <source>Very High</source>
         <translation>Bardzo wysoki</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
-        <source>Very Soft</source>
-        <translation>Bardzo miękka</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
-        <source>Soft</source>
-        <translation>Miękka</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
-        <source>Firm</source>
-        <translation>Zwarta</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
-        <source>Hard</source>
-        <translation>Twarda</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
-        <source>Very Hard</source>
-        <translation>Bardzo twarda</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>

@@ -32059,61 +32059,6 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
 <context>
     <name>PropertyMetricSemantics</name>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
-        <source>Very Low</source>
-        <translation>Zelo nizko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
-        <source>Low</source>
-        <translation>Nizko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
-        <source>Moderate</source>
-        <translation>Zmerno</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="34"/>
-        <source>High</source>
-        <translation>Visoko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
-        <source>Very High</source>
-        <translation>Zelo visoko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
-        <source>Very Soft</source>
-        <translation>Zelo mehko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
-        <source>Soft</source>
-        <translation>Mehko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
-        <source>Medium</source>
-        <translation>Srednje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
-        <source>Firm</source>
-        <translation>Čvrsto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
-        <source>Hard</source>
-        <translation>Trdo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
-        <source>Very Hard</source>
-        <translation>Zelo trdo</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="115"/>
         <source>Normal Food Boilie</source>
         <translation>Običajen hranilni boili</translation>
@@ -42004,12 +41949,6 @@ Znova analizirajte za posodobljen predlog.</translation>
         <translation>%1 doda prispevek olja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="14"/>
-        <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="83"/>
-        <source>None</source>
-        <translation>Brez</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="34"/>
@@ -42031,31 +41970,6 @@ Znova analizirajte za posodobljen predlog.</translation>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="351"/>
         <source>Very High</source>
         <translation>Zelo visoko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
-        <source>Very Soft</source>
-        <translation>Zelo mehko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="23"/>
-        <source>Soft</source>
-        <translation>Mehko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
-        <source>Firm</source>
-        <translation>Čvrsto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
-        <source>Hard</source>
-        <translation>Trdo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/insights/InsightLabels.cpp" line="25"/>
-        <source>Very Hard</source>
-        <translation>Zelo trdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>
