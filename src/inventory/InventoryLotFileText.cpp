@@ -201,11 +201,11 @@ bool skipRecordArray(JsonTextScanner &scanner, const FieldTable<Record, N> &tabl
     return scanner.ok();
 }
 
-template<typename Record, typename Write>
-void writeArray(JsonTextWriter &writer, const QList<Record> &records, Write write)
+template<typename Records, typename Write>
+void writeArray(JsonTextWriter &writer, const Records &records, Write write)
 {
     writer.beginArray();
-    for (const Record &record : records)
+    for (const auto &record : records)
         write(writer, record);
     writer.endArray();
 }
@@ -631,7 +631,8 @@ void writeLotFile(JsonTextWriter &writer, const InventoryLotStore &store, const 
 {
     writer.beginObject();
     writer.key("consumptions");
-    writeArray(writer, store.consumptions.all(),
+    // Walked in place: the usages added since the reading follow the read ones, never joined in a copy.
+    writeArray(writer, store.consumptions,
                [](JsonTextWriter &w, const Usage &u) { writeRecord(w, kUsageFields, u); });
     writer.key("inventoryTransactions");
     writeArray(writer, ledger, [](JsonTextWriter &w, const Entry &e) { writeRecord(w, kEntryFields, e); });

@@ -87,8 +87,7 @@ const InventoryLot *InventoryLotStore::findLot(const QString &lotId) const
 
 bool InventoryLotStore::hasUsageIdempotencyKey(const QString &key) const
 {
-    return std::any_of(consumptions.cbegin(), consumptions.cend(),
-                       [&key](const InventoryLotUsage &usage) { return usage.idempotencyKey == key; });
+    return consumptions.containsIdempotencyKey(key);
 }
 
 QList<const InventoryLot *> InventoryLotStore::lotsForIngredient(int ingredientIndex, bool includeArchived) const

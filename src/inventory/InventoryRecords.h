@@ -254,7 +254,7 @@ struct InventoryLotStore
     /** The lot with exactly this id, or null. */
     InventoryLot *findLot(const QString &lotId);
     const InventoryLot *findLot(const QString &lotId) const;
-    /** True when a usage in `consumptions` carries exactly this key. */
+    /** True when a usage in `consumptions` carries exactly this key (looked up in their key set). */
     bool hasUsageIdempotencyKey(const QString &key) const;
     /** The ingredient's lots in store order; archived ones only when asked. */
     QList<const InventoryLot *> lotsForIngredient(int ingredientIndex, bool includeArchived) const;

@@ -31,6 +31,24 @@ QStringList usageIds(const InventoryLotUsageList &usages)
     return ids;
 }
 
+/** The key looked for as every stored usage is: the reference the key set must agree with. */
+bool keyInAPass(const InventoryLotUsageList &usages, const QString &key)
+{
+    for (qsizetype i = 0; i < usages.size(); ++i) {
+        if (usages.at(i).idempotencyKey == key)
+            return true;
+    }
+    return false;
+}
+
+InventoryLotUsage keyed(const QString &id, const QString &key)
+{
+    InventoryLotUsage usage;
+    usage.usageId = id;
+    usage.idempotencyKey = key;
+    return usage;
+}
+
 QList<double> quantities(const InventoryLotUsageList &usages)
 {
     QList<double> used;
@@ -51,6 +69,10 @@ private slots:
     void brokenUsagesRefusedAtOnce();
     void commitBeforeTheReadKeepsEveryUsage();
     void copiesOnOtherThreadsShareOneReading();
+    void keySetAgreesWithAPass_data();
+    void keySetAgreesWithAPass();
+    void usagesAddedToACopyLeaveTheOthersAsTheyWere();
+    void commitRecordedBeforeIsSkippedAgain();
 };
 
 void TestInventoryLotUsageList::readWhenFirstAskedAsReadAtOnce_data()
@@ -127,6 +149,117 @@ void TestInventoryLotUsageList::copiesOnOtherThreadsShareOneReading()
     QCOMPARE(result.store.consumptions.size(), 2001);
     QVERIFY(shared.isRead());
     QCOMPARE(shared.size(), 2000);
+}
+
+void TestInventoryLotUsageList::keySetAgreesWithAPass_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("document");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("added");
+    const QStringList some{"k.a", "k.b", ""};
+    QTest::addRow("given at once") << QByteArray() << false << some << QStringList{};
+    QTest::addRow("given, then added") << QByteArray() << false << some << QStringList{"k.d", "k.a"};
+    QTest::addRow("only added") << QByteArray() << false << QStringList{} << QStringList{"k.d", ""};
+    QTest::addRow("nothing") << QByteArray() << false << QStringList{} << QStringList{};
+    QTest::addRow("read from a file") << TestSupport::oneLotFile(20) << false << QStringList{} << QStringList{};
+    QTest::addRow("read from a file, then added")
+        << TestSupport::oneLotFile(20) << false << QStringList{} << QStringList{"k.d"};
+    // The document road gives the usages at once, repaired (the repeated one dropped).
+    QTest::addRow("a document's usages")
+        << QByteArray(R"({"consumptions": [{"usageId": "U", "idempotencyKey": "K"}, {"usageId": "U", "idempotencyKey": "K"},
+                          {"usageId": "V"}], "lots": []})")
+        << true << QStringList{} << QStringList{"K2"};
+}
+
+void TestInventoryLotUsageList::keySetAgreesWithAPass()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, document);
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, added);
+    QList<InventoryLotUsage> givenUsages;
+    for (const QString &key : std::as_const(given))
+        givenUsages.append(keyed(QStringLiteral("given.%1").arg(givenUsages.size()), key));
+    InventoryLotUsageList usages = givenUsages;
+    if (!file.isEmpty()) {
+        InventoryService service;
+        QVERIFY(document ? service.restoreFromLotFile(QJsonDocument::fromJson(file).object())
+                         : service.restoreFromLotFileBytes(file, kDepth));
+        usages = service.lotStore().consumptions;
+    }
+    for (const QString &key : std::as_const(added))
+        usages.append(keyed(QStringLiteral("added.%1").arg(usages.size()), key));
+    QStringList probes{"", "k.a", "k.b", "k.d", "K", "K2", "k.none"};
+    for (qsizetype i = 0; i < usages.size(); i += 7)
+        probes << usages.at(i).idempotencyKey << usages.at(i).idempotencyKey + QLatin1Char('x');
+    // The store's own check is the key set's.
+    InventoryLotStore store;
+    store.consumptions = usages;
+    for (const QString &key : std::as_const(probes)) {
+        QVERIFY2(usages.containsIdempotencyKey(key) == keyInAPass(usages, key), qPrintable(key));
+        QVERIFY2(store.hasUsageIdempotencyKey(key) == keyInAPass(usages, key), qPrintable(key));
+    }
+}
+
+void TestInventoryLotUsageList::usagesAddedToACopyLeaveTheOthersAsTheyWere()
+{
+    InventoryService service;
+    QVERIFY(service.restoreFromLotFileBytes(TestSupport::oneLotFile(5), kDepth));
+    const InventoryLotUsageList stored = service.lotStore().consumptions;
+    InventoryLotUsageList first = stored;
+    first.append(keyed("first", "k.first"));
+    InventoryLotUsageList second = first;
+    second.append(keyed("second", "k.second"));
+    // Each copy sees the usages read and its own, in order; none sees a later copy's.
+    QCOMPARE(usageIds(stored), (QStringList{"plusage.0", "plusage.1", "plusage.2", "plusage.3", "plusage.4"}));
+    QCOMPARE(usageIds(first).mid(4), (QStringList{"plusage.4", "first"}));
+    QCOMPARE(usageIds(second).mid(4), (QStringList{"plusage.4", "first", "second"}));
+    QCOMPARE(second.all().size(), 7);
+    QCOMPARE(second.all().constLast().usageId, QStringLiteral("second"));
+    QVERIFY(!stored.containsIdempotencyKey("k.first") && first.containsIdempotencyKey("k.first"));
+    QVERIFY(!first.containsIdempotencyKey("k.second") && second.containsIdempotencyKey("k.second"));
+    // A changed copy no longer counts as what the file holds; the unchanged ones still do.
+    QVERIFY(service.lotStore().consumptions.sharesDataWith(stored));
+    QVERIFY(!first.sharesDataWith(stored));
+    QVERIFY(!second.sharesDataWith(first));
+    QVERIFY(stored.isDeferred() && !first.isDeferred());
+    // What is written of a changed copy is every usage, the added ones last.
+    InventoryLotStore changed = service.lotStore();
+    changed.consumptions = second;
+    service.adopt(changed, service.ledger());
+    InventoryService reread;
+    QVERIFY(reread.restoreFromLotFileText(service.lotFileSnapshot()(), kDepth));
+    QCOMPARE(usageIds(reread.lotStore().consumptions), usageIds(second));
+    QVERIFY(reread.lotStore().consumptions.containsIdempotencyKey("k.second"));
+}
+
+void TestInventoryLotUsageList::commitRecordedBeforeIsSkippedAgain()
+{
+    // A request whose usages the file holds already (keys made as a commit makes them) changes nothing.
+    InventoryService service;
+    QVERIFY(service.restoreFromLotFileBytes(TestSupport::oneLotFile(30), kDepth));
+    InventoryLotConsumptionRequest recorded;
+    recorded.productionRecordId = QStringLiteral("PR-12");
+    InventoryLotUsage usage;
+    usage.usageId = QStringLiteral("plusage.12");
+    usage.inventoryLotId = QStringLiteral("L");
+    usage.quantityUsed = 22.0;
+    recorded.usages = {usage};
+    const InventoryLotConsumptionResult again = InventoryLotStore::consume(service.lotStore(), recorded);
+    QVERIFY(again.ok && again.idempotentSkip);
+    QCOMPARE(again.store.consumptions.size(), 30);
+
+    // A new one is recorded once; the same request on the result is then skipped.
+    const InventoryLotConsumptionResult fresh = InventoryLotStore::consume(service.lotStore(), oneMoreUsage());
+    QVERIFY(fresh.ok && !fresh.idempotentSkip);
+    QCOMPARE(fresh.store.consumptions.size(), 31);
+    InventoryLotConsumptionRequest repeated = oneMoreUsage();
+    repeated.usages.first().usageId = fresh.usages.constFirst().usageId;
+    const InventoryLotConsumptionResult twice = InventoryLotStore::consume(fresh.store, repeated);
+    QVERIFY(twice.ok && twice.idempotentSkip);
+    QCOMPARE(twice.store.consumptions.size(), 31);
+    QCOMPARE(twice.store.lots.constFirst().remainingQuantity, fresh.store.lots.constFirst().remainingQuantity);
 }
 
 QTEST_GUILESS_MAIN(TestInventoryLotUsageList)
