@@ -385,9 +385,9 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
     result.batch = buildBatchRecord(named, result.batchId, costPerUnit, lotId);
     result.production = buildProductionRecord(named, result.batch, costPerUnit, deduction.lineLots);
 
-    QList<BatchRecord> history = m_store.batchHistory();
+    // Taken over from the store, which is given them back at once below.
+    auto [history, records] = m_store.takeProductionStores();
     history.append(result.batch);
-    QList<ProductionRecord> records = m_store.productionRecords();
     // Only the run before: a history of any length costs one comparison a commit.
     if (!records.isEmpty())
         shareEvidenceWith(result.production.frozen, records.constLast().frozen);

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 /** The version a batch was made of, locked by the batch's commit (its draft differed from every lock). */
 struct ProducedVersionLock
@@ -62,6 +63,16 @@ public:
     virtual void beginBatchCommit() {}
     /** The commit or delete ended before its records were changed (no stock moved). */
     virtual void abandonBatchCommit() {}
+    /**
+     * The batch history and the production log handed to a commit that replaces both
+     * next through `storeBatchCommit`: the store's own lists rather than copies that
+     * share them, so that appending the batch and its run does not copy every record
+     * (the session keeps nothing of them until then). By default copies.
+     */
+    virtual std::pair<QList<BatchRecord>, QList<ProductionRecord>> takeProductionStores()
+    {
+        return {batchHistory(), productionRecords()};
+    }
     /**
      * Replaces both stores and writes them, with the held stock and lot
      * changes and, given `lock`, the produced version locked

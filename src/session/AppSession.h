@@ -497,6 +497,7 @@ public:
      * once, and `PersistenceManager::batchChangeWritten` says which could not be
      * written when the write ended.
      */
+    std::pair<QList<BatchRecord>, QList<ProductionRecord>> takeProductionStores() override;
     QStringList storeBatchCommit(const QString &batchId, const QList<BatchRecord> &history,
                                  const QList<ProductionRecord> &records,
                                  const std::optional<ProducedVersionLock> &lock) override;

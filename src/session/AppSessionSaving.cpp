@@ -17,6 +17,7 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -227,6 +228,15 @@ void AppSession::beginBatchCommit()
 void AppSession::abandonBatchCommit()
 {
     m_persistence->releaseInventoryWrites();
+}
+
+std::pair<QList<BatchRecord>, QList<ProductionRecord>> AppSession::takeProductionStores()
+{
+    ensureProductionStoresLoaded();
+    // Moved out, not copied: the commit's append would otherwise copy years of records while
+    // these lists still shared them. `storeBatchCommit` puts them back at once, with no signal
+    // or write in between.
+    return {std::exchange(m_batchHistory, {}), std::exchange(m_productionRecords, {})};
 }
 
 QStringList AppSession::storeBatchCommit(const QString &batchId, const QList<BatchRecord> &history,
