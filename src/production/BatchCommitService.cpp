@@ -102,6 +102,10 @@ QString BatchCommitService::uniqueBatchId(const QDateTime &nowUtc) const
     QSet<QString> taken;
     for (const BatchRecord &batch : m_store.batchHistory())
         taken.insert(batch.batchId);
+    // A deleted batch's run stays in the log under its id: a new batch given that id
+    // would make the log read as damaged at the next start.
+    for (const ProductionRecord &run : m_store.productionRecords())
+        taken.insert(run.batchId);
     // Two commits in one second must not share an id: the second would be
     // taken for a repeat of the first and deduct nothing.
     qint64 seconds = nowUtc.toSecsSinceEpoch();

@@ -37,6 +37,7 @@ private slots:
     void commitNothingOfWhichLandedIsWrittenWholeLater();
     void historyOfALaterCommitWhoseWriteFailedIsWrittenAtClose();
     void deletionGivesStockBack();
+    void commitAfterADeleteKeepsEveryOtherRecord();
     void batchWhoseStockWasGivenBackCanBeDeleted();
     void batchTheHistoryLostIsSaidOnceTheStoresAreRead();
     void lostRecordSaidAtStart();
@@ -376,6 +377,46 @@ void TestSessionBatchCommit::deletionGivesStockBack()
     QVERIFY(!again.ok);
     QCOMPARE(again.message, QStringLiteral("No BatchCommit transaction found for this batch."));
     QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 1000.0);
+}
+
+void TestSessionBatchCommit::commitAfterADeleteKeepsEveryOtherRecord()
+{
+    // The commit takes the history and the log over from the session to append to them: a
+    // delete between commits, and the second start, must see every record the changes left.
+    SessionBatchInventory inventory(*m_session);
+    BatchCommitService commits(inventory, *m_session);
+    const BatchCommitResult first = commits.commit(request(100.0), BatchCommitPrompts());
+    const BatchCommitResult second = commits.commit(request(150.0), BatchCommitPrompts());
+    QCOMPARE(first.outcome, BatchCommitOutcome::Committed);
+    QCOMPARE(second.outcome, BatchCommitOutcome::Committed);
+    ProductionService service(inventory, *m_session);
+    QVERIFY(service.deleteBatch(first.batchId).ok);
+    const BatchCommitResult third = commits.commit(request(200.0), BatchCommitPrompts());
+    QCOMPARE(third.outcome, BatchCommitOutcome::Committed);
+    // A shortage after it leaves both stores as they were.
+    QCOMPARE(commits.commit(request(900.0), BatchCommitPrompts()).outcome, BatchCommitOutcome::InsufficientStock);
+    const auto batchIds = [this] {
+        QStringList ids;
+        for (const BatchRecord &batch : m_session->batchHistory())
+            ids << batch.batchId;
+        return ids;
+    };
+    const auto runIds = [this] {
+        QStringList ids;
+        for (const ProductionRecord &run : m_session->productionRecords())
+            ids << run.batchId;
+        return ids;
+    };
+    QCOMPARE(batchIds(), (QStringList{second.batchId, third.batchId}));
+    QCOMPARE(runIds(), (QStringList{first.batchId, second.batchId, third.batchId}));
+    QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 650.0);
+    m_session->flushPending();
+
+    m_session.reset();
+    m_session = loadedSession(m_dataDir);
+    QCOMPARE(batchIds(), (QStringList{second.batchId, third.batchId}));
+    QCOMPARE(runIds(), (QStringList{first.batchId, second.batchId, third.batchId}));
+    QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 650.0);
 }
 
 void TestSessionBatchCommit::batchTheHistoryLostIsSaidOnceTheStoresAreRead()
