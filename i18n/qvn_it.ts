@@ -24070,22 +24070,22 @@ Percorso:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="112"/>
         <source>High</source>
-        <translation>Alto</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="114"/>
         <source>Medium</source>
-        <translation>Medio</translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="116"/>
         <source>Low</source>
-        <translation>Basso</translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="118"/>
         <source>Very Low</source>
-        <translation>Molto basso</translation>
+        <translation>Molto bassa</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="120"/>

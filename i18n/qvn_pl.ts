@@ -24127,7 +24127,7 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="118"/>
         <source>Very Low</source>
-        <translation>Bardzo niski</translation>
+        <translation>Bardzo niska</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="120"/>

@@ -1,5 +1,6 @@
 #include "analysis/insights/InsightLabels.h"
 #include "analysis/insights/PorosityEstimate.h"
+#include "analysis/metrics/MetricEvidence.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 
 #include <QTest>
@@ -70,7 +71,7 @@ void TestInsightLabels::hardness()
 }
 
 /** Which producer of band words a row reads. */
-enum class BandProducer { FiveLevel, Hardness, MatrixOpenness, Semantics };
+enum class BandProducer { FiveLevel, Hardness, MatrixOpenness, Semantics, Confidence };
 
 void TestInsightLabels::bandWordAgreesWithLabel_data()
 {
@@ -111,6 +112,11 @@ void TestInsightLabels::bandWordAgreesWithLabel_data()
     row("es hardness hard", "es", P::Hardness, M::Hardness, 0.7, "Dura");
     row("fr digestibility high", "fr", P::FiveLevel, M::Digestibility, 0.6, "Élevé");
     row("fr diagnosis hardness hard", "fr", P::Semantics, M::Hardness, 70.0, "Dure");
+    // Under every metric's bar: "Affidabilità: …", "Pewność: …" (the value is the evidence level).
+    row("it confidence high", "it", P::Confidence, M::Binding, EvidenceHigh, "Alta");
+    row("it confidence medium", "it", P::Confidence, M::Binding, EvidenceMedium, "Media");
+    row("it confidence very low", "it", P::Confidence, M::Binding, EvidenceVeryLow, "Molto bassa");
+    row("pl confidence very low", "pl", P::Confidence, M::Binding, EvidenceVeryLow, "Bardzo niska");
 }
 
 void TestInsightLabels::bandWordAgreesWithLabel()
@@ -137,6 +143,9 @@ void TestInsightLabels::bandWordAgreesWithLabel()
     case BandProducer::Semantics:
         shown = PropertyMetricSemantics::describe(metric, value, BaitType::Boilie, PropertyTarget::Unspecified, QString())
                     .bandWord;
+        break;
+    case BandProducer::Confidence:
+        shown = metricEvidenceLevelWord(int(value));
         break;
     }
     QCoreApplication::removeTranslator(&translator);
