@@ -44135,8 +44135,8 @@ Frische Eier und Flüssigkeiten sind in dieser Summe des Basismix nicht enthalte
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
-        <source>Check the amounts whose usage range is marked ⚠: each is far outside its range.</source>
-        <translation>Prüfen Sie die Mengen, deren Verwendungsbereich mit ⚠ markiert ist: Jede liegt weit außerhalb ihres Bereichs.</translation>
+        <source>Check the amounts whose usage range is shown in the warning colour: each is far outside its range.</source>
+        <translation>Prüfen Sie die Mengen, deren Verwendungsbereich in der Warnfarbe steht: Jede liegt weit außerhalb ihres Bereichs.</translation>
     </message>
 </context>
 <context>

@@ -44135,8 +44135,8 @@ Los huevos frescos y los líquidos no se incluyen en este total del mix base.</t
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
-        <source>Check the amounts whose usage range is marked ⚠: each is far outside its range.</source>
-        <translation>Revise las cantidades cuyo rango de uso está marcado con ⚠: cada una está muy fuera de su rango.</translation>
+        <source>Check the amounts whose usage range is shown in the warning colour: each is far outside its range.</source>
+        <translation>Revise las cantidades cuyo rango de uso aparece en el color de advertencia: cada una está muy fuera de su rango.</translation>
     </message>
 </context>
 <context>

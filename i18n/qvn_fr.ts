@@ -44135,8 +44135,8 @@ Les œufs frais et les liquides ne sont pas inclus dans ce total.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
-        <source>Check the amounts whose usage range is marked ⚠: each is far outside its range.</source>
-        <translation>Vérifiez les quantités dont la plage d&apos;usage est marquée ⚠ : chacune est très en dehors de sa plage.</translation>
+        <source>Check the amounts whose usage range is shown in the warning colour: each is far outside its range.</source>
+        <translation>Vérifiez les quantités dont la plage d&apos;usage apparaît dans la couleur d'avertissement : chacune est très en dehors de sa plage.</translation>
     </message>
 </context>
 <context>

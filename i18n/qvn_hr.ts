@@ -44212,8 +44212,8 @@ Svježa jaja i tekućine nisu uključeni u ovaj ukupni bazni mix.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
-        <source>Check the amounts whose usage range is marked ⚠: each is far outside its range.</source>
-        <translation>Provjerite količine čiji je raspon upotrebe označen s ⚠: svaka je daleko izvan svog raspona.</translation>
+        <source>Check the amounts whose usage range is shown in the warning colour: each is far outside its range.</source>
+        <translation>Provjerite količine čiji je raspon upotrebe prikazan bojom upozorenja: svaka je daleko izvan svog raspona.</translation>
     </message>
 </context>
 <context>

@@ -44135,8 +44135,8 @@ Uova fresche e liquidi non sono inclusi in questo totale del mix base.</translat
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
-        <source>Check the amounts whose usage range is marked ⚠: each is far outside its range.</source>
-        <translation>Controlla le quantità il cui intervallo d&apos;uso è segnato con ⚠: ciascuna è molto fuori dal suo intervallo.</translation>
+        <source>Check the amounts whose usage range is shown in the warning colour: each is far outside its range.</source>
+        <translation>Controlla le quantità il cui intervallo d&apos;uso è mostrato nel colore di avviso: ciascuna è molto fuori dal suo intervallo.</translation>
     </message>
 </context>
 <context>

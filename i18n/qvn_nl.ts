@@ -44135,8 +44135,8 @@ Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</tra
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
-        <source>Check the amounts whose usage range is marked ⚠: each is far outside its range.</source>
-        <translation>Controleer de hoeveelheden waarvan het gebruiksbereik met ⚠ is gemarkeerd: elk ligt ver buiten zijn bereik.</translation>
+        <source>Check the amounts whose usage range is shown in the warning colour: each is far outside its range.</source>
+        <translation>Controleer de hoeveelheden waarvan het gebruiksbereik in de waarschuwingskleur staat: elk ligt ver buiten zijn bereik.</translation>
     </message>
 </context>
 <context>

@@ -44212,8 +44212,8 @@ Gdy nie ma suchej masy systemu jajecznego, mix bazowy równa się łącznej rece
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
-        <source>Check the amounts whose usage range is marked ⚠: each is far outside its range.</source>
-        <translation>Sprawdź ilości, których zakres użycia oznaczono ⚠: każda leży daleko poza swoim zakresem.</translation>
+        <source>Check the amounts whose usage range is shown in the warning colour: each is far outside its range.</source>
+        <translation>Sprawdź ilości, których zakres użycia pokazano w kolorze ostrzeżenia: każda leży daleko poza swoim zakresem.</translation>
     </message>
 </context>
 <context>

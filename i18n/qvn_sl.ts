@@ -44289,8 +44289,8 @@ Sveža jajca in tekočine niso vključena v skupno osnovno mešanico.</translati
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeStatusLines.cpp" line="296"/>
-        <source>Check the amounts whose usage range is marked ⚠: each is far outside its range.</source>
-        <translation>Preverite količine, katerih razpon uporabe je označen z ⚠: vsaka je daleč zunaj svojega razpona.</translation>
+        <source>Check the amounts whose usage range is shown in the warning colour: each is far outside its range.</source>
+        <translation>Preverite količine, katerih razpon uporabe je prikazan v barvi opozorila: vsaka je daleč zunaj svojega razpona.</translation>
     </message>
 </context>
 <context>

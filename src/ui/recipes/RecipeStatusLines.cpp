@@ -297,7 +297,8 @@ void RecipeStatusLines::showBaseMix()
         tip += QLatin1Char('\n') + StatusText::tr("The analysis scales the dry lines to 1 kg. Bring them to 1000 g.");
     if (!farLines.isEmpty())
         tip += QLatin1Char('\n')
-            + StatusText::tr("Check the amounts whose usage range is marked \u26a0: each is far outside its range.");
+            + StatusText::tr("Check the amounts whose usage range is shown in the warning colour: each is far outside "
+                             "its range.");
     if (!note.isEmpty()) {
         tip += QLatin1Char('\n') + note;
         m_editor->baseMixTotalLabel()->setAccessibleDescription(text + QStringLiteral(" · ") + note);
